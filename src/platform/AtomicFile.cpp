@@ -1,0 +1,60 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/FileSystem.h"
+
+namespace orvane::platform {
+namespace {
+AtomicReplaceHook& Hook() {
+  static AtomicReplaceHook hook;
+  return hook;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+}  // namespace
+
+void SetAtomicReplaceHook(AtomicReplaceHook hook) { Hook() = std::move(hook); }
+
+bool ReplaceFileAtomic(const std::string& path, std::string_view bytes) {
+  std::string tmp = path + ".orvane-tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (Hook() && !Hook()(path)) return false;
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool CopyFileAtomic(const std::string& from, const std::string& to) {
+  auto bytes = ReadWholeFile(from);
+  if (!bytes) return false;
+  return ReplaceFileAtomic(to, *bytes);
+}
+
+}  // namespace orvane::platform

@@ -1,0 +1,80 @@
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace orvane::platform {
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return ss.str();
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void MakeDirectories(const std::string& path) {
+  std::string prefix;
+  size_t i = 0;
+  while (i <= path.size()) {
+    size_t j = path.find(kPathSeparator, i);
+    if (j == std::string::npos) j = path.size();
+    prefix = path.substr(0, j);
+    if (!prefix.empty()) ::mkdir(prefix.c_str(), 0755);
+    i = j + 1;
+  }
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+std::optional<int64_t> LastWriteTimeMs(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    if (FileExists(folder + kPathSeparator + n)) names.push_back(n);
+  }
+  ::closedir(d);
+  return names;
+}
+
+std::string ProgramFolder() {
+  if (const char* h = std::getenv("ORVANE_HOME"); h && *h) {
+    std::string p = h;
+    while (p.size() > 1 && p.back() == kPathSeparator) p.pop_back();
+    return p;
+  }
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string exe(buf, static_cast<size_t>(n));
+  auto slash = exe.rfind(kPathSeparator);
+  return slash == std::string::npos || slash == 0 ? std::string("/") : exe.substr(0, slash);
+}
+
+}  // namespace orvane::platform

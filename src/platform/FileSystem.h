@@ -1,0 +1,27 @@
+#pragma once
+// Small file-system helpers over POSIX.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane::platform {
+
+inline constexpr char kPathSeparator = '/';
+
+std::optional<std::string> ReadWholeFile(const std::string& path);
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// Creates every missing folder of the path; failures are ignored.
+void MakeDirectories(const std::string& path);
+bool RemoveFile(const std::string& path);
+// Last-write time in milliseconds since 1970 UTC, or nullopt when missing.
+std::optional<int64_t> LastWriteTimeMs(const std::string& path);
+// Names (not paths) of the regular files in a folder.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+// The program folder (settings file, Data/ and Log/ live there by default):
+// $ORVANE_HOME when set, else the executable's folder. No trailing separator.
+std::string ProgramFolder();
+
+}  // namespace orvane::platform

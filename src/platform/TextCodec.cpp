@@ -1,0 +1,92 @@
+#include "platform/TextCodec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <mutex>
+
+namespace orvane::platform {
+namespace {
+
+// iconv descriptors are expensive to open; keep one per direction.
+struct Converter {
+  iconv_t cd;
+  std::mutex mu;
+  Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+  ~Converter() {
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  }
+};
+
+Converter& Encoder() {
+  static Converter c("CP932", "UTF-8");
+  return c;
+}
+Converter& Decoder() {
+  static Converter c("UTF-8", "CP932");
+  return c;
+}
+
+// Converts `in`; on an unconvertible or invalid sequence writes `bad` and
+// skips `skip` input bytes (one UTF-8 character when encoding).
+std::string Convert(Converter& conv, std::string_view in, std::string_view bad, bool utf8Input,
+                    bool* lossless) {
+  std::lock_guard<std::mutex> lock(conv.mu);
+  if (lossless) *lossless = true;
+  std::string out;
+  out.reserve(in.size() * 2 + 8);
+  if (conv.cd == reinterpret_cast<iconv_t>(-1)) {
+    if (lossless) *lossless = false;
+    return std::string(in);
+  }
+  iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char buf[4096];
+  while (srcLeft > 0) {
+    char* dst = buf;
+    size_t dstLeft = sizeof buf;
+    size_t r = iconv(conv.cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buf, static_cast<size_t>(dst - buf));
+    if (r != static_cast<size_t>(-1)) break;
+    if (errno == E2BIG) continue;
+    // EILSEQ or EINVAL: replace one character and go on.
+    if (lossless) *lossless = false;
+    out.append(bad);
+    size_t skip = 1;
+    if (utf8Input) {
+      unsigned char c = static_cast<unsigned char>(*src);
+      skip = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    } else {
+      unsigned char c = static_cast<unsigned char>(*src);
+      bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+      skip = (lead && srcLeft >= 2) ? 2 : 1;
+    }
+    if (skip > srcLeft) skip = srcLeft;
+    src += skip;
+    srcLeft -= skip;
+    iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  // Flush any shift state.
+  char* dst = buf;
+  size_t dstLeft = sizeof buf;
+  iconv(conv.cd, nullptr, nullptr, &dst, &dstLeft);
+  out.append(buf, static_cast<size_t>(dst - buf));
+  return out;
+}
+
+}  // namespace
+
+std::string ToCp932(std::string_view utf8) { return Convert(Encoder(), utf8, "?", true, nullptr); }
+
+std::string FromCp932(std::string_view cp932) {
+  return Convert(Decoder(), cp932, "\xEF\xBF\xBD", false, nullptr);
+}
+
+bool IsCp932Encodable(std::string_view utf8) {
+  bool ok = true;
+  Convert(Encoder(), utf8, "?", true, &ok);
+  return ok;
+}
+
+}  // namespace orvane::platform

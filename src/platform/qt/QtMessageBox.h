@@ -1,0 +1,5 @@
+#pragma once
+namespace orvane::platform {
+// Makes ShowMessage open a real modal QMessageBox.
+void InstallQtMessageResponder();
+}  // namespace orvane::platform

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "platform/AtomicFile.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+
+using namespace orvane::platform;
+using orvane::test::ReadFileBytes;
+using orvane::test::TempDir;
+
+TEST(AtomicFile, ReplacesWholeFile) {
+  TempDir dir;
+  std::string f = dir.file("a.txt");
+  ASSERT_TRUE(ReplaceFileAtomic(f, "old contents"));
+  ASSERT_TRUE(ReplaceFileAtomic(f, "new"));
+  EXPECT_EQ(ReadFileBytes(f), "new");
+  EXPECT_EQ(ListFiles(dir.path()).size(), 1u);
+}
+
+TEST(AtomicFile, CrashBeforeRenameKeepsOldFile) {
+  TempDir dir;
+  std::string f = dir.file("a.txt");
+  ASSERT_TRUE(ReplaceFileAtomic(f, "old contents"));
+  SetAtomicReplaceHook([](const std::string&) { return false; });
+  EXPECT_FALSE(ReplaceFileAtomic(f, "half"));
+  SetAtomicReplaceHook({});
+  EXPECT_EQ(ReadFileBytes(f), "old contents");
+}
+
+TEST(AtomicFile, MissingFolderFails) {
+  TempDir dir;
+  EXPECT_FALSE(ReplaceFileAtomic(dir.file("no/such/a.txt"), "x"));
+}
+
+TEST(Registry, ReadsWritesAndMapsSerialPorts) {
+  TempDir dir;
+  RegistryStore reg(dir.file("sub/registry.conf"));
+  EXPECT_FALSE(reg.Load());
+  EXPECT_FALSE(reg.Get("SYSTEM_ID").has_value());
+  EXPECT_EQ(reg.ComPortDevice(1), "/dev/ttyS0");
+  reg.Set("SYSTEM_ID", "1234");
+  reg.Set("COM3", "/dev/pts/7");
+  reg.Set("DATA_FOLDER", "/data/日本");
+  ASSERT_TRUE(reg.Save());
+  RegistryStore again(dir.file("sub/registry.conf"));
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.Get("SYSTEM_ID"), "1234");
+  EXPECT_EQ(again.Get("DATA_FOLDER"), "/data/日本");
+  EXPECT_EQ(again.ComPortDevice(3), "/dev/pts/7");
+  EXPECT_EQ(again.ComPortDevice(4), "/dev/ttyS3");
+}
+
+TEST(Clock, FakeClockDrivesLocalDate) {
+  orvane::test::ScopedFakeClock clock(0, -540);
+  EXPECT_DOUBLE_EQ(NowLocalDate(), 25569.0 + 9.0 / 24.0);
+  clock->AdvanceMs(3600 * 1000);
+  EXPECT_EQ(CurrentClock().UtcSeconds(), 3600);
+  EXPECT_DOUBLE_EQ(NowLocalDate(), 25569.0 + 10.0 / 24.0);
+}
+
+TEST(Clock, SystemBiasIsStandardTime) {
+  // The tests run with TZ=Asia/Tokyo.
+  SystemClock c;
+  EXPECT_EQ(c.TimeZoneBias(), -540);
+}
+
+TEST(MessageBox, RecorderAnswersInOrderThenByDefault) {
+  orvane::test::MessageRecorder rec;
+  rec.answers = {MsgResult::No};
+  EXPECT_EQ(ShowMessage("終了しますか？", "終了確認", MsgIcon::Question, MsgButtons::YesNo), MsgResult::No);
+  EXPECT_EQ(ShowMessage("x", "警告", MsgIcon::Exclamation, MsgButtons::YesNo, 1), MsgResult::No);
+  EXPECT_EQ(ShowMessage("y", "エラー", MsgIcon::Critical), MsgResult::Ok);
+  ASSERT_EQ(rec.boxes.size(), 3u);
+  EXPECT_EQ(rec.boxes[0].title, "終了確認");
+  EXPECT_EQ(rec.boxes[2].icon, MsgIcon::Critical);
+}

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "platform/TextCodec.h"
+
+using namespace orvane::platform;
+
+TEST(TextCodec, RoundTripsTheCharactersOutsideStrictShiftJis) {
+  // ℃ and ㎡ and the full-width minus only exist in the Windows code page.
+  const std::string texts[] = {"気温(℃)", "日射量(MJ/㎡)", "「設定」－「接続設定」", "①～②", "ASCII,\"24:00\"",
+                               "プルベット01"};
+  for (const auto& t : texts) {
+    std::string bytes = ToCp932(t);
+    EXPECT_TRUE(IsCp932Encodable(t)) << t;
+    EXPECT_EQ(FromCp932(bytes), t) << t;
+  }
+}
+
+TEST(TextCodec, KnownBytes) {
+  EXPECT_EQ(ToCp932("℃"), "\x81\x8E");
+  EXPECT_EQ(ToCp932("㎡"), "\x87\x75");
+  EXPECT_EQ(ToCp932("－"), "\x81\x7C");
+  EXPECT_EQ(ToCp932("ア"), "\x83\x41");
+}
+
+TEST(TextCodec, BadInputNeverThrowsAndIsMarked) {
+  EXPECT_FALSE(IsCp932Encodable("\xF0\x9F\x98\x80"));  // emoji
+  EXPECT_EQ(ToCp932("a\xF0\x9F\x98\x80" "b"), "a?b");
+  std::string decoded = FromCp932(std::string("a\x81", 2));
+  EXPECT_EQ(decoded.substr(0, 1), "a");
+  EXPECT_NE(decoded.find("\xEF\xBF\xBD"), std::string::npos);
+}
