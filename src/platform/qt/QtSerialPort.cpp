@@ -1,0 +1,69 @@
+#include "platform/qt/QtSerialPort.h"
+
+namespace orvane::platform {
+
+QtSerialPort::QtSerialPort() {
+  QObject::connect(&port_, &QSerialPort::readyRead, this, [this] {
+    if (onEvent) onEvent(kEventReceive);
+  });
+  QObject::connect(&port_, &QSerialPort::errorOccurred, this,
+                   [this](QSerialPort::SerialPortError e) { OnError(e); });
+}
+
+void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
+  // A device that vanished (USB adapter pulled, peer of a pseudo-terminal
+  // gone) is the "device lost" event; report it once per opening.
+  if (error == QSerialPort::ResourceError && !lostReported_) {
+    lostReported_ = true;
+    if (port_.isOpen()) port_.close();
+    if (onEvent) onEvent(kEventDeviceLost);
+  }
+}
+
+int QtSerialPort::Open(const std::string& device, const SerialSettings& s) {
+  if (port_.isOpen()) port_.close();
+  lostReported_ = false;
+  port_.setPortName(QString::fromStdString(device));
+  port_.setReadBufferSize(0);  // unlimited: never drop bytes
+  if (!port_.open(QIODevice::ReadWrite)) {
+    auto e = port_.error();
+    port_.clearError();
+    return e == QSerialPort::DeviceNotFoundError ? kErrInvalidPort : kErrDevice;
+  }
+  port_.setBaudRate(s.baud);
+  port_.setDataBits(static_cast<QSerialPort::DataBits>(s.dataBits));
+  port_.setStopBits(s.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+  switch (s.parity) {
+    case 'e': port_.setParity(QSerialPort::EvenParity); break;
+    case 'o': port_.setParity(QSerialPort::OddParity); break;
+    case 'm': port_.setParity(QSerialPort::MarkParity); break;
+    case 's': port_.setParity(QSerialPort::SpaceParity); break;
+    default: port_.setParity(QSerialPort::NoParity); break;
+  }
+  port_.setFlowControl(s.rtsCts ? QSerialPort::HardwareControl : QSerialPort::NoFlowControl);
+  // Settings a pseudo-terminal cannot take are not failures of the open.
+  port_.clearError();
+  return 0;
+}
+
+void QtSerialPort::Close() {
+  if (port_.isOpen()) port_.close();
+}
+
+bool QtSerialPort::IsOpen() const { return port_.isOpen(); }
+
+int QtSerialPort::Write(std::string_view bytes) {
+  if (!port_.isOpen()) return kErrPortNotOpen;
+  qint64 n = port_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  if (n != static_cast<qint64>(bytes.size())) return kErrDevice;
+  port_.flush();
+  return 0;
+}
+
+std::string QtSerialPort::ReadAll() {
+  if (!port_.isOpen()) return {};
+  QByteArray b = port_.readAll();
+  return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+}  // namespace orvane::platform
