@@ -1,0 +1,52 @@
+#pragma once
+// A first-in, first-out queue of jobs of one kind. A job is one request to
+// one station that waits to be sent, sent again or given up.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/Packet.h"
+
+namespace orvane {
+
+// Sends left: n >= 1 allows n sends in all; below 0 the job is never given up.
+constexpr int32_t kRetryForever = -1;
+// What giving a job up removes.
+constexpr int32_t kFailedDropJob = 0;      // the job only
+constexpr int32_t kFailedDropStation = 1;  // every job of the same station in this queue
+
+class clsCore_Queue {
+ public:
+  struct Job {
+    std::string name;  // shown in the log: "READ_DATA", "WRITE_TIME", "COMTEST", ...
+    std::shared_ptr<clsCore_Packet> Packet;
+    int32_t ID = 0;  // station index 0 to 15 within the group
+    int32_t Flag = 0;
+    int32_t nRetry = 0;
+    int32_t Failed = 0;
+  };
+
+  // Appends a job at the tail.
+  void EnQueue(const std::string& name, std::shared_ptr<clsCore_Packet> packet, int32_t id, int32_t flag,
+               int32_t nRetry, int32_t failed);
+  // Removes the head job; nothing happens on an empty queue.
+  void DeQueue();
+  // Removes every job of station `id`, keeping the order of the others.
+  void DeQueueID(int32_t id);
+  // Copies the head job's fields (the packet as a shared reference). On an
+  // empty queue the out-arguments keep their values and the result is false.
+  bool GetQueue(std::string& name, std::shared_ptr<clsCore_Packet>& packet, int32_t& flag, int32_t& nRetry,
+                int32_t& failed) const;
+  // The head job, or nullptr on an empty queue.
+  const Job* Head() const { return jobs_.empty() ? nullptr : &jobs_.front(); }
+  int32_t GetNumberOfJob() const { return static_cast<int32_t>(jobs_.size()); }
+  // Counts one failed send of the head job. True when that used up its
+  // sends and the job was given up (removed as its Failed value says).
+  bool Retry();
+
+ private:
+  std::vector<Job> jobs_;
+};
+
+}  // namespace orvane
