@@ -1,0 +1,20 @@
+#pragma once
+// Texts of the splash and About windows.
+#include <optional>
+#include <string>
+
+namespace orvane {
+
+inline constexpr const char* kProgramVersion = "1.1.4";
+inline constexpr const char* kProductTitle = "Tessival 「オルヴェイン」";
+
+// "Ver. " + installed version, plus " (1.1.4)" unless it is exactly 1.1.4.
+std::string VersionText(const std::string& registryVersion);
+// "SystemID: " + the ID with at least 8 digits, or "SystemID: " alone.
+std::string SystemIdText(std::optional<long long> systemId);
+
+// The same texts read from the registry store.
+std::string VersionTextFromRegistry();
+std::string SystemIdTextFromRegistry();
+
+}  // namespace orvane

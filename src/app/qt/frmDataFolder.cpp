@@ -1,0 +1,73 @@
+#include "app/qt/frmDataFolder.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/Settings.h"
+#include "platform/MessageBox.h"
+
+namespace orvane {
+
+std::function<std::string(QWidget*, const std::string&)> frmDataFolder::BrowseForFolder =
+    [](QWidget* owner, const std::string& start) {
+      QString dir = QFileDialog::getExistingDirectory(owner, QString::fromUtf8("フォルダを選択してください"),
+                                                      QString::fromStdString(start));
+      return dir.toStdString();
+    };
+
+frmDataFolder::frmDataFolder(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmDataFolder");
+  setWindowTitle(QString::fromUtf8("データ格納フォルダ"));
+  fraDataFolder = new QGroupBox(QString::fromUtf8("フォルダ設定"), this);
+  txtPath = new QLineEdit(fraDataFolder);
+  txtPath->setObjectName("txtPath");
+  cmdPath = new QPushButton(QString::fromUtf8("選択"), fraDataFolder);
+  cmdPath->setObjectName("cmdPath");
+  auto* row = new QHBoxLayout(fraDataFolder);
+  row->addWidget(txtPath, 1);
+  row->addWidget(cmdPath);
+  cmdOK = new QPushButton(QString::fromUtf8("OK(&O)"), this);
+  cmdOK->setObjectName("cmdOK");
+  cmdCancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ(&C)"), this);
+  cmdCancel->setObjectName("cmdCancel");
+  cmdHelp = new QPushButton(QString::fromUtf8("ヘルプ(&H)"), this);
+  cmdHelp->setObjectName("cmdHelp");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+  buttons->addWidget(cmdHelp);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(fraDataFolder);
+  layout->addLayout(buttons);
+  resize(480, 140);
+
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdPath, &QPushButton::clicked, this, [this] { cmdPath_Click(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] {
+    if (onHelp) onHelp(198);
+  });
+  // Form_Load
+  txtPath->setText(QString::fromStdString(Setting.DataFolder));
+}
+
+void frmDataFolder::cmdPath_Click() {
+  // Always starts from the stored folder, not from what the box holds now.
+  std::string chosen = BrowseForFolder ? BrowseForFolder(this, Setting.DataFolder) : std::string();
+  if (!chosen.empty()) txtPath->setText(QString::fromStdString(chosen));
+}
+
+void frmDataFolder::cmdOK_Click() {
+  if (txtPath->text().isEmpty()) {
+    platform::ShowMessage("フォルダを設定してください。", "エラー", platform::MsgIcon::Exclamation);
+    return;
+  }
+  Setting.DataFolder = txtPath->text().toStdString();
+  if (onFolderChanged) onFolderChanged(Setting.DataFolder);
+  SaveSettings();
+  accept();
+}
+
+}  // namespace orvane

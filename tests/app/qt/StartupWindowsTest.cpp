@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "TestSupport.h"
+#include "app/Settings.h"
+#include "app/qt/VersionText.h"
+#include "app/qt/frmAbout.h"
+#include "app/qt/frmDataFolder.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "platform/qt/SingleInstance.h"
+
+using namespace orvane;
+
+TEST(VersionText, InstalledVersionAndProgramVersion) {
+  EXPECT_EQ(VersionText("1.1.4"), "Ver. 1.1.4");
+  EXPECT_EQ(VersionText("1.2.0"), "Ver. 1.2.0 (1.1.4)");
+  EXPECT_EQ(VersionText(""), "Ver.  (1.1.4)");
+  EXPECT_EQ(VersionText(std::string("1.1.4\0junk", 10)), "Ver. 1.1.4");
+}
+
+TEST(VersionText, SystemIdHasAtLeastEightDigits) {
+  EXPECT_EQ(SystemIdText(1), "SystemID: 00000001");
+  EXPECT_EQ(SystemIdText(123456789), "SystemID: 123456789");
+  EXPECT_EQ(SystemIdText(-5), "SystemID: -00000005");
+  EXPECT_EQ(SystemIdText(std::nullopt), "SystemID: ");
+}
+
+class StartupWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ORVANE_HOME", dir.path().c_str(), 1);
+    platform::ResetRegistry(dir.file("registry.conf"));
+    Setting = SystemSetting{};
+    Setting.DataFolder = dir.file("Data");
+  }
+  void TearDown() override {
+    unsetenv("ORVANE_HOME");
+    platform::ResetRegistry(dir.file("none.conf"));
+  }
+  test::TempDir dir;
+  test::MessageRecorder boxes;
+};
+
+TEST_F(StartupWindows, AboutShowsRegistryTexts) {
+  platform::Registry().Set("VERSION", "1.2.0");
+  platform::Registry().Set("SYSTEM_ID", "42");
+  frmAbout about;
+  EXPECT_EQ(about.windowTitle().toStdString(), "バージョン情報");
+  EXPECT_EQ(about.lblVersion->text().toStdString(), "Ver. 1.2.0 (1.1.4)");
+  EXPECT_EQ(about.lblSystemID->text().toStdString(), "SystemID: 00000042");
+  EXPECT_EQ(about.lblProducts->text().toStdString(), "Tessival 「オルヴェイン」");
+}
+
+TEST_F(StartupWindows, DataFolderRefusesEmptyText) {
+  frmDataFolder w;
+  w.txtPath->clear();
+  w.cmdOK_Click();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "エラー");
+  EXPECT_EQ(boxes.boxes[0].text, "フォルダを設定してください。");
+  EXPECT_EQ(Setting.DataFolder, dir.file("Data"));
+}
+
+TEST_F(StartupWindows, DataFolderBrowseStartsFromStoredFolderAndCancelKeepsIt) {
+  std::vector<std::string> starts;
+  auto saved = frmDataFolder::BrowseForFolder;
+  frmDataFolder::BrowseForFolder = [&](QWidget*, const std::string& start) {
+    starts.push_back(start);
+    return std::string("/elsewhere/") + std::to_string(starts.size());
+  };
+  {
+    frmDataFolder w;
+    EXPECT_EQ(w.txtPath->text().toStdString(), dir.file("Data"));
+    w.cmdPath_Click();
+    w.cmdPath_Click();
+    EXPECT_EQ(w.txtPath->text().toStdString(), "/elsewhere/2");
+    w.cmdCancel->click();
+  }
+  frmDataFolder::BrowseForFolder = saved;
+  EXPECT_EQ(starts, (std::vector<std::string>{dir.file("Data"), dir.file("Data")}));
+  EXPECT_EQ(Setting.DataFolder, dir.file("Data"));
+}
+
+TEST_F(StartupWindows, DataFolderOkStoresAppliesAndSaves) {
+  frmDataFolder w;
+  std::string applied;
+  w.onFolderChanged = [&](const std::string& f) { applied = f; };
+  w.txtPath->setText(QString::fromStdString(dir.file("New")));
+  w.cmdOK_Click();
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(Setting.DataFolder, dir.file("New"));
+  EXPECT_EQ(applied, dir.file("New"));
+  platform::RegistryStore reg(dir.file("registry.conf"));
+  reg.Load();
+  EXPECT_EQ(reg.Get("DATA_FOLDER"), dir.file("New"));
+}
+
+TEST(SingleInstance, SecondCopyIsRefusedAndRaisesTheFirst) {
+  std::string key = "orvane-test-" + std::to_string(QCoreApplication::applicationPid());
+  platform::SingleInstance first(key);
+  ASSERT_TRUE(first.Acquire(true));
+  int raised = 0;
+  first.onRaiseRequest = [&] { ++raised; };
+  {
+    platform::SingleInstance second(key);
+    EXPECT_FALSE(second.Acquire(true));
+  }
+  for (int i = 0; i < 50 && raised == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(raised, 1);
+  platform::SingleInstance quiet(key);
+  EXPECT_FALSE(quiet.Acquire(false));
+}
