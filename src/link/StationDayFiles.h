@@ -1,0 +1,45 @@
+#pragma once
+// The day files of the stations, as the protocol sequence uses them: where
+// a station's records end, deleting a stored record, storing a new one.
+// ReportFileDayFiles does this through the data-file class of the store;
+// tests may stand in another.
+#include <cstdint>
+#include <string>
+
+namespace orvane {
+
+// The public variables a day-file object is set up with for one station.
+struct StationFileSetup {
+  int32_t GroupNo = 1;  // group number 1 to 8
+  int32_t ID = 1;       // station number 1 to 16
+  int16_t GTempSensor = 0;
+  double Latitude = 0;
+  double Longitude = 0;
+  std::string Path;  // data folder with its closing separator
+};
+
+struct LastStoredRecord {
+  double date = 0;       // local date-time of the newest stored record (or the fallback)
+  double fileDType = 1;  // its DType
+};
+
+// Corrected, limited values of one record, in the units of the day file.
+struct StoredRecordValues {
+  double Rain = 0, Temp = 0, Humi = 0, Atmo = 0, WDir = 0, Wind = 0, MaxWind = 0, MaxWindDir = 0, Sun = 0,
+         DPoint = 0, GTemp = 0;
+  int32_t MaxWindTime = 0;  // seconds from the start of the record's period
+  double DType = 1;
+};
+
+class StationDayFiles {
+ public:
+  virtual ~StationDayFiles() = default;
+  virtual LastStoredRecord SearchLastDate(const StationFileSetup& station) = 0;
+  // Removes the stored record of that local time stamp.
+  virtual void DelData(const StationFileSetup& station, double date) = 0;
+  // Merges one record; false when it could not be stored (the store has
+  // already logged it and, for a busy file, stopped the collection).
+  virtual bool WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) = 0;
+};
+
+}  // namespace orvane
