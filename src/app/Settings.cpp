@@ -1,15 +1,139 @@
 #include "app/Settings.h"
 
+#include "app/IniFile.h"
+#include "app/SettingsFields.h"
+#include "app/SettingsText.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "platform/TextCodec.h"
+
 namespace orvane {
 
 SystemSetting Setting;
 CollectSetting CollectSet;
 std::array<int16_t, kGraphUnitCount> GraphUnit{};
 
+namespace {
+constexpr const char* kGeneral = "General";
+constexpr const char* kMinWarn = "GeneralMinWarn";
+constexpr const char* kMaxWarn = "GeneralMaxWarn";
+constexpr const char* kCollect = "Collect";
+constexpr const char* kDefaultIniName = "orvane.ini";
+constexpr size_t kIniNameMaxBytes = 15;
+constexpr size_t kDataFolderMaxBytes = 255;
+
+// A registry string as the program's fixed buffers take it: a value longer
+// than the buffer counts as missing, and the text ends at its first zero.
+std::optional<std::string> RegistryString(const char* name, size_t maxBytes) {
+  auto value = platform::Registry().Get(name);
+  if (!value || platform::ToCp932(*value).size() > maxBytes) return std::nullopt;
+  if (const auto zero = value->find('\0'); zero != std::string::npos) value->resize(zero);
+  return value;
+}
+
+std::string GroupSection(int g) { return "Group" + std::to_string(g); }
+std::string PluvetSection(int g, int s) { return GroupSection(g) + "Client" + std::to_string(s); }
+
+std::string DefaultFolder(const char* name) { return AddBackslash(platform::ProgramFolder()) + name; }
+
+void DeriveWindDirectionUnits(std::array<int16_t, kGraphUnitCount>& units) {
+  switch (units[6]) {
+    case 0: units[7] = 0; units[10] = 0; break;
+    case 1: units[7] = 1; units[10] = 1; break;
+    default: units[7] = 2; units[10] = 0; break;
+  }
+}
+}  // namespace
+
 std::string FlagText(int16_t flag) { return flag != 0 ? "1" : "0"; }
 
-void LoadSettings() {}
+std::string IniFileName() {
+  const auto name = RegistryString("INI_FILENAME", kIniNameMaxBytes);
+  // An empty name would point at the program folder itself, and no save
+  // could ever succeed; it is taken as missing.
+  return name && !name->empty() ? *name : kDefaultIniName;
+}
 
-bool SaveSettings() { return false; }
+std::string SettingsFilePath() { return AddBackslash(platform::ProgramFolder()) + IniFileName(); }
+
+void LoadSettings() {
+  clsIniFile ini;
+  ini.LoadIniFile(SettingsFilePath());  // without a file every key takes its default
+  const double now = platform::NowLocalDate();
+
+  // Start from an empty record; what the file does not hold is kept.
+  SystemSetting loaded;
+  loaded.SystemID = Setting.SystemID;
+  loaded.ProgramUpdate = Setting.ProgramUpdate;
+  loaded.ServerAllowed = Setting.ServerAllowed;
+
+  ReadFields(ini, kGeneral, GeneralFields(), loaded);
+  const auto dataFolder = RegistryString("DATA_FOLDER", kDataFolderMaxBytes);
+  loaded.DataFolder = dataFolder && dataFolder->find(platform::kPathSeparator) != std::string::npos
+                          ? *dataFolder
+                          : DefaultFolder("Data");
+  loaded.LogFolder = DefaultFolder("Log");
+  loaded.MinWarn = LoadReviseValues(ini, kMinWarn);
+  loaded.MaxWarn = LoadReviseValues(ini, kMaxWarn);
+
+  CollectSetting collect;
+  ReadFields(ini, kCollect, CollectFields(), collect);
+
+  const auto pluvetBody = PluvetBodyFields(loaded.RunFirst, now);
+  for (int g = 1; g <= kGroupCount; ++g) {
+    GroupInfo& group = loaded.Groups[g];
+    group.CommLog = Setting.Groups[g].CommLog;
+    ReadFields(ini, GroupSection(g), GroupFields(g), group);
+    for (int s = 1; s <= kPluvetCount; ++s) {
+      PluvetInfo& pluvet = group.Pluvets[s];
+      const std::string section = PluvetSection(g, s);
+      ReadFields(ini, section, PluvetHeadFields(), pluvet);
+      ReadFields(ini, section, pluvetBody, pluvet);
+      pluvet.Revise = LoadReviseValues(ini, section);
+    }
+  }
+
+  std::array<int16_t, kGraphUnitCount> units{};
+  for (const auto& unit : GraphUnitKeys()) units[unit.index] = UnitFromText(ini.GetString(kGeneral, unit.key, "0"), "0");
+  DeriveWindDirectionUnits(units);
+
+  Setting = std::move(loaded);
+  CollectSet = std::move(collect);
+  GraphUnit = units;
+}
+
+bool SaveSettings() {
+  clsIniFile ini;  // generated whole: nothing of the old file survives
+  WriteFields(ini, kGeneral, GeneralFields(), Setting);
+
+  // A registry that cannot be written is passed over; the file is still saved.
+  platform::Registry().Set("DATA_FOLDER", Setting.DataFolder);
+  platform::Registry().Save();
+
+  SaveReviseValues(ini, kMinWarn, Setting.MinWarn);
+  SaveReviseValues(ini, kMaxWarn, Setting.MaxWarn);
+  WriteFields(ini, kCollect, CollectFields(), CollectSet);
+
+  const auto pluvetBody = PluvetBodyFields(Setting.RunFirst, 0);
+  for (int g = 1; g <= kGroupCount; ++g) {
+    const GroupInfo& group = Setting.Groups[g];
+    if (group.Name.empty()) continue;
+    WriteFields(ini, GroupSection(g), GroupFields(g), group);
+    for (int s = 1; s <= kPluvetCount; ++s) {
+      const PluvetInfo& pluvet = group.Pluvets[s];
+      if (pluvet.Name.empty()) continue;
+      const std::string section = PluvetSection(g, s);
+      WriteFields(ini, section, PluvetHeadFields(), pluvet);
+      SaveReviseValues(ini, section + "Revise", pluvet.Revise);
+      WriteFields(ini, section, pluvetBody, pluvet);
+      SaveReviseValues(ini, section, pluvet.Revise);
+    }
+  }
+
+  for (const auto& unit : GraphUnitKeys()) ini.SetString(kGeneral, unit.key, std::to_string(GraphUnit[unit.index]));
+
+  return ini.SaveIniFile(SettingsFilePath());
+}
 
 }  // namespace orvane

@@ -139,6 +139,13 @@ void LoadSettings();
 // could not be written (the old file is then left as it was).
 bool SaveSettings();
 
+// The settings file's name: the registry value INI_FILENAME (at most 15
+// bytes), else "orvane.ini". Also used by the connection wizard and the
+// backup window.
+std::string IniFileName();
+// AddBackslash(program folder) + IniFileName().
+std::string SettingsFilePath();
+
 // "1" when the flag is nonzero, otherwise "0".
 std::string FlagText(int16_t flag);
 
