@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "TestSupport.h"
+#include "platform/qt/ImageSurface.h"
+
+namespace orvane::platform {
+namespace {
+
+int CountPixels(const QImage& img, QRgb rgb) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
+  return n;
+}
+
+TEST(ImageSurface, SizeIsFifteenTwipsPerPixel) {
+  ImageSurface s(600, 200);
+  EXPECT_EQ(s.Width(), 9000);
+  EXPECT_EQ(s.Height(), 3000);
+}
+
+TEST(ImageSurface, ChartFaceIsDrawnWithAnInstalledJapaneseFaceButReportedAsRequested) {
+  ImageSurface s(100, 100);
+  s.SetFontName("ＭＳ ゴシック");
+  EXPECT_EQ(s.FontName(), "ＭＳ ゴシック");
+  EXPECT_EQ(s.ResolvedFamily().toStdString(), "IPAGothic");
+  // 9 point is 12 pixels: a text line is about 180 twips high.
+  EXPECT_NEAR(s.TextHeight("気温"), 180, 45);
+  EXPECT_GT(s.TextWidth("気温"), s.TextWidth("1"));
+}
+
+TEST(ImageSurface, FilledBoxAndCircleFollowColoursAndFillStyle) {
+  ImageSurface s(100, 100);
+  s.FilledBox(150, 150, 450, 450, Rgb(0, 0, 255));  // 10..30 px
+  EXPECT_EQ(s.Image().pixel(20, 20) & 0xFFFFFF, 0x0000FFu);
+  s.SetFillStyle(FillStyle::Transparent);
+  s.Circle(1050, 1050, 300, Rgb(255, 0, 0));  // centre 70 px, radius 20 px
+  EXPECT_EQ(s.Image().pixel(70, 70) & 0xFFFFFF, 0xFFFFFFu);
+  s.SetFillStyle(FillStyle::Solid);
+  s.SetFillColor(Rgb(0, 255, 0));
+  s.Circle(1050, 1050, 300, Rgb(255, 0, 0));
+  EXPECT_EQ(s.Image().pixel(70, 70) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST(ImageSurface, RendersANonEmptyPng) {
+  ImageSurface s(300, 120);
+  s.Line(0, 0, 4500, 1800, Rgb(255, 0, 0));
+  s.MoveTo(300, 300);
+  s.Print("気温グラフ");
+  EXPECT_GT(CountPixels(s.Image(), qRgb(255, 0, 0)), 100);
+  test::TempDir dir;
+  ASSERT_TRUE(s.SavePng(dir.file("s.png")));
+  QImage back(QString::fromStdString(dir.file("s.png")));
+  ASSERT_FALSE(back.isNull());
+  EXPECT_EQ(back.width(), 300);
+  EXPECT_LT(CountPixels(back, qRgb(255, 255, 255)), 300 * 120);
+}
+
+TEST(ImageSurface, TinyFontsAndEmptyImagesDoNotBreakDrawing) {
+  ImageSurface s(0, 0);  // held at one pixel
+  s.SetFontSize(0.2);
+  EXPECT_GE(s.TextHeight("x"), 0);
+  s.Print("x");
+  EXPECT_EQ(s.Image().width(), 1);
+}
+
+}  // namespace
+}  // namespace orvane::platform
