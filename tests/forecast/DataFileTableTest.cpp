@@ -1,0 +1,128 @@
+#include "forecast/DataFileTable.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "forecast/LeadingNumber.h"
+
+namespace orvane {
+namespace {
+
+struct NumberCase {
+  const char* text;
+  std::optional<double> value;
+};
+
+TEST(LeadingNumberTest, ReadsTheNumberAtTheStartAndNothingElse) {
+  const NumberCase cases[] = {
+      {"8.2", 8.2},      {"-3.2", -3.2},  {"+4", 4.0},     {"0.0", 0.0},     {"1008.0", 1008.0},
+      {".5", 0.5},       {"7.", 7.0},     {"1.5mm", 1.5},  {"2e1", 20.0},    {"2e", 2.0},
+      {"-999", -999.0},  {"X", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt},
+      {"-", std::nullopt}, {".", std::nullopt}, {"x1", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(LeadingNumber(c.text), c.value);
+  }
+}
+
+constexpr const char* kMonthHeader = "header,line\r\n";
+
+DataFileTable ParseMonth(const std::string& body) {
+  return ParseDataFile(std::string(kMonthHeader) + body, DataFileLayout::Month);
+}
+
+struct LineCase {
+  const char* line;
+  int month, day, hour;
+  double rain, temp;  // NaN-free expectations; use -1234 for "missing"
+};
+
+constexpr double kAbsent = -1234.0;
+
+double Or(double v) { return DataFileTable::IsMissing(v) ? kAbsent : v; }
+
+TEST(DataFileTableTest, NormalisesDatesAndTakesFieldsByPosition) {
+  const LineCase cases[] = {
+      {"\"06/03/05\",\"13:00\",1.5,8.2,55.0", 3, 5, 13, 1.5, 8.2},
+      {"\"06/3/5\",\"13:00\",1.5,8.2", 3, 5, 13, 1.5, 8.2},
+      {"\"2006/03/05\",\"13:00\",1.5,8.2", 3, 5, 13, 1.5, 8.2},
+      {"06/03/05,1:00,0.0,-2.5", 3, 5, 1, 0.0, -2.5},
+      {" \"06/03/05\" ,\t\"24:00\", 0.5 , 7.0 ", 3, 5, 24, 0.5, 7.0},
+      {"\"06/03/05\",\"13:00\",X,X,X", 3, 5, 13, kAbsent, kAbsent},
+      // A field of 10 or more characters stays one field.
+      {"\"06/03/05\",\"13:00\",1234567890123,8.2", 3, 5, 13, 1234567890123.0, 8.2},
+      {"\"06/03/05\",\"13:00\",0.0000000001,8.2", 3, 5, 13, 0.0000000001, 8.2},
+      // Non-numeric is missing, never 0.
+      {"\"06/03/05\",\"13:00\",abc,?", 3, 5, 13, kAbsent, kAbsent},
+      {"\"06/03/05\",\"13:00\",,", 3, 5, 13, kAbsent, kAbsent},
+      {"\"06/03/05\",\"13:00\",1.0", 3, 5, 13, 1.0, kAbsent},
+      {"\"06/03/05\",\"13:00\",-999,-999", 3, 5, 13, -999.0, -999.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    DataFileTable t = ParseMonth(std::string(c.line) + "\r\n");
+    ASSERT_EQ(t.rowCount(), 1u);
+    EXPECT_EQ(t.row(0).month, c.month);
+    EXPECT_EQ(t.row(0).day, c.day);
+    EXPECT_EQ(t.row(0).hour, c.hour);
+    EXPECT_DOUBLE_EQ(Or(t.value(0, 1)), c.rain);
+    EXPECT_DOUBLE_EQ(Or(t.value(0, 2)), c.temp);
+    EXPECT_TRUE(DataFileTable::IsMissing(t.value(0, 11)));
+  }
+}
+
+TEST(DataFileTableTest, SkipsLinesWithoutTheDataLayout) {
+  const char* bad[] = {
+      "\"06/03/05\",\"25:00\",1.0,2.0",   // hour above 24
+      "\"06/13/05\",\"13:00\",1.0,2.0",   // month above 12
+      "\"06/00/05\",\"13:00\",1.0,2.0",   // month 0
+      "\"06/03/32\",\"13:00\",1.0,2.0",   // day above 31
+      "\"06/03/00\",\"13:00\",1.0,2.0",   // day 0
+      "\"060305\",\"13:00\",1.0,2.0",     // no "/"
+      "\"06/03\",\"13:00\",1.0,2.0",      // two date parts
+      "\"06/03/05\",\"1300\",1.0,2.0",    // no ":"
+      "\"06/03/05\"",                     // no time field
+      "\"06/a/05\",\"13:00\",1.0,2.0",    // month not a number
+      "\"06/03/05\",\"-1:00\",1.0,2.0",   // hour not a number
+      "\"06/003/05\",\"13:00\",1.0,2.0",  // month of three characters
+  };
+  for (const char* line : bad) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(ParseMonth(std::string(line) + "\r\n").rowCount(), 0u);
+  }
+}
+
+TEST(DataFileTableTest, FirstNonEmptyLineIsTheHeaderWhateverItHolds) {
+  const std::string text =
+      "\r\n  \t \r\n\"06/03/05\",\"01:00\",0.0,1.0\r\n\r\n\"06/03/05\",\"02:00\",0.0,2.0\r\n"
+      "\"06/03/05\",\"03:00\",0.0,3.0";  // last line without a line end
+  DataFileTable t = ParseDataFile(text, DataFileLayout::Month);
+  ASSERT_EQ(t.rowCount(), 2u);
+  EXPECT_EQ(t.row(0).hour, 2);
+  EXPECT_DOUBLE_EQ(t.value(0, 2), 2.0);
+  EXPECT_EQ(t.row(1).hour, 3);
+}
+
+TEST(DataFileTableTest, YearFileValuesFollowTheDate) {
+  const std::string text =
+      "年月日,降水量,平均気温,最高気温,最低気温\r\n\"06/07/31\",0.0,25.1,30.2,20.3,X\r\n"
+      "\"2006/8/1\",1.0,X,31.0,X\r\n\"06/08/02\",1.0\r\n";
+  DataFileTable t = ParseDataFile(text, DataFileLayout::Year);
+  ASSERT_EQ(t.rowCount(), 3u);
+  EXPECT_EQ(t.row(0).month, 7);
+  EXPECT_EQ(t.row(0).day, 31);
+  EXPECT_DOUBLE_EQ(t.value(0, 3), 30.2);
+  EXPECT_DOUBLE_EQ(t.value(0, 4), 20.3);
+  EXPECT_TRUE(DataFileTable::IsMissing(t.value(0, 5)));
+  EXPECT_EQ(t.row(1).month, 8);
+  EXPECT_EQ(t.row(1).day, 1);
+  EXPECT_DOUBLE_EQ(t.value(1, 3), 31.0);
+  EXPECT_TRUE(DataFileTable::IsMissing(t.value(1, 4)));
+  EXPECT_EQ(t.row(2).hour, 0);
+}
+
+}  // namespace
+}  // namespace orvane
