@@ -10,7 +10,9 @@
 
 namespace orvane {
 
-int16_t TimeZoneBias = 0;
+// Holds the system's standard-time bias from the moment the program starts,
+// so that nothing ever converts with a bias of zero by mistake.
+int16_t TimeZoneBias = static_cast<int16_t>(platform::SystemClock().TimeZoneBias());
 
 namespace {
 constexpr double kUnixEpochDate = 25569.0;  // 1970-01-01 00:00 as a local date

@@ -7,8 +7,8 @@
 namespace orvane {
 
 // Minutes such that UTC = local time + bias (Japan: -540), without any
-// daylight-saving part. Set once at start-up by ReadTimeZoneBias(); tests
-// assign it directly.
+// daylight-saving part. Holds the system zone's bias from program start;
+// start-up fixes it once with ReadTimeZoneBias(); tests assign it directly.
 extern int16_t TimeZoneBias;
 
 // Sets TimeZoneBias from platform::CurrentClock().
