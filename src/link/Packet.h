@@ -27,6 +27,8 @@ constexpr int kMinPacketSize = kPacketHeaderSize + kPacketCrcSize;
 constexpr int kMaxDataBlock = 254;
 // Response time-out granted per hop of the route.
 constexpr int32_t kTimeOutPerHopMs = 10000;
+// Station address = group index * 16 + station index.
+constexpr int32_t kPluvetsPerGroup = 16;
 
 class clsCore_Packet {
  public:

@@ -1,0 +1,153 @@
+#include "link/Routes.h"
+
+#include <string>
+
+#include "app/Settings.h"
+#include "platform/MessageBox.h"
+
+namespace orvane {
+namespace {
+
+constexpr float kNotSet = 9999.0f;
+constexpr double kZeroPosition = 0.01;
+
+bool ValidGroup(int32_t group) { return group >= 0 && group < kGroupCount; }
+bool ValidStation(int32_t group, int32_t station) {
+  return ValidGroup(group) && station >= 0 && station < kPluvetCount;
+}
+
+PluvetInfo& Station(int32_t group, int32_t station) { return Setting.Groups[group + 1].Pluvets[station + 1]; }
+
+// A number as the messages write it: a blank where a minus sign would go.
+std::string Signed(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+void ShowNoRouteMessage(int32_t group, int32_t station) {
+  platform::ShowMessage("グループID:" + Signed(group + 1) + ", プルベットID:" + Signed(station + 1) +
+                            "の標準通信ルートが未設定です。",
+                        "実行エラー", platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
+
+PacketRoute NoRoute() {
+  PacketRoute route;
+  route.fill(kRouteEnd);
+  return route;
+}
+
+bool InUse(const PluvetInfo& p) { return p.Used_route != 0 && p.Enable != 0 && p.Collect != 0; }
+
+// Whether station number j relays for some enabled station along that
+// station's standard route: j is a hop that has a further hop behind it.
+bool RelaysOnStandardRoute(const GroupInfo& group, int j) {
+  for (const PluvetInfo& f : group.Pluvets) {
+    if (f.Enable == 0) continue;
+    const auto& route = f.Route[1];
+    for (int h = 1; h <= 15; ++h)
+      if (route[h] == j && route[h + 1] != 0) return true;
+  }
+  return false;
+}
+
+float FactorOrOne(float& factor) {
+  if (factor == kNotSet || factor == 0.0f) factor = 1.0f;
+  return factor;
+}
+
+float OffsetOrZero(float& offset) {
+  if (offset == kNotSet) offset = 0.0f;
+  return offset;
+}
+
+}  // namespace
+
+int32_t GetSystemID() { return Setting.SystemID; }
+
+PacketRoute GetRoute(int32_t group, int32_t station) {
+  if (!ValidStation(group, station)) return NoRoute();
+  const PluvetInfo& p = Station(group, station);
+  const int used = p.Used_route;
+  // A route whose first hop is 0 would address station 0 of the group with a
+  // time-out of 0 ms, and a hop beyond 16 another group's station: both are
+  // treated as no route at all.
+  bool usable = used >= 1 && used <= kRouteCount && p.Route[used][1] != 0;
+  if (usable) {
+    for (int h = 1; h <= 16 && p.Route[used][h] != 0; ++h)
+      if (p.Route[used][h] > kPluvetCount) usable = false;
+  }
+  if (!usable) {
+    ShowNoRouteMessage(group, station);
+    return NoRoute();
+  }
+  PacketRoute route = NoRoute();
+  route[0] = kPcAddress;
+  for (int h = 1; h <= 16; ++h) {
+    const int c = p.Route[used][h];
+    if (c == 0) break;
+    route[h] = static_cast<uint8_t>(group * kPluvetCount + c - 1);
+  }
+  return route;
+}
+
+std::vector<int32_t> GetCollectStations(int32_t group) {
+  std::vector<int32_t> stations;
+  if (!ValidGroup(group)) return stations;
+  const GroupInfo& g = Setting.Groups[group + 1];
+  for (int s = 1; s <= kPluvetCount; ++s)
+    if (InUse(g.Pluvets[s])) stations.push_back(s - 1);
+  return stations;
+}
+
+std::vector<int32_t> GetEndStations(int32_t group) {
+  std::vector<int32_t> stations;
+  if (!ValidGroup(group)) return stations;
+  const GroupInfo& g = Setting.Groups[group + 1];
+  for (int j = 1; j <= kPluvetCount; ++j)
+    if (InUse(g.Pluvets[j]) && !RelaysOnStandardRoute(g, j)) stations.push_back(j - 1);
+  return stations;
+}
+
+int16_t GetGTempSensor(int32_t group, int32_t station) {
+  if (!ValidStation(group, station)) return 0;
+  return Station(group, station).GroundTempSensor;
+}
+
+double GetLatitude(int32_t group, int32_t station) {
+  if (!ValidStation(group, station)) return kZeroPosition;
+  const double v = Station(group, station).Latitude;
+  return v == 0.0 ? kZeroPosition : v;
+}
+
+double GetLongitude(int32_t group, int32_t station) {
+  if (!ValidStation(group, station)) return kZeroPosition;
+  const double v = Station(group, station).Longitude;
+  return v == 0.0 ? kZeroPosition : v;
+}
+
+ReviseValues GetReviseGain(int32_t group, int32_t station) {
+  ReviseValues out{1, 1, 1, 1, 1, 1, 1};
+  if (!ValidStation(group, station)) return out;
+  ReviseData& r = Station(group, station).Revise;
+  out.Rain = FactorOrOne(r.Rain_X);
+  out.Temp = FactorOrOne(r.Temp_X);
+  out.Humi = FactorOrOne(r.Humi_X);
+  out.Atmo = FactorOrOne(r.Atmo_X);
+  out.Sun = FactorOrOne(r.Sun_X);
+  out.Wind = FactorOrOne(r.Wind_X);
+  out.GTemp = FactorOrOne(r.GTemp_X);
+  return out;
+}
+
+ReviseValues GetReviseOffset(int32_t group, int32_t station) {
+  ReviseValues out;
+  if (!ValidStation(group, station)) return out;
+  ReviseData& r = Station(group, station).Revise;
+  out.Rain = OffsetOrZero(r.Rain);
+  out.Temp = OffsetOrZero(r.Temp);
+  out.Humi = OffsetOrZero(r.Humi);
+  out.Atmo = OffsetOrZero(r.Atmo);
+  out.Sun = OffsetOrZero(r.Sun);
+  out.Wind = OffsetOrZero(r.Wind);
+  out.GTemp = OffsetOrZero(r.GTemp);
+  return out;
+}
+
+}  // namespace orvane
