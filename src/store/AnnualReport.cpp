@@ -1,0 +1,42 @@
+#include "store/AnnualReport.h"
+
+#include "app/Helpers.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
+#include "store/DailySummary.h"
+#include "store/DataFileText.h"
+#include "store/YearFileFormat.h"
+
+namespace orvane {
+
+AnnualReportResult MakeAnnualReport(const std::string& Path, int32_t Year, int32_t Month, int32_t GroupNo, int32_t ID,
+                                    double Latitude, double /*Longitude*/) {
+  const std::string monthFile =
+      Path + "M" + FormatTwoDigits(Year) + FormatTwoDigits(Month) + "_" + FormatTwoDigits(GroupNo) + FormatTwoDigits(ID) + ".csv";
+  const std::string yearFile = YearFileName(Path, GroupNo, ID, Year);
+  if (Month < 1 || Month > 12) return {AnnualReportStatus::BadMonthFile, monthFile};
+
+  auto monthBytes = platform::ReadWholeFile(monthFile);
+  if (!platform::FileExists(monthFile) || !monthBytes) return {AnnualReportStatus::MonthFileMissing, monthFile};
+  HourlyMonth hours = EmptyHourlyMonth();
+  if (!ReadMonthHours(*monthBytes, hours)) return {AnnualReportStatus::BadMonthFile, monthFile};
+
+  const int days = kBuilderMonthLength[Month];
+  std::array<DayRow, 32> summary{};
+  for (int d = 1; d <= days; ++d) {
+    summary[d] = SummarizeDay(hours[d]);
+    AddDerivedQuantities(summary[d], Latitude, Month, d);
+  }
+
+  YearTable table{};
+  if (auto yearBytes = platform::ReadWholeFile(yearFile)) {
+    if (!ReadYearLines(*yearBytes, table)) return {AnnualReportStatus::BadYearFile, yearFile};
+  }
+  for (int d = 1; d <= days; ++d) table[Month][d] = summary[d];
+
+  if (!platform::ReplaceFileAtomic(yearFile, ComposeYearFile(Year, table)))
+    return {AnnualReportStatus::WriteFailed, yearFile};
+  return {AnnualReportStatus::Written, yearFile};
+}
+
+}  // namespace orvane

@@ -1,0 +1,231 @@
+#include "store/DataFileFormat.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "app/Helpers.h"
+#include "platform/TextCodec.h"
+#include "store/DataFileText.h"
+
+namespace orvane {
+namespace {
+
+// The eleven value columns in file order, shared by both files.
+struct ValueColumn {
+  const char* name;
+  double DayRecord::*day;
+  double HourRecord::*hour;
+  int decimals;
+};
+
+constexpr std::array<ValueColumn, 11> kValueColumns{{
+    {"降水量", &DayRecord::Rain, &HourRecord::Rain, 1},
+    {"気温", &DayRecord::Temp, &HourRecord::Temp, 1},
+    {"湿度", &DayRecord::Humi, &HourRecord::Humi, 1},
+    {"気圧", &DayRecord::Atmo, &HourRecord::Atmo, 1},
+    {"風向", &DayRecord::WDir, &HourRecord::WDir, 1},
+    {"平均風速", &DayRecord::Wind, &HourRecord::Wind, 1},
+    {"最大瞬間風速", &DayRecord::MaxWind, &HourRecord::MaxWind, 1},
+    {"最大時風向", &DayRecord::MaxWindDir, &HourRecord::MaxWindDir, 1},
+    {"日射量", &DayRecord::Sun, &HourRecord::Sun, 2},
+    {"露点温度", &DayRecord::DPoint, &HourRecord::DPoint, 1},
+    {"地中温度", &DayRecord::GTemp, &HourRecord::GTemp, 1},
+}};
+
+constexpr const char* kDateName = "年月日";
+constexpr const char* kTimeName = "時刻";
+constexpr const char* kGustTimeName = "最大風速起時";
+constexpr const char* kDTypeName = "DTYPE";
+
+std::string HeaderText(bool day) {
+  std::string text = std::string(kDateName) + "," + kTimeName;
+  for (const auto& c : kValueColumns) text += std::string(",") + c.name;
+  if (day) text += std::string(",") + kGustTimeName + "," + kDTypeName;
+  return platform::ToCp932(text) + "\r\n";
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+template <typename Record>
+std::string FormatLine(const Record& r, double Record::*ValueColumn::*member, const char* missing,
+                       std::string (*tail)(const Record&)) {
+  std::string line = Quoted(PartsToDateText(r.Time)) + "," + Quoted(PartsToTimeText(r.Time)) + ",";
+  if (!r.Exist) return line + missing + "\r\n";
+  bool first = true;
+  for (const auto& c : kValueColumns) {
+    if (!first) line += ",";
+    first = false;
+    line += FormatFixed(r.*(c.*member), c.decimals);
+  }
+  if (tail) line += tail(r);
+  return line + "\r\n";
+}
+
+std::string DayTail(const DayRecord& r) {
+  const auto& g = r.MaxWindTime;
+  return ",\"" + FormatTwoDigits(g.Hour) + ":" + FormatTwoDigits(g.Minute) + ":" + FormatTwoDigits(g.Second) +
+         "\"," + std::to_string(r.DType);
+}
+
+// Lines of the file without the piece after the last CR LF, blanks and tabs
+// removed, empty lines dropped.
+std::vector<std::string> DataLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    size_t at = bytes.find("\r\n", start);
+    if (at == std::string_view::npos) break;
+    std::string line;
+    line.reserve(at - start);
+    for (size_t i = start; i < at; ++i)
+      if (bytes[i] != ' ' && bytes[i] != '\t') line += bytes[i];
+    if (!line.empty()) lines.push_back(std::move(line));
+    start = at + 2;
+  }
+  return lines;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  size_t start = 0;
+  while (true) {
+    size_t at = line.find(',', start);
+    if (at == std::string_view::npos) {
+      fields.push_back(line.substr(start));
+      return fields;
+    }
+    fields.push_back(line.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+std::string WithoutQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '"') out += c;
+  return out;
+}
+
+bool Present(std::string_view field) { return !field.empty() && field != "X"; }
+
+// Where each named column sits in the file.
+struct ColumnMap {
+  size_t fieldCount = 0;
+  int date = -1, time = -1, gust = -1, dtype = -1;
+  std::array<int, kValueColumns.size()> values{};
+};
+
+std::optional<ColumnMap> MapColumns(const std::string& headerBytes, bool day) {
+  auto header = platform::FromCp932(headerBytes);
+  auto names = SplitFields(header);
+  auto find = [&](std::string_view name) {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == name) return static_cast<int>(i);
+    return -1;
+  };
+  ColumnMap map;
+  map.fieldCount = names.size();
+  map.date = find(kDateName);
+  map.time = find(kTimeName);
+  for (size_t i = 0; i < kValueColumns.size(); ++i) map.values[i] = find(kValueColumns[i].name);
+  if (day) {
+    map.gust = find(kGustTimeName);
+    map.dtype = find(kDTypeName);
+  }
+  // A file without one of the columns it must hold cannot be read.
+  if (map.date < 0 || map.time < 0 || (day && map.gust < 0)) return std::nullopt;
+  for (int v : map.values)
+    if (v < 0) return std::nullopt;
+  return map;
+}
+
+// Date-time of the date and time fields, or nothing when invalid.
+std::optional<DateTimeParts> LineTime(std::string_view dateField, std::string_view timeField) {
+  if (!Present(dateField) || !Present(timeField)) return std::nullopt;
+  if (!IsValidDateText(WithoutQuotes(dateField))) return std::nullopt;
+  if (timeField.find("24:00") == std::string_view::npos && !IsValidTimeText(WithoutQuotes(timeField)))
+    return std::nullopt;
+  auto date = TextToDate(WithoutQuotes(dateField) + " " + WithoutQuotes(timeField));
+  if (!date) return std::nullopt;
+  return DateToParts(*date);
+}
+
+int16_t RoundHalfEvenInt16(double value) {
+  double r = std::nearbyint(value);
+  if (!(r >= std::numeric_limits<int16_t>::min())) return std::numeric_limits<int16_t>::min();
+  if (r > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  return static_cast<int16_t>(r);
+}
+
+template <typename Record>
+std::vector<Record> ParseFile(std::string_view bytes, bool day, double Record::*ValueColumn::*member,
+                              bool (*extra)(Record&, const std::vector<std::string_view>&, const ColumnMap&)) {
+  std::vector<Record> records;
+  auto lines = DataLines(bytes);
+  if (lines.empty()) return records;
+  auto map = MapColumns(lines.front(), day);
+  if (!map) return records;
+  for (size_t n = 1; n < lines.size(); ++n) {
+    auto fields = SplitFields(lines[n]);
+    if (fields.size() != map->fieldCount) continue;
+    auto time = LineTime(fields[map->date], fields[map->time]);
+    if (!time) continue;
+    Record r;
+    r.Exist = true;
+    r.Time = *time;
+    bool valid = true;
+    for (size_t i = 0; i < kValueColumns.size() && valid; ++i) {
+      auto field = fields[map->values[i]];
+      valid = Present(field) && IsValidNumberText(field);
+      if (valid) r.*(kValueColumns[i].*member) = LeadingNumber(field);
+    }
+    if (!valid || (extra && !extra(r, fields, *map))) continue;
+    records.push_back(r);
+  }
+  return records;
+}
+
+bool DayExtra(DayRecord& r, const std::vector<std::string_view>& fields, const ColumnMap& map) {
+  auto gust = fields[map.gust];
+  if (!Present(gust) || !IsValidTimeText(WithoutQuotes(gust))) return false;
+  auto gustDate = TextToDate(WithoutQuotes(gust));
+  if (!gustDate) return false;
+  r.MaxWindTime = SecondsToTimeParts(DateToSecondsOfDay(*gustDate));
+  // The type column is not checked: a line of the full width takes whatever
+  // number it holds ("X" gives 0); a file without the column is 10-minute.
+  r.DType = (fields.size() == 15 && map.dtype >= 0) ? RoundHalfEvenInt16(LeadingNumber(fields[map.dtype])) : 1;
+  return true;
+}
+
+}  // namespace
+
+const std::string& DayFileHeader() {
+  static const std::string header = HeaderText(true);
+  return header;
+}
+
+const std::string& MonthFileHeader() {
+  static const std::string header = HeaderText(false);
+  return header;
+}
+
+std::string FormatDayLine(const DayRecord& record) {
+  return FormatLine<DayRecord>(record, &ValueColumn::day, "X,X,X,X,X,X,X,X,X,X,X,X,X", &DayTail);
+}
+
+std::string FormatMonthLine(const HourRecord& record) {
+  return FormatLine<HourRecord>(record, &ValueColumn::hour, "X,X,X,X,X,X,X,X,X,X,X", nullptr);
+}
+
+std::vector<DayRecord> ParseDayFile(std::string_view bytes) {
+  return ParseFile<DayRecord>(bytes, true, &ValueColumn::day, &DayExtra);
+}
+
+std::vector<HourRecord> ParseMonthFile(std::string_view bytes) {
+  return ParseFile<HourRecord>(bytes, false, &ValueColumn::hour, nullptr);
+}
+
+}  // namespace orvane

@@ -1,0 +1,153 @@
+#include "store/EventLog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCodec.h"
+#include "store/DateSerial.h"
+
+namespace orvane {
+
+int16_t LogRetentionDays = 90;
+
+namespace {
+
+bool IsUtf8Lead(unsigned char c) { return (c & 0xC0) != 0x80; }
+
+size_t CharCount(std::string_view text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += IsUtf8Lead(c);
+  return n;
+}
+
+// Byte offset of the character with the 0-based index `index`.
+size_t ByteOffsetOfChar(std::string_view text, size_t index) {
+  size_t n = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsUtf8Lead(static_cast<unsigned char>(text[i]))) continue;
+    if (n == index) return i;
+    ++n;
+  }
+  return text.size();
+}
+
+bool AppendToFile(const std::string& path, const std::string& bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  return (::close(fd) == 0) && ok;
+}
+
+bool TwoDigits(std::string_view text, int& value) {
+  if (text.size() != 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
+      !std::isdigit(static_cast<unsigned char>(text[1])))
+    return false;
+  value = (text[0] - '0') * 10 + (text[1] - '0');
+  return true;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// Day number of the date in a log-file name, or -1 when it is no log file.
+int64_t LogFileDay(std::string_view name) {
+  if (name.size() != 15 || !EqualsIgnoreCase(name.substr(0, 2), "ZQ") || name[8] != '_' ||
+      !EqualsIgnoreCase(name.substr(11), ".log"))
+    return -1;
+  int yy = 0, mm = 0, dd = 0;
+  if (!TwoDigits(name.substr(2, 2), yy) || !TwoDigits(name.substr(4, 2), mm) || !TwoDigits(name.substr(6, 2), dd))
+    return -1;
+  const int year = yy >= 70 ? 1900 + yy : 2000 + yy;
+  if (mm < 1 || mm > 12 || dd < 1 || dd > DaysInMonth(year, mm)) return -1;
+  return DayNumberOf(year, mm, dd);
+}
+
+}  // namespace
+
+std::string LogTimestamp(double localDate) {
+  CivilDateTime c = SplitLocalDate(localDate);
+  std::string year = std::to_string(c.Year);
+  return year + "/" + FormatTwoDigits(c.Month) + "/" + FormatTwoDigits(c.Day) + " " + std::to_string(c.Hour) + ":" +
+         FormatTwoDigits(c.Minute) + ":" + FormatTwoDigits(c.Second);
+}
+
+std::string EscapeLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\r')
+      out += "[CR]";
+    else if (c == '\n')
+      out += "[LF]";
+    else
+      out += c;
+  }
+  return out;
+}
+
+void AppendRolling(std::string& log, std::string_view line) {
+  log.append(line);
+  log.append("\r\n");
+  const size_t length = CharCount(log);
+  if (length <= kCommLogLimit) return;
+  // The first LF at or after character position length - limit (from 1).
+  const size_t from = ByteOffsetOfChar(log, length - kCommLogLimit - 1);
+  const size_t lf = log.find('\n', from);
+  if (lf != std::string::npos) log.erase(0, lf + 1);
+}
+
+std::string LogFileName(double localDate, int groupNo) {
+  CivilDateTime c = SplitLocalDate(localDate);
+  return "ZQ" + FormatTwoDigits(c.Year) + FormatTwoDigits(c.Month) + FormatTwoDigits(c.Day) + "_" +
+         FormatTwoDigits(groupNo) + ".log";
+}
+
+void AppendGroupLog(int groupNo, std::string_view datedLine) {
+  if (groupNo < 1 || groupNo > kGroupCount) return;
+  AppendRolling(Setting.Groups[groupNo].CommLog, datedLine);
+  if (!Setting.LogCollection) return;
+  const std::string folder = AddBackslash(Setting.LogFolder);
+  MakeFolderTree(Setting.LogFolder);
+  AppendToFile(folder + LogFileName(platform::NowLocalDate(), groupNo),
+               platform::ToCp932(datedLine) + "\r\n");
+}
+
+void WriteEventLog(int groupNo, std::string_view text) {
+  std::string line = LogTimestamp(platform::NowLocalDate()) + " " + std::string(text);
+  AppendGroupLog(groupNo, EscapeLineBreaks(line));
+}
+
+void DeleteOldLogsIn(const std::string& folder, double today, int retentionDays) {
+  if (!platform::DirectoryExists(folder)) return;
+  const int64_t todayNumber = DayNumberOfDate(today);
+  const std::string prefix = AddBackslash(folder);
+  for (const auto& name : platform::ListFiles(folder)) {
+    const int64_t day = LogFileDay(name);
+    if (day < 0) continue;
+    if (todayNumber - day >= retentionDays) platform::RemoveFile(prefix + name);
+  }
+}
+
+void DeleteOldLogs() { DeleteOldLogsIn(Setting.LogFolder, platform::NowLocalDate(), LogRetentionDays); }
+
+void DeleteOldLogsOnTick() {
+  static int64_t lastDay = -1;
+  const double now = platform::NowLocalDate();
+  if (SplitLocalDate(now).Hour != 0) return;
+  const int64_t day = DayNumberOfDate(now);
+  if (day == lastDay) return;
+  lastDay = day;
+  DeleteOldLogs();
+}
+
+}  // namespace orvane

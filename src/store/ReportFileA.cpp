@@ -1,0 +1,160 @@
+#include "store/ReportFileA.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/Helpers.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "store/DataFileFormat.h"
+#include "store/DataFileText.h"
+#include "store/DayMergeRule.h"
+#include "store/EventLog.h"
+#include "store/HourlyAggregate.h"
+#include "store/ReportFileB.h"
+#include "store/StoreHost.h"
+#include "store/StoreNotices.h"
+#include "store/WorkFileReplace.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kSearchDays = 60;
+constexpr int32_t kFallbackSeconds = 21600;
+
+int16_t ToInt16HalfEven(double value) {
+  double r = std::nearbyint(value);
+  if (!(r >= std::numeric_limits<int16_t>::min())) return std::numeric_limits<int16_t>::min();
+  if (r > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  return static_cast<int16_t>(r);
+}
+
+bool SameDay(const DateTimeParts& a, const DateTimeParts& b) {
+  return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
+}
+
+// The day's records that the rule keeps before (or after) the new record,
+// in file order. Records of another day are not carried over.
+void AppendKept(std::string& bytes, const std::vector<DayRecord>& records, const DateTimeParts& n,
+                bool (*keep)(int, int, int, int)) {
+  for (const auto& r : records)
+    if (SameDay(r.Time, n) && keep(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute)) bytes += FormatDayLine(r);
+}
+
+}  // namespace
+
+std::string clsCore_ReportFileA::DayFileName(double date) const {
+  return ::orvane::DayFileName(Path, GroupNo, ID, date);
+}
+
+void clsCore_ReportFileA::WriteEventLog(std::string_view Text) { ::orvane::WriteEventLog(GroupNo, Text); }
+
+bool clsCore_ReportFileA::ReadFile(const std::string& FileName) {
+  auto bytes = platform::ReadWholeFile(FileName);
+  Records = bytes ? ParseDayFile(*bytes) : std::vector<DayRecord>{};
+  return !Records.empty();
+}
+
+double clsCore_ReportFileA::SearchLastDate() {
+  const double now = platform::NowLocalDate();
+  for (int i = 0; i <= kSearchDays; ++i) {
+    const double d = now - i;
+    const std::string file = DayFileName(d);
+    if (!platform::FileExists(file) || !ReadFile(file)) continue;
+    const DayRecord& last = Records.back();
+    auto found = TextToDate(PartsToDateText(DateToParts(d)) + " " + PartsToTimeText(last.Time));
+    if (!found) continue;
+    FileDType = last.DType;
+    return *found;
+  }
+  FileDType = 1;
+  return UnixTimeToDate(DateToUnixTime(now) - kFallbackSeconds);
+}
+
+bool clsCore_ReportFileA::WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo,
+                                    double WDir, double Wind, double MaxWind, double MaxWindDir, double Sun,
+                                    double DPoint, double GTemp, int32_t MaxWindTime, double DType) {
+  const DateTimeParts n = DateToParts(DataDate);
+  const std::string file = DayFileName(DataDate);
+  if (platform::FileExists(file)) ReadFile(file);
+
+  DayRecord record;
+  record.Exist = exist;
+  record.Time = n;
+  record.Rain = Rain;
+  record.Temp = Temp;
+  record.Humi = Humi;
+  record.Atmo = Atmo;
+  record.WDir = WDir;
+  record.Wind = Wind;
+  record.MaxWind = MaxWind;
+  record.MaxWindDir = MaxWindDir;
+  record.Sun = Sun;
+  record.DPoint = DPoint;
+  record.GTemp = GTemp;
+  record.DType = ToInt16HalfEven(DType);
+  const int32_t gustAt = DateToUnixTime(DataDate) + MaxWindTime - RecordPeriodSeconds(record.DType);
+  const DateTimeParts gust = DateToParts(UnixTimeToDate(gustAt));
+  record.MaxWindTime = DateTimeParts{0, 0, 0, gust.Hour == 24 ? 0 : gust.Hour, gust.Minute, gust.Second};
+
+  const DayMergeRule& rule = DayMergeRuleFor(record.DType, n.Minute);
+  std::string bytes = DayFileHeader();
+  AppendKept(bytes, Records, n, rule.before);
+  bytes += FormatDayLine(record);
+  AppendKept(bytes, Records, n, rule.after);
+
+  const bool tenMinute = record.DType != 3 && record.DType != 6;
+  if (!Replace(file, Path + "tmp.csv", bytes, Operation::Merge, tenMinute)) return false;
+
+  // The records as the day file now holds them (what a fresh read gives).
+  Records = ParseDayFile(bytes);
+  LastResult = StoreResult::Stored;
+  if (n.Minute == 0) MakeMonthReport(DataDate);
+  return true;
+}
+
+void clsCore_ReportFileA::DelData(double DataDate) {
+  const DateTimeParts n = DateToParts(DataDate);
+  const std::string file = DayFileName(DataDate);
+  if (!platform::FileExists(file)) return;
+  ReadFile(file);
+  const DayMergeRule& rule = DayMergeRuleFor(1, n.Minute);
+  std::string bytes = DayFileHeader();
+  AppendKept(bytes, Records, n, rule.before);
+  AppendKept(bytes, Records, n, rule.after);
+  Replace(file, Path + "tmpd.csv", bytes, Operation::Delete, false);
+}
+
+bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& workFile, const std::string& bytes,
+                                  Operation op, bool stopNotice) {
+  const ReplaceOutcome outcome = ReplaceThroughWorkFile({file, workFile, false}, bytes);
+  if (op == Operation::Merge)
+    LastResult = outcome == ReplaceOutcome::Busy     ? StoreResult::Busy
+                 : outcome == ReplaceOutcome::Failed ? StoreResult::Failed
+                                                     : StoreResult::Stored;
+  if (outcome == ReplaceOutcome::Replaced) return true;
+  StoreHost& host = CurrentStoreHost();
+  if (outcome == ReplaceOutcome::Failed) {
+    LogAndShow(GroupNo, FileErrorText(FileTitle(file)));
+    return false;
+  }
+  LogAndShow(GroupNo, FileBusyText(FileTitle(file)));
+  if (stopNotice && host.CollectionRunning()) host.ShowStatus("収集停止");
+  host.StopCollection();
+  return false;
+}
+
+void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
+  const HourRecord hour = AggregateHour(Records, DateToParts(DataDate));
+  clsCore_ReportFileB month;
+  month.GroupNo = GroupNo;
+  month.ID = ID;
+  month.GTempSensor = GTempSensor;
+  month.Latitude = Latitude;
+  month.Longitude = Longitude;
+  month.Path = Path;
+  month.WriteData(hour.Exist, DataDate, hour.Rain, hour.Temp, hour.Humi, hour.Atmo, hour.WDir, hour.Wind,
+                  hour.MaxWind, hour.MaxWindDir, hour.Sun, hour.DPoint, hour.GTemp);
+}
+
+}  // namespace orvane

@@ -1,0 +1,73 @@
+#pragma once
+// The day file of one station: merge and deletion of records, the reader,
+// the search for the newest stored record and the hourly record that a
+// record on a full hour closes. An object serves one task and is dropped.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/StoreTypes.h"
+
+namespace orvane {
+
+// How the last WriteData ended.
+enum class StoreResult {
+  Stored,  // the record is in the day file
+  Busy,    // the day file is held open elsewhere; the collection was stopped
+  Failed,  // a file error; the record is not stored (logged)
+};
+
+class clsCore_ReportFileA {
+ public:
+  int32_t GroupNo = 0;  // 1..8
+  int32_t ID = 0;       // 1..16 within the group
+  std::string Path;     // the data folder, ending with the path separator
+  bool GTempSensor = false;
+  double Latitude = 0;
+  double Longitude = 0;
+  float FileDType = 1;  // type of the newest stored record, set by SearchLastDate
+
+  // Records of the day file read last, in file order.
+  std::vector<DayRecord> Records;
+  int RecordCount() const { return static_cast<int>(Records.size()); }
+
+  // Date-time of the newest record among the day files of today and the 60
+  // days before, or now minus 6 hours on a whole second. Sets FileDType.
+  double SearchLastDate();
+
+  // Removes the stored record of the time stamp `DataDate` (the records of
+  // that hour within 10 minutes of it) from its day file.
+  void DelData(double DataDate);
+
+  // Merges one record into its day file. DataDate is the end of the
+  // record's period; MaxWindTime the seconds from the start of the period to
+  // the gust; DType 1, 3 or 6. A record on a full hour then has its hourly
+  // record built. False when the record could not be stored: the day file
+  // was busy (the collection of every group has been stopped) or a file
+  // error occurred; LastResult tells which.
+  bool WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo, double WDir,
+                 double Wind, double MaxWind, double MaxWindDir, double Sun, double DPoint, double GTemp,
+                 int32_t MaxWindTime, double DType);
+  StoreResult LastResult = StoreResult::Stored;
+
+  // Reads a day file into Records; true when at least one record was kept.
+  bool ReadFile(const std::string& FileName);
+
+  // Builds the hourly record of the hour ending at DataDate from Records and
+  // merges it into the month file.
+  void MakeMonthReport(double DataDate);
+
+  // One line of the group's communication log.
+  void WriteEventLog(std::string_view Text);
+
+  // Full path of the day file holding a record of `date`.
+  std::string DayFileName(double date) const;
+
+ private:
+  enum class Operation { Merge, Delete };
+  bool Replace(const std::string& file, const std::string& workFile, const std::string& bytes, Operation op,
+               bool stopNotice);
+};
+
+}  // namespace orvane

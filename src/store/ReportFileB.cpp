@@ -1,0 +1,101 @@
+#include "store/ReportFileB.h"
+
+#include "platform/FileSystem.h"
+#include "store/AnnualReport.h"
+#include "store/DataFileFormat.h"
+#include "store/DataFileText.h"
+#include "store/DateSerial.h"
+#include "store/EventLog.h"
+#include "store/StoreNotices.h"
+#include "store/WorkFileReplace.h"
+
+namespace orvane {
+namespace {
+
+bool Earlier(const DateTimeParts& r, const DateTimeParts& t) {
+  if (r.Year <= t.Year && r.Month <= t.Month && r.Day < t.Day) return true;
+  return r.Year == t.Year && r.Month == t.Month && r.Day == t.Day && r.Hour < t.Hour;
+}
+
+bool Later(const DateTimeParts& r, const DateTimeParts& t) {
+  if (r.Year == t.Year && r.Month == t.Month && r.Day == t.Day && r.Hour > t.Hour) return true;
+  return r.Year == t.Year && r.Month == t.Month && r.Day > t.Day;
+}
+
+}  // namespace
+
+std::string clsCore_ReportFileB::MonthFileName(double date) const {
+  return ::orvane::MonthFileName(Path, GroupNo, ID, date);
+}
+
+void clsCore_ReportFileB::WriteEventLog(std::string_view Text) { ::orvane::WriteEventLog(GroupNo, Text); }
+
+bool clsCore_ReportFileB::ReadMonthFile(const std::string& FileName) {
+  auto bytes = platform::ReadWholeFile(FileName);
+  Records = bytes ? ParseMonthFile(*bytes) : std::vector<HourRecord>{};
+  return !Records.empty();
+}
+
+void clsCore_ReportFileB::WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo,
+                                    double WDir, double Wind, double MaxWind, double MaxWindDir, double Sun,
+                                    double DPoint, double GTemp) {
+  const DateTimeParts t = DateToParts(DataDate);
+  const std::string file = MonthFileName(DataDate);
+  if (platform::FileExists(file)) ReadMonthFile(file);
+
+  HourRecord record;
+  record.Exist = exist;
+  record.Time = t;
+  record.Rain = Rain;
+  record.Temp = Temp;
+  record.Humi = Humi;
+  record.Atmo = Atmo;
+  record.WDir = WDir;
+  record.Wind = Wind;
+  record.MaxWind = MaxWind;
+  record.MaxWindDir = MaxWindDir;
+  record.Sun = Sun;
+  record.DPoint = DPoint;
+  record.GTemp = GTemp;
+
+  // Earlier hours, the new one, later hours of the month; a stored record of
+  // the same hour is replaced. Filtering (rather than stopping at the first
+  // later record) keeps every record even in a file out of order.
+  std::string bytes = MonthFileHeader();
+  for (const auto& r : Records)
+    if (Earlier(r.Time, t)) bytes += FormatMonthLine(r);
+  bytes += FormatMonthLine(record);
+  for (const auto& r : Records)
+    if (Later(r.Time, t)) bytes += FormatMonthLine(r);
+
+  const ReplaceOutcome outcome = ReplaceThroughWorkFile({file, Path + "tmpm.csv", true}, bytes);
+  if (outcome == ReplaceOutcome::Busy) {
+    LogAndShow(GroupNo, FileBusyText(FileTitle(file)));
+    return;
+  }
+  if (outcome == ReplaceOutcome::Failed) {
+    LogAndShow(GroupNo, FileErrorText(FileTitle(file)));
+    return;
+  }
+  if (t.Hour == 24) UpdateAnnualReport(DataDate - 1.0);
+}
+
+void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {
+  const CivilDateTime day = SplitLocalDate(DataDate);
+  const AnnualReportResult result = MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude);
+  switch (result.status) {
+    case AnnualReportStatus::Written:
+      return;
+    case AnnualReportStatus::MonthFileMissing:
+      // An unattended collector must keep running: the rebuild is skipped.
+      LogAndShow(GroupNo, FileMissingText(result.file));
+      return;
+    case AnnualReportStatus::BadMonthFile:
+    case AnnualReportStatus::BadYearFile:
+    case AnnualReportStatus::WriteFailed:
+      LogAndShow(GroupNo, FileErrorText(FileTitle(result.file)));
+      return;
+  }
+}
+
+}  // namespace orvane

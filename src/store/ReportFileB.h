@@ -1,0 +1,43 @@
+#pragma once
+// The month file of one station: the merge of one hourly record, and after
+// the record that ends a day ("24:00") the rebuild of that month of the year
+// file. An object serves one call and is dropped.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/StoreTypes.h"
+
+namespace orvane {
+
+class clsCore_ReportFileB {
+ public:
+  int32_t GroupNo = 0;  // 1..8
+  int32_t ID = 0;       // 1..16 within the group
+  std::string Path;     // the data folder, ending with the path separator
+  bool GTempSensor = false;
+  double Latitude = 0;
+  double Longitude = 0;
+
+  // Records of the month file as read before the merge.
+  std::vector<HourRecord> Records;
+  int RecordCount() const { return static_cast<int>(Records.size()); }
+
+  // Merges the hourly record of the hour ending at DataDate (00:00 for the
+  // hour ending at midnight) into its month file. A busy month file is
+  // logged and left alone ("tmpm.csv" keeps the new content).
+  void WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo, double WDir,
+                 double Wind, double MaxWind, double MaxWindDir, double Sun, double DPoint, double GTemp);
+
+  // One line of the group's communication log.
+  void WriteEventLog(std::string_view Text);
+
+  std::string MonthFileName(double date) const;
+
+ private:
+  bool ReadMonthFile(const std::string& FileName);
+  void UpdateAnnualReport(double DataDate);
+};
+
+}  // namespace orvane

@@ -1,0 +1,18 @@
+#pragma once
+// Log-and-status texts of the data files.
+#include <string>
+
+namespace orvane {
+
+// "[FileBusy]" + title + "への書き込みができません。": another program holds
+// the data file open.
+std::string FileBusyText(const std::string& title);
+// The same for a data file that could not be written for another reason.
+std::string FileErrorText(const std::string& title);
+// A month file that the year-file builder needs is missing.
+std::string FileMissingText(const std::string& path);
+
+// Logs `text` for the group and shows it in the main window's status bar.
+void LogAndShow(int groupNo, const std::string& text);
+
+}  // namespace orvane

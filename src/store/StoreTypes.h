@@ -1,0 +1,60 @@
+#pragma once
+// Records of the day and month files as the data-file classes hold them.
+#include <cstdint>
+
+namespace orvane {
+
+// A date-time split into its parts. Hour is 24 for a record at midnight,
+// which then carries the date of the day it ends (see DateToParts).
+struct DateTimeParts {
+  int32_t Year = 0;  // four digits
+  int32_t Month = 0;
+  int32_t Day = 0;
+  int32_t Hour = 0;
+  int32_t Minute = 0;
+  int32_t Second = 0;
+
+  bool operator==(const DateTimeParts&) const = default;
+};
+
+// One line of a day file.
+struct DayRecord {
+  bool Exist = false;  // false: written as a missing-record ("X") line
+  DateTimeParts Time;
+  double Temp = 0;
+  double Humi = 0;
+  double Atmo = 0;
+  double Sun = 0;
+  double DPoint = 0;
+  double Rain = 0;
+  double WDir = 0;
+  double Wind = 0;
+  double GTemp = 0;
+  DateTimeParts MaxWindTime;  // time of day of the maximum gust; date parts 0
+  double MaxWindDir = 0;
+  double MaxWind = 0;
+  int16_t DType = 1;  // 1, 3 or 6: 10-, 30- or 60-minute record
+
+  bool operator==(const DayRecord&) const = default;
+};
+
+// One line of a month file: the hourly record.
+struct HourRecord {
+  bool Exist = false;
+  DateTimeParts Time;
+  double Temp = 0;
+  double Humi = 0;
+  double Atmo = 0;
+  double Sun = 0;
+  double DPoint = 0;
+  double Rain = 0;
+  double WDir = 0;
+  double Wind = 0;
+  double GTemp = 0;
+  double MaxWindDir = 0;
+  double MaxWind = 0;
+
+  bool operator==(const HourRecord&) const = default;
+};
+
+}  // namespace orvane

@@ -1,0 +1,36 @@
+#pragma once
+// Reading a month file and a year file by position, as the year-file
+// builder does, and composing the year file.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "store/YearTables.h"
+
+namespace orvane {
+
+// Hourly values of a month: [day 1..31] (index 0 unused).
+using HourlyMonth = std::array<HourlyDay, 32>;
+// Lines of a year: [month 1..12][day 1..31] (index 0 unused).
+using YearTable = std::array<std::array<DayRow, 32>, 13>;
+
+HourlyMonth EmptyHourlyMonth();
+
+// Fills `month` from the lines of a month file after its header: day and
+// hour from the quoted date and time, the eleven values from the 20th
+// character on. False (the table is then incomplete) at a line without a
+// date of three parts and a time, or with a day outside 0..31 or an hour
+// outside 0..24.
+bool ReadMonthHours(std::string_view bytes, HourlyMonth& month);
+
+// Fills `table` from the lines of a year file after its header: month and
+// day from the quoted date, the seventeen values from the 12th character
+// on. False at a line without a date of three parts, or with a month outside
+// 0..12 or a day outside 0..31.
+bool ReadYearLines(std::string_view bytes, YearTable& table);
+
+// The whole year file (CP932, CR LF): the header, then a line per day of
+// the year; 29 February only in a year divisible by 4.
+std::string ComposeYearFile(int year, const YearTable& table);
+
+}  // namespace orvane

@@ -1,0 +1,211 @@
+// Merging records into the day file and deleting them again.
+#include <gtest/gtest.h>
+
+#include "StoreTestFixture.h"
+#include "platform/AtomicFile.h"
+#include "store/DataFileText.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr double kNewTemp = 99.9;
+
+// "HH:MM" of a record; the record written by the case is marked with "*".
+std::vector<std::string> TimesIn(const std::string& file) {
+  clsCore_ReportFileA reader;
+  reader.ReadFile(file);
+  std::vector<std::string> times;
+  for (const auto& r : reader.Records)
+    times.push_back(PartsToTimeText(r.Time) + (r.Temp == kNewTemp ? "*" : ""));
+  return times;
+}
+
+double At(const std::string& hhmm, int day = 20) {
+  int h = std::stoi(hhmm.substr(0, 2)), m = std::stoi(hhmm.substr(3, 2));
+  return LocalDate(2006, 7, day, 0, 0, 0) + (h * 60 + m) / 1440.0;
+}
+
+struct MergeCase {
+  const char* name;
+  std::vector<std::string> stored;  // 10-minute records of 20 July
+  std::string time;                 // of the new record, "24:00" for midnight
+  int dtype;
+  std::vector<std::string> expected;
+};
+
+class DayMergeTable : public StoreTest, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(DayMergeTable, ReplacesThePeriodOfTheNewRecordOnly) {
+  const MergeCase& c = GetParam();
+  for (const auto& t : c.stored) ASSERT_TRUE(Store(DataFolder(), At(t)));
+  Obs fresh;
+  fresh.Temp = kNewTemp;
+  EXPECT_TRUE(Store(DataFolder(), At(c.time), fresh, c.dtype));
+  EXPECT_EQ(TimesIn(DataFile("D060720_0102.csv")), c.expected);
+  EXPECT_FALSE(platform::FileExists(DataFile("tmp.csv")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByTypeAndMinute, DayMergeTable,
+    ::testing::Values(
+        MergeCase{"IntoNoFile", {}, "12:30", 1, {"12:30*"}},
+        MergeCase{"TenMinutes", {"12:20", "12:30", "12:40"}, "12:30", 1, {"12:20", "12:30*", "12:40"}},
+        MergeCase{"TenMinutesOnTheHour", {"11:50", "12:00", "12:10"}, "12:00", 1, {"11:50", "12:00*", "12:10"}},
+        MergeCase{"TenMinutesBetween", {"12:20", "12:40"}, "12:30", 1, {"12:20", "12:30*", "12:40"}},
+        MergeCase{"ThirtyOnTheHour",
+                  {"12:30", "12:40", "12:50", "13:00", "13:10"},
+                  "13:00",
+                  3,
+                  {"12:30", "13:00*", "13:10"}},
+        MergeCase{"ThirtyOnTheHalf",
+                  {"13:00", "13:10", "13:20", "13:30", "13:40"},
+                  "13:30",
+                  3,
+                  {"13:00", "13:30*", "13:40"}},
+        MergeCase{"Sixty",
+                  {"12:00", "12:10", "12:20", "12:30", "12:40", "12:50", "13:00", "13:10"},
+                  "13:00",
+                  6,
+                  {"12:00", "13:00*", "13:10"}},
+        MergeCase{"ThirtyOffItsGrid", {"13:00", "13:10", "13:20"}, "13:10", 3, {"13:00", "13:10*", "13:20"}},
+        MergeCase{"SixtyOffItsGrid", {"13:00", "13:10", "13:20"}, "13:20", 6, {"13:00", "13:10", "13:20*"}},
+        MergeCase{"Midnight", {"23:40", "23:50"}, "24:00", 1, {"23:40", "23:50", "24:00*"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, MidnightRecordGoesToThePreviousDayAsTwentyFour) {
+  ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 20, 23, 50)));
+  ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 21, 0, 0)));
+  ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 21, 0, 10)));
+  EXPECT_EQ(ReadFileBytes(DataFile("D060720_0102.csv")), Golden("D060720_0102.csv"));
+  EXPECT_EQ(ReadFileBytes(DataFile("D060721_0102.csv")), Golden("D060721_0102.csv"));
+}
+
+struct GustCase {
+  int hour, minute, dtype, maxWindTime;
+  const char* expected;
+};
+
+TEST_F(StoreTest, GustTimeIsTheClockTimeWithinThePeriod) {
+  const GustCase cases[] = {{12, 30, 1, 125, "12:22:05"}, {13, 0, 3, 1799, "12:59:59"}, {0, 0, 1, 600, "00:00:00"},
+                            {13, 0, 6, 0, "12:00:00"}};
+  for (const auto& c : cases) {
+    Obs o;
+    o.MaxWindTime = c.maxWindTime;
+    clsCore_ReportFileA a;
+    ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 21, c.hour, c.minute), o, c.dtype, true, &a));
+    const DayRecord& r = a.Records.back();
+    const auto& g = r.MaxWindTime;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", g.Hour, g.Minute, g.Second);
+    EXPECT_EQ(std::string(text), c.expected) << c.hour << ":" << c.minute << " type " << c.dtype;
+  }
+}
+
+TEST_F(StoreTest, MissingRecordIsWrittenAsXAndDroppedByTheNextMerge) {
+  ASSERT_TRUE(Store(DataFolder(), At("10:10")));
+  ASSERT_TRUE(Store(DataFolder(), At("10:20"), {}, 1, false));
+  const std::string bytes = ReadFileBytes(DataFile("D060720_0102.csv"));
+  EXPECT_NE(bytes.find("\"06/07/20\",\"10:20\",X,X,X,X,X,X,X,X,X,X,X,X,X\r\n"), std::string::npos);
+  ASSERT_TRUE(Store(DataFolder(), At("10:30")));
+  EXPECT_EQ(TimesIn(DataFile("D060720_0102.csv")), (std::vector<std::string>{"10:10", "10:30"}));
+}
+
+TEST_F(StoreTest, DelDataRemovesTheRecordOfItsTimeStamp) {
+  for (const char* t : {"12:20", "12:30", "12:40"}) ASSERT_TRUE(Store(DataFolder(), At(t)));
+  clsCore_ReportFileA a = DayFileObject(DataFolder());
+  a.DelData(At("12:30"));
+  EXPECT_EQ(TimesIn(DataFile("D060720_0102.csv")), (std::vector<std::string>{"12:20", "12:40"}));
+  EXPECT_EQ(a.RecordCount(), 3) << "the object keeps the day as it read it";
+  EXPECT_FALSE(platform::FileExists(DataFile("tmpd.csv")));
+}
+
+TEST_F(StoreTest, DelDataAtMidnightRemovesTheTwentyFourRecordOfThePreviousDay) {
+  for (const char* t : {"23:50", "24:00"}) ASSERT_TRUE(Store(DataFolder(), At(t)));
+  DayFileObject(DataFolder()).DelData(LocalDate(2006, 7, 21));
+  EXPECT_EQ(TimesIn(DataFile("D060720_0102.csv")), (std::vector<std::string>{"23:50"}));
+}
+
+TEST_F(StoreTest, DelDataOnAMissingDayFileCreatesNothing) {
+  DayFileObject(DataFolder()).DelData(At("12:30"));
+  EXPECT_TRUE(platform::ListFiles(Setting.DataFolder).empty());
+}
+
+TEST_F(StoreTest, BusyDayFileStopsTheCollectionOfEveryGroup) {
+  ASSERT_TRUE(Store(DataFolder(), At("12:20")));
+  const std::string before = ReadFileBytes(DataFile("D060720_0102.csv"));
+  busy_ = [](const std::string& path) { return path.ends_with("D060720_0102.csv"); };
+  host_.running = true;  // a job set of the collection is being worked off
+
+  clsCore_ReportFileA a;
+  EXPECT_FALSE(Store(DataFolder(), At("12:30"), {}, 1, true, &a));
+  EXPECT_EQ(a.LastResult, StoreResult::Busy);
+  const std::string text = "[FileBusy]D060720_0102.csvへの書き込みができません。";
+  EXPECT_EQ(host_.statuses, (std::vector<std::string>{text, "収集停止"}));
+  EXPECT_EQ(host_.stops, 1);
+  EXPECT_EQ(ReadFileBytes(DataFile("D060720_0102.csv")), before);
+  EXPECT_FALSE(platform::FileExists(DataFile("tmp.csv")));
+  EXPECT_NE(Setting.Groups[1].CommLog.find(text), std::string::npos);
+}
+
+TEST_F(StoreTest, BusyDayFileWithAThirtyMinuteRecordKeepsTheBusyText) {
+  ASSERT_TRUE(Store(DataFolder(), At("12:20")));
+  busy_ = [](const std::string&) { return true; };
+  host_.running = true;
+  EXPECT_FALSE(Store(DataFolder(), At("12:30"), {}, 3));
+  EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[FileBusy]D060720_0102.csvへの書き込みができません。"}));
+  EXPECT_EQ(host_.stops, 1);
+}
+
+TEST_F(StoreTest, BusyDayFileBuildsNoHourlyRecord) {
+  ASSERT_TRUE(Store(DataFolder(), At("11:50")));
+  busy_ = [](const std::string& path) { return path.find("/D0607") != std::string::npos; };
+  EXPECT_FALSE(Store(DataFolder(), At("12:00")));
+  EXPECT_FALSE(platform::FileExists(DataFile("M0607_0102.csv")));
+}
+
+TEST_F(StoreTest, DayFileHeldOpenByAnotherDescriptorIsBusy) {
+  SetFileBusyProbe({});  // the platform's own test
+  ASSERT_TRUE(Store(DataFolder(), At("12:20")));
+  {
+    std::ifstream held(DataFile("D060720_0102.csv"));
+    ASSERT_TRUE(held.is_open());
+    EXPECT_FALSE(Store(DataFolder(), At("12:30")));
+  }
+  EXPECT_EQ(host_.stops, 1);
+  EXPECT_TRUE(Store(DataFolder(), At("12:30"))) << "free again once the other side closed it";
+}
+
+TEST_F(StoreTest, BusyDayFileStopsTheCollectionAlsoOnDelete) {
+  ASSERT_TRUE(Store(DataFolder(), At("12:20")));
+  busy_ = [](const std::string&) { return true; };
+  host_.running = true;
+  DayFileObject(DataFolder()).DelData(At("12:20"));
+  EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[FileBusy]D060720_0102.csvへの書き込みができません。"}));
+  EXPECT_EQ(host_.stops, 1);
+  EXPECT_EQ(TimesIn(DataFile("D060720_0102.csv")), (std::vector<std::string>{"12:20"}));
+}
+
+TEST_F(StoreTest, WriteIntoAMissingDataFolderIsReportedAsFailure) {
+  clsCore_ReportFileA a = DayFileObject(dir_.path() + "/NoSuchFolder/");
+  EXPECT_FALSE(a.WriteData(true, At("12:00"), 0, 20, 50, 1000, 0, 1, 2, 0, 0.1, 10, 20, 0, 1));
+  EXPECT_EQ(a.LastResult, StoreResult::Failed);
+  EXPECT_EQ(host_.stops, 0) << "a file error does not stop the collection";
+  EXPECT_NE(Setting.Groups[1].CommLog.find("[FileError]D060720_0102.csv"), std::string::npos);
+}
+
+TEST_F(StoreTest, CrashDuringTheReplaceLeavesTheOldDayFileWhole) {
+  ASSERT_TRUE(Store(DataFolder(), At("11:50")));
+  const std::string before = ReadFileBytes(DataFile("D060720_0102.csv"));
+  platform::SetAtomicReplaceHook([](const std::string&) { return false; });
+  clsCore_ReportFileA a;
+  const bool ok = Store(DataFolder(), At("12:00"), {}, 1, true, &a);
+  platform::SetAtomicReplaceHook({});
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(a.LastResult, StoreResult::Failed);
+  EXPECT_EQ(ReadFileBytes(DataFile("D060720_0102.csv")), before);
+  EXPECT_FALSE(platform::FileExists(DataFile("M0607_0102.csv"))) << "no hourly record after a failed write";
+  EXPECT_FALSE(platform::FileExists(DataFile("tmp.csv")));
+}
+
+}  // namespace
+}  // namespace orvane::test

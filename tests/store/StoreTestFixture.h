@@ -1,0 +1,101 @@
+#pragma once
+// Common set-up of the data-store tests: a data folder and a log folder in
+// a temporary folder, Japan's time zone on a fake clock, a host that
+// records status texts and stop commands, and a controllable busy probe.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "platform/FileSystem.h"
+#include "store/FileBusyProbe.h"
+#include "store/ReportFileA.h"
+#include "store/StoreHost.h"
+
+namespace orvane::test {
+
+class RecordingHost final : public StoreHost {
+ public:
+  void ShowStatus(const std::string& text) override { statuses.push_back(text); }
+  bool CollectionRunning() const override { return running; }
+  void StopCollection() override {
+    ++stops;
+    running = false;
+  }
+  std::vector<std::string> statuses;
+  bool running = false;
+  int stops = 0;
+};
+
+class StoreTest : public ::testing::Test {
+ protected:
+  StoreTest() : clock_(JstToUtc(2006, 7, 20, 12, 0, 0)) {
+    TimeZoneBias = -540;
+    Setting = SystemSetting{};
+    Setting.DataFolder = dir_.path() + "/Data";
+    Setting.LogFolder = dir_.path() + "/Log";
+    Setting.LogCollection = 0;
+    platform::MakeDirectories(Setting.DataFolder);
+    SetStoreHost(&host_);
+    SetFileBusyProbe([this](const std::string& path) { return busy_ && busy_(path); });
+  }
+  ~StoreTest() override {
+    SetStoreHost(nullptr);
+    SetFileBusyProbe({});
+    Setting = SystemSetting{};
+  }
+
+  std::string DataFolder() const { return AddBackslash(Setting.DataFolder); }
+  std::string DataFile(const std::string& name) const { return DataFolder() + name; }
+  std::string Golden(const std::string& name) const {
+    return ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/store/" + name);
+  }
+  void SetNow(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    clock_->SetUtcSeconds(JstToUtc(y, mo, d, h, mi, s));
+  }
+
+  TempDir dir_;
+  ScopedFakeClock clock_;
+  RecordingHost host_;
+  std::function<bool(const std::string&)> busy_;
+};
+
+}  // namespace orvane::test
+
+namespace orvane::test {
+
+// Values of one observation record, with the line of the day-file example
+// as default.
+struct Obs {
+  double Rain = 0.0, Temp = 23.4, Humi = 65.0, Atmo = 1008.2, WDir = 225.0, Wind = 1.8, MaxWind = 4.2,
+         MaxWindDir = 247.5, Sun = 0.35, DPoint = 16.5, GTemp = 24.1;
+  int MaxWindTime = 220;
+};
+
+// A day-file object of group 1, station 2 in the test's data folder.
+inline clsCore_ReportFileA DayFileObject(const std::string& folder, int group = 1, int id = 2) {
+  clsCore_ReportFileA a;
+  a.GroupNo = group;
+  a.ID = id;
+  a.Path = folder;
+  a.Latitude = 35.0;
+  a.Longitude = 139.0;
+  return a;
+}
+
+inline bool Store(const std::string& folder, double date, const Obs& o = {}, double dtype = 1, bool exist = true,
+                  clsCore_ReportFileA* out = nullptr) {
+  clsCore_ReportFileA a = DayFileObject(folder);
+  bool ok = a.WriteData(exist, date, o.Rain, o.Temp, o.Humi, o.Atmo, o.WDir, o.Wind, o.MaxWind, o.MaxWindDir, o.Sun,
+                        o.DPoint, o.GTemp, o.MaxWindTime, dtype);
+  if (out) *out = a;
+  return ok;
+}
+
+}  // namespace orvane::test
