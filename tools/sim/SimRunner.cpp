@@ -1,0 +1,145 @@
+#include "sim/SimRunner.h"
+
+#include <cerrno>
+#include <ctime>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvane::sim {
+
+SimRunner::SimRunner(const SimConfig& config, std::ostream& out, std::ostream& log)
+    : config_(config), out_(out), log_(log), started_(std::chrono::steady_clock::now()) {}
+
+SimRunner::~SimRunner() {
+  for (auto& lane : lanes_) {
+    if (!lane->spec.link.empty()) unlink(lane->spec.link.c_str());
+  }
+}
+
+std::int64_t SimRunner::NowUs() const {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started_).count();
+}
+
+std::int64_t SimRunner::BaseNow() const {
+  if (config_.epoch) return *config_.epoch + NowUs() / 1000000;
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+bool SimRunner::OpenPort(Lane& lane, std::string& error) {
+  lane.port = lane.spec.device.empty() ? Port::OpenPty(error) : Port::OpenDevice(lane.spec.device, error);
+  if (!lane.port) return false;
+  if (!lane.spec.link.empty()) {
+    struct stat st {};
+    if (lstat(lane.spec.link.c_str(), &st) == 0) {
+      if (!S_ISLNK(st.st_mode)) {
+        error = lane.spec.link + " exists and is not a symbolic link";
+        return false;
+      }
+      unlink(lane.spec.link.c_str());
+    }
+    if (symlink(lane.port->Path().c_str(), lane.spec.link.c_str()) != 0) {
+      error = "cannot create link " + lane.spec.link;
+      return false;
+    }
+  }
+  out_ << "GROUP " << lane.spec.number << ' ' << lane.port->Path() << '\n' << std::flush;
+  return true;
+}
+
+void SimRunner::ClosePort(Lane& lane) {
+  lane.port.reset();
+  lane.schedule.Clear();
+  lane.unsent.clear();
+  lane.sim->PortReset();
+  out_ << "PORTLOSS " << lane.spec.number << '\n' << std::flush;
+  if (config_.reopenAfterMs >= 0) lane.reopenAtUs = NowUs() + std::int64_t{config_.reopenAfterMs} * 1000;
+}
+
+bool SimRunner::Start(std::string& error) {
+  for (const GroupSpec& spec : config_.groups) {
+    auto lane = std::make_unique<Lane>(Lane{spec, std::make_unique<GroupSim>(config_, spec), nullptr,
+                                            OutputSchedule(config_.pace), {}, std::nullopt});
+    if (!OpenPort(*lane, error)) return false;
+    lanes_.push_back(std::move(lane));
+  }
+  out_ << "READY\n" << std::flush;
+  return true;
+}
+
+void SimRunner::Serve(Lane& lane) {
+  std::uint8_t buffer[4096];
+  for (;;) {
+    const long n = lane.port->Read(buffer, sizeof buffer);
+    if (n <= 0) return;
+    if (config_.verbose) log_ << "group " << lane.spec.number << ": received " << n << " bytes\n";
+    GroupOutput result = lane.sim->Feed(buffer, static_cast<std::size_t>(n), BaseNow());
+    if (config_.verbose) {
+      for (const auto& line : result.trace) log_ << line << '\n';
+      log_ << std::flush;
+    }
+    if (config_.events) {
+      for (const auto& line : result.events) {
+        if (line.rfind("PORTLOSS", 0) != 0) out_ << line << '\n';
+      }
+      out_ << std::flush;
+    }
+    const std::int64_t now = NowUs();
+    for (const Emission& e : result.writes) lane.schedule.Add(e.bytes, now + std::int64_t{e.delayMs} * 1000);
+    if (result.closePort) {
+      ClosePort(lane);
+      return;
+    }
+  }
+}
+
+void SimRunner::Flush(Lane& lane) {
+  if (!lane.port) return;
+  const Bytes due = lane.schedule.Take(NowUs());
+  lane.unsent.insert(lane.unsent.end(), due.begin(), due.end());
+  if (lane.unsent.empty()) return;
+  const std::size_t written = lane.port->Write(lane.unsent.data(), lane.unsent.size());
+  lane.unsent.erase(lane.unsent.begin(), lane.unsent.begin() + static_cast<std::ptrdiff_t>(written));
+}
+
+void SimRunner::Run(const std::atomic<bool>& stop) {
+  while (!stop.load()) {
+    std::vector<pollfd> fds;
+    std::vector<Lane*> owners;
+    std::int64_t wakeUs = NowUs() + 100000;
+    for (auto& lane : lanes_) {
+      if (lane->port) {
+        short events = POLLIN;
+        if (!lane->unsent.empty()) events |= POLLOUT;
+        fds.push_back(pollfd{lane->port->Fd(), events, 0});
+        owners.push_back(lane.get());
+        if (auto due = lane->schedule.NextDueUs()) wakeUs = std::min(wakeUs, *due);
+      } else if (lane->reopenAtUs) {
+        wakeUs = std::min(wakeUs, *lane->reopenAtUs);
+      }
+    }
+    const std::int64_t waitMs = std::max<std::int64_t>(0, (wakeUs - NowUs() + 999) / 1000);
+    const int ready = poll(fds.data(), fds.size(), static_cast<int>(waitMs));
+    if (ready < 0 && errno != EINTR) break;
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+      Lane& lane = *owners[i];
+      if (fds[i].revents & POLLIN) Serve(lane);
+      if (lane.port && (fds[i].revents & (POLLERR | POLLNVAL))) ClosePort(lane);
+      // A device whose other end hung up: wait instead of spinning on POLLHUP.
+      if (lane.port && (fds[i].revents & POLLHUP) && !(fds[i].revents & POLLIN)) usleep(20000);
+    }
+    for (auto& lane : lanes_) {
+      if (!lane->port && lane->reopenAtUs && NowUs() >= *lane->reopenAtUs) {
+        lane->reopenAtUs.reset();
+        std::string error;
+        if (!OpenPort(*lane, error)) {
+          log_ << "group " << lane->spec.number << ": " << error << '\n' << std::flush;
+          if (config_.reopenAfterMs >= 0) lane->reopenAtUs = NowUs() + std::int64_t{config_.reopenAfterMs} * 1000;
+        }
+      }
+      Flush(*lane);
+    }
+  }
+}
+
+}  // namespace orvane::sim
