@@ -120,6 +120,9 @@ std::shared_ptr<clsCore_Packet> MakeRequestPacket(int32_t groupNo, const PacketR
   if (route[0] == kRouteEnd || route[1] == kRouteEnd) return nullptr;
   auto packet = std::make_shared<clsCore_Packet>();
   packet->SetRouteID(route);
+  // A request whose route grants no time-out would arm nothing and hang
+  // its group busy.
+  if (packet->CalcTimeOutTime() <= 0) return nullptr;
   if (!packet->MakePacketTemplate(groupNo, route[1] % kPluvetsPerGroup, GetSystemID())) return nullptr;
   packet->SetCommandResponse(command);
   packet->SetFlag_PreambleOn(false);

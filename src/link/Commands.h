@@ -87,7 +87,7 @@ MinorAnswerCheck CheckMinorAnswer(const clsCore_Packet& answer, int64_t nowUtc);
 
 // A request packet for `groupNo` over `route` (from GetRoute): template for
 // the first hop, the route, the command code and no preamble flag. nullptr
-// when the route has no first hop that is a station address.
+// when the route has no first hop or gives no positive response time-out.
 std::shared_ptr<clsCore_Packet> MakeRequestPacket(int32_t groupNo, const PacketRoute& route, uint8_t command);
 
 // Queues the clock setting that a clock answer asks for: one WRITE_TIME job

@@ -231,6 +231,9 @@ TEST(CommandsTest, RequestPacketNeedsAFirstHop) {
   EXPECT_EQ(MakeRequestPacket(0, none, 0x2F), nullptr);
   PacketRoute noHop = RequestRoute({});
   EXPECT_EQ(MakeRequestPacket(0, noHop, 0x2F), nullptr);
+  PacketRoute noEnd;
+  noEnd.fill(3);  // no 255 anywhere: a time-out of 0 ms
+  EXPECT_EQ(MakeRequestPacket(0, noEnd, 0x2F), nullptr);
   const auto p = MakeRequestPacket(3, RequestRoute({50, 52}), 0x2F);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->ReceiverID(), 50);
