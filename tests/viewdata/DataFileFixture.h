@@ -30,3 +30,28 @@ inline std::string MonthLine(const std::string& date, const std::string& time,
 }
 
 }  // namespace orvane::test
+
+namespace orvane::test {
+
+// Values of one year-file line, columns 1..17 in header order.
+struct YearValues {
+  std::string rain = "1.0", avgTemp = "10.0", maxTemp = "15.0", minTemp = "5.0";
+  std::string humi = "60.0", atmo = "1010.0", modeDir = "N", wind = "2.0", maxWind = "8.0";
+  std::string maxWindDir = "E", sun = "10.00", dpoint = "3.0", sunshine = "5.0";
+  std::string possibleSun = "11.0", netRadiation = "4.00", evaporation = "2.0", gtemp = "12.0";
+};
+
+inline std::string YearLine(const std::string& date, const YearValues& v = {}) {
+  return "\"" + date + "\"," + v.rain + "," + v.avgTemp + "," + v.maxTemp + "," + v.minTemp + "," +
+         v.humi + "," + v.atmo + "," + v.modeDir + "," + v.wind + "," + v.maxWind + "," +
+         v.maxWindDir + "," + v.sun + "," + v.dpoint + "," + v.sunshine + "," + v.possibleSun +
+         "," + v.netRadiation + "," + v.evaporation + "," + v.gtemp;
+}
+
+inline std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n % 100); }
+
+inline std::string DateText(int year, int month, int day) {
+  return TwoDigits(year % 100) + "/" + TwoDigits(month) + "/" + TwoDigits(day);
+}
+
+}  // namespace orvane::test
