@@ -1,5 +1,6 @@
 #include "DataFileWriter.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "TestSupport.h"
@@ -14,10 +15,15 @@ int DaysOf(int year, int month) {
   return month == 2 && year % 4 == 0 ? 29 : kDays[month];
 }
 
+// The data store's decimals when they hold the value exactly, else enough
+// decimals to carry a hand-worked curve.
 std::string Number(std::optional<double> v, int column, bool solar) {
   if (!v) return "X";
+  const bool twoDecimals = solar && column == 9;
+  const double scale = twoDecimals ? 100.0 : 10.0;
+  const bool exact = std::fabs(*v * scale - std::round(*v * scale)) < 1e-9;
   char buf[64];
-  std::snprintf(buf, sizeof buf, solar && column == 9 ? "%.2f" : "%.1f", *v);
+  std::snprintf(buf, sizeof buf, !exact ? "%.9f" : twoDecimals ? "%.2f" : "%.1f", *v);
   return buf;
 }
 
