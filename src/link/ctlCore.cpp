@@ -1,0 +1,401 @@
+#include "link/ctlCore.h"
+
+#include <cstdlib>
+
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "link/LinkLogText.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "store/DateSerial.h"
+#include "store/EventLog.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kProgramVersion = "1.1.4";
+const std::string kDashes(30, '-');
+
+// How far a late tick of the schedule looks back for seconds it missed.
+constexpr int64_t kMaxCatchUpSeconds = 10;
+
+std::string TimeOfDayText(double localDate) {
+  CivilDateTime t = SplitLocalDate(localDate);
+  return FormatTwoDigits(t.Hour) + ":" + FormatTwoDigits(t.Minute) + ":" + FormatTwoDigits(t.Second);
+}
+
+bool ParseWhole(const std::string& s, int& out) {
+  if (s.empty() || s.size() > 9) return false;
+  int v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+ctlCore::ctlCore(platform::SerialPortFactory& ports, platform::TimerFactory& timers, CoreHost& host,
+                 SequenceServices services)
+    : host_(host) {
+  if (!services.server) {
+    ownServer_ = std::make_unique<ServerWindowServices>();
+    services.server = ownServer_.get();
+  }
+  if (!services.mainWindow) {
+    ownMainWindow_ = std::make_unique<MainWindowServices>();
+    services.mainWindow = ownMainWindow_.get();
+  }
+  server_ = services.server;
+  mainWindow_ = services.mainWindow;
+  port_ = ports.Create();
+  port_->onEvent = [this](int code) { OnComm(code); };
+  tmrEvent_ = timers.Create();
+  tmrEvent_->onTimeout = [this] { OnEventTick(); };
+  tmrTimeout_ = timers.Create();
+  tmrTimeout_->onTimeout = [this] { OnTimeout(); };
+  tmrComRevival_ = timers.Create();
+  tmrComRevival_->onTimeout = [this] { OnRevival(); };
+  tmrComRevival_->Start(30000);
+  sequence_ = std::make_unique<clsCore_Sequence>(*this, services);
+}
+
+ctlCore::~ctlCore() {
+  port_->onEvent = nullptr;
+  tmrEvent_->Stop();
+  tmrTimeout_->Stop();
+  tmrComRevival_->Stop();
+  port_->Close();
+}
+
+// ---- log and status -------------------------------------------------------
+
+void ctlCore::WriteEventLog(const std::string& text) {
+  host_.EventLog(GroupNo, DatedLogLine(platform::NowLocalDate(), text));
+}
+
+void ctlCore::ShowStatus(const std::string& text) {
+  if (server_->CollectWindowLoaded()) server_->SetCollectWindowStatus(text);
+  mainWindow_->SetStatusText(text);
+}
+
+// ---- start and stop -------------------------------------------------------
+
+void ctlCore::StartServer(bool /*sendWriteTime*/) {
+  ServerEnable = true;
+  sequence_->GroupNo = GroupNo;
+  sequence_->Path = Path;
+  WriteEventLog(kDashes + "サーバ開始");
+  WriteEventLog(std::string("[Program Version]") + kProgramVersion);
+  if (OpenPortAndInitModem()) {
+    linkUp_ = true;
+    tmrEvent_->Start(1000);
+  }
+}
+
+bool ctlCore::OpenPortAndInitModem() {
+  if (InRange(GroupNo)) {
+    portOpened_[GroupNo] = false;
+    modemReady_[GroupNo] = false;
+  }
+  platform::SerialSettings settings;
+  platform::ParseSerialSettings("4800,n,8,2", settings);
+  settings.rtsCts = true;
+  settings.inputBufferSize = 4096;
+  settings.outputBufferSize = 4096;
+  const std::string device = platform::Registry().ComPortDevice(Port);
+  int err = port_->Open(device, settings);
+  const std::string com = "(COM=" + SignedNumber(Port) + ")";
+  if (!port_->IsOpen() || err == platform::SerialPort::kErrInvalidPort) {
+    const std::string text = "[COM PortNG]COMポートオープンエラー" + com;
+    WriteEventLog(text);
+    ShowStatus(text);
+    port_->Close();
+    return false;
+  }
+  const std::string opened = "[COM PortOK]通信ポートオープンOK" + com;
+  WriteEventLog(opened);
+  if (InRange(GroupNo)) portOpened_[GroupNo] = true;
+  ShowStatus(opened);
+
+  blnModemInit = true;
+  bool ok = true;
+  port_->Write("AT\rAT\r");
+  ok = WaitForOK();
+  if (ok) {
+    port_->Write("ATE0\r");
+    ok = WaitForOK();
+  }
+  if (ok) {
+    port_->Write("AT&H0\r");
+    ok = WaitForOK();
+  }
+  if (ok) {
+    const std::string dial = "ATD" + std::to_string(Ch) + "\r";
+    port_->Write(dial);
+    // Sent twice on purpose: the modem may miss the first line while it is
+    // still busy with the previous answer.
+    port_->Write(dial);
+  }
+  if (ok) {
+    WriteEventLog("[ModemInitializeOK]無線モデム初期化完了" + com + ", オンラインモード");
+    ShowStatus("[ModemInitializeOK]無線モデム初期化完了" + com);
+    platform::WaitMilliseconds(500);
+    blnModemInit = false;
+    if (InRange(GroupNo)) modemReady_[GroupNo] = true;
+    return true;
+  }
+  port_->Close();
+  const std::string failed = "[ModemInitializeNG]無線モデム初期化失敗" + com;
+  WriteEventLog(failed);
+  ShowStatus(failed);
+  blnModemInit = false;
+  return false;
+}
+
+bool ctlCore::WaitForOK() {
+  const int64_t start = platform::CurrentClock().TickMs();
+  std::string collected;
+  while (true) {
+    if (collected.find("OK") != std::string::npos) return true;
+    if (port_->IsOpen()) collected += port_->ReadAll();
+    if (std::llabs(platform::CurrentClock().TickMs() - start) > 1000) return false;
+    platform::CurrentEventPump().ProcessPendingEvents();
+    platform::CurrentEventPump().Sleep(100);
+  }
+}
+
+void ctlCore::StopServer() {
+  if (!server_->GetResumeFlag(GroupNo)) tmrEvent_->Stop();
+  linkUp_ = false;
+  if (port_->IsOpen()) {
+    port_->Write("+++");
+    WaitForOK();
+  }
+  if (port_->IsOpen()) {
+    port_->Write("ATH\r");
+    WaitForOK();
+  }
+  if (port_->IsOpen()) port_->Close();
+  WriteEventLog(kDashes + "サーバ停止");
+  ServerEnable = false;
+}
+
+// ---- port events, sending, timers ----------------------------------------
+
+void ctlCore::OnComm(int eventCode) {
+  const bool lost = blnModemInit
+                        ? (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDeviceLost)
+                        : (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDsr ||
+                           eventCode == platform::SerialPort::kEventDeviceLost);
+  if (lost) {
+    const std::string now = TimeOfDayText(platform::NowLocalDate());
+    if (now == lastLossTime_) return;
+    lastLossTime_ = now;
+    WriteEventLog("[COM Port]通信ポート切断 COM:" + std::to_string(Port) + "(Event:" + SignedNumber(eventCode) +
+                  ")" + "(Err:" + SignedNumber(0) + ")");
+    StopServer();
+    platform::WaitMilliseconds(1000);
+    StartServer(false);
+  }
+  if (eventCode == platform::SerialPort::kEventReceive && linkUp_) {
+    std::string bytes = port_->ReadAll();
+    recvBuffer_.insert(recvBuffer_.end(), bytes.begin(), bytes.end());
+    try {
+      if (sequence_->CheckBuffer(recvBuffer_)) recvBuffer_.clear();
+    } catch (...) {
+      // A fault while handling a frame must not leave the frame to be
+      // handled again with the next bytes.
+      recvBuffer_.clear();
+    }
+  }
+}
+
+void ctlCore::SendData(const ByteArray& bytes, int32_t timeOutMs) {
+  int err = 0;
+  if (port_->IsOpen()) err = port_->Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const bool written = port_->IsOpen() && err != platform::SerialPort::kErrPortNotOpen;
+  if (written && linkUp_ && err == platform::SerialPort::kErrDevice) {
+    WriteEventLog("[COM Port]通信ポート切断 COM:" + std::to_string(Port) + "(Err:" + SignedNumber(err) + ")");
+    server_->StopMovie();
+    StopServer();
+    StartServer(false);
+  }
+  if (timeOutMs > 0) tmrTimeout_->Start(timeOutMs);
+}
+
+void ctlCore::DisableTimeoutTimer() { tmrTimeout_->Stop(); }
+
+void ctlCore::OnTimeout() {
+  tmrTimeout_->Stop();
+  recvBuffer_.clear();
+  sequence_->Retry(true);
+}
+
+void ctlCore::OnRevival() {
+  if (!port_->IsOpen() && ServerEnable) {
+    WriteEventLog("[ServerRestart]サーバ再起動...");
+    StartServer(false);
+  }
+}
+
+// ---- the schedule ---------------------------------------------------------
+
+int32_t ctlCore::GroupPosition() const {
+  int32_t k = 0;
+  for (int i = 0; i <= GroupNo && i < kGroupCount; ++i) {
+    const GroupInfo& g = Setting.Groups[i + 1];
+    if (g.Enable && g.ComEnable) ++k;
+  }
+  return k - 1;
+}
+
+void ctlCore::OnEventTick() {
+  // Work from the wall clock, not from the number of ticks: a tick that
+  // comes late (a long wait, a busy machine) still runs every second that
+  // passed since the last one, so no 30/33/36 mark is skipped.
+  const int64_t now = platform::CurrentClock().UtcSeconds();
+  int64_t from = lastScheduledSecond_ < 0 ? now : lastScheduledSecond_ + 1;
+  if (now - from >= kMaxCatchUpSeconds) from = now - kMaxCatchUpSeconds + 1;
+  for (int64_t s = from; s <= now; ++s) {
+    lastScheduledSecond_ = s;
+    RunScheduleSecond(s);
+  }
+  if (from > now) lastScheduledSecond_ = std::max(lastScheduledSecond_, now);
+}
+
+void ctlCore::RunScheduleSecond(int64_t u) {
+  const int32_t k = GroupPosition();
+  if (ReadCycle > 0 && !server_->ManualCollecting()) {
+    const int64_t l = u - 60LL * TimeZoneBias;
+    int64_t r = (l - 10LL * k) % ReadCycle;
+    if (r < 0) r += ReadCycle;
+    if (r == 30) {
+      sequence_->ReadData();
+    } else if ((r == 33 || r == 36) && !sequence_->IsExistQueue()) {
+      sequence_->ReadData();
+    }
+  }
+  if (ReadCycle > 0) {
+    int64_t m = u % 3600;
+    if (m < 0) m += 3600;
+    if (m == 300 + 10LL * k && GroupNo >= 0 && GroupNo < kGroupCount && Setting.Groups[GroupNo + 1].Enable)
+      sequence_->WriteTimeAll();
+  }
+  DeleteOldLogsOnTick();
+}
+
+// ---- requests ---------------------------------------------------------------
+
+bool ctlCore::CheckReadable(int32_t gid, bool forTest) {
+  const bool firstTest = forTest ? host_.ComTestFirstTest() : true;
+  std::string title, text;
+  const std::string com = "(COM=" + SignedNumber(Port) + ")";
+  if (!PortOpened(gid) && firstTest) {
+    title = "COMポートエラー";
+    text = "COMポートのオープンに失敗しました。" + com + "\r\n\r\n" +
+           "「設定」－「接続設定」－「グループ情報設定」メニューで    \r\n" +
+           "指定したCOMポートが使用可能か確認してください。";
+  } else if (!ModemReady(gid) && firstTest) {
+    title = "無線モデムエラー";
+    text = "無線機との通信(初期化)に失敗しました。" + com + "\r\n\r\n" +
+           "「設定」－「接続設定」－「グループ情報設定」メニューで指定した\r\n" +
+           "COMポートに、正しく無線機が接続されているか確認してください。";
+  } else {
+    return true;
+  }
+  if (forTest)
+    host_.SetComTestSuccess(false);
+  else
+    host_.SetManualSuccess(false);
+  host_.SetMsgFlg(true);
+  platform::ShowMessage(text, title, platform::MsgIcon::Exclamation);
+  host_.SetMsgFlg(false);
+  return false;
+}
+
+void ctlCore::PrepareRead(int32_t gid) {
+  sequence_->GroupNo = gid;
+  sequence_->Path = AddBackslash(Setting.DataFolder);
+}
+
+void ctlCore::ManualRead(int32_t gid, int32_t id) {
+  if (!CheckReadable(gid, false)) return;
+  PrepareRead(gid);
+  sequence_->ManualRead(id);
+}
+
+void ctlCore::ManualReadAll(int32_t gid) {
+  if (!CheckReadable(gid, false)) return;
+  PrepareRead(gid);
+  sequence_->ReadData();
+}
+
+bool ctlCore::ChosenTime(const CollectChoice& c, double& out) {
+  int y = 0, m = 0, d = 0;
+  if (!ParseWhole(c.year, y) || !ParseWhole(c.month, m) || !ParseWhole(c.day, d)) return false;
+  if (m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
+  double t = MakeLocalDate(y, m, d);
+  if (c.time == "24:00") {
+    t += 1.0;
+  } else {
+    int h = 0;
+    if (c.time.size() < 2 || !ParseWhole(c.time.substr(0, 2), h)) return false;
+    t += h / 24.0;
+  }
+  out = t;
+  return true;
+}
+
+void ctlCore::SelectRead(int32_t gid, int32_t id) {
+  if (!CheckReadable(gid, false)) return;
+  CollectChoice c = host_.ChosenCollectTime();
+  double t = 0;
+  if (!ChosenTime(c, t)) return;
+  PrepareRead(gid);
+  sequence_->SelectRead(c.chkLast, id, t);
+}
+
+void ctlCore::SelectReadAll(int32_t gid) {
+  if (!CheckReadable(gid, false)) return;
+  CollectChoice c = host_.ChosenCollectTime();
+  double t = 0;
+  if (!ChosenTime(c, t)) return;
+  PrepareRead(gid);
+  sequence_->SelectReadAll(c.chkLast, t);
+}
+
+void ctlCore::LastDataRead(int32_t gid, int32_t id) {
+  if (!CheckReadable(gid, false)) return;
+  PrepareRead(gid);
+  sequence_->LastDataRead(id, platform::NowLocalDate());
+}
+
+void ctlCore::LastDataReadAll(int32_t gid) {
+  if (!CheckReadable(gid, false)) return;
+  PrepareRead(gid);
+  sequence_->LastDataReadAll(platform::NowLocalDate());
+}
+
+void ctlCore::ComTest(int32_t gid, int32_t id) {
+  if (!CheckReadable(gid, true)) return;
+  host_.SetComTestFirstTest(false);
+  sequence_->GroupNo = gid;
+  sequence_->ComTest(id);
+}
+
+void ctlCore::StopComTest() { sequence_->StopComTest(); }
+
+void ctlCore::RemoveJob() { sequence_->RemoveJob(); }
+
+// ---- sequence events --------------------------------------------------------
+
+void ctlCore::EventLog(const std::string& text) { host_.EventLog(GroupNo, text); }
+void ctlCore::TestLog(bool result) { host_.TestLog(GroupNo, result); }
+void ctlCore::NextTest() { host_.NextTest(); }
+void ctlCore::TimeWrote(int16_t pid) { host_.TimeWrote(GroupNo, pid); }
+
+}  // namespace orvane

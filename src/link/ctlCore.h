@@ -1,0 +1,116 @@
+#pragma once
+// The communication control of one group: its serial port with the radio
+// modem behind it, the group's protocol sequence and three timers (the
+// one-second schedule, the response time-out and the 30 s port revival).
+// Plain C++ over the platform's serial port and timers, so a test drives
+// it with a fake port and fake timers.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "link/CoreHost.h"
+#include "link/Sequence.h"
+#include "platform/SerialPort.h"
+#include "platform/Timer.h"
+
+namespace orvane {
+
+class ctlCore final : public SequenceEvents {
+ public:
+  ctlCore(platform::SerialPortFactory& ports, platform::TimerFactory& timers, CoreHost& host,
+          SequenceServices services = {});
+  ~ctlCore() override;
+  ctlCore(const ctlCore&) = delete;
+  ctlCore& operator=(const ctlCore&) = delete;
+
+  // Set by the owner before StartServer.
+  int32_t ReadCycle = 0;  // collection cycle in seconds, 0 = manual only
+  int32_t WriteTimeHour = 12;
+  int32_t GroupNo = 0;  // group index 0..7
+  int32_t Port = 0;     // serial port number; its device comes from the registry
+  int32_t Ch = 0;       // radio channel
+  std::string Path;     // data folder ending in the separator
+  bool ServerEnable = false;
+  bool blnModemInit = false;
+
+  // Opens the port and puts the modem online; starts the schedule.
+  void StartServer(bool sendWriteTime);
+  // Takes the modem offline, closes the port, stops the schedule.
+  void StopServer();
+
+  // Read and test requests of the server window.
+  void ManualRead(int32_t gid, int32_t id);
+  void ManualReadAll(int32_t gid);
+  void SelectRead(int32_t gid, int32_t id);
+  void SelectReadAll(int32_t gid);
+  void LastDataRead(int32_t gid, int32_t id);
+  void LastDataReadAll(int32_t gid);
+  void ComTest(int32_t gid, int32_t id);
+  void StopComTest();
+  void RemoveJob();
+
+  // Dates the text and raises EventLog.
+  void WriteEventLog(const std::string& text);
+
+  // Wide plausibility limits for every record stored by this group.
+  void SetNoLimit(bool on) { sequence_->SetNoLimit(on); }
+
+  // State, for the owner and tests.
+  bool LinkUp() const { return linkUp_; }
+  bool PortOpened(int32_t gid) const { return InRange(gid) && portOpened_[gid]; }
+  bool ModemReady(int32_t gid) const { return InRange(gid) && modemReady_[gid]; }
+  bool PortIsOpen() const { return port_->IsOpen(); }
+  bool ScheduleRunning() const { return tmrEvent_->IsActive(); }
+  bool TimeoutArmed() const { return tmrTimeout_->IsActive(); }
+  const ByteArray& RecvBuffer() const { return recvBuffer_; }
+  clsCore_Sequence& Sequence() { return *sequence_; }
+
+  // The chosen block time of a collection window as a local date-time:
+  // the date at 0:00 plus the hours of "hh:00", or the next day for "24:00".
+  // False when the texts do not make a date.
+  static bool ChosenTime(const CollectChoice& choice, double& out);
+
+ // SequenceEvents: what the group's sequence raises.
+  void EventLog(const std::string& text) override;
+  void SendData(const ByteArray& bytes, int32_t timeOutMs) override;
+  void DisableTimeoutTimer() override;
+  void TestLog(bool result) override;
+  void NextTest() override;
+  void TimeWrote(int16_t pid) override;
+
+ private:
+  static bool InRange(int32_t gid) { return gid >= 0 && gid <= 8; }
+
+  bool OpenPortAndInitModem();
+  bool WaitForOK();
+  void OnComm(int eventCode);
+  void OnTimeout();
+  void OnRevival();
+  void OnEventTick();
+  void RunScheduleSecond(int64_t utcSeconds);
+  int32_t GroupPosition() const;
+  void ShowStatus(const std::string& text);
+  bool CheckReadable(int32_t gid, bool forTest);
+  void PrepareRead(int32_t gid);
+
+  CoreHost& host_;
+  ServerWindowServices* server_;
+  MainWindowServices* mainWindow_;
+  std::unique_ptr<ServerWindowServices> ownServer_;
+  std::unique_ptr<MainWindowServices> ownMainWindow_;
+  std::unique_ptr<platform::SerialPort> port_;
+  std::unique_ptr<platform::Timer> tmrEvent_;
+  std::unique_ptr<platform::Timer> tmrTimeout_;
+  std::unique_ptr<platform::Timer> tmrComRevival_;
+  std::unique_ptr<clsCore_Sequence> sequence_;
+
+  ByteArray recvBuffer_;
+  bool linkUp_ = false;
+  std::string lastLossTime_;
+  std::array<bool, 9> portOpened_{};
+  std::array<bool, 9> modemReady_{};
+  int64_t lastScheduledSecond_ = -1;
+};
+
+}  // namespace orvane

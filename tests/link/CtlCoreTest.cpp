@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "FakeSerialPort.h"
+#include "TestSupport.h"
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "link/ctlCore.h"
+#include "platform/FakeTimers.h"
+#include "platform/Registry.h"
+
+using namespace orvane;
+
+namespace {
+
+struct RecordingHost : CoreHost {
+  std::vector<std::string> lines;
+  bool manualSuccess = true, testSuccess = true, firstTest = true;
+  std::vector<bool> msgFlg;
+  CollectChoice choice;
+  void EventLog(int32_t, const std::string& line) override { lines.push_back(line); }
+  CollectChoice ChosenCollectTime() override { return choice; }
+  void SetManualSuccess(bool v) override { manualSuccess = v; }
+  bool ComTestFirstTest() override { return firstTest; }
+  void SetComTestFirstTest(bool v) override { firstTest = v; }
+  void SetComTestSuccess(bool v) override { testSuccess = v; }
+  void SetMsgFlg(bool v) override { msgFlg.push_back(v); }
+  // The text of each line after its date and time.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> t;
+    for (const auto& l : lines) {
+      auto first = l.find(' ');
+      auto second = l.find(' ', first + 1);
+      t.push_back(l.substr(second + 1));
+    }
+    return t;
+  }
+};
+
+class CtlCoreTest : public ::testing::Test {
+ protected:
+  CtlCoreTest() : clock(test::JstToUtc(2006, 7, 20, 9, 59, 0)), timers(clock.clock()) {}
+
+  void SetUp() override {
+    TimeZoneBias = -540;
+    platform::SetEventPump(&timers);
+    timers.SetIdleHook([this] { ports.state->Pump(); });
+    platform::ResetRegistry(dir.file("registry.conf"));
+    platform::Registry().Set("COM3", "/dev/fake-com3");
+    Setting = SystemSetting{};
+    Setting.DataFolder = dir.file("Data");
+    Setting.Interval = "0";
+    Setting.Retry = "3";
+    GroupInfo& g = Setting.Groups[1];
+    g.Name = "G1";
+    g.Enable = -1;
+    g.ComEnable = -1;
+    g.ComPort = 3;
+    g.Channel = 7;
+    core = std::make_unique<ctlCore>(ports, timers, host);
+    core->GroupNo = 0;
+    core->Port = 3;
+    core->Ch = 7;
+    core->Path = AddBackslash(Setting.DataFolder);
+  }
+  void TearDown() override {
+    core.reset();
+    platform::SetEventPump(nullptr);
+    platform::ResetRegistry(dir.file("none.conf"));
+  }
+
+  test::TempDir dir;
+  test::ScopedFakeClock clock;
+  platform::FakeTimerFactory timers;
+  test::FakeSerialPortFactory ports;
+  RecordingHost host;
+  test::MessageRecorder boxes;
+  std::unique_ptr<ctlCore> core;
+};
+
+TEST_F(CtlCoreTest, ModemDialogueOfAnAnsweringModem) {
+  core->StartServer(true);
+  EXPECT_EQ(ports.state->device, "/dev/fake-com3");
+  EXPECT_EQ(ports.state->writes,
+            (std::vector<std::string>{"AT\rAT\r", "ATE0\r", "AT&H0\r", "ATD7\r", "ATD7\r"}));
+  EXPECT_TRUE(core->LinkUp());
+  EXPECT_TRUE(core->ScheduleRunning());
+  EXPECT_TRUE(core->PortOpened(0));
+  EXPECT_TRUE(core->ModemReady(0));
+  EXPECT_EQ(host.Texts(), (std::vector<std::string>{
+                              std::string(30, '-') + "サーバ開始",
+                              "[Program Version]1.1.4",
+                              "[COM PortOK]通信ポートオープンOK(COM= 3)",
+                              "[ModemInitializeOK]無線モデム初期化完了(COM= 3), オンラインモード",
+                          }));
+}
+
+TEST_F(CtlCoreTest, SilentOrLowerCaseModemFailsAndIsRevivedEvery30Seconds) {
+  for (const char* answer : {"", "\r\nok\r\n"}) {
+    SCOPED_TRACE(answer);
+    host.lines.clear();
+    ports.state->writes.clear();
+    ports.state->answer = answer;
+    const int64_t start = clock->TickMs();
+    core->StartServer(true);
+    EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"AT\rAT\r"}));
+    EXPECT_GE(clock->TickMs() - start, 1000);
+    EXPECT_LE(clock->TickMs() - start, 1200);
+    EXPECT_FALSE(core->PortIsOpen());
+    EXPECT_FALSE(core->ScheduleRunning());
+    EXPECT_TRUE(core->PortOpened(0));
+    EXPECT_FALSE(core->ModemReady(0));
+    EXPECT_EQ(host.Texts().back(), "[ModemInitializeNG]無線モデム初期化失敗(COM= 3)");
+    core->StopServer();
+  }
+  // Down: the revival timer restarts the group.
+  core->ServerEnable = true;
+  ports.state->answer = "\r\nOK\r\n";
+  host.lines.clear();
+  timers.Advance(31000);
+  auto texts = host.Texts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "[ServerRestart]サーバ再起動...");
+  EXPECT_TRUE(core->LinkUp());
+}
+
+TEST_F(CtlCoreTest, MissingPortIsLoggedAndRequestsAreRefused) {
+  ports.state->exists = false;
+  core->Port = 5;
+  core->StartServer(true);
+  EXPECT_EQ(host.Texts().back(), "[COM PortNG]COMポートオープンエラー(COM= 5)");
+  EXPECT_FALSE(core->ScheduleRunning());
+  core->ManualReadAll(0);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "COMポートエラー");
+  EXPECT_EQ(boxes.boxes[0].text,
+            "COMポートのオープンに失敗しました。(COM= 5)\r\n\r\n"
+            "「設定」－「接続設定」－「グループ情報設定」メニューで    \r\n"
+            "指定したCOMポートが使用可能か確認してください。");
+  EXPECT_FALSE(host.manualSuccess);
+  EXPECT_EQ(host.msgFlg, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(core->Sequence().IsExistQueue());
+}
+
+TEST_F(CtlCoreTest, ModemFailureRefusesWithTheModemMessageAndOnlyTheFirstTestStep) {
+  ports.state->modemAnswers = false;
+  core->StartServer(true);
+  core->ComTest(0, 0);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "無線モデムエラー");
+  EXPECT_FALSE(host.testSuccess);
+  EXPECT_TRUE(host.firstTest);
+  host.firstTest = false;
+  core->ComTest(0, 0);
+  core->StopComTest();
+  core->RemoveJob();
+  // Later steps, the end of the test and the removal reach the sequence
+  // without the check.
+  auto modemBoxes = std::count_if(boxes.boxes.begin(), boxes.boxes.end(),
+                                  [](const auto& b) { return b.title == "無線モデムエラー"; });
+  EXPECT_EQ(modemBoxes, 1);
+}
+
+TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
+  core->StartServer(true);
+  host.lines.clear();
+  // A second loss event arrives inside the first one's handling, in the
+  // same clock second.
+  bool again = true;
+  ports.state->onWrite = [&](const std::string& w) {
+    if (w == "+++" && again) {
+      again = false;
+      ports.state->pendingEvents.push_back(platform::SerialPort::kEventDeviceLost);
+    }
+  };
+  ports.state->pendingEvents = {platform::SerialPort::kEventDeviceLost};
+  ports.state->Pump();
+  auto texts = host.Texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "[COM Port]通信ポート切断 COM:3(Event: 1011)(Err: 0)");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "[COM Port]通信ポート切断 COM:3(Event: 1011)(Err: 0)"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(30, '-') + "サーバ停止"), 1);
+  EXPECT_TRUE(core->LinkUp());
+}
+
+TEST_F(CtlCoreTest, DsrChangeDuringTheDialogueIsNotALoss) {
+  ports.state->onWrite = [this](const std::string& w) {
+    if (w == "ATE0\r") ports.state->pendingEvents.push_back(platform::SerialPort::kEventDsr);
+  };
+  core->StartServer(true);
+  for (const auto& t : host.Texts()) EXPECT_EQ(t.find("[COM Port]"), std::string::npos) << t;
+  EXPECT_TRUE(core->LinkUp());
+}
+
+TEST_F(CtlCoreTest, StopTakesTheModemOffline) {
+  core->StartServer(true);
+  ports.state->writes.clear();
+  core->StopServer();
+  EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"+++", "ATH\r"}));
+  EXPECT_FALSE(core->PortIsOpen());
+  EXPECT_FALSE(core->ScheduleRunning());
+  EXPECT_EQ(host.Texts().back(), std::string(30, '-') + "サーバ停止");
+  // The flags describe the last start, not the port.
+  EXPECT_TRUE(core->PortOpened(0));
+  // Stopping a closed port writes nothing.
+  ports.state->writes.clear();
+  core->StopServer();
+  EXPECT_TRUE(ports.state->writes.empty());
+}
+
+TEST(CtlCoreChosenTime, BlockTimeOfTheCollectionWindow) {
+  double t = 0;
+  ASSERT_TRUE(ctlCore::ChosenTime({0, "2006", "07", "20", "24:00"}, t));
+  EXPECT_DOUBLE_EQ(t, test::LocalDate(2006, 7, 21));
+  ASSERT_TRUE(ctlCore::ChosenTime({1, "2006", "7", "20", "09:00"}, t));
+  EXPECT_DOUBLE_EQ(t, test::LocalDate(2006, 7, 20, 9));
+  EXPECT_FALSE(ctlCore::ChosenTime({0, "2006", "02", "30", "09:00"}, t));
+  EXPECT_FALSE(ctlCore::ChosenTime({0, "", "02", "10", "09:00"}, t));
+  EXPECT_FALSE(ctlCore::ChosenTime({0, "2006", "02", "10", "x"}, t));
+}
+
+}  // namespace
