@@ -148,5 +148,15 @@ TEST(SimFaults, HopDelayAndAnswerPreambleShapeTheTiming) {
   EXPECT_TRUE(std::equal(expectedStart.begin(), expectedStart.end(), out.writes[0].bytes.begin()));
 }
 
+TEST(SimFaults, PacedAnswersWaitForTheRequestsTimeOnTheAir) {
+  SimConfig config = OneGroup({Direct(1)});
+  config.pace = true;
+  const Packet request = ReadDataRequest(1, {1}, kStart, 1, 1);
+  const std::size_t heard = OnAir(request).size();  // preamble and frame
+  const GroupOutput out = AnswerWith({}, request, config);
+  ASSERT_EQ(1U, out.writes.size());
+  EXPECT_EQ(static_cast<int>(heard * 11 * 1000 / 4800), out.writes[0].delayMs);
+}
+
 }  // namespace
 }  // namespace orvane::sim

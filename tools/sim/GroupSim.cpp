@@ -28,6 +28,7 @@ GroupSim::GroupSim(const SimConfig& config, const GroupSpec& group)
       noiseState_(static_cast<std::uint32_t>(config.seed * 2654435761U + static_cast<unsigned>(group.number))) {}
 
 void GroupSim::PortReset() {
+  heardBytes_ = 0;
   modem_.Reset();
   deframer_.Reset();
   plusRun_ = 0;
@@ -43,12 +44,14 @@ GroupOutput GroupSim::Feed(const std::uint8_t* data, std::size_t size, std::int6
       continue;
     }
     const bool wasInside = deframer_.InsideFrame();
+    ++heardBytes_;
     if (auto payload = deframer_.Push(b)) {
       if (!reply.empty()) {
         out.writes.push_back(Emission{reply, 0});
         reply.clear();
       }
       OnFrame(*payload, baseNow, out);
+      heardBytes_ = 0;
       continue;
     }
     if (!wasInside && !deframer_.InsideFrame()) {
@@ -98,6 +101,9 @@ void GroupSim::OnFrame(const Bytes& payload, std::int64_t baseNow, GroupOutput& 
   frame.insert(frame.end(), framed.begin(), framed.end());
 
   int at = answer->hops * config_.hopDelayMs;
+  // Paced, a station cannot answer before the request has finished arriving
+  // over the air, preamble included, which on a pseudo-terminal came at once.
+  if (config_.pace) at += static_cast<int>(heardBytes_ * 11 * 1000 / 4800);
   const int gap = config_.splitGapMs;
   if (hit.count(FaultKind::Noise)) {
     Bytes noise;

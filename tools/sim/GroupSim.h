@@ -49,6 +49,7 @@ class GroupSim {
   Modem modem_;
   Deframer deframer_;
   int plusRun_ = 0;
+  std::int64_t heardBytes_ = 0;  // online bytes since the last frame: the request's time on the air
   std::uint32_t noiseState_;
 };
 
