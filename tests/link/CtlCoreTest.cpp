@@ -219,3 +219,84 @@ TEST(CtlCoreChosenTime, BlockTimeOfTheCollectionWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+class CtlCoreScheduleTest : public CtlCoreTest {
+ protected:
+  void AddStation(int group, int station) {
+    PluvetInfo& p = Setting.Groups[group].Pluvets[station];
+    p.Name = "P" + std::to_string(station);
+    p.Enable = -1;
+    p.Collect = -1;
+    p.Used_route = 1;
+    p.Route[1][1] = static_cast<uint8_t>(station);
+    p.Hop[1] = 1;
+  }
+  // Local times (seconds of the day) at which a preamble was written.
+  std::vector<int> PreambleTimes() {
+    std::vector<int> t;
+    for (size_t i = 0; i < sent.size(); ++i) t.push_back(sent[i]);
+    return t;
+  }
+  void WatchPreambles() {
+    ports.state->onWrite = [this](const std::string& w) {
+      if (w.size() == 550 && static_cast<unsigned char>(w[0]) == 0xA5) {
+        int64_t local = clock->UtcSeconds() + 9 * 3600;
+        sent.push_back(static_cast<int>(local % 86400));
+      }
+    };
+  }
+  std::vector<int> sent;
+};
+
+TEST_F(CtlCoreScheduleTest, ReadsStartThirtySecondsAfterEachCycleBoundaryByPosition) {
+  AddStation(1, 1);
+  WatchPreambles();
+  core->ReadCycle = 600;
+  core->StartServer(true);
+  timers.Advance(90 * 1000);  // to about 10:00:31
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], 10 * 3600 + 30);
+}
+
+TEST_F(CtlCoreScheduleTest, ThirdGroupInUseReadsTwentySecondsLater) {
+  for (int g = 1; g <= 3; ++g) {
+    Setting.Groups[g].Enable = -1;
+    Setting.Groups[g].ComEnable = -1;
+  }
+  AddStation(3, 1);
+  core->GroupNo = 2;
+  WatchPreambles();
+  core->ReadCycle = 600;
+  core->StartServer(true);
+  timers.Advance(120 * 1000);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0], 10 * 3600 + 50);
+}
+
+TEST_F(CtlCoreScheduleTest, ManualCycleNeverReads) {
+  AddStation(1, 1);
+  WatchPreambles();
+  core->ReadCycle = 0;
+  core->StartServer(true);
+  timers.Advance(700 * 1000);
+  EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(CtlCoreScheduleTest, TimeOutEmptiesTheBufferAndResends) {
+  AddStation(1, 1);
+  WatchPreambles();
+  core->StartServer(true);
+  core->ManualReadAll(0);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(core->TimeoutArmed());
+  ports.state->Feed(std::string("\x10\x02\x01\x02", 4));  // a frame that never ends
+  ports.state->Pump();
+  EXPECT_FALSE(core->RecvBuffer().empty());
+  timers.Advance(10100);
+  EXPECT_TRUE(core->RecvBuffer().empty());
+  EXPECT_EQ(sent.size(), 2u);
+}
+
+}  // namespace
