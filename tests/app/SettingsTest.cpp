@@ -213,6 +213,23 @@ TEST_F(SettingsTest, SavedRecordLoadsBackAndSavesIdentically) {
   EXPECT_EQ(ReadFileBytes(IniPath()), firstBytes);
 }
 
+TEST_F(SettingsTest, FixedTextsSurviveTheCp932File) {
+  const char* texts[] = {"Tessivalサーバ", "手動収集", "10分", "20分", "30分", "1時間", "2時間",
+                         "気温(℃)", "日射量(MJ/㎡)", "「設定」－「接続設定」", "①～②"};
+  for (const char* text : texts) {
+    Setting = {};
+    Setting.ReadCycle = text;
+    Setting.Groups[1].Name = text;
+    Setting.Groups[1].Pluvets[1].Name = text;
+    ASSERT_TRUE(SaveSettings());
+    Setting = {};
+    LoadSettings();
+    EXPECT_EQ(Setting.ReadCycle, text);
+    EXPECT_EQ(Setting.Groups[1].Name, text);
+    EXPECT_EQ(Setting.Groups[1].Pluvets[1].Name, text);
+  }
+}
+
 TEST_F(SettingsTest, InterruptedSaveLeavesTheOldFile) {
   FillKnownRecord();
   ASSERT_TRUE(SaveSettings());
