@@ -69,17 +69,17 @@ inline std::vector<DailyElement> ElevenElements() {
   return e;
 }
 
-// One detailed daily graph: 144 slots, labels every two hours at 1:00, 3:00 ...
+// One detailed daily graph: 144 intervals, labels every two hours at 1:00, 3:00 ...
 inline void DrawDailyGraph(ChartEngine& engine, platform::DrawSurface& target,
                            const DailyElement& e, const std::vector<float>& dtypes) {
   engine.InitGraph(target, 500, 300, 500, 300, 0);
-  const int32_t slots = e.bars ? 144 : 143;
+  const int32_t intervals = e.bars ? 144 : 143;
   if (e.bars) {
     engine.SetGraphOptions(e.kind, 0, 144, 0, false);
   } else {
     engine.SetGraphOptions(e.kind);
   }
-  const int32_t step = RoundHalfEven(static_cast<double>(engine.GetPlotWidth() * 12) / slots);
+  const int32_t step = RoundHalfEven(static_cast<double>(engine.GetPlotWidth() * 12) / intervals);
   if (e.bars) {
     float largest = 1;
     for (float d : dtypes) largest = d > largest ? d : largest;
