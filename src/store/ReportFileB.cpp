@@ -82,20 +82,9 @@ void clsCore_ReportFileB::WriteData(bool exist, double DataDate, double Rain, do
 
 void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {
   const CivilDateTime day = SplitLocalDate(DataDate);
-  const AnnualReportResult result = MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude);
-  switch (result.status) {
-    case AnnualReportStatus::Written:
-      return;
-    case AnnualReportStatus::MonthFileMissing:
-      // An unattended collector must keep running: the rebuild is skipped.
-      LogAndShow(GroupNo, FileMissingText(result.file));
-      return;
-    case AnnualReportStatus::BadMonthFile:
-    case AnnualReportStatus::BadYearFile:
-    case AnnualReportStatus::WriteFailed:
-      LogAndShow(GroupNo, FileErrorText(FileTitle(result.file)));
-      return;
-  }
+  // An unattended collector keeps running whatever kept the year file from
+  // being rebuilt; the reason is logged and shown.
+  ReportAnnualResult(GroupNo, MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude));
 }
 
 }  // namespace orvane

@@ -2,6 +2,8 @@
 // Log-and-status texts of the data files.
 #include <string>
 
+#include "store/AnnualReport.h"
+
 namespace orvane {
 
 // "[FileBusy]" + title + "への書き込みができません。": another program holds
@@ -9,10 +11,16 @@ namespace orvane {
 std::string FileBusyText(const std::string& title);
 // The same for a data file that could not be written for another reason.
 std::string FileErrorText(const std::string& title);
+// A data file that could not be read (a line without date or time).
+std::string FileReadErrorText(const std::string& title);
 // A month file that the year-file builder needs is missing.
 std::string FileMissingText(const std::string& path);
 
 // Logs `text` for the group and shows it in the main window's status bar.
 void LogAndShow(int groupNo, const std::string& text);
+
+// Logs and shows what kept the year-file builder from writing; the rebuild
+// is skipped and the collection goes on.
+void ReportAnnualResult(int groupNo, const AnnualReportResult& result);
 
 }  // namespace orvane
