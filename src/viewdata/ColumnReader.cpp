@@ -13,8 +13,8 @@ constexpr size_t kDatePosition = 0;
 constexpr size_t kTimePosition = 1;
 constexpr size_t kGustTimePosition = 13;
 
-bool HoldsOnlyBlanks(const std::string& line) {
-  return line.find_first_not_of(' ') == std::string::npos;
+bool HoldsOnlyBlanks(std::string_view line) {
+  return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
 // The part of `text` before the first `sep`, or after the n-th.
@@ -69,7 +69,7 @@ bool DataColumnReader::CheckFields(const std::vector<std::string_view>& fields,
     const std::string_view field = fields[p];
     bool ok = true;
     if (p == kDatePosition) {
-      checked[p] = RemoveChars(field, "\"");
+      RemoveCharsInto(field, "\"", checked[p]);
       ok = IsValidDateText(checked[p]);
     } else if (p == kTimePosition) {
       checked[p] = CheckTime(field, &ok);
@@ -77,7 +77,7 @@ bool DataColumnReader::CheckFields(const std::vector<std::string_view>& fields,
       std::string time = RemoveChars(field, "\"");
       checked[p] = IsTimeOfDayText(time) || IsValidDateText(time) ? time : "-";
     } else {
-      checked[p] = std::string(field);
+      checked[p].assign(field);
       ok = IsMissingMarker(field) || IsNumberText(field);
     }
     if (!ok) {
@@ -115,27 +115,30 @@ int DataColumnReader::SlotOf(int16_t mode, const std::vector<std::string>& keys,
 
 bool DataColumnReader::Load() {
   header_.clear();
-  columns_.clear();
   if (missing_) return true;
-  const std::optional<std::vector<std::string>> lines = ReadDataFileLines(path_);
+  const std::optional<DataFileText> lines = ReadDataFileLines(path_);
   if (!lines || lines->empty()) {
     error_ = true;
     return false;
   }
-  PrepareHeader((*lines)[0]);
+  PrepareHeader(std::string((*lines)[0]));
   if (rowCount_ == 0) {
     for (size_t i = 1; i < lines->size(); ++i) {
       if (!HoldsOnlyBlanks((*lines)[i])) ++rowCount_;
     }
   }
-  columns_.assign(header_.size(), TextSeries(static_cast<size_t>(rowCount_), kMissingText));
+  // The store keeps its storage from one file to the next.
+  columns_.resize(header_.size());
+  for (TextSeries& column : columns_) column.assign(static_cast<size_t>(rowCount_), kMissingText);
 
   std::vector<std::string> checked(header_.size());
   std::vector<std::string> keys(keyPositions_.size());
+  std::string line;
+  std::vector<std::string_view> fields;
   for (size_t i = 1; i < lines->size(); ++i) {
-    const std::string line = RemoveChars((*lines)[i], " \t");
+    RemoveCharsInto((*lines)[i], " \t", line);
     if (line.empty()) continue;
-    const std::vector<std::string_view> fields = SplitFields(line);
+    SplitFieldsInto(line, fields);
     if (fields.size() < header_.size()) {
       error_ = true;
       break;

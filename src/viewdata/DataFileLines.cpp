@@ -5,37 +5,44 @@
 
 namespace orvane {
 
-std::optional<std::vector<std::string>> ReadDataFileLines(const std::string& path) {
-  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
-  const std::string text = platform::FromCp932(*bytes);
-  std::vector<std::string> lines;
+DataFileText::DataFileText(std::string text) : text_(std::move(text)) {
+  const size_t size = text_.size();
+  lines_.reserve(size / 64 + 1);
   size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
+  while (start < size) {
+    size_t end = start;
+    while (end < size && text_[end] != '\r' && text_[end] != '\n') ++end;
+    lines_.emplace_back(start, end - start);
+    if (end == size) break;
     start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    if (text_[end] == '\r' && start < size && text_[start] == '\n') ++start;
   }
-  return lines;
 }
 
-std::vector<std::string_view> SplitFields(std::string_view text) {
-  std::vector<std::string_view> fields;
+std::optional<DataFileText> ReadDataFileLines(const std::string& path) {
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return DataFileText(platform::FromCp932(*bytes));
+}
+
+void SplitFieldsInto(std::string_view text, std::vector<std::string_view>& fields) {
+  fields.clear();
   size_t start = 0;
   while (true) {
     const size_t comma = text.find(',', start);
     if (comma == std::string_view::npos) {
       fields.push_back(text.substr(start));
-      return fields;
+      return;
     }
     fields.push_back(text.substr(start, comma - start));
     start = comma + 1;
   }
+}
+
+std::vector<std::string_view> SplitFields(std::string_view text) {
+  std::vector<std::string_view> fields;
+  SplitFieldsInto(text, fields);
+  return fields;
 }
 
 std::string JoinDataPath(const std::string& folder, const std::string& fileName) {

@@ -3,16 +3,33 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane {
 
-// The lines of the file, decoded from CP932; a line ends at CR LF, CR or
-// LF. nullopt when the file cannot be read.
-std::optional<std::vector<std::string>> ReadDataFileLines(const std::string& path);
+// A data file decoded from CP932, cut into lines; a line ends at CR LF, CR
+// or LF.
+class DataFileText {
+ public:
+  explicit DataFileText(std::string text);
+  size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  std::string_view operator[](size_t i) const {
+    return std::string_view(text_).substr(lines_[i].first, lines_[i].second);
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::pair<size_t, size_t>> lines_;  // offset, length
+};
+
+// nullopt when the file cannot be read.
+std::optional<DataFileText> ReadDataFileLines(const std::string& path);
 
 // The text cut at every ",", fields as written.
 std::vector<std::string_view> SplitFields(std::string_view text);
+void SplitFieldsInto(std::string_view text, std::vector<std::string_view>& fields);
 
 // Folder and bare file name joined with the path separator.
 std::string JoinDataPath(const std::string& folder, const std::string& fileName);

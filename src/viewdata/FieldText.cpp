@@ -113,6 +113,13 @@ std::string RemoveChars(std::string_view text, std::string_view chars) {
   return out;
 }
 
+void RemoveCharsInto(std::string_view text, std::string_view chars, std::string& out) {
+  out.clear();
+  for (char c : text) {
+    if (chars.find(c) == std::string_view::npos) out += c;
+  }
+}
+
 bool IsMissingMarker(std::string_view text) { return text.empty() || text == "X" || text == "x"; }
 
 }  // namespace orvane

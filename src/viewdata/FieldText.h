@@ -29,6 +29,9 @@ float NumberValue(std::string_view text);
 // The text without any of the characters in `chars`.
 std::string RemoveChars(std::string_view text, std::string_view chars);
 
+// The same into `out` (whose storage is reused).
+void RemoveCharsInto(std::string_view text, std::string_view chars, std::string& out);
+
 // "X", "x" or empty: a value the writer marked missing.
 bool IsMissingMarker(std::string_view text);
 

@@ -90,7 +90,7 @@ class YearFileReader {
     }
   }
 
-  LineResult Read(const std::string& rawLine) {
+  LineResult Read(std::string_view rawLine) {
     const std::string line = RemoveChars(rawLine, " \t");
     if (line.empty()) return LineResult::Skipped;
     const std::vector<std::string_view> fields = SplitFields(line);
@@ -142,7 +142,7 @@ void LoadYearDataFile(const std::string& fileName, bool showError) {
   const std::string path = JoinDataPath(ViewDataFolder, fileName);
   if (!platform::FileExists(path)) return;
 
-  const std::optional<std::vector<std::string>> lines = ReadDataFileLines(path);
+  const std::optional<DataFileText> lines = ReadDataFileLines(path);
   bool broken = !lines;
   if (lines && !lines->empty()) {
     std::vector<std::string> header;
