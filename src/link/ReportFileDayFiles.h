@@ -1,0 +1,15 @@
+#pragma once
+// The sequence's day files through the data store's day-file class: one new
+// object per call, set up for the station, dropped after it.
+#include "link/StationDayFiles.h"
+
+namespace orvane {
+
+class ReportFileDayFiles final : public StationDayFiles {
+ public:
+  LastStoredRecord SearchLastDate(const StationFileSetup& station) override;
+  void DelData(const StationFileSetup& station, double date) override;
+  bool WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) override;
+};
+
+}  // namespace orvane

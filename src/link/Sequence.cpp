@@ -1,0 +1,209 @@
+#include "link/Sequence.h"
+
+#include "app/Helpers.h"
+#include "link/Framing.h"
+#include "link/LinkLogText.h"
+#include "link/ReportFileDayFiles.h"
+#include "platform/Clock.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int32_t kRefreshWhileCollecting = 5000;
+constexpr int32_t kRefreshIdle = 10000;
+constexpr int kPreambleLength = 550;
+constexpr uint8_t kWriteTime = 0x42;
+constexpr uint8_t kReadData10 = 0x21;
+constexpr uint8_t kReadData30 = 0x2C;
+
+int32_t Int32At(const ByteArray& b, size_t at) {
+  if (b.size() < at + 4) return 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
+                              (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
+}
+
+int16_t Int16At(const ByteArray& b, size_t at) {
+  if (b.size() < at + 2) return 0;
+  return static_cast<int16_t>(static_cast<uint16_t>(b[at] | (b[at + 1] << 8)));
+}
+
+std::string SendsText(int32_t nRetry) { return nRetry < 0 ? "無限" : std::to_string(nRetry); }
+
+}  // namespace
+
+clsCore_Sequence::clsCore_Sequence(SequenceEvents& events, SequenceServices services)
+    : events_(events), server_(services.server), mainWindow_(services.mainWindow), dayFiles_(services.dayFiles) {
+  if (!server_) {
+    ownServer_ = std::make_unique<ServerWindowServices>();
+    server_ = ownServer_.get();
+  }
+  if (!mainWindow_) {
+    ownMainWindow_ = std::make_unique<MainWindowServices>();
+    mainWindow_ = ownMainWindow_.get();
+  }
+  if (!dayFiles_) {
+    ownDayFiles_ = std::make_unique<ReportFileDayFiles>();
+    dayFiles_ = ownDayFiles_.get();
+  }
+}
+
+clsCore_Sequence::~clsCore_Sequence() = default;
+
+int32_t clsCore_Sequence::NowLink() const { return DateToUnixTime(platform::NowLocalDate()); }
+
+void clsCore_Sequence::WriteEventLog(const std::string& text, bool /*jobEnd*/) {
+  const double now = platform::NowLocalDate();
+  if (noiseCount_ != 0) {
+    // Goes out as it is: the count holds no line break.
+    events_.EventLog(LogDateText(now) + " " + LogTimeText(now) + " [Noise]合計受信バイト数＝(" +
+                     std::to_string(noiseCount_) + ")");
+    noiseCount_ = 0;
+  }
+  events_.EventLog(DatedLogLine(now, text));
+}
+
+void clsCore_Sequence::ShowStatus(const std::string& text) {
+  if (server_->CollectWindowLoaded()) server_->SetCollectWindowStatus(text);
+  mainWindow_->SetStatusText(text);
+}
+
+std::string clsCore_Sequence::StationSuffix(const clsCore_Packet& request) const {
+  return " (GroupID=" + SignedNumber(GroupNo + 1) + ", PluvetID=" + SignedNumber(request.GetDestID() % 16 + 1) + ")";
+}
+
+// A job goes out only when none is in flight: sending the head job again
+// while its answer may still come draws duplicate answers on the shared
+// radio channel. Requests that arrive meanwhile wait in the job set until
+// the job in flight ends.
+void clsCore_Sequence::SendJob() {
+  if (busy_) return;
+  SendHeadJob();
+}
+
+void clsCore_Sequence::SendHeadJob() {
+  std::shared_ptr<clsCore_Queue> queue = jobGroup_.GetActiveQueue();
+  if (!queue || !queue->Head()) return;
+  inFlight_ = queue;
+  const clsCore_Queue::Job job = *queue->Head();
+  clsCore_Packet& packet = *job.Packet;
+
+  if (packet.CommandResponse() == kWriteTime) packet.SetDBlockLong(NowLink());
+  if (packet.CommandResponse() == kReadData10 || packet.CommandResponse() == kReadData30) {
+    const ByteArray block = packet.DBlock();
+    WriteEventLog("[DataRead]データREAD要求 指定時刻=" + GeneralDateText(UnixTimeToDate(Int32At(block, 0))) +
+                  " 個数=" + std::to_string(Int16At(block, 4)));
+  }
+  mainWindow_->SetRefreshInterval(kRefreshWhileCollecting);
+  server_->StartMovie();
+  // Marked busy before the port may be reopened: requests that run inside
+  // that wait must not send as well.
+  busy_ = true;
+  if (server_->GetResumeFlag(GroupNo)) {
+    server_->SetResumeFlag(GroupNo, false);
+    server_->StartServerID(GroupNo);
+  }
+  const ByteArray bytes = packet.PacketToByteArray().value_or(ByteArray{});
+  SendPreamble();
+  // A request that cannot be serialised writes nothing but still arms its
+  // time-out, so it is retried and given up like an unanswered one.
+  events_.SendData(bytes.empty() ? ByteArray{} : AddDLEFrame(DoubleDLE(bytes)), packet.CalcTimeOutTime());
+  sendTime_ = NowLink();
+  WriteEventLog("[CommandSend]コマンド送信, Mode=" + job.name + " リトライ残り回数=" + SendsText(job.nRetry) +
+                " Packet=" + ByteArrayToHexString(bytes, " "));
+  ShowStatus("[CommandSend]コマンド送信, Mode=" + job.name + " リトライ残り回数=" + SendsText(job.nRetry) +
+             StationSuffix(packet));
+}
+
+void clsCore_Sequence::SendPreamble() {
+  ByteArray preamble(kPreambleLength);
+  for (int i = 0; i < kPreambleLength; ++i) preamble[i] = (i % 2 == 0) ? 0xA5 : 0x80;
+  events_.SendData(preamble, 0);
+  WriteEventLog("[SendPreamble]プリアンブル送信(A580), GroupNo=" + std::to_string(GroupNo + 1));
+}
+
+// The queue whose head job is in flight. A queue of higher priority that
+// arrives meanwhile becomes the active one, but the answer, the time-out and
+// the job end still belong to the job that was sent.
+std::shared_ptr<clsCore_Queue> clsCore_Sequence::CurrentQueue() const {
+  if (busy_ && inFlight_) return inFlight_;
+  return jobGroup_.GetActiveQueue();
+}
+
+void clsCore_Sequence::Retry(bool timeOut) {
+  std::shared_ptr<clsCore_Queue> queue = CurrentQueue();
+  if (timeOut) {
+    server_->StopMovie();
+    WriteEventLog("[ResponseTimeout]レスポンスタイムアウト");
+    if (!queue) return;
+    if (const clsCore_Queue::Job* head = queue->Head()) {
+      ShowStatus("[ResponseTimeout]レスポンスタイムアウト" + StationSuffix(*head->Packet));
+    }
+  }
+  const bool ranOut = queue && queue->Retry() && queue->GetNumberOfJob() == 0;
+  if (ranOut) {
+    // The given-up job's queue has run out. Only its own bookkeeping is
+    // done here: ending "the job" the way an answer does would take the
+    // head job of the next waiting queue off unsent.
+    if (testMode_) events_.TestLog(false);
+    RemoveEveryRegistration(queue);
+    QueueRanOut();
+    SendJob();
+    if (testMode_) events_.NextTest();
+    return;
+  }
+  WriteEventLog("[Retry]リトライ...");
+  // The job in flight failed: its resend (or, after a give-up, the next
+  // job of its queue) goes out now.
+  EndFlight();
+  SendJob();
+}
+
+void clsCore_Sequence::JobEnd() {
+  std::shared_ptr<clsCore_Queue> queue = CurrentQueue();
+  EndFlight();
+  if (queue) {
+    queue->DeQueue();
+    if (queue->GetNumberOfJob() == 0) {
+      RemoveEveryRegistration(queue);
+      queue.reset();
+    }
+  }
+  if (!queue) QueueRanOut();
+  SendJob();
+}
+
+void clsCore_Sequence::EndFlight() {
+  busy_ = false;
+  inFlight_.reset();
+}
+
+void clsCore_Sequence::QueueRanOut() {
+  EndFlight();
+  mainWindow_->SetRefreshInterval(kRefreshIdle);
+  server_->SetManualCollecting(false);
+  WriteEventLog("[JobEnd]コマンド処理終了");
+}
+
+// A queue may stand in the job set under two modes (a read queue that
+// carries a clock setting). Once it has run out, none of its entries may
+// stay behind: an empty entry would be the active queue with nothing to
+// send, and would refuse later requests of its mode.
+void clsCore_Sequence::RemoveEveryRegistration(const std::shared_ptr<clsCore_Queue>& queue) {
+  if (!queue) return;
+  clsCore_JobGroup kept;
+  for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries()) {
+    if (e.Queue != queue) kept.AddQueue(e.Mode, e.Priority, true, e.Queue);
+  }
+  jobGroup_ = kept;
+}
+
+void clsCore_Sequence::RemoveJob() {
+  jobGroup_.RemoveJob();
+  EndFlight();
+  events_.DisableTimeoutTimer();
+}
+
+bool clsCore_Sequence::IsExistQueue() const { return jobGroup_.GetActiveQueue() != nullptr; }
+
+}  // namespace orvane

@@ -1,0 +1,136 @@
+#pragma once
+// The protocol engine of one group: turns collection requests into jobs,
+// sends them over the group's radio link, retries or gives them up, finds
+// the answers in the received bytes, checks them and stores the records.
+//
+// The owner (the group's communication control) creates one sequence and
+// is its only caller. It
+//   - implements SequenceEvents: writes SendData bytes to the port and arms
+//     the response time-out, passes EventLog lines on, and so on;
+//   - hands every received chunk to CheckBuffer (the sequence keeps or
+//     empties the receive buffer itself);
+//   - calls Retry(true) when the response time-out expires;
+//   - calls the requests (ReadData, WriteTimeAll, ManualRead, ...).
+// Everything runs on one thread; events are raised synchronously.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "link/JobGroup.h"
+#include "link/Packet.h"
+#include "link/RecordDecoder.h"
+#include "link/SequenceSinks.h"
+#include "link/StationDayFiles.h"
+
+namespace orvane {
+
+// Outside services of a sequence; any left null gets a quiet default (no
+// windows) or, for the day files, the data store's day-file class.
+struct SequenceServices {
+  ServerWindowServices* server = nullptr;
+  MainWindowServices* mainWindow = nullptr;
+  StationDayFiles* dayFiles = nullptr;
+};
+
+class clsCore_Sequence {
+ public:
+  explicit clsCore_Sequence(SequenceEvents& events, SequenceServices services = {});
+  ~clsCore_Sequence();
+  clsCore_Sequence(const clsCore_Sequence&) = delete;
+  clsCore_Sequence& operator=(const clsCore_Sequence&) = delete;
+
+  // The group's index 0 to 7; set by the owner before every request.
+  int32_t GroupNo = 0;
+  // The data folder as the owner knows it; the sequence itself stores under
+  // Setting.DataFolder.
+  std::string Path;
+
+  // Wide plausibility limits ("-nolimit").
+  void SetNoLimit(bool on) { noLimit_ = on; }
+
+  // Logs one line (after a pending noise line). `jobEnd` has no effect.
+  void WriteEventLog(const std::string& text, bool jobEnd = false);
+  // A response time-out (`timeOut` true) or a bad answer: the head job is
+  // sent again, or given up when its sends are used up.
+  void Retry(bool timeOut = false);
+
+  // Read requests. Stations are indexes 0 to 15; times local date-times.
+  void LastDataRead(int32_t id, double selectTime);
+  void LastDataReadAll(double selectTime);
+  void SelectRead(int16_t chkLast, int32_t id, double selectTime);
+  void SelectReadAll(int16_t chkLast, double selectTime);
+  void ManualRead(int32_t id);
+  void ReadData();
+  // Clock setting of station number `pid` (1 to 16), and of every collected
+  // station whose clock was last set more than a day ago.
+  void WriteTime(int32_t pid);
+  void WriteTimeAll();
+
+  // Looks for one frame in the received bytes and handles it. The buffer
+  // is emptied (true) when a frame, a broken frame or only noise was found,
+  // before the frame is handled; it is kept (false) while a frame has begun
+  // but not ended, for more bytes to be appended.
+  bool CheckBuffer(ByteArray& buffer);
+
+  // Communication test of station `id`, and its end.
+  void ComTest(int32_t id);
+  void StopComTest();
+  // Drops every job of the group and disarms the response time-out.
+  void RemoveJob();
+  // A job set is waiting.
+  bool IsExistQueue() const;
+
+  // State, for the owner and for tests.
+  bool Busy() const { return busy_; }
+  bool TestMode() const { return testMode_; }
+  int32_t NoiseCount() const { return noiseCount_; }
+  int32_t SendTime() const { return sendTime_; }
+  const clsCore_JobGroup& JobGroup() const { return jobGroup_; }
+
+ private:
+  struct ReadRule;
+
+  void SendJob();
+  void SendHeadJob();
+  void SendPreamble();
+  void JobEnd();
+  void EndFlight();
+  std::shared_ptr<clsCore_Queue> CurrentQueue() const;
+  void QueueRanOut();
+  void RemoveEveryRegistration(const std::shared_ptr<clsCore_Queue>& queue);
+
+  void QueueReadRequest(const ReadRule& rule, bool oneStation, int32_t id);
+  void QueueClockSettingAhead(const std::shared_ptr<clsCore_Queue>& queue, int32_t station);
+  std::shared_ptr<clsCore_Packet> MakeRequest(int32_t station, uint8_t command) const;
+  void QueueWriteTime(int32_t station);
+
+  void ProcessPacket(clsCore_Packet& answer);
+  bool ParseMinorAnswer(clsCore_Packet& answer);
+  bool ParseReadData(const clsCore_Packet& answer, const clsCore_Packet& request);
+  StationFileSetup StationSetup(int32_t station) const;
+  void DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request, int32_t station);
+  bool StoreRecord(const uint8_t* raw, int32_t station, int intervalCode);
+  void FollowInMainWindow(int32_t station, double dataDate);
+
+  void ShowStatus(const std::string& text);
+  std::string StationSuffix(const clsCore_Packet& request) const;
+  int32_t NowLink() const;
+
+  SequenceEvents& events_;
+  ServerWindowServices* server_;
+  MainWindowServices* mainWindow_;
+  StationDayFiles* dayFiles_;
+  std::unique_ptr<ServerWindowServices> ownServer_;
+  std::unique_ptr<MainWindowServices> ownMainWindow_;
+  std::unique_ptr<StationDayFiles> ownDayFiles_;
+
+  clsCore_JobGroup jobGroup_;
+  std::shared_ptr<clsCore_Queue> inFlight_;
+  int32_t sendTime_ = 0;
+  bool busy_ = false;
+  bool testMode_ = false;
+  int32_t noiseCount_ = 0;
+  bool noLimit_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,197 @@
+// Storing the observation records of a READ_DATA answer: block checks,
+// deletion of requested periods the answer lacks, decoding, correction,
+// limits, dew point and the merge into the station's day file.
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "link/DewPoint.h"
+#include "link/LinkLogText.h"
+#include "link/RecordLimits.h"
+#include "link/Routes.h"
+#include "link/Sequence.h"
+#include "platform/Clock.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr size_t kRecordsOffset = 12;
+constexpr size_t kCountOffset = 10;
+constexpr double kMinute = 1.0 / 1440.0;
+
+int32_t Int32At(const ByteArray& b, size_t at) {
+  if (b.size() < at + 4) return 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
+                              (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
+}
+
+int32_t Int16At(const ByteArray& b, size_t at) {
+  if (b.size() < at + 2) return 0;
+  return static_cast<int16_t>(static_cast<uint16_t>(b[at] | (b[at + 1] << 8)));
+}
+
+int64_t IntervalSecondsOfCode(int code) { return code == 3 ? 1800 : code == 6 ? 3600 : 600; }
+
+// Minutes before a missing slot whose 10-minute records it covers.
+int SlotSpanMinutes(int code) { return code == 3 ? 20 : code == 6 ? 50 : 0; }
+
+RecordCorrection StationCorrection(int32_t group, int32_t station) {
+  const ReviseValues g = GetReviseGain(group, station);
+  const ReviseValues o = GetReviseOffset(group, station);
+  RecordCorrection c;
+  const double gains[] = {g.Rain, g.Temp, g.Humi, g.Atmo, g.Sun, g.Wind, g.GTemp};
+  const double offsets[] = {o.Rain, o.Temp, o.Humi, o.Atmo, o.Sun, o.Wind, o.GTemp};
+  for (int e = 0; e < RecordCorrection::kCount; ++e) {
+    c.gain[e] = gains[e];
+    c.offset[e] = offsets[e];
+  }
+  return c;
+}
+
+struct Ymd {
+  int y, m, d;
+  bool operator==(const Ymd&) const = default;
+};
+
+Ymd YmdOf(double date) {
+  const std::string t = LogDateText(date);  // yyyy/MM/dd
+  return {std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8, 2))};
+}
+
+}  // namespace
+
+StationFileSetup clsCore_Sequence::StationSetup(int32_t station) const {
+  StationFileSetup s;
+  s.GroupNo = GroupNo + 1;
+  s.ID = station + 1;
+  s.GTempSensor = GetGTempSensor(GroupNo, station);
+  s.Latitude = GetLatitude(GroupNo, station);
+  s.Longitude = GetLongitude(GroupNo, station);
+  s.Path = AddBackslash(Setting.DataFolder);
+  return s;
+}
+
+bool clsCore_Sequence::ParseReadData(const clsCore_Packet& answer, const clsCore_Packet& request) {
+  const ByteArray block = answer.DBlock();
+  const int32_t dbLen = answer.DBLen();
+  const std::string lengthError = "[BlockLengthError]受信データブロック長エラー, Len=" + std::to_string(dbLen);
+  if (dbLen < static_cast<int32_t>(kRecordsOffset) || static_cast<size_t>(dbLen) != block.size()) {
+    WriteEventLog(lengthError);
+    return false;
+  }
+  const int32_t n = Int16At(block, kCountOffset);
+  // The count must name exactly the records the block holds; anything else
+  // would read past the block.
+  if ((dbLen - kRecordsOffset) % kRawRecordSize != 0 || n < 1 ||
+      static_cast<size_t>(n) != (dbLen - kRecordsOffset) / kRawRecordSize) {
+    WriteEventLog(lengthError);
+    return false;
+  }
+
+  const ByteArray requestBlock = request.DBlock();
+  const int64_t start = Int32At(requestBlock, 0);
+  const int32_t requested = Int16At(requestBlock, 4);
+  const int code = requestBlock.size() > 6 ? requestBlock[6] : 1;
+  const int64_t interval = IntervalSecondsOfCode(code);
+  const int64_t first = Int32At(block, kRecordsOffset);
+  if (first < start || first > start + (requested - 1) * interval) {
+    WriteEventLog("[OldDataReceive]旧データ受信, Date=" + GeneralDateText(UnixTimeToDate(static_cast<int32_t>(first))));
+    return false;
+  }
+
+  const int32_t station = answer.GetSenderID() % 16;
+  if (n != requested) DeleteMissingPeriods(answer, request, station);
+  for (int32_t i = 0; i < n; ++i) {
+    if (!StoreRecord(block.data() + kRecordsOffset + i * kRawRecordSize, station, code)) break;
+  }
+  return true;
+}
+
+// A requested period that the answer lacks has no data at the station: its
+// stored records (perhaps of an earlier, coarser reading) are removed, so
+// the day file shows the gap.
+void clsCore_Sequence::DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request,
+                                            int32_t station) {
+  const ByteArray block = answer.DBlock();
+  const ByteArray requestBlock = request.DBlock();
+  const int64_t start = Int32At(requestBlock, 0);
+  const int32_t requested = Int16At(requestBlock, 4);
+  const int code = requestBlock.size() > 6 ? requestBlock[6] : 1;
+  const int64_t interval = IntervalSecondsOfCode(code);
+  const int32_t n = Int16At(block, kCountOffset);
+
+  std::vector<double> answered;
+  for (int32_t j = 0; j < n; ++j) answered.push_back(UnixTimeToDate(Int32At(block, kRecordsOffset + j * kRawRecordSize)));
+  for (int32_t k = 0; k < requested; ++k) {
+    const double slot = UnixTimeToDate(static_cast<int32_t>(start + k * interval));
+    bool present = false;
+    for (double a : answered) present = present || a == slot;
+    if (present) continue;
+    const StationFileSetup setup = StationSetup(station);
+    for (int before = SlotSpanMinutes(code); before > 0; before -= 10) {
+      dayFiles_->DelData(setup, slot - before * kMinute);
+    }
+    dayFiles_->DelData(setup, slot);
+  }
+}
+
+bool clsCore_Sequence::StoreRecord(const uint8_t* raw, int32_t station, int intervalCode) {
+  const StationFileSetup setup = StationSetup(station);
+  DecodedRecord d = DecodeRawRecord(raw);
+  ApplyCorrection(d, StationCorrection(GroupNo, station));
+  const double dataDate = UnixTimeToDate(d.Time);
+  ApplyLimits(d, intervalCode, noLimit_);
+  CompleteGustTime(d);
+  if (mainWindow_->AutoScroll()) FollowInMainWindow(station, dataDate);
+
+  StoredRecordValues v;
+  v.Rain = d.Rain;
+  v.Temp = d.Temp;
+  v.Humi = d.Humi;
+  v.Atmo = d.Atmo;
+  v.WDir = d.WDir;
+  v.Wind = d.Wind;
+  v.MaxWind = d.MaxWind;
+  v.MaxWindDir = d.MaxWindDir;
+  v.Sun = d.Sun;
+  v.DPoint = CalcDewPoint(d.Temp, d.Humi);
+  v.GTemp = d.GTemp;
+  v.MaxWindTime = d.MaxWindTime;
+  v.DType = intervalCode;
+  return dayFiles_->WriteData(setup, dataDate, v);
+}
+
+// The main window moves to the station and date of the record and scrolls
+// its detailed daily table near the record's row. The record is not yet in
+// the file; the window's refresh timer shows it once the file changes.
+void clsCore_Sequence::FollowInMainWindow(int32_t station, double dataDate) {
+  std::string groupName, stationName;
+  if (GroupNo >= 0 && GroupNo < kGroupCount && station >= 0 && station < kPluvetCount) {
+    groupName = Setting.Groups[GroupNo + 1].Name;
+    stationName = Setting.Groups[GroupNo + 1].Pluvets[station + 1].Name;
+  }
+  if (mainWindow_->SelectedGroupName() != groupName || mainWindow_->SelectedPluvetName() != stationName) {
+    mainWindow_->SelectGroupName(groupName);
+    mainWindow_->SelectPluvetName(stationName);
+    mainWindow_->RefreshView();
+  }
+  const std::string time = LogTimeText(dataDate);  // H:mm:ss
+  const int hour = std::stoi(time.substr(0, time.find(':')));
+  const int minute = std::stoi(time.substr(time.find(':') + 1, 2));
+  const int second = std::stoi(time.substr(time.rfind(':') + 1));
+  const bool midnight = hour == 0 && minute == 0 && second == 0;
+  // A record at midnight is the 24:00 record of the day before.
+  const double shownDay = midnight ? dataDate - 1 : dataDate;
+  if (YmdOf(mainWindow_->ShownDate()) != YmdOf(shownDay)) {
+    mainWindow_->SetShownDate(shownDay);
+    mainWindow_->RecalcSunriseSunset();
+    mainWindow_->RefreshView();
+  }
+  if (midnight) {
+    mainWindow_->SetGridTopRow(mainWindow_->GridRows() - 5);
+  } else {
+    const int row = (hour * 60 + minute) / 10 - 7;
+    mainWindow_->SetGridTopRow(row > 10 ? row : 2);
+  }
+}
+
+}  // namespace orvane

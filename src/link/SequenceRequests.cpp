@@ -1,0 +1,186 @@
+// The collection requests of the protocol sequence: read requests, clock
+// settings and the communication test build queues of jobs and hand them
+// to the job set; the answers and time-outs drive everything after that.
+#include <cmath>
+#include <cstdlib>
+
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "link/CollectionRequests.h"
+#include "link/Commands.h"
+#include "link/Routes.h"
+#include "link/Sequence.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr uint8_t kWriteTimeCommand = kCmdWriteTime;
+constexpr int32_t kWriteTimeMode = kModeWriteTime;
+constexpr int32_t kComTestMode = kModeReadTime2;
+constexpr int32_t kJobFlag = 3;
+constexpr int64_t kClockMaxAge = 86400;
+constexpr const char* kManualCycle = "手動収集";
+
+int IntervalSetting() {
+  char* end = nullptr;
+  const long v = std::strtol(Setting.Interval.c_str(), &end, 10);
+  return end == Setting.Interval.c_str() ? 0 : static_cast<int>(v);
+}
+
+// Setting.Retry as a whole number, halves to even; 5 when it holds none.
+int32_t RetrySetting() {
+  char* end = nullptr;
+  const double v = std::strtod(Setting.Retry.c_str(), &end);
+  if (end == Setting.Retry.c_str()) return 5;
+  return static_cast<int32_t>(std::nearbyint(v));
+}
+
+const PluvetInfo* StationInfo(int32_t group, int32_t station) {
+  if (group < 0 || group >= kGroupCount || station < 0 || station >= kPluvetCount) return nullptr;
+  return &Setting.Groups[group + 1].Pluvets[station + 1];
+}
+
+}  // namespace
+
+struct clsCore_Sequence::ReadRule {
+  enum class Kind { kAfterLastStored, kChosenHour, kLatest };
+  Kind kind = Kind::kAfterLastStored;
+  int16_t chkLast = 0;
+  double selectTime = 0;
+};
+
+std::shared_ptr<clsCore_Packet> clsCore_Sequence::MakeRequest(int32_t station, uint8_t command) const {
+  const PacketRoute route = GetRoute(GroupNo, station);
+  if (route[0] == kRouteEnd) return nullptr;  // no route in use; GetRoute has said so
+  return MakeRequestPacket(GroupNo, route, command);
+}
+
+// A clock setting due for a station goes into the same queue, directly ahead
+// of the station's read jobs, and the queue is registered under the clock
+// mode as well (only with manual collection, where the hourly clock check
+// of the schedule does not run).
+void clsCore_Sequence::QueueClockSettingAhead(const std::shared_ptr<clsCore_Queue>& queue, int32_t station) {
+  const PluvetInfo* info = StationInfo(GroupNo, station);
+  if (!info || Setting.ReadCycle != kManualCycle) return;
+  if (NowLink() - static_cast<int64_t>(DateToUnixTime(info->LastWriteTimeDate)) <= kClockMaxAge) return;
+  if (auto packet = MakeRequest(station, kWriteTimeCommand)) {
+    queue->EnQueue("WRITE_TIME", packet, station, kJobFlag, 1, kFailedDropJob);
+  }
+  if (queue->GetNumberOfJob() > 0) jobGroup_.AddQueue(kWriteTimeMode, 1, false, queue);
+}
+
+void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, int32_t id) {
+  if (testMode_) return;
+  if (oneStation) {
+    // A request for one station replaces whatever the group was doing; the
+    // job in flight is gone with it, so the new first job goes out at once.
+    jobGroup_.RemoveJob();
+    EndFlight();
+  }
+  const int interval = IntervalSetting();
+  const ReadKind kind = rule.kind == ReadRule::Kind::kLatest ? LatestReadKind() : ReadKindForInterval(interval);
+  const int32_t now = NowLink();
+  const int32_t nRetry = (CollectSet.Infinity && (server_->ManualCollecting() || server_->CollectWindowLoaded()))
+                             ? kRetryForever
+                             : RetrySetting();
+
+  auto queue = std::make_shared<clsCore_Queue>();
+  const std::vector<int32_t> stations = oneStation ? std::vector<int32_t>{id} : GetCollectStations(GroupNo);
+  for (int32_t station : stations) {
+    if (!StationInfo(GroupNo, station)) continue;
+    QueueClockSettingAhead(queue, station);
+
+    ReadPlan plan;
+    switch (rule.kind) {
+      case ReadRule::Kind::kAfterLastStored: {
+        const LastStoredRecord last = dayFiles_->SearchLastDate(StationSetup(station));
+        plan = PlanAfterLastStored(interval, DateToUnixTime(last.date), last.fileDType, now, TimeZoneBias);
+        break;
+      }
+      case ReadRule::Kind::kChosenHour:
+        plan = PlanChosenHour(interval, rule.chkLast, DateToUnixTime(rule.selectTime), now, TimeZoneBias);
+        break;
+      case ReadRule::Kind::kLatest:
+        plan = PlanLatest(DateToUnixTime(rule.selectTime));
+        break;
+    }
+    for (const ReadChunk& chunk : SplitIntoChunks(plan, kind.intervalSeconds)) {
+      auto packet = MakeRequest(station, kind.command);
+      if (!packet) continue;
+      const ByteArray block = MakeReadDataBlock(chunk, kind.intervalCode);
+      packet->SetDBlock(block);
+      packet->SetDBLen(static_cast<uint8_t>(block.size()));
+      queue->EnQueue("READ_DATA", packet, station, kJobFlag, nRetry, kFailedDropStation);
+    }
+  }
+  if (queue->GetNumberOfJob() == 0) return;
+  jobGroup_.AddQueue(kind.command, 1, oneStation, queue);
+  SendJob();
+}
+
+void clsCore_Sequence::LastDataRead(int32_t id, double selectTime) {
+  QueueReadRequest({ReadRule::Kind::kLatest, 0, selectTime}, true, id);
+}
+
+void clsCore_Sequence::LastDataReadAll(double selectTime) {
+  QueueReadRequest({ReadRule::Kind::kLatest, 0, selectTime}, false, 0);
+}
+
+void clsCore_Sequence::SelectRead(int16_t chkLast, int32_t id, double selectTime) {
+  QueueReadRequest({ReadRule::Kind::kChosenHour, chkLast, selectTime}, true, id);
+}
+
+void clsCore_Sequence::SelectReadAll(int16_t chkLast, double selectTime) {
+  QueueReadRequest({ReadRule::Kind::kChosenHour, chkLast, selectTime}, false, 0);
+}
+
+void clsCore_Sequence::ManualRead(int32_t id) { QueueReadRequest({ReadRule::Kind::kAfterLastStored, 0, 0}, true, id); }
+
+void clsCore_Sequence::ReadData() { QueueReadRequest({ReadRule::Kind::kAfterLastStored, 0, 0}, false, 0); }
+
+void clsCore_Sequence::WriteTime(int32_t pid) {
+  if (testMode_) return;
+  auto queue = std::make_shared<clsCore_Queue>();
+  if (auto packet = MakeRequest(pid - 1, kWriteTimeCommand)) {
+    queue->EnQueue("WRITE_TIME", packet, pid - 1, kJobFlag, 1, kFailedDropJob);
+  }
+  if (queue->GetNumberOfJob() == 0) return;
+  jobGroup_.AddQueue(kWriteTimeMode, 2, false, queue);
+  SendJob();
+}
+
+void clsCore_Sequence::WriteTimeAll() {
+  if (testMode_) return;
+  auto queue = std::make_shared<clsCore_Queue>();
+  const int32_t now = NowLink();
+  for (int32_t station : GetCollectStations(GroupNo)) {
+    const PluvetInfo* info = StationInfo(GroupNo, station);
+    if (!info || now - static_cast<int64_t>(DateToUnixTime(info->LastWriteTimeDate)) <= kClockMaxAge) continue;
+    if (auto packet = MakeRequest(station, kWriteTimeCommand)) {
+      queue->EnQueue("WRITE_TIME", packet, station, kJobFlag, 1, kFailedDropJob);
+    }
+  }
+  // While a job is in flight the clock settings wait for the next hourly try.
+  if (queue->GetNumberOfJob() == 0 || busy_) return;
+  jobGroup_.AddQueue(kWriteTimeMode, 2, false, queue);
+  SendJob();
+}
+
+void clsCore_Sequence::QueueWriteTime(int32_t station) {
+  if (EnqueueClockSetting(jobGroup_, GroupNo, station)) SendJob();
+}
+
+void clsCore_Sequence::ComTest(int32_t id) {
+  testMode_ = true;
+  std::shared_ptr<clsCore_Packet> packet = MakeRequest(id, kCmdReadTime2);
+  if (!packet) return;
+  auto queue = std::make_shared<clsCore_Queue>();
+  queue->EnQueue("COMTEST", packet, id, kJobFlag, 1, kFailedDropJob);
+  jobGroup_.AddQueue(kComTestMode, 0, false, queue);
+  SendJob();
+}
+
+void clsCore_Sequence::StopComTest() { testMode_ = false; }
+
+}  // namespace orvane
