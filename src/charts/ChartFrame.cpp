@@ -131,9 +131,11 @@ void ChartEngine::DrawXAxisLabels(int32_t step, const std::vector<std::string>& 
     }
   }
   // One size for the whole row: the largest at which the widest label fits.
+  // A device that will not go smaller ends the search too.
   while (u >= step) {
-    target_->SetFontSize(target_->FontSize() - 1);
-    if (target_->FontSize() < 2) break;
+    const double before = target_->FontSize();
+    target_->SetFontSize(before - 1);
+    if (target_->FontSize() < 2 || target_->FontSize() >= before) break;
     u = widest ? target_->TextWidth(*widest) : 0;
   }
   for (const std::string& label : labels) {

@@ -57,7 +57,7 @@ class DrawSurface {
   bool FontItalic() const { return font_.italic; }
   bool FontUnderline() const { return font_.underline; }
   void SetFontName(const std::string& name) { font_.name = name; FontChanged(); }
-  void SetFontSize(double size) { font_.size = size; FontChanged(); }
+  void SetFontSize(double size) { font_.size = AcceptFontSize(size); FontChanged(); }
   void SetFontBold(bool on) { font_.bold = on; FontChanged(); }
   void SetFontItalic(bool on) { font_.italic = on; FontChanged(); }
   void SetFontUnderline(bool on) { font_.underline = on; FontChanged(); }
@@ -120,6 +120,9 @@ class DrawSurface {
   virtual void DoCircle(double cx, double cy, double radius, const Pen& pen) = 0;
   virtual void DoText(double x, double y, const std::string& text, Color color) = 0;
   virtual void FontChanged() {}
+  // The size the device really takes for a requested one (a printer may
+  // offer only some sizes); FontSize then reads back that size.
+  virtual double AcceptFontSize(double requested) const { return requested; }
 
  private:
   Color foreColor_ = 0;

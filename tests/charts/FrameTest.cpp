@@ -133,3 +133,49 @@ TEST_F(Frame, PlotFrameIsATransparentBlackOutline) {
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// A device with even font sizes only, rounding requests up.
+class EvenSizeSurface : public platform::RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+
+ protected:
+  double AcceptFontSize(double requested) const override {
+    return 2 * std::ceil(requested / 2);
+  }
+};
+
+class FrameOnOtherDevice : public ChartFixture {};
+
+TEST_F(FrameOnOtherDevice, LegendEstimatesAHundredTwipsPerByteWhenTheSizeWasNotTaken) {
+  EvenSizeSurface device(9800, 3800);
+  engine.InitGraph(device, 500, 300, 500, 300, 0);
+  engine.SetGraphOptions(0);
+  engine.AddLineSeriesB("気温", {1, 2}, 0, 1);
+  engine.DrawLegendB();
+  EXPECT_EQ(device.FontSize(), 10);
+  const auto& strip = device.Ops()[1];  // after the clear
+  EXPECT_EQ(strip.x1, 9500 - (100 * 4 + 50 + 250));
+}
+
+TEST_F(FrameOnOtherDevice, LabelFittingStopsWhenTheDeviceWillNotShrinkTheFont) {
+  EvenSizeSurface device(9800, 3800);
+  engine.InitGraph(device, 500, 300, 500, 300, 0);
+  engine.DrawXAxisLabels(10, {"12時"});  // 10 -> 9 reads back 10: no smaller size
+  EXPECT_EQ(device.Ops().back().font.size, 10);
+}
+
+TEST_F(FrameOnOtherDevice, RightAlignedTextsLongerThanSevenBytesAreNotCut) {
+  Start(9000, 3000);
+  engine.PrintRightAligned("12345678", 2000, 100);
+  EXPECT_EQ(surface->Ops().back().text, "12345678");
+  EXPECT_EQ(surface->Ops().back().x1, 2000 - 8 * 90);
+  engine.PrintRightAligned("気温", 2000, 100);
+  EXPECT_EQ(surface->Ops().back().text, "   気温");
+}
+
+}  // namespace
+}  // namespace orvane
