@@ -2,7 +2,6 @@
 // A synthetic day of ten-minute records and the call sequence of a detailed
 // daily graph, shared by the golden-list test, the PNG example and the
 // benchmark. The graph procedures of the reports follow the same sequence.
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,15 @@ struct DailyElement {
   std::vector<float> values;
 };
 
+// A smooth-looking daily swing without library maths, so the display list
+// is the same on every platform: a parabola per half day.
 inline std::vector<float> Daily(float base, float swing, float phase) {
   std::vector<float> v(144);
   for (int i = 0; i < 144; ++i) {
-    v[static_cast<size_t>(i)] =
-        base + swing * static_cast<float>(std::sin((i - phase) * 3.14159265 / 72.0));
+    const float t = static_cast<float>((i + 288 - static_cast<int>(phase)) % 144) / 72.0f;  // 0..2
+    const float u = t < 1 ? t : t - 1;                                                     // 0..1
+    const float bump = 4 * u * (1 - u);
+    v[static_cast<size_t>(i)] = base + (t < 1 ? swing : -swing) * bump;
   }
   return v;
 }
