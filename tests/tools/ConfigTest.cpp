@@ -51,6 +51,21 @@ TEST(SimConfig, DefaultsToOneStationOfGroupOneAndTakesDevicesAndLinks) {
   EXPECT_EQ(5, dev->faults[0].last);
 }
 
+TEST(SimConfig, AConsoleDeclaresItsStation) {
+  std::string error;
+  const auto c = ParseOptions({"--console", "2.5=/dev/ttyUSB1", "--console-link", "2.5=/tmp/mnt25", "--reset-time", "50"},
+                              error);
+  ASSERT_TRUE(c) << error;
+  ASSERT_EQ(1U, c->consoles.size());
+  EXPECT_EQ(2, c->consoles[0].group);
+  EXPECT_EQ(5, c->consoles[0].station);
+  EXPECT_EQ("/dev/ttyUSB1", c->consoles[0].device);
+  EXPECT_EQ("/tmp/mnt25", c->consoles[0].link);
+  EXPECT_EQ(50, c->consoleResetMs);
+  ASSERT_EQ(1U, c->groups.size());
+  EXPECT_EQ(5, c->groups[0].stations.at(0).number);
+}
+
 class SimConfigRejects : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(SimConfigRejects, WithAMessage) {

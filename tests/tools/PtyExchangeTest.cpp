@@ -144,6 +144,30 @@ TEST(PluvetSimProcess, ClosePortHangsUpAndReopensBehindTheLink) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(PluvetSimProcess, PlaysAStationsMaintenanceConsoleOnItsOwnPort) {
+  SimProcess sim({"--console", "2.5", "--reset-time", "200"});
+  EXPECT_FALSE(PathOf(sim.Line(), 2).empty());
+  const std::string consoleLine = sim.Line();
+  ASSERT_EQ(0U, consoleLine.rfind("CONSOLE 2.5 ", 0));
+  ASSERT_EQ("READY", sim.Line());
+  PortSide port(consoleLine.substr(12));
+  ASSERT_TRUE(port.IsOpen());
+  Bytes got;
+  port.Send(std::string("\r\n\r\n\r\n"));
+  ASSERT_TRUE(port.ReadUntil(got, [](const Bytes& b) { return Contains(b, "mnt> "); }));
+  got.clear();
+  port.Send(std::string("wr termid 14\r\n"));
+  ASSERT_TRUE(port.ReadUntil(got, [](const Bytes& b) { return Contains(b, "\r\nmnt> \r\nmnt> "); }));
+  EXPECT_EQ("termid 14\r\nmnt> \r\nmnt> ", std::string(got.begin(), got.end()));
+  got.clear();
+  port.Send(std::string("resetall\r\n"));
+  ASSERT_TRUE(port.ReadUntil(got, [](const Bytes& b) { return Contains(b, "mnt> "); }));
+  got.clear();
+  port.Send(std::string("rd termid \r\n"));
+  ASSERT_TRUE(port.ReadUntil(got, [](const Bytes& b) { return Contains(b, "\r\nmnt> \r\nmnt> "); }));
+  EXPECT_EQ("termid 14\r\nmnt> \r\nmnt> ", std::string(got.begin(), got.end()));
+}
+
 TEST(PluvetSimProcess, RefusesABadOptionWithoutStarting) {
   SimProcess sim({"--fault", "explode"});
   EXPECT_EQ("", sim.Line());

@@ -22,6 +22,7 @@ constexpr FaultNameEntry kFaultNames[] = {
     {FaultKind::OtherSystem, "other-system"}, {FaultKind::OtherStation, "other-station"},
     {FaultKind::OutOfPeriod, "out-of-period"}, {FaultKind::Fewer, "fewer"},
     {FaultKind::Twice, "twice"},              {FaultKind::ClosePort, "close-port"},
+    {FaultKind::RefuseWrite, "refuse-write"},
 };
 
 std::string Trim(const std::string& s) {
@@ -81,6 +82,14 @@ class Builder {
     return config.groups.back();
   }
 
+  ConsoleSpec& Console(int group, int station) {
+    for (auto& c : config.consoles) {
+      if (c.group == group && c.station == station) return c;
+    }
+    config.consoles.push_back(ConsoleSpec{group, station, {}, {}});
+    return config.consoles.back();
+  }
+
   StationSpec& Station(int group, int number) {
     GroupSpec& g = Group(group);
     for (auto& s : g.stations) {
@@ -109,7 +118,7 @@ bool Known(const std::string& name) {
                                        "system-id", "seed",       "epoch",           "group",       "channel",
                                        "link",    "station",      "stations",        "route",       "skew",
                                        "gap",     "fault",        "hop-delay",       "split-gap",   "reopen-after",
-                                       "answer-preamble", "noise-bytes"};
+                                       "answer-preamble", "noise-bytes", "console", "console-link", "reset-time"};
   return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
 }
 
@@ -211,6 +220,18 @@ bool Builder::Apply(const std::string& name, const std::string& value, std::stri
       if (!ch) return Fail(error, bad);
       Group(*gn).channel = *ch;
     }
+  } else if (name == "console" || name == "console-link") {
+    std::string where = value;
+    std::string path;
+    if (SplitAssign(value, key, rest)) {
+      where = key;
+      path = rest;
+    }
+    if (!ParseStationKey(where, g, s) || (name == "console-link" && path.empty())) return Fail(error, bad);
+    Station(g, s);
+    ConsoleSpec& console = Console(g, s);
+    if (name == "console") console.device = path;
+    if (name == "console-link") console.link = path;
   } else if (name == "station") {
     if (!ParseStationKey(value, g, s)) return Fail(error, bad);
     Station(g, s);
@@ -257,7 +278,7 @@ bool Builder::Apply(const std::string& name, const std::string& value, std::stri
     if (!ParseFault(value, fault)) return Fail(error, bad);
     config.faults.push_back(fault);
   } else if (name == "hop-delay" || name == "split-gap" || name == "reopen-after" ||
-             name == "answer-preamble" || name == "noise-bytes") {
+             name == "answer-preamble" || name == "noise-bytes" || name == "reset-time") {
     const auto v = ParseRanged(value, name == "reopen-after" ? -1 : 0, 3600000);
     if (!v) return Fail(error, bad);
     if (name == "hop-delay") config.hopDelayMs = *v;
@@ -265,6 +286,7 @@ bool Builder::Apply(const std::string& name, const std::string& value, std::stri
     if (name == "reopen-after") config.reopenAfterMs = *v;
     if (name == "answer-preamble") config.answerPreamble = std::min(*v, 2000);
     if (name == "noise-bytes") config.noiseBytes = std::clamp(*v, 1, 2000);
+    if (name == "reset-time") config.consoleResetMs = *v;
   } else {
     return Fail(error, "unknown option --" + name);
   }
@@ -412,6 +434,12 @@ Faults (repeatable; WHEN = N, N-M or N- counts answers from 1; default every ans
       fewer         the last record asked for is left out
       twice         the answer is sent two times
       close-port    the port is closed instead of answering (port loss)
+      refuse-write  the maintenance console answers ID writes with "error"
+Maintenance console (9600 baud 8N2 on a device)
+  --console G.S[=DEVICE] play the maintenance console of station S of group G on its
+                         own pseudo-terminal (or DEVICE); prints "CONSOLE G.S <path>"
+  --console-link G.S=PATH keep the symbolic link PATH pointing at that console's port
+  --reset-time MS        the console's reboot after "resetall" (default 3000)
 Timing
   --pace                 send at the air rate of 4800 baud 8N2 (about 436 bytes/s)
   --hop-delay MS         delay each answer by MS per hop of its route (default 0)

@@ -42,6 +42,14 @@ enum class FaultKind {
   Fewer,         // the last record asked for is left out
   Twice,         // the answer is sent two times
   ClosePort,     // the port is closed instead of answering (port loss)
+  RefuseWrite,   // the maintenance console refuses ID writes
+};
+
+struct ConsoleSpec {
+  int group = 0;
+  int station = 0;
+  std::string device;  // empty: a new pseudo-terminal
+  std::string link;
 };
 
 struct FaultSpec {
@@ -57,6 +65,7 @@ struct SimConfig {
   std::uint64_t seed = 1;
   std::optional<std::int64_t> epoch;  // base clock at start-up; else the real clock
   std::vector<GroupSpec> groups;
+  std::vector<ConsoleSpec> consoles;  // maintenance consoles on their own ports
   std::vector<TimeSpan> gaps;         // periods without records at every station
   std::vector<FaultSpec> faults;
   bool pace = false;                  // 4800 baud 8N2 air time on everything sent
@@ -65,6 +74,7 @@ struct SimConfig {
   int reopenAfterMs = 1000;           // after a port loss; negative: stay closed
   int answerPreamble = 0;             // bytes of A5 80 before every answer frame
   int noiseBytes = 24;
+  int consoleResetMs = 3000;          // a console's reboot after "resetall"
   bool verbose = false;               // trace every exchange on stderr
   bool events = false;                // modem and answer events on stdout
   bool help = false;

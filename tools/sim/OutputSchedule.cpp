@@ -14,7 +14,7 @@ void OutputSchedule::Add(const Bytes& bytes, std::int64_t dueUs) {
         burstBytes_ = 0;
       }
       ++burstBytes_;
-      at = burstStartUs_ + burstBytes_ * kBitsPerByte * 1000000 / kBaud;
+      at = burstStartUs_ + burstBytes_ * kBitsPerByte * 1000000 / baud_;
     }
     lastDueUs_ = at;
     items_.push_back(Item{at, b});

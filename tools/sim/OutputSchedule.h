@@ -13,9 +13,9 @@ namespace orvane::sim {
 class OutputSchedule {
  public:
   static constexpr std::int64_t kBitsPerByte = 11;
-  static constexpr std::int64_t kBaud = 4800;
+  static constexpr std::int64_t kRadioBaud = 4800;
 
-  explicit OutputSchedule(bool pace) : pace_(pace) {}
+  explicit OutputSchedule(bool pace, std::int64_t baud = kRadioBaud) : pace_(pace), baud_(baud) {}
 
   // Queues `bytes` to leave at `dueUs` (microseconds on the caller's clock)
   // or, paced, as soon after as the line is free.
@@ -32,6 +32,7 @@ class OutputSchedule {
     std::uint8_t byte;
   };
   bool pace_;
+  std::int64_t baud_;
   std::deque<Item> items_;
   std::int64_t burstStartUs_ = 0;  // paced: when the current run of back-to-back bytes began
   std::int64_t burstBytes_ = 0;

@@ -12,16 +12,16 @@ namespace {
 
 std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-bool MakeRaw(int fd, bool setSpeed) {
+bool MakeRaw(int fd, speed_t speed) {
   termios tio{};
   if (tcgetattr(fd, &tio) != 0) return false;
   cfmakeraw(&tio);
   tio.c_cflag |= CLOCAL | CREAD | CSTOPB;
   tio.c_cc[VMIN] = 0;
   tio.c_cc[VTIME] = 0;
-  if (setSpeed) {
-    cfsetispeed(&tio, B4800);
-    cfsetospeed(&tio, B4800);
+  if (speed != B0) {
+    cfsetispeed(&tio, speed);
+    cfsetospeed(&tio, speed);
   }
   return tcsetattr(fd, TCSANOW, &tio) == 0;
 }
@@ -46,7 +46,7 @@ std::unique_ptr<Port> Port::OpenPty(std::string& error) {
     return nullptr;
   }
   const int slave = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (slave < 0 || !MakeRaw(slave, false)) {
+  if (slave < 0 || !MakeRaw(slave, B0)) {
     error = Errno(std::string("open ") + name);
     if (slave >= 0) close(slave);
     close(master);
@@ -56,13 +56,13 @@ std::unique_ptr<Port> Port::OpenPty(std::string& error) {
   return std::unique_ptr<Port>(new Port(master, slave, name));
 }
 
-std::unique_ptr<Port> Port::OpenDevice(const std::string& device, std::string& error) {
+std::unique_ptr<Port> Port::OpenDevice(const std::string& device, int baud, std::string& error) {
   const int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     error = Errno("open " + device);
     return nullptr;
   }
-  if (!MakeRaw(fd, true)) {
+  if (!MakeRaw(fd, baud == 9600 ? B9600 : B4800)) {
     error = Errno("set up " + device);
     close(fd);
     return nullptr;

@@ -13,8 +13,8 @@ class Port {
  public:
   // A new pseudo-terminal in raw mode; `Path` is the slave the PC opens.
   static std::unique_ptr<Port> OpenPty(std::string& error);
-  // A serial device set to raw 4800 baud, 8 data bits, 2 stop bits.
-  static std::unique_ptr<Port> OpenDevice(const std::string& device, std::string& error);
+  // A serial device set to raw `baud` (4800 or 9600), 8 data bits, 2 stop bits.
+  static std::unique_ptr<Port> OpenDevice(const std::string& device, int baud, std::string& error);
 
   ~Port();
   Port(const Port&) = delete;

@@ -13,7 +13,7 @@ SimRunner::SimRunner(const SimConfig& config, std::ostream& out, std::ostream& l
 
 SimRunner::~SimRunner() {
   for (auto& lane : lanes_) {
-    if (!lane->spec.link.empty()) unlink(lane->spec.link.c_str());
+    if (!lane->link.empty()) unlink(lane->link.c_str());
   }
 }
 
@@ -27,23 +27,23 @@ std::int64_t SimRunner::BaseNow() const {
 }
 
 bool SimRunner::OpenPort(Lane& lane, std::string& error) {
-  lane.port = lane.spec.device.empty() ? Port::OpenPty(error) : Port::OpenDevice(lane.spec.device, error);
+  lane.port = lane.device.empty() ? Port::OpenPty(error) : Port::OpenDevice(lane.device, lane.baud, error);
   if (!lane.port) return false;
-  if (!lane.spec.link.empty()) {
+  if (!lane.link.empty()) {
     struct stat st {};
-    if (lstat(lane.spec.link.c_str(), &st) == 0) {
+    if (lstat(lane.link.c_str(), &st) == 0) {
       if (!S_ISLNK(st.st_mode)) {
-        error = lane.spec.link + " exists and is not a symbolic link";
+        error = lane.link + " exists and is not a symbolic link";
         return false;
       }
-      unlink(lane.spec.link.c_str());
+      unlink(lane.link.c_str());
     }
-    if (symlink(lane.port->Path().c_str(), lane.spec.link.c_str()) != 0) {
-      error = "cannot create link " + lane.spec.link;
+    if (symlink(lane.port->Path().c_str(), lane.link.c_str()) != 0) {
+      error = "cannot create link " + lane.link;
       return false;
     }
   }
-  out_ << "GROUP " << lane.spec.number << ' ' << lane.port->Path() << '\n' << std::flush;
+  out_ << lane.label << ' ' << lane.port->Path() << '\n' << std::flush;
   return true;
 }
 
@@ -51,15 +51,32 @@ void SimRunner::ClosePort(Lane& lane) {
   lane.port.reset();
   lane.schedule.Clear();
   lane.unsent.clear();
-  lane.sim->PortReset();
-  out_ << "PORTLOSS " << lane.spec.number << '\n' << std::flush;
+  if (lane.radio) lane.radio->PortReset();
+  out_ << "PORTLOSS " << lane.group << '\n' << std::flush;
   if (config_.reopenAfterMs >= 0) lane.reopenAtUs = NowUs() + std::int64_t{config_.reopenAfterMs} * 1000;
 }
 
 bool SimRunner::Start(std::string& error) {
   for (const GroupSpec& spec : config_.groups) {
-    auto lane = std::make_unique<Lane>(Lane{spec, std::make_unique<GroupSim>(config_, spec), nullptr,
-                                            OutputSchedule(config_.pace), {}, std::nullopt});
+    auto lane = std::make_unique<Lane>("GROUP " + std::to_string(spec.number), spec.number, spec.device, spec.link,
+                                       4800, config_.pace);
+    lane->radio = std::make_unique<GroupSim>(config_, spec);
+    if (!OpenPort(*lane, error)) return false;
+    lanes_.push_back(std::move(lane));
+  }
+  const std::size_t radioLanes = lanes_.size();
+  for (const ConsoleSpec& spec : config_.consoles) {
+    Station* station = nullptr;
+    for (std::size_t i = 0; i < radioLanes; ++i) {
+      if (lanes_[i]->group == spec.group) station = lanes_[i]->radio->Stations().Find(spec.station);
+    }
+    if (station == nullptr) {
+      error = "no station " + std::to_string(spec.group) + "." + std::to_string(spec.station) + " for its console";
+      return false;
+    }
+    auto lane = std::make_unique<Lane>("CONSOLE " + std::to_string(spec.group) + "." + std::to_string(spec.station),
+                                       spec.group, spec.device, spec.link, 9600, false);
+    lane->console = std::make_unique<ConsoleSim>(config_, spec.group, *station);
     if (!OpenPort(*lane, error)) return false;
     lanes_.push_back(std::move(lane));
   }
@@ -72,8 +89,9 @@ void SimRunner::Serve(Lane& lane) {
   for (;;) {
     const long n = lane.port->Read(buffer, sizeof buffer);
     if (n <= 0) return;
-    if (config_.verbose) log_ << "group " << lane.spec.number << ": received " << n << " bytes\n";
-    GroupOutput result = lane.sim->Feed(buffer, static_cast<std::size_t>(n), BaseNow());
+    if (config_.verbose) log_ << lane.label << ": received " << n << " bytes\n";
+    GroupOutput result = lane.radio ? lane.radio->Feed(buffer, static_cast<std::size_t>(n), BaseNow())
+                                    : lane.console->Feed(buffer, static_cast<std::size_t>(n), BaseNow(), NowUs() / 1000);
     if (config_.verbose) {
       for (const auto& line : result.trace) log_ << line << '\n';
       log_ << std::flush;
@@ -133,7 +151,7 @@ void SimRunner::Run(const std::atomic<bool>& stop) {
         lane->reopenAtUs.reset();
         std::string error;
         if (!OpenPort(*lane, error)) {
-          log_ << "group " << lane->spec.number << ": " << error << '\n' << std::flush;
+          log_ << lane->label << ": " << error << '\n' << std::flush;
           if (config_.reopenAfterMs >= 0) lane->reopenAtUs = NowUs() + std::int64_t{config_.reopenAfterMs} * 1000;
         }
       }

@@ -1,6 +1,7 @@
 #pragma once
-// pluvet-sim's main loop: one port per group, bytes in to the group's
-// simulation, timed bytes out, port losses and reopening.
+// pluvet-sim's main loop: one port per group (and per maintenance console),
+// bytes in to the simulation behind it, timed bytes out, port losses and
+// reopening.
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "sim/Config.h"
+#include "sim/ConsoleSim.h"
 #include "sim/GroupSim.h"
 #include "sim/OutputSchedule.h"
 #include "sim/Port.h"
@@ -21,19 +23,28 @@ class SimRunner {
   SimRunner(const SimConfig& config, std::ostream& out, std::ostream& log);
   ~SimRunner();
 
-  // Opens every group's port and prints "GROUP <n> <path>" lines and "READY".
+  // Opens every port and prints "GROUP <n> <path>" and "CONSOLE <g>.<s> <path>"
+  // lines, then "READY".
   bool Start(std::string& error);
   // Runs until `stop` becomes true.
   void Run(const std::atomic<bool>& stop);
 
  private:
   struct Lane {
-    GroupSpec spec;
-    std::unique_ptr<GroupSim> sim;
+    std::string label;   // "GROUP 1" or "CONSOLE 1.3", as printed
+    int group = 0;
+    std::string device;
+    std::string link;
+    int baud = 4800;
+    std::unique_ptr<GroupSim> radio;       // a group's radio modem and stations, or
+    std::unique_ptr<ConsoleSim> console;   // one station's maintenance console
     std::unique_ptr<Port> port;
     OutputSchedule schedule;
     Bytes unsent;  // taken from the schedule but not yet accepted by the line
     std::optional<std::int64_t> reopenAtUs;
+
+    Lane(std::string l, int g, std::string d, std::string k, int b, bool pace)
+        : label(std::move(l)), group(g), device(std::move(d)), link(std::move(k)), baud(b), schedule(pace, b) {}
   };
 
   std::int64_t NowUs() const;
