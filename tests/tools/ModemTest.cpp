@@ -46,6 +46,18 @@ TEST(SimModem, EscapesOnPlusesAndHangsUp) {
   EXPECT_TRUE(Frames(Feed(sim, OnAir(Request(1, {1}, kReadTime2)), 0)).empty());
 }
 
+TEST(SimModem, RepliesInTheOrderTheirCausesArrived) {
+  const SimConfig config = OneGroup({Direct(1)});
+  GroupSim sim(config, config.groups[0]);
+  GoOnline(sim);
+  Bytes line = OnAir(Request(1, {1}, kReadTime2));
+  line.insert(line.end(), {'+', '+', '+'});
+  const GroupOutput out = Feed(sim, line, 0);
+  ASSERT_EQ(2U, out.writes.size());
+  EXPECT_EQ(kDle, out.writes[0].bytes.front());
+  EXPECT_EQ(std::string("\r\nOK\r\n"), std::string(out.writes[1].bytes.begin(), out.writes[1].bytes.end()));
+}
+
 TEST(SimModem, PlusesInsideAFrameAreData) {
   const SimConfig config = OneGroup({Direct(1)});
   GroupSim sim(config, config.groups[0]);

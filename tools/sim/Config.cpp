@@ -451,7 +451,7 @@ Other
   --config FILE          read options from FILE: one per line, name without "--",
                          blank, value; "#" starts a comment
   --verbose              trace every exchange on stderr
-  --events               also print ONLINE/OFFLINE/HANGUP/ANSWER/DROP lines on stdout
+  --events               also print ONLINE/OFFLINE/HANGUP/ANSWER/DROP/RESET lines on stdout
   --help                 this text
 )";
 }

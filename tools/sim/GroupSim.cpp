@@ -65,7 +65,7 @@ GroupOutput GroupSim::Feed(const std::uint8_t* data, std::size_t size, std::int6
       plusRun_ = 0;
     }
   }
-  if (!reply.empty()) out.writes.insert(out.writes.begin(), Emission{reply, 0});
+  if (!reply.empty()) out.writes.push_back(Emission{reply, 0});
   return out;
 }
 
