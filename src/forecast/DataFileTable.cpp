@@ -1,6 +1,7 @@
 #include "forecast/DataFileTable.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -31,28 +32,28 @@ std::optional<int> SmallNumber(std::string_view part) {
 size_t Split(std::string_view text, char sep, std::string_view* parts, size_t max) {
   size_t n = 0;
   size_t begin = 0;
-  while (true) {
-    size_t end = text.find(sep, begin);
-    std::string_view part = text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-    if (n < max) parts[n] = part;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != sep) continue;
+    if (n < max) parts[n] = text.substr(begin, i - begin);
     ++n;
-    if (end == std::string_view::npos) return n;
-    begin = end + 1;
+    begin = i + 1;
   }
+  return n;
 }
 
 // Blanks, tabs and double quotes removed; dates and values are ASCII, and
 // CP932 trail bytes never take these values, so bytes are safe to compare.
 void Clean(std::string_view raw, std::string& out) {
-  out.clear();
+  out.resize(raw.size());
+  size_t n = 0;
   for (char c : raw) {
-    if (c != ' ' && c != '\t' && c != '"' && c != '\r') out.push_back(c);
+    if (c != ' ' && c != '\t' && c != '"' && c != '\r') out[n++] = c;
   }
+  out.resize(n);
 }
 
 bool ParseLine(std::string_view line, DataFileLayout layout, DataFileRow& row, double* values) {
   const bool hasTime = layout == DataFileLayout::Month;
-  const int columns = ValueColumnCount(layout);
   const size_t firstValue = hasTime ? 2 : 1;
   std::array<std::string_view, kMaxColumns + 2> fields{};
   const size_t count = Split(line, ',', fields.data(), fields.size());
@@ -73,47 +74,76 @@ bool ParseLine(std::string_view line, DataFileLayout layout, DataFileRow& row, d
     if (!hour || *hour > 24) return false;
     row.hour = static_cast<uint8_t>(*hour);
   }
-  for (int c = 0; c < columns; ++c) {
-    const size_t f = firstValue + static_cast<size_t>(c);
+  size_t k = 0;
+  for (int column : KeptColumns(layout)) {
+    const size_t f = firstValue + static_cast<size_t>(column) - 1;
     std::optional<double> v = f < count && f < fields.size() ? LeadingNumber(fields[f]) : std::nullopt;
-    values[c] = v ? *v : kNoValue;
+    values[k++] = v ? *v : kNoValue;
   }
   return true;
 }
+
+// Next line end (CR or LF) from pos, or the end of the bytes.
+size_t LineEnd(std::string_view bytes, size_t pos) {
+  while (pos < bytes.size() && bytes[pos] != '\r' && bytes[pos] != '\n') ++pos;
+  return pos;
+}
+
+bool IsBlank(std::string_view raw) {
+  for (char c : raw) {
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
+}
+
+constexpr std::array<int, 4> kMonthColumns{2, 3, 6, 9};
+constexpr std::array<int, 2> kYearColumns{3, 4};
 
 }  // namespace
 
 int ValueColumnCount(DataFileLayout layout) { return layout == DataFileLayout::Month ? 11 : 17; }
 
-DataFileTable::DataFileTable(DataFileLayout layout)
-    : layout_(layout), columns_(ValueColumnCount(layout)) {}
+std::span<const int> KeptColumns(DataFileLayout layout) {
+  if (layout == DataFileLayout::Month) return kMonthColumns;
+  return kYearColumns;
+}
+
+DataFileTable::DataFileTable(DataFileLayout layout) : layout_(layout), kept_(KeptColumns(layout).size()) {
+  signed char k = 0;
+  for (int column : KeptColumns(layout)) slot_[static_cast<size_t>(column)] = ++k;
+}
+
+double DataFileTable::value(size_t i, int column) const {
+  if (column < 1 || column >= static_cast<int>(slot_.size())) return kNoValue;
+  const int slot = slot_[static_cast<size_t>(column)];
+  if (slot == 0) return kNoValue;
+  return values_[i * kept_ + static_cast<size_t>(slot - 1)];
+}
+
+void DataFileTable::reserve(size_t rows) {
+  rows_.reserve(rows);
+  values_.reserve(rows * kept_);
+}
 
 void DataFileTable::addRow(const DataFileRow& row, const double* values) {
   rows_.push_back(row);
-  values_.insert(values_.end(), values, values + columns_);
+  values_.insert(values_.end(), values, values + kept_);
 }
 
 DataFileTable ParseDataFile(std::string_view bytes, DataFileLayout layout) {
   DataFileTable table(layout);
+  table.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::string line;
   std::array<double, kMaxColumns> values{};
   bool headerSeen = false;
   size_t pos = 0;
   while (pos < bytes.size()) {
-    size_t end = bytes.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = bytes.size();
+    const size_t end = LineEnd(bytes, pos);
     std::string_view raw = bytes.substr(pos, end - pos);
     pos = end + 1;
     // The header is the first line that is not empty once blanks are gone;
     // it may hold quotes, so emptiness is judged before they are removed.
-    bool blank = true;
-    for (char c : raw) {
-      if (c != ' ' && c != '\t') {
-        blank = false;
-        break;
-      }
-    }
-    if (blank) continue;
+    if (IsBlank(raw)) continue;
     if (!headerSeen) {
       headerSeen = true;
       continue;

@@ -1,9 +1,11 @@
 #pragma once
 // A month or year data file as the forecasts read it: per data line its
 // month, day and (month files) hour, and the value columns by position.
+#include <array>
 #include <cstddef>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,11 @@ enum class DataFileLayout {
 
 // Number of value columns after the date (and time) fields.
 int ValueColumnCount(DataFileLayout layout);
+
+// The value columns the forecasts read, which are the only ones kept:
+// month files temperature (2), humidity (3), mean wind speed (6) and solar
+// radiation (9); year files the daily maximum (3) and minimum (4).
+std::span<const int> KeptColumns(DataFileLayout layout);
 
 struct DataFileRow {
   uint8_t month = 0;  // 1..12
@@ -31,18 +38,20 @@ class DataFileTable {
   size_t rowCount() const { return rows_.size(); }
   const DataFileRow& row(size_t i) const { return rows_[i]; }
   // Value column `column` (1-based: 1 is the first value after the date and
-  // time) of row i; NaN for "X", an empty, a non-numeric or an absent field.
-  // A number read from the file, -999 included, is returned as it stands.
-  double value(size_t i, int column) const {
-    return values_[i * static_cast<size_t>(columns_) + static_cast<size_t>(column - 1)];
-  }
+  // time) of row i; NaN for "X", an empty, a non-numeric or an absent field
+  // and for a column that is not kept. A number read from the file, -999
+  // included, is returned as it stands.
+  double value(size_t i, int column) const;
   static bool IsMissing(double v) { return std::isnan(v); }
 
+  void reserve(size_t rows);
+  // `values` holds the kept columns in the order of KeptColumns().
   void addRow(const DataFileRow& row, const double* values);
 
  private:
   DataFileLayout layout_;
-  int columns_;
+  size_t kept_;
+  std::array<signed char, 18> slot_{};  // column -> 1 + position among the kept
   std::vector<DataFileRow> rows_;
   std::vector<double> values_;
 };

@@ -6,6 +6,7 @@
 #include "forecast/DayElementSpec.h"
 #include "forecast/DayHistory.h"
 #include "forecast/DayWindow.h"
+#include "forecast/ForecastFileCache.h"
 #include "forecast/ExtremeDating.h"
 #include "forecast/HarmonicFit.h"
 #include "forecast/TemperatureTrend.h"
@@ -143,6 +144,9 @@ DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& requ
 
 DayForecastSet ForecastDayAll(const DayForecastRequest& request, bool withWind,
                               ForecastFileCache* cache) {
+  // The elements read the same month files: parse each once per call.
+  ForecastFileCache local;
+  if (!cache) cache = &local;
   DayForecastSet set;
   set.temperature = ForecastDay(DayElement::Temperature, request, cache);
   set.solar = ForecastDay(DayElement::Solar, request, cache);

@@ -17,8 +17,9 @@ class ForecastFileCache;
 DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& request,
                               ForecastFileCache* cache = nullptr);
 
-// The four elements in one go; the wind speed is skipped (left NoData)
-// when the station has no wind sensor.
+// The four elements in one go, each month file parsed once (through a
+// cache of the call's own when none is given); the wind speed is skipped
+// (left NoData) when the station has no wind sensor.
 struct DayForecastSet {
   DayForecastResult temperature;
   DayForecastResult solar;

@@ -37,7 +37,7 @@ DataFileTable ParseMonth(const std::string& body) {
 struct LineCase {
   const char* line;
   int month, day, hour;
-  double rain, temp;  // NaN-free expectations; use -1234 for "missing"
+  double temp, humidity;  // kAbsent for a missing value
 };
 
 constexpr double kAbsent = -1234.0;
@@ -46,20 +46,21 @@ double Or(double v) { return DataFileTable::IsMissing(v) ? kAbsent : v; }
 
 TEST(DataFileTableTest, NormalisesDatesAndTakesFieldsByPosition) {
   const LineCase cases[] = {
-      {"\"06/03/05\",\"13:00\",1.5,8.2,55.0", 3, 5, 13, 1.5, 8.2},
-      {"\"06/3/5\",\"13:00\",1.5,8.2", 3, 5, 13, 1.5, 8.2},
-      {"\"2006/03/05\",\"13:00\",1.5,8.2", 3, 5, 13, 1.5, 8.2},
-      {"06/03/05,1:00,0.0,-2.5", 3, 5, 1, 0.0, -2.5},
-      {" \"06/03/05\" ,\t\"24:00\", 0.5 , 7.0 ", 3, 5, 24, 0.5, 7.0},
+      {"\"06/03/05\",\"13:00\",1.5,8.2,55.0", 3, 5, 13, 8.2, 55.0},
+      {"\"06/3/5\",\"13:00\",1.5,8.2,55.0", 3, 5, 13, 8.2, 55.0},
+      {"\"2006/03/05\",\"13:00\",1.5,8.2,55.0", 3, 5, 13, 8.2, 55.0},
+      {"06/03/05,1:00,0.0,-2.5,60", 3, 5, 1, -2.5, 60.0},
+      {" \"06/03/05\" ,\t\"24:00\", 0.5 , 7.0 , 6 5.5", 3, 5, 24, 7.0, 65.5},
       {"\"06/03/05\",\"13:00\",X,X,X", 3, 5, 13, kAbsent, kAbsent},
       // A field of 10 or more characters stays one field.
-      {"\"06/03/05\",\"13:00\",1234567890123,8.2", 3, 5, 13, 1234567890123.0, 8.2},
-      {"\"06/03/05\",\"13:00\",0.0000000001,8.2", 3, 5, 13, 0.0000000001, 8.2},
+      {"\"06/03/05\",\"13:00\",1234567890123,8.2,55.0", 3, 5, 13, 8.2, 55.0},
+      {"\"06/03/05\",\"13:00\",0.0,12345678901.5,55.0", 3, 5, 13, 12345678901.5, 55.0},
+      {"\"06/03/05\",\"13:00\",0.0,8.2,0.0000000001", 3, 5, 13, 8.2, 0.0000000001},
       // Non-numeric is missing, never 0.
-      {"\"06/03/05\",\"13:00\",abc,?", 3, 5, 13, kAbsent, kAbsent},
-      {"\"06/03/05\",\"13:00\",,", 3, 5, 13, kAbsent, kAbsent},
-      {"\"06/03/05\",\"13:00\",1.0", 3, 5, 13, 1.0, kAbsent},
-      {"\"06/03/05\",\"13:00\",-999,-999", 3, 5, 13, -999.0, -999.0},
+      {"\"06/03/05\",\"13:00\",0.0,abc,?", 3, 5, 13, kAbsent, kAbsent},
+      {"\"06/03/05\",\"13:00\",,,", 3, 5, 13, kAbsent, kAbsent},
+      {"\"06/03/05\",\"13:00\",1.0,2.0", 3, 5, 13, 2.0, kAbsent},
+      {"\"06/03/05\",\"13:00\",-999,-999,-999", 3, 5, 13, -999.0, -999.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -68,10 +69,20 @@ TEST(DataFileTableTest, NormalisesDatesAndTakesFieldsByPosition) {
     EXPECT_EQ(t.row(0).month, c.month);
     EXPECT_EQ(t.row(0).day, c.day);
     EXPECT_EQ(t.row(0).hour, c.hour);
-    EXPECT_DOUBLE_EQ(Or(t.value(0, 1)), c.rain);
     EXPECT_DOUBLE_EQ(Or(t.value(0, 2)), c.temp);
-    EXPECT_TRUE(DataFileTable::IsMissing(t.value(0, 11)));
+    EXPECT_DOUBLE_EQ(Or(t.value(0, 3)), c.humidity);
+    EXPECT_TRUE(DataFileTable::IsMissing(t.value(0, 9)));
   }
+}
+
+TEST(DataFileTableTest, MonthFileLineAsTheDataStoreWritesIt) {
+  DataFileTable t = ParseMonth("\"06/07/20\",\"10:00\",0.0,23.4,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,16.5,24.1\r\n");
+  ASSERT_EQ(t.rowCount(), 1u);
+  EXPECT_DOUBLE_EQ(t.value(0, 2), 23.4);
+  EXPECT_DOUBLE_EQ(t.value(0, 3), 65.0);
+  EXPECT_DOUBLE_EQ(t.value(0, 6), 1.8);
+  EXPECT_DOUBLE_EQ(t.value(0, 9), 0.35);
+  EXPECT_TRUE(DataFileTable::IsMissing(t.value(0, 1)));  // not kept
 }
 
 TEST(DataFileTableTest, SkipsLinesWithoutTheDataLayout) {
@@ -116,7 +127,6 @@ TEST(DataFileTableTest, YearFileValuesFollowTheDate) {
   EXPECT_EQ(t.row(0).day, 31);
   EXPECT_DOUBLE_EQ(t.value(0, 3), 30.2);
   EXPECT_DOUBLE_EQ(t.value(0, 4), 20.3);
-  EXPECT_TRUE(DataFileTable::IsMissing(t.value(0, 5)));
   EXPECT_EQ(t.row(1).month, 8);
   EXPECT_EQ(t.row(1).day, 1);
   EXPECT_DOUBLE_EQ(t.value(1, 3), 31.0);
