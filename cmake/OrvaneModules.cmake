@@ -32,15 +32,16 @@ function(orvane_module name)
       target_link_libraries(${qtlib} PUBLIC orvane_platform_qt)
     endif()
     foreach(d ${M_QT_DEPS})
-      target_link_libraries(${qtlib} PUBLIC orvane_${d}_qt)
+      target_link_libraries(${qtlib} PUBLIC $<TARGET_NAME_IF_EXISTS:orvane_${d}_qt> orvane_${d})
     endforeach()
   endif()
 endfunction()
 
 # tests/<name>/*.cpp -> test_<name> (links orvane_<name>)
 # tests/<name>/qt/*.cpp -> test_<name>_qt (links orvane_<name>_qt)
-# Every test runs offscreen in Japan's time zone.
-set(ORVANE_TEST_ENV "QT_QPA_PLATFORM=offscreen;TZ=Asia/Tokyo;LANG=C.UTF-8")
+# Every test runs in Japan's time zone (one variable only: discovered tests
+# cannot carry a list here). The Qt test main() sets the offscreen platform.
+set(ORVANE_TEST_ENV "TZ=Asia/Tokyo")
 function(orvane_tests name)
   cmake_parse_arguments(T "" "" "LIBS;QT_LIBS" ${ARGN})
   file(GLOB core_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

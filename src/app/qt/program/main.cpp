@@ -1,15 +1,163 @@
 // orvane: collector and viewer of the Pluvet weather-observation network.
+//
+// Start-up: refuse a second copy, fix the time-zone bias, load the
+// settings, require the system ID, choose the mode from the command line,
+// start the collector and open the first window, then start the sibling
+// programs.
 #include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
+#include <QFont>
+#include <QTimer>
+#include <charconv>
+#include <functional>
+#include <memory>
+#include <string>
 
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "app/StartupSwitches.h"
+#include "app/qt/frmSplash.h"
+#include "mainwin/ViewState.h"
+#include "mainwin/qt/frmTop.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "platform/qt/ProgramStart.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtSerialPort.h"
+#include "platform/qt/QtTimers.h"
+#include "platform/qt/SingleInstance.h"
+#include "server/ProgramModes.h"
+#include "server/qt/frmCollectWindow.h"
+#include "server/qt/frmServer.h"
+#include "setup/qt/frmWizOpen.h"
+
+using namespace orvane;
+
+namespace {
+
+std::string ArgumentText(int argc, char** argv) {
+  std::string args;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) args += ' ';
+    args += argv[i];
+  }
+  return args;
+}
+
+// The registry's SYSTEM_ID as a 32-bit number.
+bool ReadSystemId(int32_t& out) {
+  auto raw = platform::Registry().Get("SYSTEM_ID");
+  if (!raw || raw->empty()) return false;
+  long long v = 0;
+  auto r = std::from_chars(raw->data(), raw->data() + raw->size(), v);
+  if (r.ec != std::errc() || r.ptr != raw->data() + raw->size() || v < INT32_MIN || v > INT32_MAX) return false;
+  out = static_cast<int32_t>(v);
+  return true;
+}
+
+// One copy per program folder: the same installation must not collect twice.
+std::string InstanceKey() {
+  return "orvane-" + std::to_string(std::hash<std::string>{}(platform::ProgramFolder()));
+}
+
+void BringToFront(QWidget* w) {
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  orvane::platform::InstallQtMessageResponder();
-  QMainWindow top;
-  top.setWindowTitle(QString::fromUtf8("Tessival 「オルヴェイン」"));
-  top.resize(800, 600);
-  top.show();
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setFont(QFont("IPAGothic", 9));
+  // Without a screen nobody can answer a box: it is written to standard
+  // error and takes its default button.
+  const QString qpa = QGuiApplication::platformName();
+  if (qpa != "offscreen" && qpa != "minimal") platform::InstallQtMessageResponder();
+  platform::InstallQtEventPump();
+
+  const std::string args = ArgumentText(argc, argv);
+  const bool manualSwitch = args.find("-manual") != std::string::npos;
+
+  // 1. Second copy: ask the running one to come to the front (not under
+  // "-manual") and end.
+  platform::SingleInstance instance(InstanceKey());
+  if (!instance.Acquire(!manualSwitch)) return 0;
+
+  // 2-4. Time-zone bias, view state, settings.
+  ReadTimeZoneBias();
+  WizardMode = false;
+  ViewPageCode = 0;
+  LoadSettings();
+  ViewDataFolder = Setting.DataFolder;
+
+  // The radio system ID is required.
+  if (!ReadSystemId(Setting.SystemID)) {
+    platform::ShowMessage("システムIDが読み込めません。\r\nプログラムを終了します。", "クリティカルエラー",
+                          platform::MsgIcon::Critical);
+    return 1;
+  }
+
+  const StartupChoice choice = ChooseStartup(args, Setting.RunFirst != 0);
+  NoLimit = choice.noLimit;
+  ManualMode = choice.manualMode;
+  Setting.ProgramUpdate = 0;
+  Setting.ServerAllowed = -1;
+
+  platform::QtSerialPortFactory ports;
+  platform::QtTimerFactory timers;
+  frmTop top;
+  frmServer server(ports, timers, &top);
+  top.SetServer(&server);
+  server.onShowMainWindow = [&top] { BringToFront(&top); };
+  server.onCloseMainWindow = [&top] { top.CloseByCode(); };
+  server.onQuit = [] { QApplication::quit(); };
+  std::unique_ptr<frmCollectWindow> collect;
+  std::unique_ptr<frmWizOpen> wizard;
+
+  instance.onRaiseRequest = [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      BringToFront(modal);
+    } else if (collect && collect->isVisible()) {
+      BringToFront(collect.get());
+    } else if (top.isVisible()) {
+      BringToFront(&top);
+    }
+  };
+
+  if (choice.window == FirstWindow::Wizard) {
+    wizard = std::make_unique<frmWizOpen>();
+    wizard->onFinished = [&] {
+      frmSplash splash;
+      splash.show();
+      QApplication::processEvents();
+      server.StartServer();
+      top.show();
+      splash.close();
+    };
+    wizard->onCancelled = [&] { server.Form_Unload(); };
+    wizard->show();
+  } else {
+    if (choice.manualMode) server.EnableShowMainItem(false);
+    frmSplash splash;
+    splash.show();
+    QApplication::processEvents();
+    server.StartServer();
+    if (choice.window == FirstWindow::Top) {
+      top.show();
+    } else if (choice.window == FirstWindow::CollectWindow) {
+      collect = std::make_unique<frmCollectWindow>(server);
+      collect->show();
+    }
+    splash.close();
+  }
+
+  if (choice.startSiblings) {
+    platform::StartProgramIfExists("redezodor.exe", {"-i"});
+    platform::StartProgramIfExists("PluvetSalvage.exe", {});
+  }
   return app.exec();
 }
