@@ -65,23 +65,6 @@ HarmonicCoefficients Fit(const DayElementSpec& spec, const HourCurve& y) {
   return FitHarmonics(y.data(), kHours, kHarmonics, spec.precision);
 }
 
-// The curve values and observations at hours s-3..s that the trend compares.
-float TrendDelta(const HourCurve& f, const DayHistory& history, int s) {
-  std::array<float, 4> model{};
-  std::array<float, 4> observed{};
-  for (int k = -3; k <= 0; ++k) {
-    int x = s + k;
-    int day = 0;
-    if (x <= 0) {
-      x += 24;
-      day = -1;
-    }
-    model[static_cast<size_t>(k + 3)] = f[static_cast<size_t>(x)];
-    observed[static_cast<size_t>(k + 3)] = static_cast<float>(history.value(history.seasons(), day, x));
-  }
-  return RecentTrendDifference(model, observed);
-}
-
 void FindExtremes(const DayElementSpec& spec, const HarmonicCoefficients& c, const DayWindow& window,
                   int s, DayForecastResult& result) {
   double maxValue = -9999.0;
@@ -129,7 +112,10 @@ DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& requ
   const HourCurve smooth = SampleHours(spec, Fit(spec, p));
   const double departure = observation - smooth[static_cast<size_t>(s)];
   HourCurve combined = CombineDeparture(spec.rule, smooth, departure);
-  if (spec.trendBend) BendByRecentTrend(combined, s, TrendDelta(combined, history, s));
+  if (spec.trendBend) {
+    const float delta = RecentTrendDifference(RecentCurveValues(combined, s), RecentObservations(history, s));
+    BendByRecentTrend(combined, s, delta);
+  }
 
   const HarmonicCoefficients final = Fit(spec, combined);
   const HourCurve resmooth = SampleHours(spec, final);

@@ -12,6 +12,21 @@ float WeightedTrend(float d3, float d2, float d1) {
 
 }  // namespace
 
+std::array<float, 4> RecentCurveValues(const HourCurve& f, int s) {
+  std::array<float, 4> out{};
+  for (int k = -3; k <= 0; ++k) out[static_cast<size_t>(k + 3)] = f[static_cast<size_t>(WrapHour(s + k))];
+  return out;
+}
+
+std::array<float, 4> RecentObservations(const DayHistory& history, int s) {
+  std::array<float, 4> out{};
+  for (int k = -3; k <= 0; ++k) {
+    const int day = s + k <= 0 ? -1 : 0;
+    out[static_cast<size_t>(k + 3)] = static_cast<float>(history.value(history.seasons(), day, WrapHour(s + k)));
+  }
+  return out;
+}
+
 int WrapHour(int hour) {
   if (hour > 24) return hour - 24;
   if (hour <= 0) return hour + 24;

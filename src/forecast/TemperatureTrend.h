@@ -6,6 +6,7 @@
 #include <array>
 
 #include "forecast/DayCombination.h"
+#include "forecast/DayHistory.h"
 
 namespace orvane {
 
@@ -13,6 +14,12 @@ namespace orvane {
 // increment weighted 1.0, the one before 0.5, the oldest 0. An observed
 // increment with a missing (-999) end counts as 0.
 float RecentTrendDifference(const std::array<float, 4>& model, const std::array<float, 4>& observed);
+
+// Values at the four hours s-3..s: of the curve, and the reference season's
+// observations, where hours before 1 are hours 21..24 of the day before the
+// reference day.
+std::array<float, 4> RecentCurveValues(const HourCurve& f, int s);
+std::array<float, 4> RecentObservations(const DayHistory& history, int s);
 
 // Clock hour 1..24 of hour s + k (1 <= s <= 24, -23 <= k <= 47).
 int WrapHour(int hour);

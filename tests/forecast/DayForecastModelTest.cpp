@@ -298,6 +298,28 @@ TEST(DayForecastModelTest, CalmHistoryStaysCalm) {
   EXPECT_GE(r.minValue, 0.0f);
 }
 
+// Nights at 0: the clipped curve's minimum is 0 at the first night step
+// where the smoothed curve reaches 0, on the day after the reference day
+// (early hours lie before the 12:00 reference on the clock).
+TEST(DayForecastModelTest, SolarNightStaysAtZero) {
+  TempDir dir;
+  auto sun = [](int h) { return h < 6 || h > 18 ? 0.0 : 2.0 * std::sin((h - 6) * kForecastPi / 12); };
+  WriteMonths(dir.path(), 1999, 2006, 7, [&](int y, int d, int h, int col) -> std::optional<double> {
+    if (col != 9) return std::nullopt;
+    return y == 2006 && d == 20 && h == 12 ? 2.5 : std::round(sun(h) * 100) / 100;
+  });
+  DayForecastResult r = ForecastDay(DayElement::Solar, Request(dir.path(), 2006, 7, 20, 12));
+  ASSERT_EQ(r.status, ForecastStatus::Ok);
+  EXPECT_FLOAT_EQ(r.series[0], 2.5f);
+  EXPECT_FLOAT_EQ(r.minValue, 0.0f);
+  EXPECT_EQ(r.minTime.day, 21);
+  EXPECT_LT(r.minTime.hour, 6);
+  for (float v : r.series) EXPECT_GE(v, 0.0f);
+  EXPECT_GT(r.maxValue, 2.0f);
+  EXPECT_GE(r.maxTime.hour, 11);
+  EXPECT_LE(r.maxTime.hour, 13);
+}
+
 // The humidity forecast never goes below 0 %.
 TEST(DayForecastModelTest, HumidityIsFlooredAtZero) {
   TempDir dir;

@@ -82,6 +82,24 @@ TEST(TemperatureTrendTest, ConstantCurveHasBothExtremesAtHourOne) {
   EXPECT_FLOAT_EQ(f[3], 8.0f - 1.0f + 2.0f * 2 / 24);
 }
 
+// Reference hour 2 compares hours 23 and 24 of the day before with hours 1
+// and 2 of the reference day, in the reference (last) season only.
+TEST(TemperatureTrendTest, RecentHoursReachIntoTheDayBefore) {
+  DayHistory history(3, 8);
+  for (int k = -8; k <= 8; ++k) {
+    for (int h = 0; h <= 24; ++h) {
+      history.set(3, k, h, 100.0 * (k + 10) + h);
+      history.set(2, k, h, -5.0);
+    }
+  }
+  EXPECT_EQ(RecentObservations(history, 2), (std::array<float, 4>{923.0f, 924.0f, 1001.0f, 1002.0f}));
+  EXPECT_EQ(RecentObservations(history, 24), (std::array<float, 4>{1021.0f, 1022.0f, 1023.0f, 1024.0f}));
+  EXPECT_EQ(RecentObservations(history, 3), (std::array<float, 4>{924.0f, 1001.0f, 1002.0f, 1003.0f}));
+  HourCurve f{};
+  for (int h = 0; h <= 24; ++h) f[static_cast<size_t>(h)] = static_cast<float>(h);
+  EXPECT_EQ(RecentCurveValues(f, 2), (std::array<float, 4>{23.0f, 24.0f, 1.0f, 2.0f}));
+}
+
 TEST(TemperatureTrendTest, WrapsHours) {
   EXPECT_EQ(WrapHour(25), 1);
   EXPECT_EQ(WrapHour(24), 24);
