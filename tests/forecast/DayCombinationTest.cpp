@@ -63,6 +63,16 @@ TEST(DayCombinationTest, LowWindThresholdIsTheMeanOfTheSixSmallestHours) {
   EXPECT_FLOAT_EQ(LowWindThreshold(ties), (2.0f * 3 + 5.0f * 3) / 6);
 }
 
+// Six equal lowest values of 0.3: their single-precision mean is one unit
+// in the last place below 0.3f, so those hours count as above the
+// threshold and move with the departure.
+TEST(DayCombinationTest, LowWindThresholdIsASinglePrecisionMean) {
+  HourCurve s = Flat(2.0f);
+  for (int h : {1, 2, 3, 4, 5, 6}) s[static_cast<size_t>(h)] = 0.3f;
+  EXPECT_LT(LowWindThreshold(s), 0.3f);
+  EXPECT_FLOAT_EQ(CombineDeparture(CombineRule::Wind, s, 0.5)[3], 0.8f);
+}
+
 TEST(DayCombinationTest, WindRuleSparesLowHoursAndFloorsAtZero) {
   const HourCurve s = WindCurve();
   const HourCurve up = CombineDeparture(CombineRule::Wind, s, 0.5);
