@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds (scripts/setup.sh), then starts orvane.
+# Sets up and builds (scripts/setup.sh), then runs the demo: the collector
+# against simulated stations (scripts/demo.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  export QT_QPA_PLATFORM=offscreen
-fi
-exec build/src/app/qt/program/orvane "$@"
+exec scripts/demo.sh "$@"

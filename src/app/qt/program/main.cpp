@@ -17,6 +17,7 @@
 #include "app/Settings.h"
 #include "app/StartupSwitches.h"
 #include "app/qt/frmSplash.h"
+#include "charts/ChartEngine.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
 #include "platform/FileSystem.h"
@@ -104,6 +105,13 @@ int main(int argc, char** argv) {
   const StartupChoice choice = ChooseStartup(args, Setting.RunFirst != 0);
   NoLimit = choice.noLimit;
   ManualMode = choice.manualMode;
+  // The humidity axis of the graphs follows the wide limits too.
+  ChartSettings chartSettings;
+  chartSettings.graphUnit = [](int16_t kind) -> int16_t {
+    return kind >= 0 && kind < kGraphUnitCount ? GraphUnit[static_cast<size_t>(kind)] : 0;
+  };
+  chartSettings.noLimit = [] { return NoLimit; };
+  Chart().SetSettings(chartSettings);
   Setting.ProgramUpdate = 0;
   Setting.ServerAllowed = -1;
 

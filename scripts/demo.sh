@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Demo: a small simulated station network and the collector running against
+# it. Everything lives in ./demo: the registry store, the settings file, the
+# data files (demo/Data) and the logs (demo/Log).
+#
+# Two groups: group 1 with stations 1-3 heard directly, group 2 with
+# stations 1-2 direct and station 3 reached through 1 and 2. Collection
+# every 10 minutes; both programs run on a clock shifted a little so that
+# the first collection starts within half a minute.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+DEMO="$ROOT/demo"
+BUILD="$ROOT/build"
+SIM="$BUILD/tools/pluvet-sim"
+ORVANE="$BUILD/src/app/qt/program/orvane"
+mkdir -p "$DEMO/Data" "$DEMO/Log"
+
+# Shift the clock so that the next collection mark (30 s after a 10-minute
+# boundary) comes 20 s from now.
+now=$(date +%s)
+next=$(( (now / 600) * 600 + 30 ))
+[ "$next" -gt $((now + 20)) ] || next=$((next + 600))
+shift_s=$(( next - now - 20 ))
+FAKE=()
+if command -v faketime >/dev/null && [ "$shift_s" -gt 0 ]; then
+  FAKE=(faketime -f "+${shift_s}s")
+fi
+
+cat > "$DEMO/registry.conf" <<REG
+SYSTEM_ID=4660
+INI_FILENAME=orvane.ini
+DATA_FOLDER=$DEMO/Data
+VERSION=1.1.4
+COM1=$DEMO/com1
+COM2=$DEMO/com2
+REG
+
+route() {  # route "h1 h2 ..." -> the 17 entries of a route list
+  local -a e=(00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00); local i=1
+  for h in $1; do e[$i]=$(printf %02d "$h"); i=$((i+1)); done
+  (IFS=,; echo "${e[*]}")
+}
+station() {  # station GROUP NO NAME "hops"
+  local hops=($4)
+  cat <<INI
+[Group$1Client$2]
+Enable=1
+Name=$3
+Collect=1
+WindSensor=1
+GroundTempSensor=1
+Latitude=35.68
+Longitude=139.77
+Route1=$(route "$4")
+Hop1=${#hops[@]}
+No_route=1
+Used_route=1
+
+INI
+}
+{
+  cat <<INI
+[General]
+RunFirst=0
+ServerName=orvane demo
+ReadCycle=10分
+Retry=3
+Interval=0
+LogCollection=1
+
+[Group1]
+Enable=1
+Name=第1グループ
+Channel=7
+ComPort=1
+ComEnable=1
+
+INI
+  station 1 1 "観測所1-1" "1"
+  station 1 2 "観測所1-2" "2"
+  station 1 3 "観測所1-3" "3"
+  cat <<INI
+[Group2]
+Enable=1
+Name=第2グループ
+Channel=8
+ComPort=2
+ComEnable=1
+
+INI
+  station 2 1 "観測所2-1" "1"
+  station 2 2 "観測所2-2" "1 2"
+  station 2 3 "観測所2-3" "1 2 3"
+} | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$DEMO/orvane.ini"
+
+"${FAKE[@]}" "$SIM" --system-id 4660 --seed 7 \
+  --stations 1=1-3 --channel 1=7 --link "1=$DEMO/com1" \
+  --station 2.1 --route 2.2=1/2 --route 2.3=1/2/3 --channel 2=8 --link "2=$DEMO/com2" \
+  > "$DEMO/sim.out" 2> "$DEMO/sim.err" &
+SIM_PID=$!
+trap 'kill $SIM_PID 2>/dev/null || true' EXIT
+for _ in $(seq 50); do grep -q READY "$DEMO/sim.out" 2>/dev/null && break; sleep 0.1; done
+
+export ORVANE_HOME="$DEMO" ORVANE_REGISTRY="$DEMO/registry.conf"
+ARGS=()
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  export QT_QPA_PLATFORM=offscreen
+  ARGS=(-icon)
+  echo "No display: running the collector behind its notification icon."
+fi
+echo "Simulated stations: $(grep -c '^GROUP' "$DEMO/sim.out") groups. Data files appear in $DEMO/Data"
+echo "(the first collection starts in about 20 s; logs in $DEMO/Log). Ctrl-C stops the demo."
+"${FAKE[@]}" "$ORVANE" "${ARGS[@]}" "$@"
