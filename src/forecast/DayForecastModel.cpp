@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <algorithm>
 
-#include "forecast/DayElementSpec.h"
+#include "forecast/DayElementParams.h"
 #include "forecast/DayHistory.h"
 #include "forecast/DayWindow.h"
 #include "forecast/ForecastFileCache.h"
@@ -26,9 +26,9 @@ bool ValidRequest(const DayForecastRequest& r) {
   return r.day >= 0 && r.day <= lengths[static_cast<size_t>(r.month)];
 }
 
-double Clip(const DayElementSpec& spec, double v) {
-  if (spec.clipHigh && v > spec.clipHighAt) v = spec.clipHighAt;
-  if (spec.clipLow && v < spec.clipLowAt) v = spec.clipLowAt;
+double Clip(const DayElementParams& params, double v) {
+  if (params.clipHigh && v > params.clipHighAt) v = params.clipHighAt;
+  if (params.clipLow && v < params.clipLowAt) v = params.clipLowAt;
   return v;
 }
 
@@ -53,26 +53,26 @@ HourCurve MeanProfile(const DayHistory& history) {
   return p;
 }
 
-HourCurve SampleHours(const DayElementSpec& spec, const HarmonicCoefficients& c) {
+HourCurve SampleHours(const DayElementParams& params, const HarmonicCoefficients& c) {
   HourCurve out{};
   for (int h = 0; h <= kHours; ++h) {
-    out[static_cast<size_t>(h)] = static_cast<float>(Clip(spec, EvaluateHarmonics(c, h)));
+    out[static_cast<size_t>(h)] = static_cast<float>(Clip(params, EvaluateHarmonics(c, h)));
   }
   return out;
 }
 
-HarmonicCoefficients Fit(const DayElementSpec& spec, const HourCurve& y) {
-  return FitHarmonics(y.data(), kHours, kHarmonics, spec.precision);
+HarmonicCoefficients Fit(const DayElementParams& params, const HourCurve& y) {
+  return FitHarmonics(y.data(), kHours, kHarmonics, params.precision);
 }
 
-void FindExtremes(const DayElementSpec& spec, const HarmonicCoefficients& c, const DayWindow& window,
+void FindExtremes(const DayElementParams& params, const HarmonicCoefficients& c, const DayWindow& window,
                   int s, DayForecastResult& result) {
   double maxValue = -9999.0;
   double minValue = 9999.0;
   int qMax = 1;
   int qMin = 1;
   for (int q = 1; q <= kHours * kStepsPerHour; ++q) {
-    const double v = Clip(spec, EvaluateHarmonics(c, q, kStepsPerHour));
+    const double v = Clip(params, EvaluateHarmonics(c, q, kStepsPerHour));
     if (v > maxValue) {
       maxValue = v;
       qMax = q;
@@ -92,15 +92,15 @@ void FindExtremes(const DayElementSpec& spec, const HarmonicCoefficients& c, con
 
 DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& request,
                               ForecastFileCache* cache) {
-  const DayElementSpec& spec = SpecOf(element);
+  const DayElementParams& params = ParamsOf(element);
   DayForecastResult result;
   result.series.fill(kForecastMissing);
   if (!ValidRequest(request)) return result;
-  const DayWindow window(request.year, request.month, request.day, spec.halfWidth);
+  const DayWindow window(request.year, request.month, request.day, params.halfWidth);
   if (window.seasonCount() < 1) return result;
 
   const DayHistory history = LoadDayHistory(window, request.dataFolder, request.group,
-                                            request.station, spec.valueColumn, cache);
+                                            request.station, params.valueColumn, cache);
   const HourCurve p = MeanProfile(history);
   for (int h = 1; h <= kHours; ++h) {
     if (p[static_cast<size_t>(h)] == static_cast<float>(kMissing)) return result;
@@ -109,21 +109,21 @@ DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& requ
   const double observation = history.value(history.seasons(), 0, s);
   if (observation == kMissing) return result;
 
-  const HourCurve smooth = SampleHours(spec, Fit(spec, p));
+  const HourCurve smooth = SampleHours(params, Fit(params, p));
   const double departure = observation - smooth[static_cast<size_t>(s)];
-  HourCurve combined = CombineDeparture(spec.rule, smooth, departure);
-  if (spec.trendBend) {
+  HourCurve combined = CombineDeparture(params.rule, smooth, departure);
+  if (params.trendBend) {
     const float delta = RecentTrendDifference(RecentCurveValues(combined, s), RecentObservations(history, s));
     BendByRecentTrend(combined, s, delta);
   }
 
-  const HarmonicCoefficients final = Fit(spec, combined);
-  const HourCurve resmooth = SampleHours(spec, final);
+  const HarmonicCoefficients final = Fit(params, combined);
+  const HourCurve resmooth = SampleHours(params, final);
   for (int i = 1; i <= kHours; ++i) {
     result.series[static_cast<size_t>(i)] = resmooth[static_cast<size_t>(WrapHour(s + i))];
   }
   result.series[0] = static_cast<float>(observation);
-  FindExtremes(spec, final, window, s, result);
+  FindExtremes(params, final, window, s, result);
   result.status = ForecastStatus::Ok;
   return result;
 }

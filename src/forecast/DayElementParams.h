@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-struct DayElementSpec {
+struct DayElementParams {
   DayElement element;
   int valueColumn;  // month-file value column after date and time (1 = rainfall)
   int halfWidth;    // window: reference day +- halfWidth days
@@ -19,6 +19,6 @@ struct DayElementSpec {
   bool trendBend;   // temperature: bend by the recent trend before refitting
 };
 
-const DayElementSpec& SpecOf(DayElement element);
+const DayElementParams& ParamsOf(DayElement element);
 
 }  // namespace orvane

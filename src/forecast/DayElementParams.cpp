@@ -1,4 +1,4 @@
-#include "forecast/DayElementSpec.h"
+#include "forecast/DayElementParams.h"
 
 #include <cstddef>
 #include <array>
@@ -13,7 +13,7 @@ constexpr HarmonicPrecision kTemperatureFit{true, true, true, true, true};
 constexpr HarmonicPrecision kElementFit{false, false, true, false, false};
 
 // Humidity is held within 0..100 %: a forecast below 0 % means nothing.
-constexpr std::array<DayElementSpec, 4> kSpecs{{
+constexpr std::array<DayElementParams, 4> kParams{{
     {DayElement::Temperature, 2, 8, kTemperatureFit, false, 0, false, 0, CombineRule::Shift, true},
     {DayElement::Solar, 9, 3, kElementFit, true, 0, false, 0, CombineRule::Solar, false},
     {DayElement::Humidity, 3, 3, kElementFit, true, 0, true, 100, CombineRule::Humidity, false},
@@ -22,8 +22,8 @@ constexpr std::array<DayElementSpec, 4> kSpecs{{
 
 }  // namespace
 
-const DayElementSpec& SpecOf(DayElement element) {
-  return kSpecs[static_cast<size_t>(element)];
+const DayElementParams& ParamsOf(DayElement element) {
+  return kParams[static_cast<size_t>(element)];
 }
 
 }  // namespace orvane
