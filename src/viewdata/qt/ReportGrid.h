@@ -1,0 +1,57 @@
+#pragma once
+// The grid that shows one report table. Ctrl+A selects the whole table,
+// Ctrl+C and every release of the left button put the selected cells on
+// the clipboard (TAB between cells, CR LF between rows); the right button
+// asks the owner for the context menu and leaves selection and clipboard
+// alone. One notch of the mouse wheel scrolls one row.
+#include <QTableView>
+#include <string>
+
+#include "viewdata/GridSelection.h"
+#include "viewdata/ReportTable.h"
+
+namespace orvane {
+
+class ReportGridModel;
+
+class ReportGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit ReportGrid(QWidget* parent = nullptr);
+
+  // Shows a new table; the selection goes back to row 0, column 0.
+  void SetTable(const ReportTable& table);
+  const ReportTable& Table() const;
+
+  void SelectWholeGrid();
+  // Selects the rectangle from the anchor to the extent cell.
+  void SetSelection(const GridSelection& selection);
+  GridSelection Selection() const;
+  // The selected cells as text (TAB between cells, CR between rows).
+  std::string SelectionText() const;
+  // Replaces the clipboard text by the selection, with CR LF between rows.
+  void CopyGridSelection() const;
+
+  // Width and height that show the whole table without scroll bars.
+  QSize FullTableSize() const;
+
+ signals:
+  // The right button was released over the grid (global position).
+  void contextMenuRequested(const QPoint& globalPos);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void ApplyGeometry();
+  int TwipsToPixels(int twips) const;
+
+  ReportGridModel* model_;
+  int wheelRemainder_ = 0;
+};
+
+}  // namespace orvane
