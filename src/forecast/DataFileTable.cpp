@@ -1,8 +1,8 @@
 #include "forecast/DataFileTable.h"
 
-#include <cstddef>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <string>

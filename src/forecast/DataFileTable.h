@@ -2,8 +2,8 @@
 // A month or year data file as the forecasts read it: per data line its
 // month, day and (month files) hour, and the value columns by position.
 #include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "forecast/DayCombination.h"
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 // How each 24-hour element combines the smoothed climatological day curve
 // S with the departure D of the reference hour's observation from it.
-#include <cstddef>
 #include <array>
+#include <cstddef>
 
 namespace orvane {
 

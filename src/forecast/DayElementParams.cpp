@@ -1,7 +1,7 @@
 #include "forecast/DayElementParams.h"
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 
 namespace orvane {
 

@@ -1,7 +1,6 @@
 #include "forecast/DayForecastModel.h"
 
 #include <cstddef>
-#include <algorithm>
 
 #include "forecast/DayElementParams.h"
 #include "forecast/DayHistory.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Results of the forecast models. Each model returns one of these and keeps
 // nothing between runs, so views and printed pages only read results.
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace orvane {

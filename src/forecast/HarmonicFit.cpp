@@ -1,7 +1,7 @@
 #include "forecast/HarmonicFit.h"
 
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 #include "forecast/LeadingNumber.h"
 
-#include <cstddef>
 #include <charconv>
+#include <cstddef>
 #include <string>
 
 namespace orvane {

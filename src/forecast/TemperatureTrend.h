@@ -2,8 +2,8 @@
 // The bend of the temperature curve by the recent trend: the hours up to
 // the next extreme follow the difference between the observed and the
 // modelled rise of the last hours, and ramps lead back to the curve.
-#include <cstddef>
 #include <array>
+#include <cstddef>
 
 #include "forecast/DayCombination.h"
 #include "forecast/DayHistory.h"

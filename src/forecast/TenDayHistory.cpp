@@ -1,7 +1,7 @@
 #include "forecast/TenDayHistory.h"
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 
 #include "forecast/ForecastFileCache.h"
 #include "forecast/ForecastFileNames.h"

@@ -1,7 +1,7 @@
 #include "forecast/YearForecastModel.h"
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 
 #include "forecast/ExtremeDating.h"
 #include "forecast/HarmonicFit.h"
