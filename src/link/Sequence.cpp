@@ -101,7 +101,11 @@ void clsCore_Sequence::SendHeadJob() {
   busy_ = true;
   if (server_->GetResumeFlag(GroupNo)) {
     server_->SetResumeFlag(GroupNo, false);
+    // Reopening the port waits for the modem, and requests run inside that
+    // wait. One that replaced the job set has sent its own job (or stopped
+    // the collection): then this job is no longer the one to send.
     server_->StartServerID(GroupNo);
+    if (inFlight_ != queue || !queue->Head() || queue->Head()->Packet != job.Packet) return;
   }
   const ByteArray bytes = packet.PacketToByteArray().value_or(ByteArray{});
   SendPreamble();

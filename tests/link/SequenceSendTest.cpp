@@ -174,3 +174,38 @@ TEST_F(SequenceSend, RemoveJobDropsEverythingAndDisarms) {
 
 }  // namespace
 }  // namespace orvane::seqtest
+
+namespace orvane::seqtest {
+namespace {
+
+// A group stopped by a power suspend is reopened before its next send; a
+// request for one station that runs inside that reopening wins, and the
+// job it replaced is not sent after it.
+struct ReopeningServer : FakeServer {
+  bool resume = true;
+  std::function<void()> duringReopen;
+  int reopened = 0;
+  bool GetResumeFlag(int32_t) override { return resume; }
+  void SetResumeFlag(int32_t, bool v) override { resume = v; }
+  void StartServerID(int32_t) override {
+    ++reopened;
+    if (duringReopen) duringReopen();
+  }
+};
+
+TEST_F(SequenceTest, RequestInsideTheReopeningIsTheOnlySend) {
+  ReopeningServer server;
+  seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{&server, &main_, &files_});
+  ConfigureStations(2);
+  files_.last = {test::LocalDate(2006, 7, 20, 12, 20), 1};
+  server.duringReopen = [&] { seq_->LastDataRead(1, test::LocalDate(2006, 7, 20, 12, 35)); };
+  seq_->ReadData();
+  EXPECT_EQ(server.reopened, 1);
+  std::vector<clsCore_Packet> sent = owner_.Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].GetDestID(), 1);
+  EXPECT_TRUE(seq_->Busy());
+}
+
+}  // namespace
+}  // namespace orvane::seqtest
