@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 DEMO="$ROOT/demo"
-BUILD="$ROOT/build"
+BUILD="${ORVANE_BUILD_DIR:-$ROOT/build}"
 SIM="$BUILD/tools/pluvet-sim"
 ORVANE="$BUILD/src/app/qt/program/orvane"
 mkdir -p "$DEMO/Data" "$DEMO/Log"
