@@ -3,6 +3,8 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,12 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGHUP, OnSignal);
+  if (config->exitWithParent) {
+    // A test that dies must not leave its simulator holding pseudo-terminals.
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) return 0;
+  }
 
   orvane::sim::SimRunner runner(*config, std::cout, std::cerr);
   if (!runner.Start(error)) {

@@ -34,6 +34,7 @@ class SimProcess {
       std::string exe = PLUVET_SIM_EXE;
       argv.push_back(exe.data());
       std::vector<std::string> copy = args;
+      copy.push_back("--exit-with-parent");
       for (auto& a : copy) argv.push_back(a.data());
       argv.push_back(nullptr);
       execv(exe.c_str(), argv.data());

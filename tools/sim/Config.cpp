@@ -118,12 +118,13 @@ bool Known(const std::string& name) {
                                        "system-id", "seed",       "epoch",           "group",       "channel",
                                        "link",    "station",      "stations",        "route",       "skew",
                                        "gap",     "fault",        "hop-delay",       "split-gap",   "reopen-after",
-                                       "answer-preamble", "noise-bytes", "console", "console-link", "reset-time"};
+                                       "answer-preamble", "noise-bytes", "console", "console-link", "reset-time",
+                                       "exit-with-parent"};
   return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
 }
 
 bool TakesValue(const std::string& name) {
-  static const char* const kFlags[] = {"help", "pace", "verbose", "events"};
+  static const char* const kFlags[] = {"help", "pace", "verbose", "events", "exit-with-parent"};
   return std::none_of(std::begin(kFlags), std::end(kFlags), [&](const char* f) { return name == f; });
 }
 
@@ -187,6 +188,8 @@ bool Builder::Apply(const std::string& name, const std::string& value, std::stri
     config.verbose = true;
   } else if (name == "events") {
     config.events = true;
+  } else if (name == "exit-with-parent") {
+    config.exitWithParent = true;
   } else if (name == "system-id") {
     const auto v = ParseInt(value);
     if (!v || *v < INT32_MIN || *v > static_cast<long long>(UINT32_MAX)) return Fail(error, bad);
@@ -452,6 +455,7 @@ Other
                          blank, value; "#" starts a comment
   --verbose              trace every exchange on stderr
   --events               also print ONLINE/OFFLINE/HANGUP/ANSWER/DROP/RESET lines on stdout
+  --exit-with-parent     end when the process that started pluvet-sim ends (for tests)
   --help                 this text
 )";
 }

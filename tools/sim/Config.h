@@ -77,6 +77,7 @@ struct SimConfig {
   int consoleResetMs = 3000;          // a console's reboot after "resetall"
   bool verbose = false;               // trace every exchange on stderr
   bool events = false;                // modem and answer events on stdout
+  bool exitWithParent = false;        // end when the process that started it ends
   bool help = false;
 };
 
