@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -115,6 +116,30 @@ TEST(DataFileTableTest, FirstNonEmptyLineIsTheHeaderWhateverItHolds) {
   EXPECT_EQ(t.row(0).hour, 2);
   EXPECT_DOUBLE_EQ(t.value(0, 2), 2.0);
   EXPECT_EQ(t.row(1).hour, 3);
+}
+
+// Whatever the bytes, every row kept has a real month, day and hour.
+TEST(DataFileTableTest, ArbitraryBytesGiveOnlyValidRows) {
+  const std::string alphabet = "0123456789/:,.\"X- \t\r\n\x81\x40\xff";
+  uint32_t state = 1;
+  for (int round = 0; round < 200; ++round) {
+    std::string text = "h\r\n";
+    for (int i = 0; i < 400; ++i) {
+      state = state * 1664525u + 1013904223u;
+      text += alphabet[(state >> 16) % alphabet.size()];
+      if (i % 40 == 0) text += "\"06/07/1";  // now and then a near-valid start
+    }
+    for (DataFileLayout layout : {DataFileLayout::Month, DataFileLayout::Year}) {
+      DataFileTable t = ParseDataFile(text, layout);
+      for (size_t r = 0; r < t.rowCount(); ++r) {
+        EXPECT_GE(t.row(r).month, 1);
+        EXPECT_LE(t.row(r).month, 12);
+        EXPECT_GE(t.row(r).day, 1);
+        EXPECT_LE(t.row(r).day, 31);
+        EXPECT_LE(t.row(r).hour, 24);
+      }
+    }
+  }
 }
 
 TEST(DataFileTableTest, YearFileValuesFollowTheDate) {
