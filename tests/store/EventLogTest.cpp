@@ -1,0 +1,139 @@
+// Log lines, the rolling communication log, daily log files and their
+// deletion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "StoreTestFixture.h"
+#include "platform/TextCodec.h"
+#include "store/EventLog.h"
+#include "store/ReportFileB.h"
+
+namespace orvane::test {
+namespace {
+
+TEST_F(StoreTest, LogLineIsDatedAndHasNoLineBreaks) {
+  SetNow(2006, 7, 20, 9, 5, 3);
+  clsCore_ReportFileA a = DayFileObject(DataFolder(), 3);
+  a.WriteEventLog("a\r\nb");
+  EXPECT_EQ(Setting.Groups[3].CommLog, "2006/07/20 9:05:03 a[CR][LF]b\r\n");
+  EXPECT_TRUE(Setting.Groups[1].CommLog.empty());
+}
+
+TEST_F(StoreTest, LogFilePerGroupAndDay) {
+  Setting.LogCollection = -1;
+  SetNow(2006, 7, 20, 23, 59, 59);
+  WriteEventLog(1, "[FileBusy]日本語");
+  WriteEventLog(2, "second group");
+  SetNow(2006, 7, 21, 0, 0, 0);
+  WriteEventLog(1, "next day");
+  const std::string folder = Setting.LogFolder + "/";
+  EXPECT_EQ(ReadFileBytes(folder + "ZQ060720_01.log"), platform::ToCp932("2006/07/20 23:59:59 [FileBusy]日本語\r\n"));
+  EXPECT_EQ(ReadFileBytes(folder + "ZQ060720_02.log"), "2006/07/20 23:59:59 second group\r\n");
+  EXPECT_EQ(ReadFileBytes(folder + "ZQ060721_01.log"), "2006/07/21 0:00:00 next day\r\n");
+}
+
+TEST_F(StoreTest, WithoutLogCollectionNoFileAndNoFolder) {
+  WriteEventLog(1, "line");
+  EXPECT_FALSE(platform::DirectoryExists(Setting.LogFolder));
+  EXPECT_FALSE(Setting.Groups[1].CommLog.empty());
+}
+
+TEST_F(StoreTest, GroupOutsideTheNetworkLogsNothing) {
+  Setting.LogCollection = -1;
+  WriteEventLog(0, "line");
+  WriteEventLog(9, "line");
+  EXPECT_FALSE(platform::DirectoryExists(Setting.LogFolder));
+}
+
+TEST(CommLog, StaysUnderTheLimitAndStartsAtALine) {
+  struct Case {
+    const char* name;
+    std::string firstLine;  // without CR LF
+    size_t dropped;         // leading lines cut off
+  } cases[] = {
+      {"LongOldestLineGoes", std::string(18, 'a'), 1},  // 20 characters with CR LF
+      {"ShortOldestLineTakesTheNextAlong", std::string(10, 'a'), 2},
+  };
+  for (const auto& c : cases) {
+    // Fill to exactly the limit, then append a line 18 + 2 characters long.
+    std::string log = c.firstLine + "\r\n" + std::string(40, 'b') + "\r\n";
+    while (log.size() < kCommLogLimit) {
+      const size_t left = kCommLogLimit - log.size();
+      log += std::string(std::min<size_t>(left, 100) - 2, 'c') + "\r\n";
+    }
+    ASSERT_EQ(log.size(), kCommLogLimit);
+    std::string expected = log.substr(c.dropped == 1 ? c.firstLine.size() + 2 : c.firstLine.size() + 44);
+    AppendRolling(log, std::string(18, 'z'));
+    expected += std::string(18, 'z') + "\r\n";
+    EXPECT_EQ(log, expected) << c.name;
+    EXPECT_LE(log.size(), kCommLogLimit) << c.name;
+  }
+}
+
+TEST(CommLog, CountsCharactersNotBytes) {
+  std::string log;
+  const std::string line = "[FileBusy]ファイル";  // 16 characters, more bytes
+  for (int i = 0; i < 3000; ++i) AppendRolling(log, line);
+  size_t chars = 0;
+  for (unsigned char c : log) chars += (c & 0xC0) != 0x80;
+  EXPECT_LE(chars, kCommLogLimit);
+  EXPECT_GT(chars, kCommLogLimit - 18 - 1);
+  EXPECT_EQ(log.rfind(line, 0), 0u);
+}
+
+TEST(CommLog, LineLongerThanTheLimitLeavesTheLogEmpty) {
+  // The only line end after the cut position is the new line's own.
+  std::string log = "old\r\n";
+  AppendRolling(log, std::string(kCommLogLimit + 10, 'x'));
+  EXPECT_EQ(log, "");
+}
+
+class OldLogs : public StoreTest {
+ protected:
+  void Touch(const std::string& name) {
+    platform::MakeDirectories(Setting.LogFolder);
+    WriteFileBytes(Setting.LogFolder + "/" + name, "x");
+  }
+  std::vector<std::string> Left() {
+    auto names = platform::ListFiles(Setting.LogFolder);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(OldLogs, DeletesLogFilesOfNinetyDaysAndMore) {
+  for (const char* n : {"ZQ060719_01.log", "ZQ060720_01.log", "ZQ060721_01.log", "ZQ061018_02.log", "ZQ061101_01.log",
+                        "ZQ060720_01.txt", "XY060720_01.log", "ZQ060720_1.log", "ZQ991231_01.log"})
+    Touch(n);
+  SetNow(2006, 10, 18, 0, 30);
+  DeleteOldLogs();
+  EXPECT_EQ(Left(), (std::vector<std::string>{"XY060720_01.log", "ZQ060720_01.txt", "ZQ060720_1.log", "ZQ060721_01.log",
+                                              "ZQ061018_02.log", "ZQ061101_01.log"}));
+}
+
+TEST_F(OldLogs, MissingFolderIsNoError) {
+  DeleteOldLogs();
+  EXPECT_FALSE(platform::DirectoryExists(Setting.LogFolder));
+}
+
+TEST_F(OldLogs, TickCleansUpOncePerDateDuringHourZero) {
+  Touch("ZQ060720_01.log");
+  SetNow(2006, 10, 18, 1, 0);
+  DeleteOldLogsOnTick();
+  EXPECT_EQ(Left().size(), 1u) << "not outside hour 0";
+  SetNow(2006, 10, 18, 0, 0, 1);
+  DeleteOldLogsOnTick();
+  EXPECT_TRUE(Left().empty());
+  Touch("ZQ060721_01.log");
+  SetNow(2006, 10, 19, 0, 10);
+  DeleteOldLogsOnTick();
+  EXPECT_TRUE(Left().empty());
+  Touch("ZQ060722_01.log");
+  SetNow(2006, 10, 19, 0, 20);
+  DeleteOldLogsOnTick();
+  EXPECT_EQ(Left().size(), 1u) << "the same date is cleaned once";
+}
+
+}  // namespace
+}  // namespace orvane::test
