@@ -32,6 +32,9 @@ ReportGrid::ReportGrid(QWidget* parent) : QTableView(parent), model_(new ReportG
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   setWordWrap(false);
+  // Narrow columns cut a long caption at its edges, as the cells of a
+  // grid do, rather than replacing its end by an ellipsis.
+  setTextElideMode(Qt::ElideNone);
   setTabKeyNavigation(false);
 }
 

@@ -1,0 +1,225 @@
+#include "viewdata/qt/ReportGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cstdlib>
+
+#include "../ReportTableTestBase.h"
+#include "viewdata/ReportTables.h"
+
+namespace orvane {
+namespace {
+
+using test::kGroup;
+using test::kStation;
+
+ReportTable SmallTable() {
+  ReportTable t = EmptyReportTable(3, 3);
+  PlaceTableText(t, "要素\t気温\t湿度\r1時\t 20.0\t\r2時\t-\t 65.0\r");
+  t.columnWidthsTwips = {900, 1200, 1200};
+  PaintCells(t, 0, 0, 0, 2, kHeaderBlue);
+  return t;
+}
+
+// A table taller than the grid: 60 rows of one column.
+ReportTable TallTable() {
+  ReportTable t = EmptyReportTable(60, 2);
+  std::string text;
+  for (int r = 0; r < 60; ++r) text += std::to_string(r) + "\tv" + std::to_string(r) + "\r";
+  PlaceTableText(t, text);
+  t.columnWidthsTwips = {900, 1200};
+  return t;
+}
+
+class ReportGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QApplication::clipboard()->setText("before"); }
+
+  void Show(const ReportTable& table, QSize size = {}) {
+    grid_.SetTable(table);
+    grid_.resize(size.isValid() ? size : grid_.FullTableSize());
+    grid_.show();
+    QApplication::processEvents();
+  }
+  QPoint CellCentre(int row, int col) {
+    return grid_.visualRect(grid_.model()->index(row, col)).center();
+  }
+  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), QPointF(grid_.viewport()->mapToGlobal(at)), button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(grid_.viewport(), &e);
+  }
+  void Click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint at = CellCentre(row, col);
+    Mouse(QEvent::MouseButtonPress, at, button, button);
+    Mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  }
+  void Drag(int row0, int col0, int row1, int col1) {
+    Mouse(QEvent::MouseButtonPress, CellCentre(row0, col0), Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, CellCentre(row1, col1), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, CellCentre(row1, col1), Qt::LeftButton, Qt::NoButton);
+  }
+  void Key(int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, text);
+    QApplication::sendEvent(&grid_, &press);
+  }
+  void Wheel(int delta) {
+    const QPoint at = grid_.viewport()->rect().center();
+    QWheelEvent e(QPointF(at), QPointF(grid_.viewport()->mapToGlobal(at)), QPoint(),
+                  QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid_.viewport(), &e);
+  }
+  static std::string Clipboard() { return QApplication::clipboard()->text().toStdString(); }
+
+  ReportGrid grid_;
+};
+
+TEST_F(ReportGridTest, ShowsTheCellsAndColours) {
+  Show(SmallTable());
+  const QAbstractItemModel* m = grid_.model();
+  EXPECT_EQ(m->rowCount(), 3);
+  EXPECT_EQ(m->columnCount(), 3);
+  EXPECT_EQ(m->index(1, 1).data().toString().toStdString(), " 20.0");
+  EXPECT_EQ(m->index(0, 2).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(230, 230, 255));
+  EXPECT_FALSE(m->index(1, 2).data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(grid_.columnWidth(1), 2 * grid_.columnWidth(0) * 1200 / 1800);
+}
+
+TEST_F(ReportGridTest, LeftClickCopiesTheClickedCell) {
+  Show(SmallTable());
+  Click(1, 1);
+  EXPECT_EQ(Clipboard(), " 20.0");
+  Click(1, 2);
+  EXPECT_EQ(Clipboard(), "");  // an empty cell leaves an empty text
+}
+
+TEST_F(ReportGridTest, DragCopiesTheRectangle) {
+  Show(SmallTable());
+  Drag(2, 2, 1, 0);
+  EXPECT_EQ(Clipboard(), "1時\t 20.0\t\r\n2時\t-\t 65.0");
+}
+
+TEST_F(ReportGridTest, CtrlASelectsAndCtrlCCopiesTheWholeTable) {
+  Show(SmallTable());
+  Click(2, 1);
+  Key(Qt::Key_A, "\x01");
+  EXPECT_EQ(Clipboard(), "-");  // selecting alone copies nothing
+  EXPECT_EQ(grid_.SelectionText(), "要素\t気温\t湿度\r1時\t 20.0\t\r2時\t-\t 65.0");
+  Key(Qt::Key_C, "\x03");
+  EXPECT_EQ(Clipboard(), "要素\t気温\t湿度\r\n1時\t 20.0\t\r\n2時\t-\t 65.0");
+}
+
+TEST_F(ReportGridTest, RightClickLeavesSelectionAndClipboard) {
+  Show(SmallTable());
+  Drag(0, 0, 1, 1);
+  QApplication::clipboard()->setText("kept");
+  int menus = 0;
+  QObject::connect(&grid_, &ReportGrid::contextMenuRequested, [&menus](const QPoint&) { ++menus; });
+  Click(2, 2, Qt::RightButton);
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(Clipboard(), "kept");
+  EXPECT_EQ(grid_.SelectionText(), "要素\t気温\r1時\t 20.0");
+}
+
+TEST_F(ReportGridTest, OneWheelNotchScrollsOneRow) {
+  Show(TallTable(), QSize(200, 200));
+  QScrollBar* bar = grid_.verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 3);
+  Wheel(-120);
+  EXPECT_EQ(bar->value(), 1);
+  Wheel(-120);
+  Wheel(-120);
+  EXPECT_EQ(bar->value(), 3);
+  Wheel(120);
+  EXPECT_EQ(bar->value(), 2);
+  Wheel(-60);  // half a notch of a fine wheel waits for the other half
+  EXPECT_EQ(bar->value(), 2);
+  Wheel(-60);
+  EXPECT_EQ(bar->value(), 3);
+}
+
+TEST_F(ReportGridTest, WheelOverAFullyShownTableDoesNothing) {
+  Show(SmallTable());
+  Wheel(-120);
+  EXPECT_EQ(grid_.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ReportGridTest, NewTableResetsTheSelection) {
+  Show(SmallTable());
+  grid_.SelectWholeGrid();
+  grid_.SetTable(SmallTable());
+  EXPECT_EQ(grid_.SelectionText(), "要素");
+}
+
+// Each report in a grid, drawn offscreen to PNG: Japanese captions and
+// values, the header and summary colours.
+class ReportGridPictureTest : public test::ReportTableTest {
+ protected:
+  void SetUp() override {
+    ReportTableTest::SetUp();
+    for (const char* name : {"D060720_0103.csv", "M0607_0103.csv", "Y2006_0103.csv"}) {
+      CopyTableFixture(name);
+    }
+  }
+  QImage Render(const ReportTable& table, const std::string& name) {
+    ReportGrid grid;
+    grid.SetTable(table);
+    grid.resize(grid.FullTableSize());
+    grid.setAttribute(Qt::WA_DontShowOnScreen);
+    grid.show();
+    QApplication::processEvents();
+    const QImage image = grid.grab().toImage();
+    const QString file = QString::fromStdString(dir_.file(name));
+    EXPECT_TRUE(image.save(file, "PNG")) << name;
+    if (const char* keep = std::getenv("ORVANE_GRID_PICTURES")) {
+      image.save(QString::fromUtf8(keep) + "/" + QString::fromStdString(name), "PNG");
+    }
+    return image;
+  }
+  static int CountPixels(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+    }
+    return n;
+  }
+};
+
+TEST_F(ReportGridPictureTest, EachReportRendersWithItsColours) {
+  const double day = test::LocalDate(2006, 7, 20);
+  struct Picture {
+    const char* name;
+    ReportTable table;
+    bool yellow;
+  };
+  const Picture pictures[] = {
+      {"report-detail.png", MakeDetailTable(day, kGroup, kStation), false},
+      {"report-day.png", MakeDayTable(day, kGroup, kStation), true},
+      {"report-month.png", MakeMonthTable(day, kGroup, kStation), true},
+      {"report-year.png", MakeYearTable(day, kGroup, kStation), true},
+  };
+  for (const Picture& p : pictures) {
+    const QImage image = Render(p.table, p.name);
+    ASSERT_FALSE(image.isNull()) << p.name;
+    EXPECT_GT(CountPixels(image, QColor(230, 230, 255)), 1000) << p.name;
+    if (p.yellow) {
+      EXPECT_GT(CountPixels(image, QColor(255, 255, 220)), 1000) << p.name;
+    }
+    // Text was drawn: plenty of dark pixels.
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) dark += image.pixelColor(x, y).lightness() < 96;
+    }
+    EXPECT_GT(dark, 2000) << p.name;
+  }
+}
+
+}  // namespace
+}  // namespace orvane
