@@ -205,7 +205,9 @@ void ctlCore::OnComm(int eventCode) {
     std::string bytes = port_->ReadAll();
     recvBuffer_.insert(recvBuffer_.end(), bytes.begin(), bytes.end());
     try {
-      if (sequence_->CheckBuffer(recvBuffer_)) recvBuffer_.clear();
+      // The sequence empties the buffer itself, before it handles a frame:
+      // bytes appended by events that run meanwhile must stay.
+      sequence_->CheckBuffer(recvBuffer_);
     } catch (...) {
       // A fault while handling a frame must not leave the frame to be
       // handled again with the next bytes.

@@ -1,0 +1,148 @@
+// The collector end to end: real program, simulated stations, real
+// pseudo-terminals, a clock set by faketime.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "E2eHarness.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCodec.h"
+
+using namespace orvane;
+using e2e::Harness;
+
+namespace {
+
+const std::string kJobEnd = "[JobEnd]コマンド処理終了";
+
+TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure({{1, 1, {1}}, {1, 2, {1, 2}}});
+  h.StartSim();
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
+  h.StopAll();
+  // 04:10 to 10:00 of both stations, station 2 through station 1.
+  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "D261212_0101.csv");
+  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("M2612_0101.csv")), "M2612_0101.csv");
+  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0102.csv")), "D261212_0102.csv");
+  const std::string log = h.GroupLog(1);
+  EXPECT_NE(log.find("[ModemInitializeOK]無線モデム初期化完了(COM= 1), オンラインモード"), std::string::npos);
+  EXPECT_NE(log.find("[DataRead]データREAD要求 指定時刻=2026/12/12 4:10:00 個数=6"), std::string::npos) << log;
+}
+
+TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
+  Harness h("2026-12-13 00:00:26");
+  h.Configure({{1, 1, {1}}});
+  h.StartSim();
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
+  h.StopAll();
+  const std::string day = platform::FromCp932(test::ReadFileBytes(h.DataFile("D261212_0101.csv")));
+  EXPECT_NE(day.find("\"26/12/12\",\"24:00\""), std::string::npos) << day;
+  const std::string month = platform::FromCp932(test::ReadFileBytes(h.DataFile("M2612_0101.csv")));
+  EXPECT_NE(month.find("\"26/12/12\",\"24:00\""), std::string::npos) << month;
+  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("Y2026_0101.csv")), "Y2026_0101.csv");
+}
+
+TEST(Collection, TimeOutResendAndGiveUp) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure({{1, 1, {1}}});
+  h.StartSim({"--fault", "drop@1.1"});
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, "[ResponseTimeout]", 60, 3)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 30)) << h.GroupLog(1);
+  const std::string log = h.GroupLog(1);
+  // Three sends of the first request, then the station's jobs are dropped.
+  size_t sends = 0;
+  for (size_t p = log.find("[CommandSend]"); p != std::string::npos; p = log.find("[CommandSend]", p + 1)) ++sends;
+  EXPECT_EQ(sends, 3u) << log;
+  EXPECT_TRUE(test::ReadFileBytes(h.DataFile("D261212_0101.csv")).empty());
+}
+
+TEST(Collection, CrcErrorIsResentAtOnce) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure({{1, 1, {1}}});
+  h.StartSim({"--fault", "corrupt-crc:1@1.1"});
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1);
+  const std::string log = h.GroupLog(1);
+  EXPECT_NE(log.find("[CRC Error]"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[ResponseTimeout]"), std::string::npos) << log;
+  h.StopAll();
+  // Nothing lost: the same file as without the fault.
+  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "D261212_0101.csv");
+}
+
+TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure({{1, 1, {1}}});
+  h.StartSim({"--fault", "close-port:2@1.1", "--reopen-after", "500"});
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, "[COM Port]通信ポート切断 COM:1", 60)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, std::string(30, '-') + "サーバ開始", 30, 2)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30, 2)) << h.GroupLog(1);
+}
+
+TEST(Collection, SilentModemFailsTheStart) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure({{1, 1, {1}}});
+  h.StartSim({"--fault", "silent-modem"});
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeNG]無線モデム初期化失敗(COM= 1)", 30)) << h.GroupLog(1);
+}
+
+TEST(Collection, BusyDayFileStopsTheCollection) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure({{1, 1, {1}}});
+  // The day file exists and another program holds it open.
+  std::string path = h.DataFile("D261212_0101.csv");
+  platform::MakeDirectories(h.home() + "/Data");
+  test::WriteFileBytes(path, platform::ToCp932(
+                                 "年月日,時刻,降水量,気温,湿度,気圧,風向,平均風速,最大瞬間風速,最大時風向,日射量,露点温度,地中温度,最大風速起時,DTYPE\r\n"));
+  int fd = open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  h.StartSim();
+  h.StartOrvane();
+  bool stopped = h.WaitForLog(1, "[FileBusy]", 60);
+  close(fd);
+  ASSERT_TRUE(stopped) << h.GroupLog(1);
+  // Every job was dropped: no further request after the stop.
+  const std::string log = h.GroupLog(1);
+  EXPECT_EQ(log.find("[CommandSend]", log.find("[FileBusy]")), std::string::npos) << log;
+}
+
+TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
+  // 05:04:58 UTC: the clock check of the first group runs at hh:05:00 UTC.
+  Harness h("2026-12-12 14:04:58");
+  h.Configure({{1, 1, {1}}}, "手動収集");
+  h.StartSim();
+  h.StartOrvane();
+  // A manual cycle never sets clocks on the hour.
+  EXPECT_FALSE(h.WaitForLog(1, "WRITE_TIME", 6)) << h.GroupLog(1);
+}
+
+TEST(Collection, HourlyClockSettingIsSavedInTheSettings) {
+  Harness h("2026-12-12 14:04:58");
+  h.Configure({{1, 1, {1}}});
+  // Last set more than a day ago.
+  {
+    std::string ini = platform::FromCp932(test::ReadFileBytes(h.home() + "/orvane.ini"));
+    auto p = ini.find("LastWriteTimeDate=2026/12/12 09:00:00");
+    ASSERT_NE(p, std::string::npos);
+    ini.replace(p, 37, "LastWriteTimeDate=2026/12/10 09:00:00");
+    test::WriteFileBytes(h.home() + "/orvane.ini", platform::ToCp932(ini));
+  }
+  h.StartSim();
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 30)) << h.GroupLog(1);
+  bool saved = false;
+  for (int i = 0; i < 50 && !saved; ++i) {
+    saved = platform::FromCp932(test::ReadFileBytes(h.home() + "/orvane.ini"))
+                .find("LastWriteTimeDate=2026/12/12 14:05") != std::string::npos;
+    if (!saved) usleep(100000);
+  }
+  EXPECT_TRUE(saved) << h.GroupLog(1);
+}
+
+}  // namespace

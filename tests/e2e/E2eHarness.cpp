@@ -1,0 +1,220 @@
+#include "E2eHarness.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "app/Settings.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "platform/TextCodec.h"
+
+extern char** environ;
+
+namespace orvane::e2e {
+
+bool Child::Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                  const std::string& outFile, const std::string& errFile) {
+  std::map<std::string, std::string> all;
+  for (char** e = environ; *e; ++e) {
+    std::string kv = *e;
+    auto eq = kv.find('=');
+    if (eq != std::string::npos) all[kv.substr(0, eq)] = kv.substr(eq + 1);
+  }
+  for (const auto& [k, v] : env) all[k] = v;
+  std::vector<std::string> envText;
+  for (const auto& [k, v] : all) envText.push_back(k + "=" + v);
+  std::vector<char*> envp, args;
+  for (auto& s : envText) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> argvCopy = argv;
+  for (auto& s : argvCopy) args.push_back(s.data());
+  args.push_back(nullptr);
+
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int rc = posix_spawnp(&pid_, args[0], &fa, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&fa);
+  if (rc != 0) pid_ = -1;
+  return rc == 0;
+}
+
+bool Child::Running() {
+  if (pid_ <= 0) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    pid_ = -1;
+    return false;
+  }
+  return true;
+}
+
+int Child::Wait(double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (pid_ > 0) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    if (std::chrono::steady_clock::now() > end) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return -1;
+}
+
+void Child::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  if (Wait(3) < 0 && pid_ > 0) {
+    kill(pid_, SIGKILL);
+    Wait(3);
+  }
+  pid_ = -1;
+}
+
+Harness::Harness(std::string start) : startLocal(std::move(start)) {}
+
+Harness::~Harness() { StopAll(); }
+
+void Harness::StopAll() {
+  orvane.Kill();
+  sim.Kill();
+}
+
+std::map<std::string, std::string> Harness::Env() const {
+  return {{"ORVANE_HOME", dir_.path()},
+          {"ORVANE_REGISTRY", dir_.path() + "/registry.conf"},
+          {"QT_QPA_PLATFORM", "offscreen"},
+          {"TZ", "Asia/Tokyo"},
+          {"XDG_RUNTIME_DIR", dir_.path()},
+          {"FAKETIME_DONT_RESET", "1"}};
+}
+
+std::vector<std::string> Harness::Faked(std::vector<std::string> argv) const {
+  argv.insert(argv.begin(), {"faketime", "-f", "@" + startLocal});
+  return argv;
+}
+
+void Harness::Configure(const std::vector<StationSpec>& list, const std::string& cycle) {
+  stations = list;
+  setenv("ORVANE_HOME", dir_.path().c_str(), 1);
+  platform::ResetRegistry(dir_.path() + "/registry.conf");
+  Setting = SystemSetting{};
+  CollectSet = CollectSetting{};
+  LoadSettings();  // first-run defaults
+  Setting.RunFirst = 0;
+  Setting.ReadCycle = cycle;
+  Setting.Interval = "0";
+  Setting.Retry = "3";
+  Setting.LogCollection = -1;
+  Setting.DataFolder = dir_.path() + "/Data";
+  for (const auto& s : list) {
+    GroupInfo& g = Setting.Groups[s.group];
+    g.Name = "第" + std::to_string(s.group) + "グループ";
+    g.Enable = -1;
+    g.ComEnable = -1;
+    g.ComPort = static_cast<uint8_t>(s.group);
+    g.Channel = static_cast<uint8_t>(6 + s.group);
+    PluvetInfo& p = g.Pluvets[s.station];
+    p.Name = "観測所" + std::to_string(s.group) + "-" + std::to_string(s.station);
+    p.Enable = -1;
+    p.Collect = -1;
+    p.Used_route = 1;
+    p.Hop[1] = static_cast<uint8_t>(s.route.size());
+    for (size_t h = 0; h < s.route.size(); ++h) p.Route[1][static_cast<int>(h) + 1] = static_cast<uint8_t>(s.route[h]);
+    p.LastWriteTimeDate = test::LocalDate(2026, 12, 12, 9, 0, 0);  // set recently
+    p.Latitude = 35.0f;
+    p.Longitude = 135.0f;
+  }
+  ASSERT_TRUE(SaveSettings());
+  platform::Registry().Set("SYSTEM_ID", "4660");
+  for (const auto& s : list)
+    platform::Registry().Set("COM" + std::to_string(s.group), dir_.path() + "/com" + std::to_string(s.group));
+  ASSERT_TRUE(platform::Registry().Save());
+  unsetenv("ORVANE_HOME");
+}
+
+void Harness::StartSim(const std::vector<std::string>& extra) {
+  std::vector<std::string> argv = {PLUVET_SIM_BIN, "--system-id", "4660", "--seed", "7"};
+  std::map<int, bool> groups;
+  for (const auto& s : stations) {
+    groups[s.group] = true;
+    if (s.route.size() <= 1) {
+      argv.insert(argv.end(), {"--station", std::to_string(s.group) + "." + std::to_string(s.station)});
+    } else {
+      std::string r;
+      for (int h : s.route) r += (r.empty() ? "" : "/") + std::to_string(h);
+      argv.insert(argv.end(), {"--route", std::to_string(s.group) + "." + std::to_string(s.station) + "=" + r});
+    }
+  }
+  for (const auto& [g, _] : groups) {
+    argv.insert(argv.end(), {"--channel", std::to_string(g) + "=" + std::to_string(6 + g)});
+    argv.insert(argv.end(), {"--link", std::to_string(g) + "=" + dir_.path() + "/com" + std::to_string(g)});
+  }
+  argv.insert(argv.end(), extra.begin(), extra.end());
+  ASSERT_TRUE(sim.Start(Faked(argv), Env(), dir_.path() + "/sim.out", dir_.path() + "/sim.err"));
+  for (int i = 0; i < 100; ++i) {
+    if (test::ReadFileBytes(dir_.path() + "/sim.out").find("READY") != std::string::npos) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  FAIL() << "simulator did not start: " << test::ReadFileBytes(dir_.path() + "/sim.err");
+}
+
+void Harness::StartOrvane(const std::vector<std::string>& args) {
+  std::vector<std::string> argv = {ORVANE_BIN};
+  argv.insert(argv.end(), args.begin(), args.end());
+  ASSERT_TRUE(orvane.Start(Faked(argv), Env(), dir_.path() + "/orvane.out", dir_.path() + "/orvane.err"));
+}
+
+std::string Harness::GroupLog(int group) const {
+  std::string all;
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "_%02d.log", group);
+  auto names = platform::ListFiles(dir_.path() + "/Log");
+  std::sort(names.begin(), names.end());
+  for (const auto& n : names)
+    if (n.size() > 7 && n.compare(n.size() - 7, 7, suffix) == 0)
+      all += platform::FromCp932(test::ReadFileBytes(dir_.path() + "/Log/" + n));
+  return all;
+}
+
+bool Harness::WaitForLog(int group, const std::string& text, double seconds, int count) const {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    std::string log = GroupLog(group);
+    int n = 0;
+    for (size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
+    if (n >= count) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+std::string Harness::OrvaneStderr() const { return test::ReadFileBytes(dir_.path() + "/orvane.err"); }
+
+void ExpectMatchesGolden(const std::string& actual, const std::string& goldenName) {
+  const std::string path = std::string(ORVANE_TEST_DATA_DIR) + "/e2e/" + goldenName;
+  if (const char* u = std::getenv("ORVANE_UPDATE_GOLDEN"); u && *u == '1') {
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
+  std::string expected = test::ReadFileBytes(path);
+  ASSERT_FALSE(expected.empty()) << "missing golden file " << path;
+  EXPECT_EQ(platform::FromCp932(actual), platform::FromCp932(expected)) << goldenName;
+}
+
+}  // namespace orvane::e2e

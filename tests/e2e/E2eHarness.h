@@ -1,0 +1,78 @@
+#pragma once
+// Runs the real program against the station-network simulator. Both run
+// under faketime from the same local start time, so the schedule's marks
+// come within seconds and every record is predictable from the seed.
+#include <sys/types.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace orvane::e2e {
+
+// A child process with its output in files; killed when destroyed.
+class Child {
+ public:
+  Child() = default;
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() { Kill(); }
+  bool Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+             const std::string& outFile, const std::string& errFile);
+  void Kill();
+  // Waits for the exit; returns the exit code, or -1 after `seconds`.
+  int Wait(double seconds);
+  bool Running();
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+struct StationSpec {
+  int group;
+  int station;
+  std::vector<int> route;  // hops, the station itself last
+};
+
+class Harness {
+ public:
+  explicit Harness(std::string startLocal = "2026-12-12 10:00:26");
+  ~Harness();
+
+  const std::string& home() const { return dir_.path(); }
+  std::string DataFile(const std::string& name) const { return dir_.path() + "/Data/" + name; }
+
+  // Settings file and registry store for these stations (group g on COMg,
+  // channel 6 + g), collection every `cycle`.
+  void Configure(const std::vector<StationSpec>& stations, const std::string& cycle = "10分");
+
+  // The simulator, with extra options (faults...).
+  void StartSim(const std::vector<std::string>& extra = {});
+  // The program with its switches.
+  void StartOrvane(const std::vector<std::string>& args = {"-icon"});
+  void StopAll();
+
+  // All log lines of group g so far (every daily log file of the group).
+  std::string GroupLog(int group) const;
+  // Waits until the group's log holds `text` `count` times.
+  bool WaitForLog(int group, const std::string& text, double seconds, int count = 1) const;
+  std::string OrvaneStderr() const;
+
+  Child sim;
+  Child orvane;
+  std::string startLocal;
+  std::vector<StationSpec> stations;
+
+ private:
+  std::map<std::string, std::string> Env() const;
+  std::vector<std::string> Faked(std::vector<std::string> argv) const;
+  test::TempDir dir_;
+};
+
+// Golden-file comparison; ORVANE_UPDATE_GOLDEN=1 rewrites the golden file.
+void ExpectMatchesGolden(const std::string& actualBytes, const std::string& goldenName);
+
+}  // namespace orvane::e2e

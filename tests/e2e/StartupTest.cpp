@@ -1,0 +1,40 @@
+// Start-up of the real program: the system ID and the single copy.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "E2eHarness.h"
+
+using namespace orvane;
+using e2e::Harness;
+
+TEST(Startup, MissingSystemIdEndsWithTheCriticalMessage) {
+  Harness h;
+  h.Configure({{1, 1, {1}}});
+  std::string reg = test::ReadFileBytes(h.home() + "/registry.conf");
+  auto p = reg.find("SYSTEM_ID=4660\n");
+  ASSERT_NE(p, std::string::npos);
+  reg.erase(p, 15);
+  test::WriteFileBytes(h.home() + "/registry.conf", reg);
+  h.StartOrvane();
+  EXPECT_EQ(h.orvane.Wait(20), 1);
+  EXPECT_NE(h.OrvaneStderr().find("[クリティカルエラー]"), std::string::npos) << h.OrvaneStderr();
+}
+
+TEST(Startup, SecondCopyEndsAndTheFirstKeepsRunning) {
+  Harness h;
+  h.Configure({{1, 1, {1}}});
+  h.StartSim();
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30)) << h.GroupLog(1);
+  e2e::Child second;
+  ASSERT_TRUE(second.Start({ORVANE_BIN, "-icon"},
+                           {{"ORVANE_HOME", h.home()},
+                            {"ORVANE_REGISTRY", h.home() + "/registry.conf"},
+                            {"QT_QPA_PLATFORM", "offscreen"},
+                            {"XDG_RUNTIME_DIR", h.home()}},
+                           h.home() + "/second.out", h.home() + "/second.err"));
+  EXPECT_EQ(second.Wait(20), 0);
+  EXPECT_TRUE(h.orvane.Running());
+  // The second start never opened the port: one start in the log.
+  EXPECT_FALSE(h.WaitForLog(1, std::string(30, '-') + "サーバ開始", 1, 2));
+}
