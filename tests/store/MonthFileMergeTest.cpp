@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreTestFixture.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextCodec.h"
 #include "store/AnnualReport.h"
 #include "store/DataFileText.h"
@@ -98,6 +99,17 @@ TEST_F(MonthFileTest, BusyMonthFileIsLoggedAndLeftAlone) {
   EXPECT_NE(work.find("\"06/07/31\",\"01:00\""), std::string::npos);
   EXPECT_NE(work.find("\"06/07/31\",\"24:00\""), std::string::npos);
   EXPECT_FALSE(platform::FileExists(DataFile("Y2006_0102.csv")));
+}
+
+TEST_F(MonthFileTest, CrashWhileReplacingKeepsTheMonthFileWholeAndSkipsTheYear) {
+  Merge(LocalDate(2006, 7, 31, 1, 0));
+  const std::string before = ReadFileBytes(DataFile("M0607_0102.csv"));
+  platform::SetAtomicReplaceHook([](const std::string&) { return false; });
+  Merge(LocalDate(2006, 8, 1, 0, 0));
+  platform::SetAtomicReplaceHook({});
+  EXPECT_EQ(ReadFileBytes(DataFile("M0607_0102.csv")), before);
+  EXPECT_FALSE(platform::FileExists(DataFile("Y2006_0102.csv")));
+  EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[FileError]M0607_0102.csvへの書き込みができません。"}));
 }
 
 TEST_F(StoreTest, MissingMonthFileOfTheYearBuilderIsLoggedAndTheProgramGoesOn) {
