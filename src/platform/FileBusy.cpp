@@ -9,7 +9,9 @@ namespace orvane::platform {
 
 bool IsFileOpenElsewhere(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  // Another holder's write lease (a file server's lock on behalf of a
+  // client, for one) refuses even this open rather than make it wait.
+  if (fd < 0) return errno == EWOULDBLOCK || errno == EAGAIN;
   // A write lease is granted only while no other descriptor has the file
   // open; it is released at once, so nobody else is ever kept waiting.
   bool busy = false;
