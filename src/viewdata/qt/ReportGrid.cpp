@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/FontSubstitution.h"
+#include "viewdata/qt/ReportGridDelegate.h"
 #include "viewdata/qt/ReportGridModel.h"
 
 namespace orvane {
@@ -22,8 +23,10 @@ constexpr int kWheelNotch = 120;
 
 }  // namespace
 
-ReportGrid::ReportGrid(QWidget* parent) : QTableView(parent), model_(new ReportGridModel(this)) {
+ReportGrid::ReportGrid(QWidget* parent)
+    : QTableView(parent), model_(new ReportGridModel(this)), delegate_(new ReportGridDelegate(this)) {
   setModel(model_);
+  setItemDelegate(delegate_);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -49,6 +52,7 @@ void ReportGrid::SetTable(const ReportTable& table) {
   font.setPointSizeF(kGridFontPoints);
   setFont(font);
   model_->SetTable(table, font);
+  delegate_->SetFixed(table.fixedRows, table.fixedCols);
   ApplyGeometry();
   SetSelection({0, 0, 0, 0});
 }

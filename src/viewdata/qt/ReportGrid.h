@@ -12,6 +12,7 @@
 
 namespace orvane {
 
+class ReportGridDelegate;
 class ReportGridModel;
 
 class ReportGrid : public QTableView {
@@ -51,6 +52,7 @@ class ReportGrid : public QTableView {
   int TwipsToPixels(int twips) const;
 
   ReportGridModel* model_;
+  ReportGridDelegate* delegate_;
   int wheelRemainder_ = 0;
 };
 

@@ -151,6 +151,23 @@ TEST_F(ReportGridTest, WheelOverAFullyShownTableDoesNothing) {
   EXPECT_EQ(grid_.verticalScrollBar()->value(), 0);
 }
 
+TEST_F(ReportGridTest, SelectedHeaderCellsKeepTheirColour) {
+  ReportTable t = SmallTable();
+  t.fixedRows = 1;
+  t.fixedCols = 1;
+  Show(t);
+  grid_.setFocus();
+  grid_.SelectWholeGrid();
+  QApplication::processEvents();
+  const QImage image = grid_.grab().toImage();
+  auto cornerOf = [&](int row, int col) {
+    const QRect r = grid_.visualRect(grid_.model()->index(row, col));
+    return image.pixelColor(grid_.viewport()->mapTo(&grid_, r.topLeft() + QPoint(3, 3)));
+  };
+  EXPECT_EQ(cornerOf(0, 1), QColor(230, 230, 255));
+  EXPECT_EQ(cornerOf(1, 1), grid_.palette().color(QPalette::Active, QPalette::Highlight));
+}
+
 TEST_F(ReportGridTest, NewTableResetsTheSelection) {
   Show(SmallTable());
   grid_.SelectWholeGrid();
