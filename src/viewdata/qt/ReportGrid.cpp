@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/FontSubstitution.h"
+#include "viewdata/qt/FrozenPane.h"
 #include "viewdata/qt/ReportGridDelegate.h"
 #include "viewdata/qt/ReportGridModel.h"
 
@@ -24,9 +25,27 @@ constexpr int kWheelNotch = 120;
 }  // namespace
 
 ReportGrid::ReportGrid(QWidget* parent)
-    : QTableView(parent), model_(new ReportGridModel(this)), delegate_(new ReportGridDelegate(this)) {
+    : QTableView(parent),
+      model_(new ReportGridModel(this)),
+      delegate_(new ReportGridDelegate(this)),
+      top_(new FrozenPane(this)),
+      left_(new FrozenPane(this)),
+      corner_(new FrozenPane(this)) {
   setModel(model_);
   setItemDelegate(delegate_);
+  for (FrozenPane* pane : {top_, left_, corner_}) {
+    pane->setModel(model_);
+    pane->setSelectionModel(selectionModel());
+    pane->setItemDelegate(delegate_);
+    pane->onLeftRelease = [this] { CopyGridSelection(); };
+    pane->onContextMenu = [this](const QPoint& at) { emit contextMenuRequested(at); };
+    pane->onWheel = [this](int delta) { ScrollByWheel(delta); };
+    pane->hide();
+  }
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, top_->horizontalScrollBar(),
+          &QScrollBar::setValue);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, left_->verticalScrollBar(),
+          &QScrollBar::setValue);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -39,6 +58,9 @@ ReportGrid::ReportGrid(QWidget* parent)
   // grid do, rather than replacing its end by an ellipsis.
   setTextElideMode(Qt::ElideNone);
   setTabKeyNavigation(false);
+  setCornerButtonEnabled(false);
+  horizontalHeader()->setSectionsClickable(false);
+  verticalHeader()->setSectionsClickable(false);
 }
 
 const ReportTable& ReportGrid::Table() const { return model_->Table(); }
@@ -53,28 +75,99 @@ void ReportGrid::SetTable(const ReportTable& table) {
   setFont(font);
   model_->SetTable(table, font);
   delegate_->SetFixed(table.fixedRows, table.fixedCols);
+  for (FrozenPane* pane : {top_, left_, corner_}) pane->setFont(font);
   ApplyGeometry();
+  ApplyFrozenParts();
   SetSelection({0, 0, 0, 0});
 }
 
 void ReportGrid::ApplyGeometry() {
   const ReportTable& t = model_->Table();
+  const int rowHeight = std::max(TwipsToPixels(kRowHeightTwips), fontMetrics().height() + 2);
+  columnPixels_.clear();
   for (int c = 0; c < t.cols; ++c) {
-    setColumnWidth(c, TwipsToPixels(t.columnWidthsTwips[static_cast<size_t>(c)]));
+    columnPixels_.push_back(TwipsToPixels(t.columnWidthsTwips[static_cast<size_t>(c)]));
   }
-  const int rowHeight =
-      std::max(TwipsToPixels(kRowHeightTwips), fontMetrics().height() + 2);
-  verticalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setDefaultSectionSize(rowHeight);
-  for (int r = 0; r < t.rows; ++r) setRowHeight(r, rowHeight);
+  rowPixels_.assign(static_cast<size_t>(t.rows), rowHeight);
+  for (QTableView* view : std::initializer_list<QTableView*>{this, top_, left_, corner_}) {
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int c = 0; c < t.cols; ++c) view->setColumnWidth(c, columnPixels_[static_cast<size_t>(c)]);
+    for (int r = 0; r < t.rows; ++r) view->setRowHeight(r, rowHeight);
+  }
+}
+
+// The body hides the fixed rows and columns. Its two headers, sized to the
+// fixed parts, reserve their room; the three frozen parts lie over them.
+void ReportGrid::ApplyFrozenParts() {
+  const ReportTable& t = model_->Table();
+  frozenRows_ = std::clamp(t.fixedRows, 0, t.rows);
+  frozenCols_ = std::clamp(t.fixedCols, 0, t.cols);
+  for (int r = 0; r < t.rows; ++r) {
+    const bool fixed = r < frozenRows_;
+    setRowHidden(r, fixed);
+    top_->setRowHidden(r, !fixed);
+    corner_->setRowHidden(r, !fixed);
+    left_->setRowHidden(r, fixed);
+  }
+  for (int c = 0; c < t.cols; ++c) {
+    const bool fixed = c < frozenCols_;
+    setColumnHidden(c, fixed);
+    top_->setColumnHidden(c, fixed);
+    corner_->setColumnHidden(c, !fixed);
+    left_->setColumnHidden(c, !fixed);
+  }
+  int width = 0;
+  for (int c = 0; c < frozenCols_; ++c) width += columnPixels_[static_cast<size_t>(c)];
+  int height = 0;
+  for (int r = 0; r < frozenRows_; ++r) height += rowPixels_[static_cast<size_t>(r)];
+  horizontalHeader()->setFixedHeight(height);
+  horizontalHeader()->setVisible(height > 0);
+  verticalHeader()->setFixedWidth(width);
+  verticalHeader()->setVisible(width > 0);
+  top_->setVisible(frozenRows_ > 0);
+  left_->setVisible(frozenCols_ > 0);
+  corner_->setVisible(frozenRows_ > 0 && frozenCols_ > 0);
+  PlaceFrozenParts();
+}
+
+void ReportGrid::PlaceFrozenParts() {
+  const QRect body = viewport()->geometry();
+  const QMargins m = viewportMargins();
+  corner_->setGeometry(body.x() - m.left(), body.y() - m.top(), m.left(), m.top());
+  top_->setGeometry(body.x(), body.y() - m.top(), body.width(), m.top());
+  left_->setGeometry(body.x() - m.left(), body.y(), m.left(), body.height());
+  top_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+  left_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void ReportGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  PlaceFrozenParts();
+}
+
+const QTableView* ReportGrid::ViewOf(int row, int col) const {
+  const bool fixedRow = row < frozenRows_;
+  const bool fixedCol = col < frozenCols_;
+  if (fixedRow && fixedCol) return corner_;
+  if (fixedRow) return top_;
+  if (fixedCol) return left_;
+  return this;
+}
+
+QRect ReportGrid::CellRect(int row, int col) const {
+  const QTableView* view = ViewOf(row, col);
+  const QRect inView = view->visualRect(model_->index(row, col));
+  const QRect shown = inView.intersected(view->viewport()->rect());
+  if (shown.isEmpty()) return {};
+  return QRect(view->viewport()->mapTo(this, shown.topLeft()), shown.size());
 }
 
 QSize ReportGrid::FullTableSize() const {
-  const ReportTable& t = model_->Table();
   int width = 2 * frameWidth();
-  for (int c = 0; c < t.cols; ++c) width += columnWidth(c);
+  for (int w : columnPixels_) width += w;
   int height = 2 * frameWidth();
-  for (int r = 0; r < t.rows; ++r) height += rowHeight(r);
+  for (int h : rowPixels_) height += h;
   return {width + 1, height + 1};
 }
 
@@ -166,6 +259,10 @@ void ReportGrid::wheelEvent(QWheelEvent* event) {
     return;
   }
   event->accept();
+  ScrollByWheel(delta);
+}
+
+void ReportGrid::ScrollByWheel(int delta) {
   QScrollBar* bar = verticalScrollBar();
   if (bar->maximum() <= bar->minimum()) {
     wheelRemainder_ = 0;

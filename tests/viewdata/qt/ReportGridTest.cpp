@@ -20,8 +20,11 @@ namespace {
 using test::kGroup;
 using test::kStation;
 
+// Three rows and columns without fixed parts.
 ReportTable SmallTable() {
   ReportTable t = EmptyReportTable(3, 3);
+  t.fixedRows = 0;
+  t.fixedCols = 0;
   PlaceTableText(t, "要素\t気温\t湿度\r1時\t 20.0\t\r2時\t-\t 65.0\r");
   t.columnWidthsTwips = {900, 1200, 1200};
   PaintCells(t, 0, 0, 0, 2, kHeaderBlue);
@@ -48,13 +51,19 @@ class ReportGridTest : public ::testing::Test {
     grid_.show();
     QApplication::processEvents();
   }
-  QPoint CellCentre(int row, int col) {
-    return grid_.visualRect(grid_.model()->index(row, col)).center();
-  }
+  // The centre of a cell in the grid's coordinates.
+  QPoint CellCentre(int row, int col) { return grid_.CellRect(row, col).center(); }
+  // A mouse event at a point of the grid, to the view part that shows it;
+  // moves and the release go to the part that took the press.
   void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(at), QPointF(grid_.viewport()->mapToGlobal(at)), button, held,
+    if (type == QEvent::MouseButtonPress) pressed_ = grid_.childAt(at);
+    QWidget* target = pressed_ ? pressed_ : grid_.childAt(at);
+    ASSERT_NE(target, nullptr);
+    const QPoint local = target->mapFrom(&grid_, at);
+    QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
                   Qt::NoModifier);
-    QApplication::sendEvent(grid_.viewport(), &e);
+    QApplication::sendEvent(target, &e);
+    if (type == QEvent::MouseButtonRelease) pressed_ = nullptr;
   }
   void Click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
     const QPoint at = CellCentre(row, col);
@@ -79,6 +88,7 @@ class ReportGridTest : public ::testing::Test {
   static std::string Clipboard() { return QApplication::clipboard()->text().toStdString(); }
 
   ReportGrid grid_;
+  QWidget* pressed_ = nullptr;
 };
 
 TEST_F(ReportGridTest, ShowsTheCellsAndColours) {
@@ -161,11 +171,37 @@ TEST_F(ReportGridTest, SelectedHeaderCellsKeepTheirColour) {
   QApplication::processEvents();
   const QImage image = grid_.grab().toImage();
   auto cornerOf = [&](int row, int col) {
-    const QRect r = grid_.visualRect(grid_.model()->index(row, col));
-    return image.pixelColor(grid_.viewport()->mapTo(&grid_, r.topLeft() + QPoint(3, 3)));
+    return image.pixelColor(grid_.CellRect(row, col).topLeft() + QPoint(3, 3));
   };
   EXPECT_EQ(cornerOf(0, 1), QColor(230, 230, 255));
   EXPECT_EQ(cornerOf(1, 1), grid_.palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(ReportGridTest, FixedRowsAndLabelsStayWhileTheBodyScrolls) {
+  ReportTable t = TallTable();
+  t.fixedRows = 1;
+  t.fixedCols = 1;
+  Show(t, QSize(200, 200));
+  const QRect caption = grid_.CellRect(0, 1);
+  const QRect label = grid_.CellRect(5, 0);
+  ASSERT_FALSE(caption.isEmpty());
+  for (int i = 0; i < 4; ++i) Wheel(-120);
+  EXPECT_EQ(grid_.verticalScrollBar()->value(), 4);
+  EXPECT_EQ(grid_.CellRect(0, 1), caption);  // the header row did not move
+  EXPECT_TRUE(grid_.CellRect(1, 1).isEmpty());  // the first body rows went out of sight
+  EXPECT_EQ(grid_.CellRect(9, 0).top(), label.top());  // labels follow the body
+  EXPECT_EQ(grid_.CellRect(9, 1).top(), label.top());
+  Click(0, 1);
+  EXPECT_EQ(Clipboard(), "v0");
+  Click(9, 0);
+  EXPECT_EQ(Clipboard(), "9");
+  Click(9, 1);
+  EXPECT_EQ(Clipboard(), "v9");
+  Wheel(-120);  // the wheel over a frozen part scrolls the body as well
+  EXPECT_EQ(grid_.verticalScrollBar()->value(), 5);
+  Key(Qt::Key_A, "\x01");
+  Key(Qt::Key_C, "\x03");
+  EXPECT_EQ(Clipboard().substr(0, 12), "0\tv0\r\n1\tv1\r\n");
 }
 
 TEST_F(ReportGridTest, NewTableResetsTheSelection) {
@@ -236,6 +272,32 @@ TEST_F(ReportGridPictureTest, EachReportRendersWithItsColours) {
     }
     EXPECT_GT(dark, 2000) << p.name;
   }
+}
+
+TEST_F(ReportGridPictureTest, ScrolledDetailKeepsCaptionsAndTimes) {
+  ReportGrid grid;
+  grid.SetTable(MakeDetailTable(test::LocalDate(2006, 7, 20), kGroup, kStation));
+  grid.resize(640, 300);
+  grid.setAttribute(Qt::WA_DontShowOnScreen);
+  grid.show();
+  QApplication::processEvents();
+  grid.scrollTo(grid.model()->index(70, 8), QAbstractItemView::PositionAtTop);
+  grid.horizontalScrollBar()->setValue(3);
+  QApplication::processEvents();
+  const QImage image = grid.grab().toImage();
+  EXPECT_TRUE(image.save(QString::fromStdString(dir_.file("report-detail-scrolled.png")), "PNG"));
+  if (const char* keep = std::getenv("ORVANE_GRID_PICTURES")) {
+    image.save(QString::fromUtf8(keep) + "/report-detail-scrolled.png", "PNG");
+  }
+  const QRect caption = grid.CellRect(0, 8);
+  const QRect label = grid.CellRect(73, 0);
+  ASSERT_FALSE(caption.isEmpty());
+  ASSERT_FALSE(label.isEmpty());
+  EXPECT_EQ(caption.top(), grid.CellRect(0, 0).top());
+  EXPECT_TRUE(grid.CellRect(2, 1).isEmpty());
+  EXPECT_TRUE(grid.CellRect(73, 1).isEmpty());  // scrolled out to the left
+  EXPECT_EQ(image.pixelColor(caption.topLeft() + QPoint(2, 2)), QColor(230, 230, 255));
+  EXPECT_EQ(image.pixelColor(label.topLeft() + QPoint(2, 2)), QColor(200, 255, 255));  // 12:00
 }
 
 }  // namespace
