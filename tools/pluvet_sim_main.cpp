@@ -4,6 +4,7 @@
 #include <csignal>
 #include <iostream>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
   if (!runner.Start(error)) {
     std::cerr << "pluvet-sim: " << error << '\n';
     return 1;
+  }
+  // Whoever reads our lines through a pipe has gone: nobody is left to use the ports.
+  struct stat out {};
+  if (fstat(STDOUT_FILENO, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode))) {
+    runner.WatchReader(STDOUT_FILENO);
   }
   runner.Run(g_stop);
   return 0;

@@ -168,6 +168,13 @@ TEST(PluvetSimProcess, PlaysAStationsMaintenanceConsoleOnItsOwnPort) {
   EXPECT_EQ("termid 14\r\nmnt> \r\nmnt> ", std::string(got.begin(), got.end()));
 }
 
+TEST(PluvetSimProcess, EndsWhenNobodyReadsItsLinesAnyMore) {
+  SimProcess sim({}, false);
+  ASSERT_FALSE(PathOf(sim.Line(), 1).empty());
+  ASSERT_EQ("READY", sim.Line());
+  EXPECT_TRUE(sim.CloseOutputAndWaitForExit());
+}
+
 TEST(PluvetSimProcess, RefusesABadOptionWithoutStarting) {
   SimProcess sim({"--fault", "explode"});
   EXPECT_EQ("", sim.Line());

@@ -22,7 +22,7 @@ constexpr int kDeadlineMs = 10000;
 
 class SimProcess {
  public:
-  explicit SimProcess(const std::vector<std::string>& args) {
+  explicit SimProcess(const std::vector<std::string>& args, bool exitWithParent = true) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return;
     pid_ = fork();
@@ -34,7 +34,7 @@ class SimProcess {
       std::string exe = PLUVET_SIM_EXE;
       argv.push_back(exe.data());
       std::vector<std::string> copy = args;
-      copy.push_back("--exit-with-parent");
+      if (exitWithParent) copy.push_back("--exit-with-parent");
       for (auto& a : copy) argv.push_back(a.data());
       argv.push_back(nullptr);
       execv(exe.c_str(), argv.data());
@@ -51,6 +51,22 @@ class SimProcess {
       waitpid(pid_, &status, 0);
     }
     if (out_ >= 0) close(out_);
+  }
+
+  // Stops reading its output; true when the simulator then ends by itself.
+  bool CloseOutputAndWaitForExit() {
+    close(out_);
+    out_ = -1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeadlineMs);
+    while (std::chrono::steady_clock::now() < until) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      }
+      usleep(20000);
+    }
+    return false;
   }
 
   // The next stdout line, or "" at the deadline or end of output.

@@ -136,10 +136,12 @@ void SimRunner::Run(const std::atomic<bool>& stop) {
         wakeUs = std::min(wakeUs, *lane->reopenAtUs);
       }
     }
+    if (readerFd_ >= 0) fds.push_back(pollfd{readerFd_, 0, 0});  // only its error and hang-up matter
     const std::int64_t waitMs = std::max<std::int64_t>(0, (wakeUs - NowUs() + 999) / 1000);
     const int ready = poll(fds.data(), fds.size(), static_cast<int>(waitMs));
     if (ready < 0 && errno != EINTR) break;
-    for (std::size_t i = 0; i < fds.size(); ++i) {
+    if (readerFd_ >= 0 && (fds.back().revents & (POLLERR | POLLHUP | POLLNVAL))) break;
+    for (std::size_t i = 0; i < owners.size(); ++i) {
       Lane& lane = *owners[i];
       if (fds[i].revents & POLLIN) Serve(lane);
       if (lane.port && (fds[i].revents & (POLLERR | POLLNVAL))) ClosePort(lane);

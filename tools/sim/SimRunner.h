@@ -26,6 +26,8 @@ class SimRunner {
   // Opens every port and prints "GROUP <n> <path>" and "CONSOLE <g>.<s> <path>"
   // lines, then "READY".
   bool Start(std::string& error);
+  // Also stop when the reader of `fd` (a pipe or socket we write to) is gone.
+  void WatchReader(int fd) { readerFd_ = fd; }
   // Runs until `stop` becomes true.
   void Run(const std::atomic<bool>& stop);
 
@@ -59,6 +61,7 @@ class SimRunner {
   std::ostream& log_;
   std::chrono::steady_clock::time_point started_;
   std::vector<std::unique_ptr<Lane>> lanes_;
+  int readerFd_ = -1;
 };
 
 }  // namespace orvane::sim
