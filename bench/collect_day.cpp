@@ -1,0 +1,157 @@
+// Software cost of collecting: one group of 16 stations hands over a whole
+// day of 10-minute records (144 each) to the protocol sequence, with the
+// simulator's station model answering in-process and no air time. Reports
+// the cost per record and per exchange (from a complete answer to the next
+// request on the line), everything stored in real day, month and year files.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "link/Sequence.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "sim/GroupSim.h"
+#include "store/ReportFileA.h"
+
+namespace {
+
+using namespace orvane;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStations = 16;
+
+// 2026-12-13 00:00:30 JST: the whole of 12 December is due.
+constexpr int64_t kNowUtc = 1797087630;
+
+struct Air final : SequenceEvents {
+  sim::GroupSim* group = nullptr;
+  std::deque<ByteArray> answers;
+  Clock::time_point answerGiven{};
+  bool timing = false;
+  double exchangeNs = 0;
+  int exchanges = 0;
+  int64_t stationNow = kNowUtc;
+
+  void EventLog(const std::string&) override {}
+  void DisableTimeoutTimer() override {}
+  void TestLog(bool) override {}
+  void NextTest() override {}
+  void TimeWrote(int16_t) override {}
+  void SendData(const ByteArray& bytes, int32_t timeOutMs) override {
+    if (timeOutMs > 0 && timing) {
+      exchangeNs += std::chrono::duration<double, std::nano>(Clock::now() - answerGiven).count();
+      ++exchanges;
+      timing = false;
+    }
+    sim::GroupOutput out = group->Feed(bytes.data(), bytes.size(), stationNow);
+    ByteArray answer;
+    for (const auto& w : out.writes) answer.insert(answer.end(), w.bytes.begin(), w.bytes.end());
+    if (!answer.empty()) answers.push_back(std::move(answer));
+  }
+};
+
+void Configure(const std::string& folder) {
+  Setting = SystemSetting{};
+  Setting.SystemID = 4660;
+  Setting.DataFolder = folder;
+  Setting.Interval = "0";
+  Setting.Retry = "3";
+  Setting.ReadCycle = "10分";
+  GroupInfo& g = Setting.Groups[1];
+  g.Name = "G1";
+  g.Enable = -1;
+  g.ComEnable = -1;
+  for (int s = 1; s <= kStations; ++s) {
+    PluvetInfo& p = g.Pluvets[s];
+    p.Name = "P" + std::to_string(s);
+    p.Enable = -1;
+    p.Collect = -1;
+    p.Used_route = 1;
+    p.Hop[1] = 1;
+    p.Route[1][1] = static_cast<uint8_t>(s);
+    p.Latitude = 35;
+    p.Longitude = 135;
+    p.LastWriteTimeDate = UnixTimeToDate(static_cast<int32_t>(kNowUtc));
+  }
+}
+
+void BM_CollectDay(benchmark::State& state) {
+  platform::FakeClock clock(kNowUtc * 1000, -540);
+  platform::SetCurrentClock(&clock);
+  TimeZoneBias = -540;
+  double totalNs = 0, exchangeNs = 0;
+  int records = 0, exchanges = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("orvane-bench-collect-" + std::to_string(getpid()))).string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Configure(folder);
+    // The newest stored record of each station: 12 December 00:00.
+    for (int s = 0; s < kStations; ++s) {
+      clsCore_ReportFileA f;
+      f.GroupNo = 1;  // numbers, as in the file names
+      f.ID = s + 1;
+      f.Path = AddBackslash(folder);
+      f.WriteData(true, UnixTimeToDate(static_cast<int32_t>(kNowUtc - 30 - 86400)), 0, 10, 50, 1000, 0, 1, 2, 0, 0,
+                  0, 10, 0, 1);
+    }
+    std::vector<std::string> args = {"--system-id", "4660", "--epoch", std::to_string(kNowUtc), "--stations",
+                                     "1=1-16"};
+    std::string error;
+    auto config = sim::ParseOptions(args, error);
+    sim::GroupSim group(*config, config->groups[0]);
+    const std::string dial = "ATD7\r";
+    group.Feed(reinterpret_cast<const uint8_t*>(dial.data()), dial.size(), kNowUtc);
+    Air air;
+    air.group = &group;
+    clsCore_Sequence seq(air);
+    seq.GroupNo = 0;
+    seq.Path = AddBackslash(folder);
+    state.ResumeTiming();
+
+    auto start = Clock::now();
+    seq.ReadData();
+    ByteArray buffer;
+    while (!air.answers.empty()) {
+      ByteArray a = std::move(air.answers.front());
+      air.answers.pop_front();
+      buffer.insert(buffer.end(), a.begin(), a.end());
+      air.answerGiven = Clock::now();
+      air.timing = true;
+      seq.CheckBuffer(buffer);
+    }
+    totalNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    exchangeNs += air.exchangeNs;
+    exchanges += air.exchanges;
+    state.PauseTiming();
+    // Count what was really stored: the lines of each station's day file.
+    for (int s = 1; s <= kStations; ++s) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/D261212_01%02d.csv", s);
+      auto bytes = platform::ReadWholeFile(folder + name);
+      if (!bytes) continue;
+      int lines = 0;
+      for (size_t p = bytes->find("\r\n"); p != std::string::npos; p = bytes->find("\r\n", p + 2)) ++lines;
+      records += lines - 1;  // less the header
+    }
+    std::filesystem::remove_all(folder);
+    state.ResumeTiming();
+  }
+  platform::SetCurrentClock(nullptr);
+  state.counters["records"] = records / static_cast<double>(state.iterations());
+  state.counters["us_per_record"] = records ? totalNs / records / 1000.0 : 0;
+  state.counters["us_per_exchange"] = exchanges ? exchangeNs / exchanges / 1000.0 : 0;
+  // Air time of one record at 4800 baud is about 0.3 s.
+  state.counters["percent_of_air_time"] = records ? (totalNs / records) / 0.3e9 * 100.0 : 0;
+}
+BENCHMARK(BM_CollectDay)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
