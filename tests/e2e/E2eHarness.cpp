@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <glob.h>
 
 #include <algorithm>
 #include <chrono>
@@ -95,18 +96,29 @@ void Harness::StopAll() {
   sim.Kill();
 }
 
+namespace {
+// libfaketime itself, preloaded straight into the child: the faketime
+// wrapper would fork, and stopping the wrapper would leave the child running.
+std::string FakeTimeLibrary() {
+  glob_t g{};
+  std::string found;
+  if (glob("/usr/lib/*/faketime/libfaketime.so.1", 0, nullptr, &g) == 0 && g.gl_pathc > 0) found = g.gl_pathv[0];
+  globfree(&g);
+  return found;
+}
+}  // namespace
+
 std::map<std::string, std::string> Harness::Env() const {
+  static const std::string lib = FakeTimeLibrary();
+  EXPECT_FALSE(lib.empty()) << "libfaketime is not installed";
   return {{"ORVANE_HOME", dir_.path()},
           {"ORVANE_REGISTRY", dir_.path() + "/registry.conf"},
           {"QT_QPA_PLATFORM", "offscreen"},
           {"TZ", "Asia/Tokyo"},
           {"XDG_RUNTIME_DIR", dir_.path()},
+          {"LD_PRELOAD", lib},
+          {"FAKETIME", "@" + startLocal},
           {"FAKETIME_DONT_RESET", "1"}};
-}
-
-std::vector<std::string> Harness::Faked(std::vector<std::string> argv) const {
-  argv.insert(argv.begin(), {"faketime", "-f", "@" + startLocal});
-  return argv;
 }
 
 void Harness::Configure(const std::vector<StationSpec>& list, const std::string& cycle) {
@@ -149,7 +161,7 @@ void Harness::Configure(const std::vector<StationSpec>& list, const std::string&
 }
 
 void Harness::StartSim(const std::vector<std::string>& extra) {
-  std::vector<std::string> argv = {PLUVET_SIM_BIN, "--system-id", "4660", "--seed", "7"};
+  std::vector<std::string> argv = {PLUVET_SIM_BIN, "--system-id", "4660", "--seed", "7", "--exit-with-parent"};
   std::map<int, bool> groups;
   for (const auto& s : stations) {
     groups[s.group] = true;
@@ -166,7 +178,7 @@ void Harness::StartSim(const std::vector<std::string>& extra) {
     argv.insert(argv.end(), {"--link", std::to_string(g) + "=" + dir_.path() + "/com" + std::to_string(g)});
   }
   argv.insert(argv.end(), extra.begin(), extra.end());
-  ASSERT_TRUE(sim.Start(Faked(argv), Env(), dir_.path() + "/sim.out", dir_.path() + "/sim.err"));
+  ASSERT_TRUE(sim.Start(argv, Env(), dir_.path() + "/sim.out", dir_.path() + "/sim.err"));
   for (int i = 0; i < 100; ++i) {
     if (test::ReadFileBytes(dir_.path() + "/sim.out").find("READY") != std::string::npos) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -177,7 +189,7 @@ void Harness::StartSim(const std::vector<std::string>& extra) {
 void Harness::StartOrvane(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {ORVANE_BIN};
   argv.insert(argv.end(), args.begin(), args.end());
-  ASSERT_TRUE(orvane.Start(Faked(argv), Env(), dir_.path() + "/orvane.out", dir_.path() + "/orvane.err"));
+  ASSERT_TRUE(orvane.Start(argv, Env(), dir_.path() + "/orvane.out", dir_.path() + "/orvane.err"));
 }
 
 std::string Harness::GroupLog(int group) const {

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the real program against the station-network simulator. Both run
-// under faketime from the same local start time, so the schedule's marks
+// under libfaketime from the same local start time, so the schedule's marks
 // come within seconds and every record is predictable from the seed.
 #include <sys/types.h>
 
@@ -68,7 +68,6 @@ class Harness {
 
  private:
   std::map<std::string, std::string> Env() const;
-  std::vector<std::string> Faked(std::vector<std::string> argv) const;
   test::TempDir dir_;
 };
 

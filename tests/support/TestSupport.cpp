@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "platform/CivilCalendar.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -36,25 +38,13 @@ MessageRecorder::MessageRecorder() {
 
 MessageRecorder::~MessageRecorder() { platform::SetMessageResponder({}); }
 
-namespace {
-// Days from 1899-12-30 to the civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return static_cast<int64_t>(era) * 146097 + static_cast<int64_t>(doe) - 719468;  // since 1970-01-01
-}
-}  // namespace
-
 double LocalDate(int y, int mo, int d, int h, int mi, int s) {
-  return static_cast<double>(DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) + 25569) +
+  return static_cast<double>(platform::DaysFromCivil(y, mo, d) + 25569) +
          (h * 3600 + mi * 60 + s) / 86400.0;
 }
 
 int64_t JstToUtc(int y, int mo, int d, int h, int mi, int s) {
-  return DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s -
+  return platform::DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s -
          9 * 3600;
 }
 
