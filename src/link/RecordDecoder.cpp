@@ -1,19 +1,8 @@
 #include "link/RecordDecoder.h"
 
+#include "link/LittleEndian.h"
+
 namespace orvane {
-
-namespace {
-
-int16_t Int16At(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))); }
-
-uint16_t UInt16At(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-int32_t Int32At(const uint8_t* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
-
-}  // namespace
 
 DecodedRecord DecodeRawRecord(const uint8_t* raw) {
   DecodedRecord d;

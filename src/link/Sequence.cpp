@@ -1,8 +1,10 @@
 #include "link/Sequence.h"
 
 #include "app/Helpers.h"
+#include "link/Commands.h"
 #include "link/Framing.h"
 #include "link/LinkLogText.h"
+#include "link/LittleEndian.h"
 #include "link/ReportFileDayFiles.h"
 #include "platform/Clock.h"
 
@@ -13,20 +15,6 @@ namespace {
 constexpr int32_t kRefreshWhileCollecting = 5000;
 constexpr int32_t kRefreshIdle = 10000;
 constexpr int kPreambleLength = 550;
-constexpr uint8_t kWriteTime = 0x42;
-constexpr uint8_t kReadData10 = 0x21;
-constexpr uint8_t kReadData30 = 0x2C;
-
-int32_t Int32At(const ByteArray& b, size_t at) {
-  if (b.size() < at + 4) return 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-                              (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
-}
-
-int16_t Int16At(const ByteArray& b, size_t at) {
-  if (b.size() < at + 2) return 0;
-  return static_cast<int16_t>(static_cast<uint16_t>(b[at] | (b[at + 1] << 8)));
-}
 
 std::string SendsText(int32_t nRetry) { return nRetry < 0 ? "無限" : std::to_string(nRetry); }
 
@@ -88,8 +76,8 @@ void clsCore_Sequence::SendHeadJob() {
   const clsCore_Queue::Job job = *queue->Head();
   clsCore_Packet& packet = *job.Packet;
 
-  if (packet.CommandResponse() == kWriteTime) packet.SetDBlockLong(NowLink());
-  if (packet.CommandResponse() == kReadData10 || packet.CommandResponse() == kReadData30) {
+  if (packet.CommandResponse() == kCmdWriteTime) packet.SetDBlockLong(NowLink());
+  if (packet.CommandResponse() == kCmdReadData || packet.CommandResponse() == kCmdReadDataLong) {
     const ByteArray block = packet.DBlock();
     WriteEventLog("[DataRead]データREAD要求 指定時刻=" + GeneralDateText(UnixTimeToDate(Int32At(block, 0))) +
                   " 個数=" + std::to_string(Int16At(block, 4)));

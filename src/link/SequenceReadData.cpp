@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "link/DewPoint.h"
 #include "link/LinkLogText.h"
+#include "link/LittleEndian.h"
 #include "link/RecordLimits.h"
 #include "link/Routes.h"
 #include "link/Sequence.h"
@@ -17,19 +18,6 @@ namespace {
 constexpr size_t kRecordsOffset = 12;
 constexpr size_t kCountOffset = 10;
 constexpr double kMinute = 1.0 / 1440.0;
-
-int32_t Int32At(const ByteArray& b, size_t at) {
-  if (b.size() < at + 4) return 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-                              (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
-}
-
-int32_t Int16At(const ByteArray& b, size_t at) {
-  if (b.size() < at + 2) return 0;
-  return static_cast<int16_t>(static_cast<uint16_t>(b[at] | (b[at + 1] << 8)));
-}
-
-int64_t IntervalSecondsOfCode(int code) { return code == 3 ? 1800 : code == 6 ? 3600 : 600; }
 
 // Minutes before a missing slot whose 10-minute records it covers.
 int SlotSpanMinutes(int code) { return code == 3 ? 20 : code == 6 ? 50 : 0; }

@@ -5,6 +5,7 @@
 #include "link/FrameScanner.h"
 #include "link/Framing.h"
 #include "link/LinkLogText.h"
+#include "link/LittleEndian.h"
 #include "link/Routes.h"
 #include "link/Sequence.h"
 
@@ -14,19 +15,6 @@ namespace {
 
 constexpr uint8_t kRefusedResult = 240;
 constexpr uint8_t kNoDataBlockLength = 18;
-
-int32_t Int32At(const ByteArray& b, size_t at) {
-  if (b.size() < at + 4) return 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-                              (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
-}
-
-int32_t Int16At(const ByteArray& b, size_t at) {
-  if (b.size() < at + 2) return 0;
-  return static_cast<int16_t>(static_cast<uint16_t>(b[at] | (b[at + 1] << 8)));
-}
-
-int64_t IntervalSecondsOfCode(uint8_t code) { return code == 3 ? 1800 : code == 6 ? 3600 : 600; }
 
 bool IsReadDataAnswer(uint8_t code) {
   return code == AnswerCode(kCmdReadData) || code == AnswerCode(kCmdReadDataLong);
