@@ -11,10 +11,10 @@ int IntervalSeconds(int code) { return code == 3 ? 1800 : code == 6 ? 3600 : 600
 Network::Network(int group, std::int32_t systemId, std::uint64_t seed, const std::vector<StationSpec>& stations,
                  const std::vector<TimeSpan>& commonGaps)
     : group_(group), systemId_(systemId), seed_(seed) {
-  for (const StationSpec& spec : stations) {
-    stations_.emplace_back(group, spec, commonGaps);
+  for (const StationSpec& station : stations) {
+    stations_.emplace_back(group, station, commonGaps);
     int previous = 0;
-    for (int hop : spec.route) {
+    for (int hop : station.route) {
       links_.insert({std::min(previous, hop), std::max(previous, hop)});
       previous = hop;
     }

@@ -57,26 +57,26 @@ void SimRunner::ClosePort(Lane& lane) {
 }
 
 bool SimRunner::Start(std::string& error) {
-  for (const GroupSpec& spec : config_.groups) {
-    auto lane = std::make_unique<Lane>("GROUP " + std::to_string(spec.number), spec.number, spec.device, spec.link,
+  for (const GroupSpec& groupSpec : config_.groups) {
+    auto lane = std::make_unique<Lane>("GROUP " + std::to_string(groupSpec.number), groupSpec.number, groupSpec.device, groupSpec.link,
                                        4800, config_.pace);
-    lane->radio = std::make_unique<GroupSim>(config_, spec);
+    lane->radio = std::make_unique<GroupSim>(config_, groupSpec);
     if (!OpenPort(*lane, error)) return false;
     lanes_.push_back(std::move(lane));
   }
   const std::size_t radioLanes = lanes_.size();
-  for (const ConsoleSpec& spec : config_.consoles) {
+  for (const ConsoleSpec& consoleSpec : config_.consoles) {
     Station* station = nullptr;
     for (std::size_t i = 0; i < radioLanes; ++i) {
-      if (lanes_[i]->group == spec.group) station = lanes_[i]->radio->Stations().Find(spec.station);
+      if (lanes_[i]->group == consoleSpec.group) station = lanes_[i]->radio->Stations().Find(consoleSpec.station);
     }
     if (station == nullptr) {
-      error = "no station " + std::to_string(spec.group) + "." + std::to_string(spec.station) + " for its console";
+      error = "no station " + std::to_string(consoleSpec.group) + "." + std::to_string(consoleSpec.station) + " for its console";
       return false;
     }
-    auto lane = std::make_unique<Lane>("CONSOLE " + std::to_string(spec.group) + "." + std::to_string(spec.station),
-                                       spec.group, spec.device, spec.link, 9600, false);
-    lane->console = std::make_unique<ConsoleSim>(config_, spec.group, *station);
+    auto lane = std::make_unique<Lane>("CONSOLE " + std::to_string(consoleSpec.group) + "." + std::to_string(consoleSpec.station),
+                                       consoleSpec.group, consoleSpec.device, consoleSpec.link, 9600, false);
+    lane->console = std::make_unique<ConsoleSim>(config_, consoleSpec.group, *station);
     if (!OpenPort(*lane, error)) return false;
     lanes_.push_back(std::move(lane));
   }

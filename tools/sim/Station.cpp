@@ -2,12 +2,12 @@
 
 namespace orvane::sim {
 
-Station::Station(int group, const StationSpec& spec, const std::vector<TimeSpan>& commonGaps)
-    : number_(spec.number),
-      address_(static_cast<std::uint8_t>((group - 1) * 16 + spec.number - 1)),
-      route_(spec.route),
-      offset_(spec.skew),
-      gaps_(spec.gaps) {
+Station::Station(int group, const StationSpec& given, const std::vector<TimeSpan>& commonGaps)
+    : number_(given.number),
+      address_(static_cast<std::uint8_t>((group - 1) * 16 + given.number - 1)),
+      route_(given.route),
+      offset_(given.skew),
+      gaps_(given.gaps) {
   gaps_.insert(gaps_.end(), commonGaps.begin(), commonGaps.end());
 }
 

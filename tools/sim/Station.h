@@ -10,7 +10,7 @@ namespace orvane::sim {
 
 class Station {
  public:
-  Station(int group, const StationSpec& spec, const std::vector<TimeSpan>& commonGaps);
+  Station(int group, const StationSpec& given, const std::vector<TimeSpan>& commonGaps);
 
   int Number() const { return number_; }
   // PluvetAddress on the air: group index x 16 + station index.
