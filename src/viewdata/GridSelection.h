@@ -9,7 +9,7 @@
 namespace orvane {
 
 struct GridSelection {
-  int row = 0;     // anchor
+  int row = 0;  // anchor
   int col = 0;
   int rowSel = 0;  // extent
   int colSel = 0;

@@ -36,8 +36,8 @@ struct SeriesSource {
 
 struct ReportColumnSpec {
   const char* caption = "";
-  SeriesSource rows;            // one value per data row
-  SeriesSource days;            // yearly table: the daily values of month and year rows
+  SeriesSource rows;                  // one value per data row
+  SeriesSource days;                  // yearly table: the daily values of month and year rows
   const TextSeries* texts = nullptr;  // a text column shows these instead
   int16_t kind = 0;
   FormatRule format;
@@ -65,8 +65,8 @@ struct ReportLayout {
   int gridRows = 0;
   int fixedRows = 1;
   std::vector<ColourBand> bands;
-  bool intervalTints = false;   // rows of 30- and 60-minute records tinted by RawDType
-  int columnWidthTwips = 0;     // 0: 12535 twips shared by the value columns
+  bool intervalTints = false;  // rows of 30- and 60-minute records tinted by RawDType
+  int columnWidthTwips = 0;    // 0: 12535 twips shared by the value columns
   int labelWidthTwips = 900;
   std::vector<int> headerFontWidths;  // by grid column; missing entries keep the grid font
 };

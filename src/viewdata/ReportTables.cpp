@@ -112,7 +112,8 @@ ReportTable BuildReportTable(const ReportLayout& layout, double date, int group,
   table.columnWidthsTwips.assign(static_cast<size_t>(cols), width);
   table.columnWidthsTwips[0] = layout.labelWidthTwips;
   for (int c = 0; c < cols && static_cast<size_t>(c) < layout.headerFontWidths.size(); ++c) {
-    table.headerFontWidths[static_cast<size_t>(c)] = layout.headerFontWidths[static_cast<size_t>(c)];
+    table.headerFontWidths[static_cast<size_t>(c)] =
+        layout.headerFontWidths[static_cast<size_t>(c)];
   }
   return table;
 }

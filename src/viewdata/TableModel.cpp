@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/Settings.h"
-#include "viewdata/CellFormat.h"
 #include "viewdata/Calendar.h"
+#include "viewdata/CellFormat.h"
 #include "viewdata/TableModelState.h"
 #include "viewdata/Units.h"
 
@@ -26,7 +26,8 @@ using table_detail::State;
 constexpr float kCalmSpeed = 0.2f;
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 bool IsCalmSpeed(float speed) { return speed >= 0.0f && speed <= kCalmSpeed; }
@@ -105,8 +106,8 @@ void AddTextColumn(const std::string& name, const TextSeries& texts) {
   s.columns.push_back(std::move(c));
 }
 
-void AddYearColumn(const std::string& name, const Series& values, const Series& daily,
-                   int16_t kind, const std::string& format, int32_t summary) {
+void AddYearColumn(const std::string& name, const Series& values, const Series& daily, int16_t kind,
+                   const std::string& format, int32_t summary) {
   AddColumn(name, values, kind, format, summary);
   State().columns.back().Daily = daily;
 }
@@ -144,7 +145,8 @@ void MakeTenDayLabels() {
   auto& labels = State().rowLabels;
   labels.clear();
   for (int m = 1; m <= 12; ++m) {
-    for (const char* part : {"月上旬", "月中旬", "月下旬"}) labels.push_back(std::to_string(m) + part);
+    for (const char* part : {"月上旬", "月中旬", "月下旬"})
+      labels.push_back(std::to_string(m) + part);
   }
 }
 

@@ -15,25 +15,25 @@ namespace orvane {
 
 // How a summary row condenses a column.
 enum SummaryKind : int32_t {
-  kSummaryNone = 0,           // "-" (so does any value outside 1..7)
+  kSummaryNone = 0,  // "-" (so does any value outside 1..7)
   kSummaryMean = 1,
   kSummaryTotal = 2,
   kSummaryMax = 3,
   kSummaryMin = 4,
-  kSummaryModeDirection = 5,  // most frequent 16-point direction
-  kSummaryVectorMean = 6,     // vector-mean direction
+  kSummaryModeDirection = 5,       // most frequent 16-point direction
+  kSummaryVectorMean = 6,          // vector-mean direction
   kSummaryAtNeighbourExtreme = 7,  // this column's value where the column before
                                    // reaches its summarised extreme
 };
 
 struct TableColumn {
   std::string Name;
-  int16_t Kind = 0;       // ElementKind, -1 = no unit conversion
-  Series Values;          // one per data row, -999 = missing
-  std::string Format;     // e.g. "##0.0"
+  int16_t Kind = 0;    // ElementKind, -1 = no unit conversion
+  Series Values;       // one per data row, -999 = missing
+  std::string Format;  // e.g. "##0.0"
   int32_t Summary = kSummaryNone;
-  Series Daily;           // yearly table: daily values of the month and year rows
-  TextSeries Texts;       // text columns: the cell texts
+  Series Daily;      // yearly table: daily values of the month and year rows
+  TextSeries Texts;  // text columns: the cell texts
   bool IsText = false;
 };
 
@@ -51,8 +51,8 @@ void AddColumn(const std::string& name, const Series& values, int16_t kind,
 // Appends a text column ("X" and "-999" show as "-"); extended with "-999".
 void AddTextColumn(const std::string& name, const TextSeries& texts);
 // As AddColumn; `daily` is kept whole for the month and year rows.
-void AddYearColumn(const std::string& name, const Series& values, const Series& daily,
-                   int16_t kind, const std::string& format, int32_t summary);
+void AddYearColumn(const std::string& name, const Series& values, const Series& daily, int16_t kind,
+                   const std::string& format, int32_t summary);
 
 // Row makers: each writes the whole table text once.
 void MakeDetailRows();  // 00:10 .. 24:00, no summaries

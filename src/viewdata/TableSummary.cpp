@@ -61,8 +61,8 @@ std::string NeighbourExtremeCell(size_t index, int first, int last, Source sourc
   const int end = std::min<int>(last, static_cast<int>(beforeValues.size()) - 1);
   for (int j = std::max(first, 0); j <= end; ++j) {
     if (beforeValues[static_cast<size_t>(j)] != *extreme) continue;
-    const float v = static_cast<size_t>(j) < values.size() ? values[static_cast<size_t>(j)]
-                                                          : kMissingValue;
+    const float v =
+        static_cast<size_t>(j) < values.size() ? values[static_cast<size_t>(j)] : kMissingValue;
     return FormatCellValue(v, self.Kind, self.Format);
   }
   return {};
@@ -80,7 +80,8 @@ void FillSummaryCells(int first, int last, Source source) {
       cell = NeighbourExtremeCell(i, first, last, source);
     } else if (source == Source::Days && c.Summary == kSummaryVectorMean) {
       cell = "-";
-    } else if (const std::optional<float> v = Statistic(SourceOf(c, source), c.Summary, first, last)) {
+    } else if (const std::optional<float> v =
+                   Statistic(SourceOf(c, source), c.Summary, first, last)) {
       cell = FormatCellValue(*v, c.Kind, c.Format);
     } else {
       cell = "-";
@@ -121,7 +122,8 @@ void AppendYearSummaryRow(int first, int last, const std::string& caption) {
 }
 
 void AppendMaxRow() {
-  AppendFamilyRow("最大値", kSummaryAtNeighbourExtreme, [](const TableColumn&) { return kSummaryMax; });
+  AppendFamilyRow("最大値", kSummaryAtNeighbourExtreme,
+                  [](const TableColumn&) { return kSummaryMax; });
 }
 
 void AppendMeanRow() {
@@ -129,7 +131,8 @@ void AppendMeanRow() {
 }
 
 void AppendMinRow() {
-  AppendFamilyRow("最小値", kSummaryAtNeighbourExtreme, [](const TableColumn&) { return kSummaryMin; });
+  AppendFamilyRow("最小値", kSummaryAtNeighbourExtreme,
+                  [](const TableColumn&) { return kSummaryMin; });
 }
 
 void AppendTotalRow() {

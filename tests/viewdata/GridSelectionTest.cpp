@@ -30,12 +30,12 @@ struct SelectionCase {
 TEST(GridSelectionTest, TextOfTheRectangle) {
   const ReportTable t = SmallTable();
   const SelectionCase cases[] = {
-      {{1, 1, 1, 1}, " 20.0"},                 // one cell: no TAB, no line end
-      {{1, 2, 1, 2}, ""},                      // an empty cell
+      {{1, 1, 1, 1}, " 20.0"},  // one cell: no TAB, no line end
+      {{1, 2, 1, 2}, ""},       // an empty cell
       {{1, 0, 1, 2}, "1時\t 20.0\t"},
-      {{2, 2, 1, 1}, " 20.0\t\r-\t 65.0"},     // extent above and left of the anchor
+      {{2, 2, 1, 1}, " 20.0\t\r-\t 65.0"},  // extent above and left of the anchor
       {{0, 0, 2, 2}, "要素\t気温\t湿度\r1時\t 20.0\t\r2時\t-\t 65.0"},
-      {{0, 1, 9, 1}, "気温\r 20.0\r-"},        // clipped to the table
+      {{0, 1, 9, 1}, "気温\r 20.0\r-"},  // clipped to the table
   };
   for (const SelectionCase& c : cases) {
     EXPECT_EQ(SelectionText(t, c.selection), c.text)
@@ -54,8 +54,7 @@ TEST(GridSelectionTest, WholeGridIncludesHeadersAndLabels) {
 }
 
 TEST(GridSelectionTest, ClipboardRowsEndWithCrLfExceptTheLast) {
-  EXPECT_EQ(ClipboardText("要素\t気温\r1時\t 20.0\r2時\t-"),
-            "要素\t気温\r\n1時\t 20.0\r\n2時\t-");
+  EXPECT_EQ(ClipboardText("要素\t気温\r1時\t 20.0\r2時\t-"), "要素\t気温\r\n1時\t 20.0\r\n2時\t-");
   EXPECT_EQ(ClipboardText(" 20.0"), " 20.0");
   EXPECT_EQ(ClipboardText("a\rb\tc\r"), "a\r\nb\tc\r\n");  // a CR inside a cell too
   EXPECT_EQ(ClipboardText(""), "");

@@ -74,13 +74,20 @@ ReportTable Make(const std::string& report, double date, int group, int station)
 
 TEST_F(ReportTablesTest, ColumnsFollowTheStationsSensors) {
   const ShapeCase cases[] = {
-      {"detail", false, false, 7, 1200, "日射量"},      {"detail", false, true, 8, 1200, "地中温度"},
-      {"detail", true, false, 12, 1200, "最大風速起時"}, {"detail", true, true, 13, 1200, "地中温度"},
-      {"day", false, false, 7, 1200, "日射量"},         {"day", false, true, 8, 1200, "地中温度"},
-      {"day", true, false, 11, 1200, "最大時風向"},     {"day", true, true, 12, 1200, "地中温度"},
-      {"month", false, false, 13, 1045, "水面蒸発量"},  {"month", false, true, 14, 964, "地中温度"},
-      {"month", true, false, 17, 783, "最大時風向"},    {"month", true, true, 18, 737, "地中温度"},
-      {"year", false, false, 13, 1045, "水面蒸発量"},   {"year", true, true, 18, 737, "地中温度"},
+      {"detail", false, false, 7, 1200, "日射量"},
+      {"detail", false, true, 8, 1200, "地中温度"},
+      {"detail", true, false, 12, 1200, "最大風速起時"},
+      {"detail", true, true, 13, 1200, "地中温度"},
+      {"day", false, false, 7, 1200, "日射量"},
+      {"day", false, true, 8, 1200, "地中温度"},
+      {"day", true, false, 11, 1200, "最大時風向"},
+      {"day", true, true, 12, 1200, "地中温度"},
+      {"month", false, false, 13, 1045, "水面蒸発量"},
+      {"month", false, true, 14, 964, "地中温度"},
+      {"month", true, false, 17, 783, "最大時風向"},
+      {"month", true, true, 18, 737, "地中温度"},
+      {"year", false, false, 13, 1045, "水面蒸発量"},
+      {"year", true, true, 18, 737, "地中温度"},
   };
   for (const ShapeCase& c : cases) {
     SetSensors(c.wind, c.ground);
@@ -103,12 +110,12 @@ TEST_F(ReportTablesTest, DetailRowsAreTintedByRecordInterval) {
   const ReportTable t = MakeDetailTable(kDay, kGroup, kStation);
   EXPECT_EQ(t.BackColor(0, 5), kHeaderBlue);
   EXPECT_EQ(t.BackColor(1, 12), kHeaderBlue);
-  EXPECT_EQ(t.BackColor(2, 0), kHeaderBlue);   // 00:10, a ten-minute record
+  EXPECT_EQ(t.BackColor(2, 0), kHeaderBlue);  // 00:10, a ten-minute record
   EXPECT_EQ(t.BackColor(2, 1), std::nullopt);
   EXPECT_EQ(t.BackColor(73, 0), kThirtyMinuteTint);  // 12:00, label included
   EXPECT_EQ(t.BackColor(73, 12), kThirtyMinuteTint);
-  EXPECT_EQ(t.BackColor(85, 6), kSixtyMinuteTint);   // 14:00
-  EXPECT_EQ(t.BackColor(7, 0), kHeaderBlue);         // 00:50, no record
+  EXPECT_EQ(t.BackColor(85, 6), kSixtyMinuteTint);  // 14:00
+  EXPECT_EQ(t.BackColor(7, 0), kHeaderBlue);        // 00:50, no record
   EXPECT_EQ(t.BackColor(7, 3), std::nullopt);
 }
 
@@ -125,7 +132,8 @@ TEST_F(ReportTablesTest, SummaryRowsOfTheDayAreYellow) {
 
 TEST_F(ReportTablesTest, MonthAndYearColoursAndNarrowCaptions) {
   const ReportTable m = MakeMonthTable(kDay, kGroup, kStation);
-  for (int row : {7, 13, 19, 25, 31, 38, 40, 44}) EXPECT_EQ(m.BackColor(row, 9), kSummaryYellow) << row;
+  for (int row : {7, 13, 19, 25, 31, 38, 40, 44})
+    EXPECT_EQ(m.BackColor(row, 9), kSummaryYellow) << row;
   EXPECT_EQ(m.BackColor(39, 0), kPlainWhite);
   EXPECT_EQ(m.BackColor(37, 0), kHeaderBlue);
   EXPECT_EQ(m.fixedRows, 2);
@@ -179,7 +187,7 @@ TEST_F(ReportTablesTest, JapaneseNamesAndCalmText) {
   EXPECT_EQ(d.Cell(11, 8), "静穏");  // 01:40
   const ReportTable m = MakeMonthTable(kDay, kGroup, kStation);
   EXPECT_EQ(m.Cell(4, 14), "静穏");  // 3 July, a calm day
-  EXPECT_EQ(m.Cell(13, 16), "西");    // second 半旬: the gust of the 8th
+  EXPECT_EQ(m.Cell(13, 16), "西");   // second 半旬: the gust of the 8th
 }
 
 TEST_F(ReportTablesTest, MissingFilesGiveDashesWithoutMessage) {

@@ -88,8 +88,8 @@ struct CalmCase {
 
 TEST_F(TableModelTest, CalmSpeedsShowZeroAndTheCalmText) {
   const CalmCase cases[] = {
-      {0.2f, 0, "  0.0", "CALM"},  {0.0f, 1, "  0.0", "静穏"}, {0.1f, 0, "  0.0", "CALM"},
-      {0.21f, 0, "  0.2", "WSW"},  {-999.0f, 0, "-", "WSW"},   {-0.5f, 0, " -0.5", "WSW"},
+      {0.2f, 0, "  0.0", "CALM"}, {0.0f, 1, "  0.0", "静穏"}, {0.1f, 0, "  0.0", "CALM"},
+      {0.21f, 0, "  0.2", "WSW"}, {-999.0f, 0, "-", "WSW"},   {-0.5f, 0, " -0.5", "WSW"},
   };
   for (const CalmCase& c : cases) {
     GraphUnit[10] = c.calmText;
@@ -98,8 +98,8 @@ TEST_F(TableModelTest, CalmSpeedsShowZeroAndTheCalmText) {
     AddColumn("最大時風向", {247.5f}, 7, "##0.0", 0);
     MakeTimeLabels();
     AppendDataRow(0);
-    EXPECT_EQ(Lines(GetTableText())[0], (std::vector<std::string>{"00:10", c.speedCell,
-                                                                  c.directionCell}))
+    EXPECT_EQ(Lines(GetTableText())[0],
+              (std::vector<std::string>{"00:10", c.speedCell, c.directionCell}))
         << c.speed;
   }
 }
@@ -262,7 +262,8 @@ struct MonthRangeCase {
 
 TEST_F(TableModelTest, MonthDayRangeFollowsTheTablesYear) {
   const MonthRangeCase cases[] = {
-      {2008, 1, 0, 30}, {2008, 2, 31, 59}, {2007, 2, 31, 58}, {2008, 12, 335, 365}, {2007, 12, 334, 364},
+      {2008, 1, 0, 30},     {2008, 2, 31, 59},    {2007, 2, 31, 58},
+      {2008, 12, 335, 365}, {2007, 12, 334, 364},
   };
   for (const MonthRangeCase& c : cases) {
     InitTable(36, LocalDate(c.year, 6, 1));
@@ -277,8 +278,8 @@ TEST_F(TableModelTest, YearRowsSummariseTheDailyValues) {
   Series gust(366, -999.0f);
   Series gustDir(366, -999.0f);
   for (int d = 0; d < 31; ++d) daily[static_cast<size_t>(d)] = 1.0f;  // January
-  daily[40] = 4.5f;                                                    // 10 February
-  gust[14] = 15.0f;  // 15 January, south
+  daily[40] = 4.5f;                                                   // 10 February
+  gust[14] = 15.0f;                                                   // 15 January, south
   gustDir[14] = 180.0f;
   gust[50] = 15.0f;  // 20 February, east
   gustDir[50] = 90.0f;

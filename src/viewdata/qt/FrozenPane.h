@@ -13,9 +13,9 @@ class FrozenPane : public QTableView {
  public:
   explicit FrozenPane(QWidget* grid);
 
-  std::function<void()> onLeftRelease;              // after the selection moved
+  std::function<void()> onLeftRelease;               // after the selection moved
   std::function<void(const QPoint&)> onContextMenu;  // global position
-  std::function<void(int)> onWheel;                 // vertical angle delta
+  std::function<void(int)> onWheel;                  // vertical angle delta
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -50,7 +50,8 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignBottom));
     case Qt::FontRole:
-      if (row == 0 && table_.headerFontWidths[static_cast<size_t>(col)] > 0) return CaptionFont(col);
+      if (row == 0 && table_.headerFontWidths[static_cast<size_t>(col)] > 0)
+        return CaptionFont(col);
       return {};
     default:
       return {};

@@ -187,8 +187,8 @@ TEST_F(ReportGridTest, FixedRowsAndLabelsStayWhileTheBodyScrolls) {
   ASSERT_FALSE(caption.isEmpty());
   for (int i = 0; i < 4; ++i) Wheel(-120);
   EXPECT_EQ(grid_.verticalScrollBar()->value(), 4);
-  EXPECT_EQ(grid_.CellRect(0, 1), caption);  // the header row did not move
-  EXPECT_TRUE(grid_.CellRect(1, 1).isEmpty());  // the first body rows went out of sight
+  EXPECT_EQ(grid_.CellRect(0, 1), caption);            // the header row did not move
+  EXPECT_TRUE(grid_.CellRect(1, 1).isEmpty());         // the first body rows went out of sight
   EXPECT_EQ(grid_.CellRect(9, 0).top(), label.top());  // labels follow the body
   EXPECT_EQ(grid_.CellRect(9, 1).top(), label.top());
   Click(0, 1);
