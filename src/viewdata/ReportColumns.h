@@ -34,7 +34,7 @@ struct SeriesSource {
   Series Read() const;
 };
 
-struct ReportColumnSpec {
+struct ReportColumnDef {
   const char* caption = "";
   SeriesSource rows;                  // one value per data row
   SeriesSource days;                  // yearly table: the daily values of month and year rows
@@ -59,7 +59,7 @@ struct ColourBand {
 inline constexpr int kLastColumn = -1;
 
 struct ReportLayout {
-  std::vector<ReportColumnSpec> columns;
+  std::vector<ReportColumnDef> columns;
   int dataRows = 0;  // rows of the table model
   RowMakerKind rowMaker = RowMakerKind::Detail;
   int gridRows = 0;

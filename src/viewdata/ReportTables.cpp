@@ -36,14 +36,15 @@ void RunRowMaker(RowMakerKind kind) {
   }
 }
 
-void AddSpecColumn(const ReportColumnSpec& spec, RowMakerKind maker) {
-  if (spec.texts) {
-    AddTextColumn(spec.caption, *spec.texts);
+void AddLayoutColumn(const ReportColumnDef& column, RowMakerKind maker) {
+  if (column.texts) {
+    AddTextColumn(column.caption, *column.texts);
   } else if (maker == RowMakerKind::Year) {
-    AddYearColumn(spec.caption, spec.rows.Read(), spec.days.Read(), spec.kind,
-                  spec.format.Resolve(), spec.summary);
+    AddYearColumn(column.caption, column.rows.Read(), column.days.Read(), column.kind,
+                  column.format.Resolve(), column.summary);
   } else {
-    AddColumn(spec.caption, spec.rows.Read(), spec.kind, spec.format.Resolve(), spec.summary);
+    AddColumn(column.caption, column.rows.Read(), column.kind, column.format.Resolve(),
+              column.summary);
   }
 }
 
@@ -83,14 +84,14 @@ std::string DayFileName(int year, int month, int day, int group, int station) {
 }
 
 ReportTable BuildReportTable(const ReportLayout& layout, double date, int group, int station) {
-  std::vector<const ReportColumnSpec*> shown;
-  for (const ReportColumnSpec& spec : layout.columns) {
-    if (StationHasSensor(group, station, spec.need)) shown.push_back(&spec);
+  std::vector<const ReportColumnDef*> shown;
+  for (const ReportColumnDef& column : layout.columns) {
+    if (StationHasSensor(group, station, column.need)) shown.push_back(&column);
   }
   const int cols = static_cast<int>(shown.size()) + 1;
 
   InitTable(layout.dataRows, date);
-  for (const ReportColumnSpec* spec : shown) AddSpecColumn(*spec, layout.rowMaker);
+  for (const ReportColumnDef* column : shown) AddLayoutColumn(*column, layout.rowMaker);
   RunRowMaker(layout.rowMaker);
 
   ReportTable table = EmptyReportTable(layout.gridRows, cols);

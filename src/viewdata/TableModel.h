@@ -62,7 +62,7 @@ void MakeYearRows();    // ten-day periods with month rows, then the year
 
 const std::string& GetTableText();
 
-// The pieces the row makers are made of.
+// The steps the row makers are made of.
 void MakeTimeLabels();
 void MakeHourLabels();
 void MakeDayOfMonthLabels();
