@@ -22,9 +22,11 @@ now=$(date +%s)
 next=$(( (now / 600) * 600 + 30 ))
 [ "$next" -gt $((now + 20)) ] || next=$((next + 600))
 shift_s=$(( next - now - 20 ))
-FAKE=()
-if command -v faketime >/dev/null && [ "$shift_s" -gt 0 ]; then
-  FAKE=(faketime -f "+${shift_s}s")
+# libfaketime is preloaded directly (the faketime wrapper would fork, and
+# stopping the wrapper would leave the simulator behind).
+FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1 || true)
+if [ -n "$FAKELIB" ] && [ "$shift_s" -gt 0 ]; then
+  export LD_PRELOAD="$FAKELIB" FAKETIME="+${shift_s}s" FAKETIME_DONT_RESET=1
 fi
 
 cat > "$DEMO/registry.conf" <<REG
@@ -94,7 +96,7 @@ INI
   station 2 3 "観測所2-3" "1 2 3"
 } | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$DEMO/orvane.ini"
 
-"${FAKE[@]}" "$SIM" --system-id 4660 --seed 7 \
+"$SIM" --system-id 4660 --seed 7 --exit-with-parent \
   --stations 1=1-3 --channel 1=7 --link "1=$DEMO/com1" \
   --station 2.1 --route 2.2=1/2 --route 2.3=1/2/3 --channel 2=8 --link "2=$DEMO/com2" \
   > "$DEMO/sim.out" 2> "$DEMO/sim.err" &
@@ -111,4 +113,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 echo "Simulated stations: $(grep -c '^GROUP' "$DEMO/sim.out") groups. Data files appear in $DEMO/Data"
 echo "(the first collection starts in about 20 s; logs in $DEMO/Log). Ctrl-C stops the demo."
-"${FAKE[@]}" "$ORVANE" "${ARGS[@]}" "$@"
+"$ORVANE" "${ARGS[@]}" "$@"
