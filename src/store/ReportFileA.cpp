@@ -81,17 +81,17 @@ bool clsCore_ReportFileA::WriteData(bool exist, double DataDate, double Rain, do
   DayRecord record;
   record.Exist = exist;
   record.Time = n;
-  record.Rain = Rain;
-  record.Temp = Temp;
-  record.Humi = Humi;
-  record.Atmo = Atmo;
-  record.WDir = WDir;
-  record.Wind = Wind;
-  record.MaxWind = MaxWind;
-  record.MaxWindDir = MaxWindDir;
-  record.Sun = Sun;
-  record.DPoint = DPoint;
-  record.GTemp = GTemp;
+  static_cast<ObservationValues&>(record) = ObservationValues{.Temp = Temp,
+                                                               .Humi = Humi,
+                                                               .Atmo = Atmo,
+                                                               .Sun = Sun,
+                                                               .DPoint = DPoint,
+                                                               .Rain = Rain,
+                                                               .WDir = WDir,
+                                                               .Wind = Wind,
+                                                               .GTemp = GTemp,
+                                                               .MaxWindDir = MaxWindDir,
+                                                               .MaxWind = MaxWind};
   record.DType = ToInt16HalfEven(DType);
   const int32_t gustAt = DateToUnixTime(DataDate) + MaxWindTime - RecordPeriodSeconds(record.DType);
   const DateTimeParts gust = DateToParts(UnixTimeToDate(gustAt));

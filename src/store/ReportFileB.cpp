@@ -46,17 +46,17 @@ void clsCore_ReportFileB::WriteData(bool exist, double DataDate, double Rain, do
   HourRecord record;
   record.Exist = exist;
   record.Time = t;
-  record.Rain = Rain;
-  record.Temp = Temp;
-  record.Humi = Humi;
-  record.Atmo = Atmo;
-  record.WDir = WDir;
-  record.Wind = Wind;
-  record.MaxWind = MaxWind;
-  record.MaxWindDir = MaxWindDir;
-  record.Sun = Sun;
-  record.DPoint = DPoint;
-  record.GTemp = GTemp;
+  static_cast<ObservationValues&>(record) = ObservationValues{.Temp = Temp,
+                                                               .Humi = Humi,
+                                                               .Atmo = Atmo,
+                                                               .Sun = Sun,
+                                                               .DPoint = DPoint,
+                                                               .Rain = Rain,
+                                                               .WDir = WDir,
+                                                               .Wind = Wind,
+                                                               .GTemp = GTemp,
+                                                               .MaxWindDir = MaxWindDir,
+                                                               .MaxWind = MaxWind};
 
   // Earlier hours, the new one, later hours of the month; a stored record of
   // the same hour is replaced. Filtering (rather than stopping at the first

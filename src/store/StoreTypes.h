@@ -17,10 +17,8 @@ struct DateTimeParts {
   bool operator==(const DateTimeParts&) const = default;
 };
 
-// One line of a day file.
-struct DayRecord {
-  bool Exist = false;  // false: written as a missing-record ("X") line
-  DateTimeParts Time;
+// The measured values of a day-file or month-file line.
+struct ObservationValues {
   double Temp = 0;
   double Humi = 0;
   double Atmo = 0;
@@ -30,29 +28,26 @@ struct DayRecord {
   double WDir = 0;
   double Wind = 0;
   double GTemp = 0;
-  DateTimeParts MaxWindTime;  // time of day of the maximum gust; date parts 0
   double MaxWindDir = 0;
   double MaxWind = 0;
-  int16_t DType = 1;  // 1, 3 or 6: 10-, 30- or 60-minute record
+
+  bool operator==(const ObservationValues&) const = default;
+};
+
+// One line of a day file.
+struct DayRecord : ObservationValues {
+  bool Exist = false;  // false: written as a missing-record ("X") line
+  DateTimeParts Time;
+  DateTimeParts MaxWindTime;  // time of day of the maximum gust; date parts 0
+  int16_t DType = 1;          // 1, 3 or 6: 10-, 30- or 60-minute record
 
   bool operator==(const DayRecord&) const = default;
 };
 
 // One line of a month file: the hourly record.
-struct HourRecord {
+struct HourRecord : ObservationValues {
   bool Exist = false;
   DateTimeParts Time;
-  double Temp = 0;
-  double Humi = 0;
-  double Atmo = 0;
-  double Sun = 0;
-  double DPoint = 0;
-  double Rain = 0;
-  double WDir = 0;
-  double Wind = 0;
-  double GTemp = 0;
-  double MaxWindDir = 0;
-  double MaxWind = 0;
 
   bool operator==(const HourRecord&) const = default;
 };
