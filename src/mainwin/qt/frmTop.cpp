@@ -89,8 +89,10 @@ void frmTop::CloseByCode() {
 
 void frmTop::closeEvent(QCloseEvent* e) {
   // With an automatic cycle the collector keeps running behind its
-  // notification icon; the window only hides.
-  if (server_ && Setting.ServerAllowed && Setting.ReadCycle != "手動収集" && server_->IconShown()) {
+  // notification icon; the window only hides. Without an icon to bring it
+  // back, closing ends the program as with a manual cycle.
+  if (server_ && Setting.ServerAllowed && Setting.ReadCycle != "手動収集" && server_->TrayAvailable() &&
+      server_->IconShown()) {
     hide();
     e->ignore();
     return;

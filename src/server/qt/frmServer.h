@@ -70,6 +70,8 @@ class frmServer final : public QObject, public CoreHost, public ServerWindowServ
   // The current icon image 1..6 (1 normal, 2 warning, 3 error, 4-6 frames).
   int IconImage() const { return iconImage_; }
   bool IconShown() const { return iconShown_; }
+  // The desktop shows notification icons (not offscreen, not every desktop).
+  bool TrayAvailable() const { return tray_ != nullptr; }
 
   ctlCore& Core(int groupIndex) { return *cores_.at(static_cast<size_t>(groupIndex)); }
 
