@@ -81,17 +81,8 @@ bool clsCore_ReportFileA::WriteData(bool exist, double DataDate, double Rain, do
   DayRecord record;
   record.Exist = exist;
   record.Time = n;
-  static_cast<ObservationValues&>(record) = ObservationValues{.Temp = Temp,
-                                                               .Humi = Humi,
-                                                               .Atmo = Atmo,
-                                                               .Sun = Sun,
-                                                               .DPoint = DPoint,
-                                                               .Rain = Rain,
-                                                               .WDir = WDir,
-                                                               .Wind = Wind,
-                                                               .GTemp = GTemp,
-                                                               .MaxWindDir = MaxWindDir,
-                                                               .MaxWind = MaxWind};
+  static_cast<ObservationValues&>(record) =
+      ObservationOf(Rain, Temp, Humi, Atmo, WDir, Wind, MaxWind, MaxWindDir, Sun, DPoint, GTemp);
   record.DType = ToInt16HalfEven(DType);
   const int32_t gustAt = DateToUnixTime(DataDate) + MaxWindTime - RecordPeriodSeconds(record.DType);
   const DateTimeParts gust = DateToParts(UnixTimeToDate(gustAt));

@@ -46,17 +46,8 @@ void clsCore_ReportFileB::WriteData(bool exist, double DataDate, double Rain, do
   HourRecord record;
   record.Exist = exist;
   record.Time = t;
-  static_cast<ObservationValues&>(record) = ObservationValues{.Temp = Temp,
-                                                               .Humi = Humi,
-                                                               .Atmo = Atmo,
-                                                               .Sun = Sun,
-                                                               .DPoint = DPoint,
-                                                               .Rain = Rain,
-                                                               .WDir = WDir,
-                                                               .Wind = Wind,
-                                                               .GTemp = GTemp,
-                                                               .MaxWindDir = MaxWindDir,
-                                                               .MaxWind = MaxWind};
+  static_cast<ObservationValues&>(record) =
+      ObservationOf(Rain, Temp, Humi, Atmo, WDir, Wind, MaxWind, MaxWindDir, Sun, DPoint, GTemp);
 
   // Earlier hours, the new one, later hours of the month; a stored record of
   // the same hour is replaced. Filtering (rather than stopping at the first

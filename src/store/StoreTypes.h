@@ -34,6 +34,22 @@ struct ObservationValues {
   bool operator==(const ObservationValues&) const = default;
 };
 
+// The values in the argument order of the data-file classes' WriteData.
+inline ObservationValues ObservationOf(double Rain, double Temp, double Humi, double Atmo, double WDir, double Wind,
+                                       double MaxWind, double MaxWindDir, double Sun, double DPoint, double GTemp) {
+  return ObservationValues{.Temp = Temp,
+                           .Humi = Humi,
+                           .Atmo = Atmo,
+                           .Sun = Sun,
+                           .DPoint = DPoint,
+                           .Rain = Rain,
+                           .WDir = WDir,
+                           .Wind = Wind,
+                           .GTemp = GTemp,
+                           .MaxWindDir = MaxWindDir,
+                           .MaxWind = MaxWind};
+}
+
 // One line of a day file.
 struct DayRecord : ObservationValues {
   bool Exist = false;  // false: written as a missing-record ("X") line
