@@ -7,9 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Helpers.h"
 #include "app/Settings.h"
-#include "store/DateSerial.h"
+#include "app/LocalTime.h"
 #include "store/ReportFileA.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/SettingsFields.h"
 
-#include "app/LocalDateText.h"
+#include "app/LocalTime.h"
 #include "app/SettingsText.h"
 
 namespace orvane {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "store/DateSerial.h"
+#include "app/LocalTime.h"
 #include "store/EventLog.h"
 
 namespace orvane {

@@ -1,6 +1,6 @@
 #include "link/Sequence.h"
 
-#include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "link/Commands.h"
 #include "link/Framing.h"
 #include "link/LinkLogText.h"

@@ -2,6 +2,7 @@
 // deletion of requested periods the answer lacks, decoding, correction,
 // limits, dew point and the merge into the station's day file.
 #include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "link/DewPoint.h"
 #include "link/LinkLogText.h"

@@ -1,6 +1,6 @@
 // Frame search in the received bytes and the checks that decide whether a
 // received packet answers the job the sequence is waiting for.
-#include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "link/Commands.h"
 #include "link/FrameScanner.h"
 #include "link/Framing.h"

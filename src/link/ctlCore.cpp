@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "link/LinkLogText.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
-#include "store/DateSerial.h"
 #include "store/EventLog.h"
 
 namespace orvane {
@@ -339,7 +339,7 @@ void ctlCore::ManualReadAll(int32_t gid) {
 bool ctlCore::ChosenTime(const CollectChoice& c, double& out) {
   int y = 0, m = 0, d = 0;
   if (!ParseWhole(c.year, y) || !ParseWhole(c.month, m) || !ParseWhole(c.day, d)) return false;
-  if (m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
+  if (m < 1 || m > 12 || d < 1 || d > GregorianMonthDays(y, m)) return false;
   double t = MakeLocalDate(y, m, d);
   if (c.time == "24:00") {
     t += 1.0;

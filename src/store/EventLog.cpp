@@ -10,7 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCodec.h"
-#include "store/DateSerial.h"
+#include "app/LocalTime.h"
 
 namespace orvane {
 
@@ -68,7 +68,7 @@ int64_t LogFileDay(std::string_view name) {
   if (!TwoDigits(name.substr(2, 2), yy) || !TwoDigits(name.substr(4, 2), mm) || !TwoDigits(name.substr(6, 2), dd))
     return -1;
   const int year = yy >= 70 ? 1900 + yy : 2000 + yy;
-  if (mm < 1 || mm > 12 || dd < 1 || dd > DaysInMonth(year, mm)) return -1;
+  if (mm < 1 || mm > 12 || dd < 1 || dd > GregorianMonthDays(year, mm)) return -1;
   return DayNumberOf(year, mm, dd);
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "store/DataFileFormat.h"

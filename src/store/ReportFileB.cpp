@@ -4,7 +4,7 @@
 #include "store/AnnualReport.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
-#include "store/DateSerial.h"
+#include "app/LocalTime.h"
 #include "store/EventLog.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"

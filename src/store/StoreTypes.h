@@ -2,20 +2,9 @@
 // Records of the day and month files as the data-file classes hold them.
 #include <cstdint>
 
+#include "app/LocalTime.h"
+
 namespace orvane {
-
-// A date-time split into its parts. Hour is 24 for a record at midnight,
-// which then carries the date of the day it ends (see DateToParts).
-struct DateTimeParts {
-  int32_t Year = 0;  // four digits
-  int32_t Month = 0;
-  int32_t Day = 0;
-  int32_t Hour = 0;
-  int32_t Minute = 0;
-  int32_t Second = 0;
-
-  bool operator==(const DateTimeParts&) const = default;
-};
 
 // The measured values of a day-file or month-file line.
 struct ObservationValues {

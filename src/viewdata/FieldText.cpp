@@ -26,28 +26,7 @@ long DigitsValue(std::string_view s) {
   return v;
 }
 
-bool IsLeap(long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 }  // namespace
-
-bool IsValidDateText(std::string_view text) {
-  const size_t a = text.find('/');
-  if (a == std::string_view::npos) return false;
-  const size_t b = text.find('/', a + 1);
-  if (b == std::string_view::npos) return false;
-  if (text.find('/', b + 1) != std::string_view::npos) return false;
-  const std::string_view y = text.substr(0, a);
-  const std::string_view m = text.substr(a + 1, b - a - 1);
-  const std::string_view d = text.substr(b + 1);
-  if (!AllDigits(y) || !AllDigits(m) || !AllDigits(d)) return false;
-  const long month = DigitsValue(m);
-  const long day = DigitsValue(d);
-  if (month < 1 || month > 12 || day < 1) return false;
-  static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  long length = kDays[month];
-  if (month == 2 && IsLeap(DigitsValue(y))) length = 29;
-  return day <= length;
-}
 
 bool IsTimeOfDayText(std::string_view text) {
   const size_t a = text.find(':');

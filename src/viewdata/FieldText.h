@@ -1,15 +1,12 @@
 #pragma once
-// Checks and small conversions of the field texts of the data files.
+// Checks and small conversions of the field texts of the data files. The
+// date check is the program's one IsValidDateText (app/LocalTime.h).
 #include <string>
 #include <string_view>
 
-namespace orvane {
+#include "app/LocalTime.h"
 
-// A date yy/mm/dd (or with shorter or longer digit runs): exactly two "/",
-// digit runs around them, month 1..12 and a day within the month, with
-// February 29 in years divisible by 4 but not by 100, or by 400 (the year
-// taken as written, so 08 is 8).
-bool IsValidDateText(std::string_view text);
+namespace orvane {
 
 // A time of day h:mm or h:mm:ss (hour 0..23, one or two digits; minutes
 // and seconds 0..59, one or two digits).

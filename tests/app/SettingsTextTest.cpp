@@ -3,7 +3,6 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "app/LocalDateText.h"
 #include "app/SettingsText.h"
 
 namespace orvane {
@@ -92,38 +91,6 @@ TEST(SettingsText, RouteListsReadAndWrite) {
     ReadRouteList(c.text, r);
     for (int h = 0; h < 4; ++h) EXPECT_EQ(r[h], c.first[h]) << c.text << " entry " << h;
     EXPECT_EQ(r[16], c.last) << c.text;
-  }
-}
-
-TEST(SettingsText, LocalDateTimeText) {
-  const double when = test::LocalDate(2026, 3, 9, 7, 5, 3);
-  EXPECT_EQ(FormatLocalDateTime(when), "2026/03/09 07:05:03");
-  EXPECT_EQ(FormatLocalDateTime(test::LocalDate(2026, 3, 9, 23, 59, 59) + 0.4 / 86400), "2026/03/09 23:59:59");
-  EXPECT_EQ(FormatLocalDateTime(test::LocalDate(2026, 3, 9, 23, 59, 59) + 0.6 / 86400), "2026/03/10 00:00:00");
-
-  const struct {
-    const char* text;
-    std::optional<double> date;
-  } cases[] = {
-      {"2026/03/09 07:05:03", when},
-      {"2026/3/9 7:05:03", when},
-      {"2026/03/09", test::LocalDate(2026, 3, 9)},
-      {"2024/02/29 12:00", test::LocalDate(2024, 2, 29, 12)},
-      {"0:00:00", 0.0},
-      {"12:00:00", 0.5},
-      {"2026/02/29 00:00:00", std::nullopt},
-      {"2026/13/01", std::nullopt},
-      {"2026/03/09 24:00:00", std::nullopt},
-      {"2026/03/09 07:05:03x", std::nullopt},
-      {"yesterday", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    const auto got = ParseLocalDateTime(c.text);
-    ASSERT_EQ(got.has_value(), c.date.has_value()) << c.text;
-    if (got) {
-      EXPECT_NEAR(*got, *c.date, 1e-9) << c.text;
-    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "FakeSerialPort.h"
 #include "TestSupport.h"
 #include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "link/ctlCore.h"
 #include "platform/FakeTimers.h"

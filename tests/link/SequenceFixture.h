@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "link/FrameScanner.h"
 #include "link/Framing.h"

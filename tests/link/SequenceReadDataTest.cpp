@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "SequenceFixture.h"
+#include "app/LocalTime.h"
 #include "link/ReportFileDayFiles.h"
 #include "platform/TextCodec.h"
 

@@ -7,21 +7,6 @@
 namespace orvane::test {
 namespace {
 
-TEST(DataFileText, MidnightBelongsToTheDayItEnds) {
-  struct Case {
-    double date;
-    DateTimeParts parts;
-  } cases[] = {
-      {LocalDate(2006, 7, 21, 0, 0, 0), {2006, 7, 20, 24, 0, 0}},
-      {LocalDate(2006, 7, 21, 0, 0, 30), {2006, 7, 20, 24, 0, 30}},
-      {LocalDate(2006, 7, 21, 0, 10, 0), {2006, 7, 21, 0, 10, 0}},
-      {LocalDate(2006, 8, 1, 0, 0, 0), {2006, 7, 31, 24, 0, 0}},
-      {LocalDate(2007, 1, 1, 0, 0, 0), {2006, 12, 31, 24, 0, 0}},
-      {LocalDate(2006, 7, 20, 23, 50, 0), {2006, 7, 20, 23, 50, 0}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(DateToParts(c.date), c.parts) << c.date;
-}
-
 TEST(DataFileText, FileNamesFollowTheMidnightRule) {
   EXPECT_EQ(DayFileName("/d/", 3, 12, LocalDate(2006, 7, 20, 23, 50)), "/d/D060720_0312.csv");
   EXPECT_EQ(DayFileName("/d/", 3, 12, LocalDate(2006, 7, 21, 0, 0)), "/d/D060720_0312.csv");
@@ -30,41 +15,6 @@ TEST(DataFileText, FileNamesFollowTheMidnightRule) {
   EXPECT_EQ(MonthFileName("/d/", 3, 12, LocalDate(2006, 8, 1, 1, 0)), "/d/M0608_0312.csv");
   EXPECT_EQ(DayFileName("/d/", 1, 2, LocalDate(2000, 3, 1, 12, 0)), "/d/D000301_0102.csv");
   EXPECT_EQ(YearFileName("/d/", 1, 3, 2006), "/d/Y2006_0103.csv");
-}
-
-TEST(DataFileText, DateTextValidation) {
-  struct Case {
-    const char* text;
-    bool valid;
-  } cases[] = {{"06/07/20", true},  {"6/7/20", true},    {"08/02/29", true},  {"00/02/29", true},
-               {"06/02/29", false}, {"06/13/01", false}, {"06/04/31", false}, {"6/7/20/1", false},
-               {"06//20", false},   {"06/07", false},    {"06/0a/20", false}, {"06/07/00", false},
-               {"2100/02/29", false}, {"2000/02/29", true}};
-  for (const auto& c : cases) EXPECT_EQ(IsValidDateText(c.text), c.valid) << c.text;
-}
-
-TEST(DataFileText, TextToDateCompletesTheCenturyAndReadsTwentyFour) {
-  struct Case {
-    const char* text;
-    double date;
-  } cases[] = {
-      {"06/07/20 10:20", LocalDate(2006, 7, 20, 10, 20)},
-      {"69/01/01 00:10", LocalDate(2069, 1, 1, 0, 10)},
-      {"70/01/01 00:10", LocalDate(1970, 1, 1, 0, 10)},
-      {"99/12/31 12:00", LocalDate(1999, 12, 31, 12, 0)},
-      {"00/02/29 12:00", LocalDate(2000, 2, 29, 12, 0)},
-      {"06/07/20 24:00", LocalDate(2006, 7, 21, 0, 0)},
-      {"06/07/31 24:00", LocalDate(2006, 8, 1, 0, 0)},
-      {"10:13:40", LocalDate(1899, 12, 30, 10, 13, 40)},
-      {"10:24:00", LocalDate(1899, 12, 30, 10, 24, 0)},
-  };
-  for (const auto& c : cases) {
-    auto d = TextToDate(c.text);
-    ASSERT_TRUE(d.has_value()) << c.text;
-    EXPECT_NEAR(*d, c.date, 1e-9) << c.text;
-  }
-  EXPECT_FALSE(TextToDate("X").has_value());
-  EXPECT_FALSE(TextToDate("06/13/20 10:00").has_value());
 }
 
 TEST(DataFileText, NumbersInTheirPatterns) {

@@ -4,10 +4,10 @@
 #include <QGridLayout>
 
 #include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "platform/Clock.h"
 #include "server/qt/frmServer.h"
-#include "store/DateSerial.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 
 #include "FakeSerialPort.h"
 #include "TestSupport.h"
-#include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "platform/FakeTimers.h"
 #include "platform/Registry.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "app/StartupSwitches.h"
 #include "app/qt/frmSplash.h"
