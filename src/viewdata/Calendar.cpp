@@ -23,9 +23,17 @@ constexpr int64_t kSerialEpoch = -25569;
 int PreviousMonth(int month) { return month == 1 ? 12 : month - 1; }
 
 int DayOfPreviousDate(int year, int month, int day) {
-  if (day > 1) return day - 1;
-  if (month == 1) return DaysInMonth(12, year - 1);
-  return DaysInMonth(month - 1, year);
+  // A day of 0 or less counts back into the months before.
+  while (day < 2) {
+    if (month < 2) {
+      month = 12;
+      --year;
+    } else {
+      --month;
+    }
+    day += DaysInMonth(month, year);
+  }
+  return day - 1;
 }
 
 int DaysInMonth(int month, int year) {

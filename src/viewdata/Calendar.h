@@ -14,7 +14,9 @@ struct CivilDate {
 
 // 12 for 1, otherwise month - 1.
 int PreviousMonth(int month);
-// Day of month of the date one day before (year, month, day).
+// Day of month of the date one day before (year, month, day); a day of 0
+// or less counts back into the previous month (day 0 of March is the last
+// of February).
 int DayOfPreviousDate(int year, int month, int day);
 // Days of `month` (0..12) in `year`: 0 for month 0 and for any month
 // outside 1..12; February has 29 days when the year is divisible by 4.

@@ -23,6 +23,10 @@ TEST(Calendar, PreviousMonthAndDay) {
   EXPECT_EQ(DayOfPreviousDate(2004, 3, 1), 29);
   EXPECT_EQ(DayOfPreviousDate(2006, 1, 1), 31);
   EXPECT_EQ(DayOfPreviousDate(2006, 5, 17), 16);
+  // Day 0 is the last day of the month before: the day before it is one less.
+  EXPECT_EQ(DayOfPreviousDate(2006, 3, 0), 27);
+  EXPECT_EQ(DayOfPreviousDate(2008, 3, 0), 28);
+  EXPECT_EQ(DayOfPreviousDate(2007, 1, 0), 30);
 }
 
 TEST(Calendar, DayOfYearIndex) {
