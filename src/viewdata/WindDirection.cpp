@@ -113,10 +113,12 @@ void ComputeWindDirectionFrequency(const Series& speeds, const TextSeries& names
       --n;
       continue;
     }
+    // Only the 16 points share the total: "-", "X", "-999" or any other
+    // text carries no direction and leaves it, so the sectors sum to 100.
     const int k = CompassSectorOfName(names[i]);
     if (k >= 0) {
       ++count[k];
-    } else if (names[i] == kNoDirection || names[i] == "X") {
+    } else {
       --n;
     }
   }

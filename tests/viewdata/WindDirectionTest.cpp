@@ -110,8 +110,11 @@ TEST(WindDirection, FrequencyLeavesCalmAndDirectionlessRecordsOut) {
   EXPECT_FLOAT_EQ(percent[0], 50.0f);
   EXPECT_FLOAT_EQ(percent[4], 50.0f);
 
-  ComputeWindDirectionFrequency(Series{1.0f, 1.0f}, TextSeries{"N", "-999"}, percent);
-  EXPECT_FLOAT_EQ(percent[0], 50.0f);
+  // A text that is none of the 16 points leaves the total like "-" and "X":
+  // the shares of the counted records sum to 100.
+  ComputeWindDirectionFrequency(Series{1.0f, 1.0f, 1.0f, 1.0f},
+                                TextSeries{"N", "-999", "", "nne"}, percent);
+  EXPECT_FLOAT_EQ(percent[0], 100.0f);
   for (int k = 1; k < kCompassPoints; ++k) EXPECT_EQ(percent[k], 0.0f) << k;
 
   ComputeWindDirectionFrequency(Series{3.0f, 3.0f, 3.0f}, TextSeries{"SW", "X", "SW"}, percent);
