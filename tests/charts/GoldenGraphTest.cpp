@@ -1,23 +1,72 @@
-// A complete detailed daily temperature graph, drawn on the recording
-// surface, against its display list. Regenerate after an intended change
-// with ORVANE_UPDATE_GOLDEN=1 and review the difference.
+// Complete report graphs drawn on the recording surface against their
+// display lists: one file per report family. Regenerate after an intended
+// change with ORVANE_UPDATE_GOLDEN=1 and review the difference.
 #include <cstdlib>
 
 #include "ChartFixture.h"
 #include "DailyScene.h"
+#include "charts/DrawGraph.h"
 
 namespace orvane {
 namespace {
 
-const std::string kGolden = std::string(ORVANE_TEST_DATA_DIR) + "/charts/detail_temp_graph.txt";
+std::string Golden(const std::string& name) {
+  return std::string(ORVANE_TEST_DATA_DIR) + "/charts/" + name;
+}
 
-TEST_F(ChartFixture, DetailedDailyTemperatureGraphMatchesItsDisplayList) {
+void ExpectGolden(const std::string& file, const std::string& dump) {
+  if (std::getenv("ORVANE_UPDATE_GOLDEN")) test::WriteFileBytes(Golden(file), dump);
+  EXPECT_EQ(dump, test::ReadFileBytes(Golden(file))) << file;
+}
+
+class GoldenGraph : public ChartFixture {
+ protected:
+  // The graphs on `boxes` of a report, one after the other in one list.
+  std::string Draw(ReportFamily family, const std::vector<int>& boxes, const GraphData& data) {
+    std::string dump;
+    for (int box : boxes) {
+      platform::RecordingSurface target(9900, 3300);
+      const GraphDef* def = FindGraphDef(family, box);
+      EXPECT_NE(def, nullptr) << box;
+      if (!def) continue;
+      DrawGraph(target, *def, data, ScreenPlacement(family), engine);
+      dump += "# box " + std::to_string(box) + "\n" + target.Dump();
+    }
+    return dump;
+  }
+};
+
+TEST_F(GoldenGraph, DetailedDailyTemperatureGraphMatchesItsDisplayList) {
   platform::RecordingSurface target(9900, 3300);
-  const auto elements = scene::ElevenElements();
-  scene::DrawDailyGraph(engine, target, elements[0], scene::DayDTypes());
-  const std::string dump = target.Dump();
-  if (std::getenv("ORVANE_UPDATE_GOLDEN")) test::WriteFileBytes(kGolden, dump);
-  EXPECT_EQ(dump, test::ReadFileBytes(kGolden));
+  scene::Arrays day = scene::DetailDay();
+  DrawGraph(target, *FindGraphDef(ReportFamily::Detail, 0), day.Data({2006, 7, 20}),
+            ScreenPlacement(ReportFamily::Detail), engine);
+  ExpectGolden("detail_temp_graph.txt", target.Dump());
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+// Rain bars regrouped into 30-minute totals, and the direction line.
+TEST_F(GoldenGraph, DetailedDailyReport) {
+  scene::Arrays day = scene::DetailDay();
+  ExpectGolden("report_detail.txt", Draw(ReportFamily::Detail, {3, 7}, day.Data({2006, 7, 20})));
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(GoldenGraph, DailyReport) {
+  scene::Arrays days = scene::Weather(72);
+  ExpectGolden("report_day.txt", Draw(ReportFamily::Day, {0, 3}, days.Data({2008, 3, 1})));
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(GoldenGraph, MonthlyReport) {
+  scene::Arrays days = scene::Weather(59);  // February and March 2007
+  ExpectGolden("report_month.txt", Draw(ReportFamily::Month, {0, 7, 14}, days.Data({2007, 3, 5})));
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(GoldenGraph, YearlyReport) {
+  scene::Arrays periods = scene::Weather(36);
+  ExpectGolden("report_year.txt", Draw(ReportFamily::Year, {1, 7, 15}, periods.Data({2006, 7, 5})));
   EXPECT_TRUE(messages.boxes.empty());
 }
 

@@ -1,0 +1,114 @@
+// Draws every graph and wind rose of each report on image surfaces the size
+// of the report's graph boxes, from data files written with the simulator's
+// weather and loaded by the report tables, as a view rebuild does on every
+// resize, every change of date and every 5 s during collection.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "../tests/charts/StationFiles.h"
+#include "app/Settings.h"
+#include "charts/ReportGraphs.h"
+#include "platform/CivilCalendar.h"
+#include "platform/qt/ImageSurface.h"
+#include "viewdata/ObservationArrays.h"
+#include "viewdata/PeriodExtraction.h"
+#include "viewdata/ReportTables.h"
+
+namespace {
+
+using namespace orvane;
+
+constexpr int kGroup = 1;
+constexpr int kStation = 1;
+constexpr CivilDate kShown{2006, 9, 20};
+
+double SerialOf(const CivilDate& d) {
+  return static_cast<double>(platform::DaysFromCivil(d.year, d.month, d.day) + 25569);
+}
+
+// The station's files in a temporary folder, loaded by the tables.
+class Station {
+ public:
+  Station() {
+    dir_ = std::filesystem::temp_directory_path() / "orvane-bench-charts";
+    std::filesystem::create_directories(dir_);
+    scene::WriteStationFiles(dir_.string(), kShown, kGroup, kStation);
+    ViewDataFolder = dir_.string();
+    PluvetInfo& p = Setting.Groups[kGroup].Pluvets[kStation];
+    p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
+  }
+  ~Station() { std::filesystem::remove_all(dir_); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// The boxes of a report: 660 x 220 pixels, the roses 400 x 360.
+struct Boxes {
+  std::vector<std::unique_ptr<platform::ImageSurface>> surfaces;
+  ReportBoxes boxes{};
+  explicit Boxes(int count) {
+    for (int i = 0; i < count; ++i) {
+      const bool rose = i == 8 || i == 11;
+      surfaces.push_back(std::make_unique<platform::ImageSurface>(rose ? 400 : 660, rose ? 360 : 220));
+      boxes[static_cast<size_t>(i)] = surfaces.back().get();
+    }
+  }
+};
+
+void Run(benchmark::State& state, ReportFamily family, int boxCount) {
+  Boxes boxes(boxCount);
+  const GraphData data =
+      family == ReportFamily::Detail ? RawGraphData(kShown) : ViewGraphData(kShown);
+  const ReportSensors sensors{true, true};
+  for (auto _ : state) {
+    DrawReportGraphs(family, boxes.boxes, data, sensors);
+    benchmark::DoNotOptimize(boxes.surfaces.back()->Image().constBits());
+  }
+}
+
+void BM_DetailedDailyReportGraphs(benchmark::State& state) {
+  Station station;
+  MakeDetailTable(SerialOf(kShown), kGroup, kStation);
+  Run(state, ReportFamily::Detail, 13);
+}
+BENCHMARK(BM_DetailedDailyReportGraphs)->Unit(benchmark::kMillisecond);
+
+void BM_DailyReportGraphs(benchmark::State& state) {
+  Station station;
+  MakeDayTable(SerialOf(kShown), kGroup, kStation);
+  LoadThreeDaysHourlyData(SerialOf(kShown), kGroup, kStation);
+  Run(state, ReportFamily::Day, 13);
+}
+BENCHMARK(BM_DailyReportGraphs)->Unit(benchmark::kMillisecond);
+
+void BM_MonthlyReportGraphs(benchmark::State& state) {
+  Station station;
+  MakeMonthTable(SerialOf(kShown), kGroup, kStation);
+  LoadTwoMonthsDailyData(SerialOf(kShown), kGroup, kStation);
+  Run(state, ReportFamily::Month, 16);
+}
+BENCHMARK(BM_MonthlyReportGraphs)->Unit(benchmark::kMillisecond);
+
+void BM_YearlyReportGraphs(benchmark::State& state) {
+  Station station;
+  MakeYearTable(SerialOf(kShown), kGroup, kStation);
+  Run(state, ReportFamily::Year, 16);
+}
+BENCHMARK(BM_YearlyReportGraphs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

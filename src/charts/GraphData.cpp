@@ -1,0 +1,41 @@
+#include "charts/GraphData.h"
+
+#include "viewdata/ObservationArrays.h"
+
+namespace orvane {
+
+Series* GraphData::Values(GraphArray a) const {
+  const auto i = static_cast<size_t>(a);
+  return i < kGraphValueArrays ? values[i] : nullptr;
+}
+
+TextSeries* GraphData::Names(GraphArray a) const {
+  const auto i = static_cast<size_t>(a);
+  return IsNameArray(a) && i - kGraphValueArrays < kGraphNameArrays ? names[i - kGraphValueArrays]
+                                                                    : nullptr;
+}
+
+GraphData RawGraphData(const CivilDate& date) {
+  GraphData d;
+  d.values = {&RawTemp,     &RawGTemp,      &RawHumi,        &RawDPoint,   &RawAtmo,
+              &RawWind,     &RawMaxWind,    &RawRain,        &RawSun,      &RawWDir,
+              &RawMaxWindDir, &RawMaxTemp,  &RawAvgTemp,     &RawMinTemp,  &RawNetRadiation,
+              &RawEvaporation, &RawSunshine, &RawPossibleSun};
+  d.names = {&RawModeWindDirName, &RawMaxWindDirName};
+  d.dtypes = &RawDType;
+  d.date = date;
+  return d;
+}
+
+GraphData ViewGraphData(const CivilDate& date) {
+  GraphData d;
+  d.values = {&ViewTemp,      &ViewGTemp,     &ViewHumi,       &ViewDPoint,   &ViewAtmo,
+              &ViewWind,      &ViewMaxWind,   &ViewRain,       &ViewSun,      &ViewWDir,
+              &ViewMaxWindDir, &ViewMaxTemp,  &ViewAvgTemp,    &ViewMinTemp,  &ViewNetRadiation,
+              &ViewEvaporation, &ViewSunshine, &ViewPossibleSun};
+  d.names = {&ViewModeWindDirName, &ViewMaxWindDirName};
+  d.date = date;
+  return d;
+}
+
+}  // namespace orvane

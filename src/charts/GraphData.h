@@ -1,0 +1,45 @@
+#pragma once
+// What a report graph or wind rose reads: the observation arrays of one
+// report, named by element, and the date of the view. The direction graphs
+// of the detailed daily and daily reports write their calm fill back into
+// the direction arrays (the roses and printed wind pages of the same view
+// read it), so the arrays are reached through non-const pointers.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "viewdata/Calendar.h"
+#include "viewdata/SeriesStats.h"
+
+namespace orvane {
+
+enum class GraphArray : uint8_t {
+  // Value arrays.
+  Temp, GTemp, Humi, DPoint, Atmo, Wind, MaxWind, Rain, Sun, WDir, MaxWindDir,
+  MaxTemp, AvgTemp, MinTemp, NetRadiation, Evaporation, Sunshine, PossibleSun,
+  // Name arrays (16-point English names).
+  ModeWindDirName, MaxWindDirName,
+};
+inline constexpr size_t kGraphValueArrays = 18;
+inline constexpr size_t kGraphNameArrays = 2;
+
+constexpr bool IsNameArray(GraphArray a) {
+  return static_cast<size_t>(a) >= kGraphValueArrays;
+}
+
+struct GraphData {
+  std::array<Series*, kGraphValueArrays> values{};     // null: not part of this report
+  std::array<TextSeries*, kGraphNameArrays> names{};
+  const Series* dtypes = nullptr;  // recording interval of each ten-minute slot
+  CivilDate date;                  // the date of the view
+
+  Series* Values(GraphArray a) const;
+  TextSeries* Names(GraphArray a) const;
+};
+
+// The Raw arrays (the detailed daily report, after its table is built).
+GraphData RawGraphData(const CivilDate& date);
+// The View arrays (the daily, monthly and yearly reports, after their loads).
+GraphData ViewGraphData(const CivilDate& date);
+
+}  // namespace orvane

@@ -1,0 +1,52 @@
+#pragma once
+// The element graphs of the four reports as data. A GraphDef names the box
+// a graph is drawn on, its title, its quantity kind and its series; the
+// report family supplies everything the graphs of one report share (set A
+// or B, margins, bar gap and cells, the x axis). DrawGraph (DrawGraph.h)
+// reads one definition and makes the engine calls; screen and printed
+// pages draw the same definitions.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "charts/GraphData.h"
+#include "platform/DrawSurface.h"
+#include "viewdata/ReportColumns.h"
+
+namespace orvane {
+
+// Detailed daily: 144 ten-minute slots of one day (set A).
+// Day: 72 hours of the shown day and the two before it.
+// Month: the days of the previous and the shown month.
+// Year: the 36 ten-day periods of the year.
+enum class ReportFamily : uint8_t { Detail, Day, Month, Year };
+
+enum class SeriesForm : uint8_t { Line, Bars };
+
+struct GraphSeriesDef {
+  // Legend text. Bars of the detailed daily report get "(10分)", "(30分)" or
+  // "(60分)" after it by the day's longest recording interval.
+  std::string name;
+  GraphArray values;
+  platform::Color color = 0;
+  SeriesForm form = SeriesForm::Line;
+};
+
+struct GraphDef {
+  ReportFamily family = ReportFamily::Detail;
+  int box = 0;  // index among the report's graph boxes
+  std::string title;
+  int16_t kind = 0;  // ElementKind: unit conversion and value scale
+  std::vector<GraphSeriesDef> series;  // registration (and legend) order
+  SensorNeed need = SensorNeed::Always;
+  // Direction graphs: the speed array whose calm entries (0 to 0.2 m/s)
+  // take the direction of the last entry before them that has a speed.
+  std::optional<GraphArray> calmSpeed;
+};
+
+// The graphs of one report, in the order of their boxes.
+const std::vector<GraphDef>& ReportGraphDefs(ReportFamily family);
+// The graph of a report on box `box`, or null (the rose boxes 8 and 11).
+const GraphDef* FindGraphDef(ReportFamily family, int box);
+
+}  // namespace orvane

@@ -1,0 +1,102 @@
+#include "charts/ReportGraphs.h"
+
+#include "app/Settings.h"
+#include "charts/DrawGraph.h"
+#include "charts/ReportRoses.h"
+
+namespace orvane {
+namespace {
+
+constexpr SensorNeed kAll = SensorNeed::Always;
+constexpr SensorNeed kWind = SensorNeed::Wind;
+constexpr SensorNeed kGround = SensorNeed::GroundTemp;
+
+bool Wanted(SensorNeed need, const ReportSensors& sensors) {
+  switch (need) {
+    case SensorNeed::Always: return true;
+    case SensorNeed::Wind: return sensors.wind;
+    case SensorNeed::GroundTemp: return sensors.groundTemp;
+  }
+  return false;
+}
+
+void DrawBox(ReportFamily family, int box, platform::DrawSurface& surface, const GraphData& data,
+             ChartEngine& engine) {
+  if (const GraphDef* graph = FindGraphDef(family, box)) {
+    DrawGraph(surface, *graph, data, ScreenPlacement(family), engine);
+  } else if (const RoseDef* rose = FindRoseDef(family, box)) {
+    DrawReportRose(surface, *rose, data);
+  }
+}
+
+}  // namespace
+
+const std::vector<ReportDrawStep>& ReportDrawOrder(ReportFamily family) {
+  // temperature, humidity, dew point, pressure, rain, solar | speed,
+  // direction, rose, gust, gust direction, rose | ground temperature
+  static const std::vector<ReportDrawStep> detail = {
+      {0, kAll},   {1, kAll},   {2, kAll},    {4, kAll},    {3, kAll},    {5, kAll},
+      {6, kWind},  {7, kWind},  {8, kWind},   {9, kWind},   {10, kWind},  {11, kWind},
+      {12, kGround}};
+  // temperature, rain, humidity, dew point, pressure, solar | as above
+  static const std::vector<ReportDrawStep> day = {
+      {0, kAll},   {3, kAll},   {1, kAll},    {2, kAll},    {4, kAll},    {5, kAll},
+      {6, kWind},  {7, kWind},  {8, kWind},   {9, kWind},   {10, kWind},  {11, kWind},
+      {12, kGround}};
+  // temperature, rain, humidity, dew point, pressure, net radiation,
+  // evaporation, solar, sunshine | speed, gust, both roses, both direction
+  // graphs | ground temperature
+  static const std::vector<ReportDrawStep> period = {
+      {0, kAll},   {3, kAll},   {1, kAll},    {2, kAll},    {4, kAll},    {12, kAll},
+      {13, kAll},  {5, kAll},   {7, kAll},    {6, kWind},   {9, kWind},   {8, kWind},
+      {11, kWind}, {14, kWind}, {15, kWind},  {10, kGround}};
+  switch (family) {
+    case ReportFamily::Detail: return detail;
+    case ReportFamily::Day: return day;
+    case ReportFamily::Month:
+    case ReportFamily::Year: return period;
+  }
+  return detail;
+}
+
+ReportSensors StationSensors(int group, int station) {
+  if (group < 1 || group > kGroupCount || station < 1 || station > kPluvetCount) return {};
+  const PluvetInfo& p = Setting.Groups[group].Pluvets[station];
+  return {p.WindSensor == -1, p.GroundTempSensor == -1};
+}
+
+void DrawReportGraphs(ReportFamily family, const ReportBoxes& boxes, const GraphData& data,
+                      const ReportSensors& sensors, ChartEngine& engine) {
+  for (const ReportDrawStep& step : ReportDrawOrder(family)) {
+    platform::DrawSurface* box = boxes[static_cast<size_t>(step.box)];
+    if (box && Wanted(step.need, sensors)) DrawBox(family, step.box, *box, data, engine);
+  }
+}
+
+void DrawReportBox(ReportFamily family, int box, platform::DrawSurface& surface, double viewDate) {
+  const CivilDate date = CivilDateFromSerial(viewDate);
+  DrawBox(family, box, surface,
+          family == ReportFamily::Detail ? RawGraphData(date) : ViewGraphData(date), Chart());
+}
+
+void DrawDetailReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
+                            const ReportSensors& sensors) {
+  DrawReportGraphs(ReportFamily::Detail, boxes, RawGraphData(date), sensors);
+}
+
+void DrawDayReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
+                         const ReportSensors& sensors) {
+  DrawReportGraphs(ReportFamily::Day, boxes, ViewGraphData(date), sensors);
+}
+
+void DrawMonthReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
+                           const ReportSensors& sensors) {
+  DrawReportGraphs(ReportFamily::Month, boxes, ViewGraphData(date), sensors);
+}
+
+void DrawYearReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
+                          const ReportSensors& sensors) {
+  DrawReportGraphs(ReportFamily::Year, boxes, ViewGraphData(date), sensors);
+}
+
+}  // namespace orvane

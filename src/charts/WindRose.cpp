@@ -1,0 +1,185 @@
+#include "charts/WindRose.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "app/Settings.h"
+#include "viewdata/Units.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr platform::Color kPolygon = 0x22DD22;  // (34, 221, 34)
+constexpr platform::Color kTitle = platform::Rgb(105, 105, 105);
+constexpr platform::Color kLabel = platform::Rgb(0, 0, 0);
+constexpr double kMarker = 20;  // half the side of a corner mark
+constexpr double kClip = 60;    // percentages from here on lie on the outer ring
+
+struct Offset {
+  double dx, dy;
+};
+
+// A compass label: its three texts, where it stands and how far its text
+// is moved from there in each style. Cardinal points stand at fixed places
+// beside the outer ring; the others at the outer ring's point at the angle
+// turns * pi (counter-clockwise from east).
+struct CompassLabel {
+  const char* english;
+  const char* japanese;
+  const char* degrees;
+  double turns;  // 0: a cardinal point
+  Offset offset[3];
+};
+
+// In drawing order; the cardinal offsets are from the centre with R added
+// where the text stands outside the ring (see CardinalAt).
+constexpr CompassLabel kLabels[] = {
+    {"W", "西", "270", 0, {{-200, -50}, {-200, -50}, {-300, -50}}},
+    {"E", "東", "90", 0, {{50, -100}, {50, -100}, {50, -100}}},
+    {"N", "北", "0", 0, {{-50, -200}, {-50, -200}, {-50, -200}}},
+    {"S", "南", "180", 0, {{-50, 50}, {-50, 50}, {-150, 50}}},
+    {"NW", "北西", "315", 0.75, {{-300, -100}, {-400, -100}, {-400, -100}}},
+    {"NE", "北東", "45", 0.25, {{50, -50}, {50, -50}, {50, -50}}},
+    {"SW", "南西", "225", 1.25, {{-300, 100}, {-400, 0}, {-400, 100}}},
+    {"SE", "南東", "135", 1.75, {{50, 50}, {50, -50}, {50, 50}}},
+    {"ENE", "東北東", "67.5", 0.125, {{50, -50}, {50, -50}, {50, -50}}},
+    {"NNE", "北北東", "22.5", 0.375, {{50, -100}, {50, -100}, {50, -100}}},
+    {"NNW", "北北西", "337.5", 0.625, {{-450, -100}, {-700, -100}, {-550, -100}}},
+    {"WNW", "西北西", "292.5", 0.875, {{-450, -50}, {-650, -50}, {-550, -50}}},
+    {"WSW", "西南西", "247.5", 1.125, {{-450, 0}, {-650, 0}, {-550, 0}}},
+    {"SSW", "南南西", "202.5", 1.375, {{-450, 0}, {-650, 0}, {-550, 0}}},
+    {"SSE", "南南東", "157.5", 1.625, {{50, 0}, {50, 0}, {50, 0}}},
+    {"ESE", "東南東", "112.5", 1.875, {{50, 0}, {50, 0}, {50, 0}}},
+};
+
+struct Centre {
+  double x, y, r;
+  // The point at distance d and angle a (radians, counter-clockwise from east).
+  double X(double d, double a) const { return x + d * std::cos(a); }
+  double Y(double d, double a) const { return y - d * std::sin(a); }
+};
+
+void SetFont(platform::DrawSurface& t, bool bold, double size, platform::Color color) {
+  t.SetFontName("ＭＳ ゴシック");
+  t.SetFontBold(bold);
+  t.SetFontSize(size);
+  t.SetForeColor(color);
+}
+
+void PrintAt(platform::DrawSurface& t, double x, double y, const std::string& text) {
+  t.MoveTo(x, y);
+  t.Print(text);
+}
+
+void DrawRings(platform::DrawSurface& t, const Centre& c) {
+  const platform::Color pen = t.ForeColor();
+  const double step = kPi / 8;
+  for (int k = 1; k <= 4; ++k) {
+    const double r = k * c.r / 4;
+    for (int j = 0; j < kCompassPoints; ++j) {
+      const int next = (j + 1) % kCompassPoints;  // the last side closes the ring
+      t.Line(c.X(r, j * step), c.Y(r, j * step), c.X(r, next * step), c.Y(r, next * step), pen);
+    }
+  }
+  for (int j = 0; j < 8; ++j) {
+    const double a = j * step;
+    t.Line(c.X(c.r, a), c.Y(c.r, a), c.X(-c.r, a), c.Y(-c.r, a), pen);
+  }
+}
+
+void DrawPolygon(platform::DrawSurface& t, const Centre& c, const RosePercentages& percent) {
+  double xs[kCompassPoints];
+  double ys[kCompassPoints];
+  for (int j = 0; j < kCompassPoints; ++j) {
+    const double p = std::min(static_cast<double>(percent[static_cast<size_t>(j)]), kClip);
+    const double r = (p / 20 + 1) * c.r / 4;
+    const double a = (0.5 - j * 0.125) * kPi;  // north up, clockwise
+    xs[j] = c.X(r, a);
+    ys[j] = c.Y(r, a);
+  }
+  auto mark = [&](int j) {
+    t.FilledBox(xs[j] + kMarker, ys[j] + kMarker, xs[j] - kMarker, ys[j] - kMarker, kPolygon);
+  };
+  for (int j = 0; j < kCompassPoints - 1; ++j) {
+    mark(j);
+    t.Line(xs[j], ys[j], xs[j + 1], ys[j + 1], kPolygon);
+  }
+  t.LineTo(xs[0], ys[0], kPolygon);
+  mark(kCompassPoints - 1);
+}
+
+void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const RoseStyle& rose) {
+  static const char* const kRings[4] = {"0%", "20%", "40%", "60%"};
+  for (int k = 1; k <= 4; ++k) PrintAt(t, c.x + k * c.r / 4, c.y + 30, kRings[k - 1]);
+
+  for (const CompassLabel& label : kLabels) {
+    const char* text = style == 0 ? label.english : style == 1 ? label.japanese : label.degrees;
+    const Offset o = label.offset[std::min(style, 2)];
+    double x = 0;
+    double y = 0;
+    if (label.turns != 0) {
+      x = c.X(c.r, label.turns * kPi) + o.dx;
+      y = c.Y(c.r, label.turns * kPi) + o.dy;
+    } else {
+      // Cardinal points: W left of the ring, E right of it, N above, S below.
+      const char first = label.english[0];
+      x = c.x + o.dx + (first == 'W' ? -c.r : first == 'E' ? c.r : 0);
+      y = c.y + o.dy + (first == 'N' ? -c.r : first == 'S' ? c.r : 0);
+      if (first == 'S' && style == 2) x = c.x + rose.southDegreesX;
+    }
+    PrintAt(t, x, y, text);
+  }
+}
+
+}  // namespace
+
+double RoseRadius(const RoseBox& box) {
+  return std::min(box.width / 2, box.height / 2) - 600;
+}
+
+void DrawWindRose(platform::DrawSurface& target, const RoseBox& box,
+                  const RosePercentages& percent, const RoseCaption& caption,
+                  const RoseStyle& style) {
+  if (style.clear) target.Cls();
+  const Centre c{box.left + box.width / 2, box.top + box.height / 2, RoseRadius(box)};
+  // Too small a box would draw the rose mirrored through its centre.
+  const bool fits = c.r > 0;
+
+  target.SetDrawWidth(1);
+  if (fits) {
+    DrawRings(target, c);
+    target.SetDrawWidth(style.polygonWidth);
+    DrawPolygon(target, c, percent);
+    target.SetDrawWidth(1);
+  }
+
+  if (style.setFonts) SetFont(target, true, 9, kTitle);
+  const double titleY = c.y - c.r - style.titleRise;
+  PrintAt(target, c.x - caption.titleLeft, titleY, caption.title);
+  if (!caption.dateText.empty()) PrintAt(target, caption.dateX, titleY, caption.dateText);
+
+  if (fits) {
+    if (style.setFonts) SetFont(target, false, 10, kLabel);
+    const int labelStyle = style.labelStyle ? *style.labelStyle : GraphUnit[kKindWindDirName];
+    DrawLabels(target, c, labelStyle == 0 || labelStyle == 1 ? labelStyle : 2, style);
+  } else if (style.setFonts) {
+    SetFont(target, false, 10, kLabel);
+  }
+
+  if (style.frame) {
+    target.SetForeColor(0);
+    target.SetDrawWidth(1);
+    target.Box(box.left, box.top, box.left + box.width, box.top + box.height, 0);
+  }
+}
+
+void DrawWindRose(platform::DrawSurface& target, const RosePercentages& percent,
+                  const std::string& title, double titleLeft, const std::string& dateText,
+                  double dateLeft) {
+  const RoseBox box{0, 0, target.Width(), target.Height()};
+  DrawWindRose(target, box, percent, RoseCaption{title, titleLeft, dateText, box.width - dateLeft});
+}
+
+}  // namespace orvane
