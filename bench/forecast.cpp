@@ -2,9 +2,14 @@
 // rebuilt together on every view refresh; with 26 years of history they
 // read some 80 month and year files. Cold: every model parses its own
 // files, or a fresh cache shares them; warm: the cache already holds them.
+// The view benchmarks add what a view build does beyond the models: its
+// own observation reads and the drawing of every picture (800 x 330 pixels,
+// the size of a forecast tab).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <QGuiApplication>
 
 #include <cmath>
 #include <cstdint>
@@ -13,10 +18,15 @@
 #include <fstream>
 #include <string>
 
+#include "forecast/DayForecastDrawing.h"
 #include "forecast/DayForecastModel.h"
+#include "forecast/DayForecastView.h"
 #include "forecast/ForecastFileCache.h"
+#include "forecast/TwelveMonthDrawing.h"
+#include "forecast/TwelveMonthView.h"
 #include "forecast/YearForecastModel.h"
 #include "platform/TextCodec.h"
+#include "platform/qt/ImageSurface.h"
 
 namespace {
 
@@ -167,6 +177,80 @@ void BM_FiveForecastsWarmCache(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveForecastsWarmCache)->Unit(benchmark::kMillisecond);
 
+// The whole 24-hour view: observations, the four models and four pictures.
+void BuildAndDrawDayViews(ForecastFileCache* cache, platform::ImageSurface& picture, benchmark::State& state) {
+  const DayViewRequest request{TheStation().folder(), kLastYear, 7, 20, 14, 1, 1};
+  const DayForecastViewSet set = BuildDayForecastViews(request, true, cache);
+  for (const DayForecastView& v : set.views) {
+    if (!v.hasForecast()) state.SkipWithError("a 24-hour view found no data");
+    DrawDayForecastView(picture, v);
+  }
+}
+
+void BM_DayForecastViewCold(benchmark::State& state) {
+  TheStation();
+  platform::ImageSurface picture(800, 330);
+  for (auto _ : state) {
+    ForecastFileCache cache;
+    BuildAndDrawDayViews(&cache, picture, state);
+  }
+}
+BENCHMARK(BM_DayForecastViewCold)->Unit(benchmark::kMillisecond);
+
+void BM_DayForecastViewWarm(benchmark::State& state) {
+  TheStation();
+  platform::ImageSurface picture(800, 330);
+  ForecastFileCache cache;
+  BuildAndDrawDayViews(&cache, picture, state);
+  for (auto _ : state) BuildAndDrawDayViews(&cache, picture, state);
+}
+BENCHMARK(BM_DayForecastViewWarm)->Unit(benchmark::kMillisecond);
+
+// A resize: the four pictures drawn again from the built views.
+void BM_DayForecastViewRedraw(benchmark::State& state) {
+  platform::ImageSurface picture(800, 330);
+  const DayForecastViewSet set =
+      BuildDayForecastViews(DayViewRequest{TheStation().folder(), kLastYear, 7, 20, 14, 1, 1}, true, nullptr);
+  for (auto _ : state) {
+    for (const DayForecastView& v : set.views) DrawDayForecastView(picture, v);
+  }
+}
+BENCHMARK(BM_DayForecastViewRedraw)->Unit(benchmark::kMillisecond);
+
+void BuildAndDrawTwelveMonths(ForecastFileCache* cache, platform::ImageSurface& picture, benchmark::State& state) {
+  const TwelveMonthView v =
+      BuildTwelveMonthView(TwelveMonthRequest{TheStation().folder(), kLastYear, 7, 15, 1, 1}, cache);
+  if (!v.hasForecast()) state.SkipWithError("the 12-month view found no data");
+  DrawTwelveMonthView(picture, v);
+}
+
+void BM_TwelveMonthViewCold(benchmark::State& state) {
+  TheStation();
+  platform::ImageSurface picture(800, 400);
+  for (auto _ : state) {
+    ForecastFileCache cache;
+    BuildAndDrawTwelveMonths(&cache, picture, state);
+  }
+}
+BENCHMARK(BM_TwelveMonthViewCold)->Unit(benchmark::kMillisecond);
+
+void BM_TwelveMonthViewWarm(benchmark::State& state) {
+  TheStation();
+  platform::ImageSurface picture(800, 400);
+  ForecastFileCache cache;
+  BuildAndDrawTwelveMonths(&cache, picture, state);
+  for (auto _ : state) BuildAndDrawTwelveMonths(&cache, picture, state);
+}
+BENCHMARK(BM_TwelveMonthViewWarm)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// The pictures measure text with Qt's fonts, which need an application.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

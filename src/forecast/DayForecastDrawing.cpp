@@ -1,0 +1,145 @@
+#include "forecast/DayForecastDrawing.h"
+
+#include <string>
+
+#include "forecast/DayViewStyles.h"
+#include "forecast/ForecastDrawing.h"
+#include "viewdata/CellFormat.h"
+
+namespace orvane {
+
+namespace {
+
+using namespace forecast_colors;
+using platform::DrawSurface;
+
+constexpr int kGridEvery = 3;   // hours between time grid lines
+constexpr int kDateEvery = 6;   // hours between date and hour labels
+
+void DrawFrameAndGrids(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style) {
+  s.SetFillStyle(platform::FillStyle::Transparent);
+  s.SetDrawWidth(style.frameWidth);
+  s.Box(g.left, g.top, g.right, g.bottom, style.frameColor);
+
+  for (int k = kFirstHourOffset; k <= kLastHourOffset; k += kGridEvery) {
+    s.SetDrawWidth(1);
+    s.Line(g.x(k), g.top, g.x(k), g.bottom + 8, kDarkBlue);
+    SetTextFont(s, k == 0 ? 10 : 8, k == 0);
+    PrintCentred(s, g.x(k), g.bottom + 12, std::to_string(k) + "h", kMagenta);
+    s.SetFontBold(false);
+  }
+
+  for (int i = 0; i < g.axis.lines(); ++i) {
+    const double v = g.axis.at(i);
+    const double y = g.y(v);
+    s.SetDrawWidth(1);
+    s.Line(g.left - 8, y, g.right, y, kDarkBlue);
+    SetTextFont(s, 10, false);
+    s.SetFontItalic(true);
+    const std::string label = FormatPattern(static_cast<float>(v), style.gridLabelFormat);
+    PrintAt(s, g.left - 8 - s.TextWidth(label) - 50, y - s.TextHeight(label) / 2, label, kDarkBlue);
+  }
+
+  s.SetFontSize(10);
+  s.SetFontItalic(false);
+  const std::string unit = style.axisUnit;
+  PrintAt(s, g.left - 8 - 0.8 * s.TextWidth(unit), g.y(g.axis.top) - 2 * s.TextHeight(unit), unit,
+          kDarkBlue);
+}
+
+void DrawObservedCurve(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style,
+                       const HourSeries& observed) {
+  auto limited = [&](float v) -> double {
+    if (style.drawLimit && v >= *style.drawLimit) return *style.drawLimit;
+    return v;
+  };
+  for (int k = kFirstHourOffset; k < kLastHourOffset; ++k) {
+    const float a = observed.at(k);
+    const float b = observed.at(k + 1);
+    if (a == kForecastMissing || b == kForecastMissing) continue;
+    if (g.x(k) > g.right || g.x(k + 1) > g.right) continue;
+    const double ya = OnPicture(g.y(limited(a)), g.height);
+    const double yb = OnPicture(g.y(limited(b)), g.height);
+    s.SetDrawWidth(1);
+    s.Line(g.x(k), ya, g.x(k + 1), yb, kGreen);
+    DrawMarker(s, g.x(k), ya, kGreen, kRed);
+    DrawMarker(s, g.x(k + 1), yb, kGreen, kRed);
+  }
+}
+
+void DrawForecastPoints(DrawSurface& s, const DayPlotGeometry& g, const DayForecastResult& forecast) {
+  for (int k = 1; k <= kLastHourOffset; ++k) {
+    const float v = forecast.series[static_cast<size_t>(k)];
+    if (v == kForecastMissing) continue;
+    const double y = g.y(v);
+    if (!(y >= g.top && y <= g.bottom)) continue;
+    s.SetDrawWidth(1);
+    DrawMarker(s, g.x(k), y, kDarkBlue, kYellow);
+  }
+}
+
+void DrawLegend(DrawSurface& s, const DayPlotGeometry& g) {
+  const double line = g.top - 210;
+  s.SetDrawWidth(1);
+  s.Line(g.right - 1000, line, g.right - 800, line, kGreen);
+  DrawMarker(s, g.right - 1000, line, kGreen, kRed);
+  DrawMarker(s, g.right - 800, line, kGreen, kRed);
+  SetTextFont(s, 9, false);
+  const std::string observed = "：実測値";
+  PrintAt(s, g.right - 740, line - s.TextHeight(observed) / 2, observed, kDarkBlue);
+
+  DrawMarker(s, g.right + 200, line, kDarkBlue, kYellow);
+  DrawMarker(s, g.right + 400, line, kDarkBlue, kYellow);
+  const std::string forecast = "：予測値";
+  PrintAt(s, g.right + 460, line - s.TextHeight(forecast) / 2, forecast, kDarkBlue);
+}
+
+void DrawDateLabels(DrawSurface& s, const DayPlotGeometry& g, const HourTable& hours) {
+  for (int k = kFirstHourOffset; k <= kLastHourOffset; k += kDateEvery) {
+    const HourSlot& slot = hours.at(k);
+    SetTextFont(s, k == 0 ? 10 : 8, k == 0);
+    const std::string date = std::to_string(slot.date.month) + "/" + std::to_string(slot.date.day);
+    PrintCentred(s, g.x(k), g.bottom + 325, date, kMagenta);
+    const std::string hour = std::to_string(slot.hour) + "時";
+    PrintCentred(s, g.x(k), g.bottom + 325 + s.TextHeight(hour), hour, kMagenta);
+  }
+  s.SetFontBold(false);
+}
+
+}  // namespace
+
+DayPlotGeometry::DayPlotGeometry(double w, double h, const ValueAxis& valueAxis)
+    : width(w), height(h), axis(valueAxis) {
+  const double plotW = 0.8 * w;
+  const double plotH = 0.62 * h;
+  left = (w - plotW) / 2;
+  right = left + plotW;
+  top = (h - plotH) / 2 + 25;
+  bottom = top + plotH;
+}
+
+double DayPlotGeometry::x(int k) const {
+  return left + (k - kFirstHourOffset) * (right - left) / (kLastHourOffset - kFirstHourOffset);
+}
+
+double DayPlotGeometry::y(double v) const {
+  const double span = axis.top - axis.low;
+  if (!(span > 0)) return bottom;
+  return bottom - (v - axis.low) * (bottom - top) / span;
+}
+
+void DrawDayForecastView(DrawSurface& s, const DayForecastView& view) {
+  const DayViewStyle& style = DayViewStyleOf(view.element);
+  const DayPlotGeometry g(s.Width(), s.Height(), view.axis);
+  s.Cls();
+  s.SetFontItalic(false);
+  DrawFrameAndGrids(s, g, style);
+  if (view.hasForecast()) {
+    DrawObservedCurve(s, g, style, view.observed);
+    DrawForecastPoints(s, g, view.forecast);
+  }
+  DrawLegend(s, g);
+  DrawDateLabels(s, g, view.hours);
+}
+
+}  // namespace orvane

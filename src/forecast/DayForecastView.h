@@ -1,0 +1,63 @@
+#pragma once
+// A built 24-hour forecast view: everything one element's tab shows, worked
+// out once per build (the month files read, the model run) so that a
+// redraw after a resize, and the printed forecast page, only read it.
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "forecast/DayObservations.h"
+#include "forecast/ForecastAxes.h"
+#include "forecast/ForecastCaptions.h"
+#include "forecast/ForecastHours.h"
+#include "forecast/ForecastTypes.h"
+
+namespace orvane {
+
+class ForecastFileCache;
+
+// The chosen station, date and clock hour (0..23) of a 24-hour view.
+struct DayViewRequest {
+  std::string dataFolder;
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int group = 0;
+  int station = 0;
+};
+
+struct DayForecastView {
+  DayElement element = DayElement::Temperature;
+  DayReference reference;
+  int group = 0;
+  int station = 0;
+  HourTable hours;
+  HourSeries observed;        // offsets -24..24
+  DayForecastResult forecast; // the element's own model run
+  ValueAxis axis;
+  ResultLine high;            // heading, highest value, its time ("-" without forecast)
+  ResultLine low;
+
+  bool hasForecast() const { return forecast.status == ForecastStatus::Ok; }
+  // The four result captions in the order of the element's labels.
+  std::array<std::string, 4> Captions() const;
+};
+
+// One element: reads the observations, runs the element's model.
+DayForecastView BuildDayForecastView(DayElement element, const DayViewRequest& request,
+                                     ForecastFileCache* cache);
+
+// The whole 24-hour view: temperature, solar radiation, humidity and, with
+// `withWind`, wind speed, each month file parsed once.
+struct DayForecastViewSet {
+  std::array<DayForecastView, 4> views;
+  bool windBuilt = false;
+  const DayForecastView& of(DayElement e) const { return views[static_cast<size_t>(e)]; }
+};
+DayForecastViewSet BuildDayForecastViews(const DayViewRequest& request, bool withWind,
+                                         ForecastFileCache* cache);
+// Views before any build: no observation, no forecast, "-" results.
+DayForecastViewSet EmptyDayForecastViews();
+
+}  // namespace orvane

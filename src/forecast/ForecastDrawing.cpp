@@ -1,0 +1,38 @@
+#include "forecast/ForecastDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+void DrawMarker(platform::DrawSurface& s, double x, double y, platform::Color outline,
+                platform::Color fill) {
+  s.SetFillStyle(platform::FillStyle::Solid);
+  s.SetFillColor(fill);
+  s.Circle(x, y, kMarkerRadius, outline);
+  s.SetFillStyle(platform::FillStyle::Transparent);
+}
+
+void SetTextFont(platform::DrawSurface& s, double points, bool bold) {
+  s.SetFontSize(points);
+  s.SetFontBold(bold);
+}
+
+void PrintAt(platform::DrawSurface& s, double x, double y, const std::string& text,
+             platform::Color color) {
+  s.SetForeColor(color);
+  s.MoveTo(x, y);
+  s.Print(text);
+}
+
+void PrintCentred(platform::DrawSurface& s, double x, double y, const std::string& text,
+                  platform::Color color) {
+  PrintAt(s, x - s.TextWidth(text) / 2, y, text, color);
+}
+
+double OnPicture(double y, double height) {
+  if (std::isnan(y)) return -10 * height;
+  return std::clamp(y, -10 * height, 11 * height);
+}
+
+}  // namespace orvane

@@ -1,0 +1,47 @@
+#pragma once
+// Drawing steps shared by the forecast views (and their printed pages):
+// markers, texts at a corner or centred on a point, and a guard that keeps
+// a value far outside its axis from reaching the device as a huge number.
+#include <string>
+
+#include "platform/DrawSurface.h"
+
+namespace orvane {
+
+namespace forecast_colors {
+using platform::Rgb;
+inline constexpr platform::Color kDarkBlue = Rgb(0, 0, 128);
+inline constexpr platform::Color kMagenta = Rgb(128, 0, 128);
+inline constexpr platform::Color kGreen = Rgb(0, 128, 0);
+inline constexpr platform::Color kRed = Rgb(255, 0, 0);
+inline constexpr platform::Color kBlue = Rgb(0, 0, 255);
+inline constexpr platform::Color kYellow = Rgb(255, 255, 0);
+inline constexpr platform::Color kLime = Rgb(0, 255, 0);
+inline constexpr platform::Color kDarkRed = Rgb(128, 0, 0);
+inline constexpr platform::Color kTeal = Rgb(0, 128, 128);
+inline constexpr platform::Color kBlack = Rgb(0, 0, 0);
+}  // namespace forecast_colors
+
+// Radius of every marker, in twips.
+inline constexpr double kMarkerRadius = 30;
+
+// A circle outlined in `outline` and filled with `fill`; the fill is
+// switched off again afterwards.
+void DrawMarker(platform::DrawSurface& s, double x, double y, platform::Color outline,
+                platform::Color fill);
+
+// Font size and weight of the next texts (the face is the surface's own).
+void SetTextFont(platform::DrawSurface& s, double points, bool bold);
+
+// `text` in `color` with its top-left corner at (x, y).
+void PrintAt(platform::DrawSurface& s, double x, double y, const std::string& text,
+             platform::Color color);
+// The same, centred horizontally on x.
+void PrintCentred(platform::DrawSurface& s, double x, double y, const std::string& text,
+                  platform::Color color);
+
+// y held within ten picture heights of the picture: a value far off its
+// axis is drawn off the picture all the same, without overflowing a device.
+double OnPicture(double y, double height);
+
+}  // namespace orvane

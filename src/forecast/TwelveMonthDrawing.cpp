@@ -1,0 +1,151 @@
+#include "forecast/TwelveMonthDrawing.h"
+
+#include <array>
+#include <string>
+
+#include "forecast/ForecastDrawing.h"
+
+namespace orvane {
+
+namespace {
+
+using namespace forecast_colors;
+using platform::Color;
+using platform::DrawSurface;
+
+constexpr int kGridEvery = 9;  // periods between vertical grid lines (three months)
+constexpr double kLowest = -20;
+constexpr double kHighest = 50;
+constexpr const char* kNote = "（現在の１旬前を 0 としています．）";
+
+void DrawFrameAndGrids(DrawSurface& s, const YearPlotGeometry& g) {
+  s.SetFillStyle(platform::FillStyle::Transparent);
+  s.SetDrawWidth(3);
+  s.Box(g.left, g.top, g.right, g.bottom, kDarkBlue);
+
+  for (int k = kFirstPeriodOffset; k <= kLastPeriodOffset; k += kGridEvery) {
+    s.SetDrawWidth(1);
+    s.Line(g.x(k), g.top, g.x(k), g.bottom + 8, kDarkBlue);
+    SetTextFont(s, k == 0 ? 10 : 8, k == 0);
+    PrintCentred(s, g.x(k), g.bottom + 12, std::to_string(k), kMagenta);
+    s.SetFontBold(false);
+  }
+
+  for (int v = static_cast<int>(kLowest); v <= static_cast<int>(kHighest); v += 10) {
+    s.SetDrawWidth(1);
+    s.Line(g.left - 8, g.y(v), g.right, g.y(v), kDarkBlue);
+    SetTextFont(s, 10, false);
+    s.SetFontItalic(true);
+    const std::string label = std::to_string(v);
+    PrintAt(s, g.left - 8 - s.TextWidth(label) - 50, g.y(v) - s.TextHeight(label) / 2, label, kDarkBlue);
+  }
+
+  s.SetFontSize(10);
+  s.SetFontItalic(false);
+  const std::string unit = "℃";
+  PrintAt(s, g.left - 8 - 0.8 * s.TextWidth(unit), g.top - 2 * s.TextHeight(unit), unit, kDarkBlue);
+}
+
+void DrawObserved(DrawSurface& s, const YearPlotGeometry& g, const PeriodSeries& series, Color fill) {
+  for (int k = kFirstPeriodOffset; k < kLastPeriodOffset; ++k) {
+    const float a = series.at(k);
+    const float b = series.at(k + 1);
+    if (a == kForecastMissing || b == kForecastMissing) continue;
+    const double ya = OnPicture(g.y(a), g.height);
+    const double yb = OnPicture(g.y(b), g.height);
+    s.SetDrawWidth(1);
+    s.Line(g.x(k), ya, g.x(k + 1), yb, kGreen);
+    DrawMarker(s, g.x(k), ya, kGreen, fill);
+    DrawMarker(s, g.x(k + 1), yb, kGreen, fill);
+  }
+}
+
+void DrawForecast(DrawSurface& s, const YearPlotGeometry& g, const TenDaySeries& series, Color fill) {
+  for (int q = 1; q <= 36; ++q) {
+    const float e = series.values[static_cast<size_t>(q)];
+    if (e == kForecastMissing) continue;
+    const double y = g.y(e);
+    if (!(y >= g.top && y <= g.bottom)) continue;
+    DrawMarker(s, g.x(q), y, kDarkBlue, fill);
+  }
+}
+
+void DrawLegend(DrawSurface& s, const YearPlotGeometry& g) {
+  struct Entry {
+    bool line;
+    Color outline;
+    Color fill;
+    Color textColor;
+    const char* text;
+  };
+  const std::array<Entry, 4> entries{{
+      {true, kGreen, kRed, kDarkRed, "：最高気温実測値"},
+      {true, kGreen, kBlue, kTeal, "：最低気温実測値"},
+      {false, kDarkBlue, kYellow, kDarkRed, "：最高気温予測値"},
+      {false, kDarkBlue, kLime, kTeal, "：最低気温予測値"},
+  }};
+  const double yL = g.top - 400;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    const double xa = g.left + static_cast<double>(i) * (g.right - g.left) / 4 + 10;
+    const double xb = xa + 200;
+    s.SetDrawWidth(1);
+    if (e.line) s.Line(xa, yL, xb, yL, e.outline);
+    DrawMarker(s, xa, yL, e.outline, e.fill);
+    DrawMarker(s, xb, yL, e.outline, e.fill);
+    SetTextFont(s, 8, false);
+    PrintAt(s, xb + 70, yL - s.TextHeight(e.text) / 2, e.text, e.textColor);
+  }
+}
+
+void DrawPeriodLabels(DrawSurface& s, const YearPlotGeometry& g, const PeriodWalk& periods) {
+  for (int k = kFirstPeriodOffset; k <= kLastPeriodOffset; k += kGridEvery) {
+    const PeriodSlot& p = periods.at(k);
+    SetTextFont(s, k == 0 ? 10 : 8, k == 0);
+    const std::string label = PeriodAxisLabel(p.month, p.tenDay);
+    PrintCentred(s, g.x(k), g.bottom + 225, label, kMagenta);
+    if (k == 0) {
+      const double below = g.bottom + 225 + s.TextHeight(label);
+      const double noteWidth = s.TextWidth(kNote);
+      s.SetFontBold(false);
+      PrintAt(s, g.x(0) - noteWidth / 3, below, kNote, kBlack);
+    }
+  }
+  s.SetFontBold(false);
+}
+
+}  // namespace
+
+YearPlotGeometry::YearPlotGeometry(double w, double h) : width(w), height(h) {
+  const double plotW = 0.85 * w;
+  const double plotH = 0.61 * h;
+  left = (w - plotW) / 2;
+  right = left + plotW;
+  top = (h - plotH) / 2 + 30;
+  bottom = top + plotH;
+}
+
+double YearPlotGeometry::x(int k) const {
+  return left + (k - kFirstPeriodOffset) * ((right - left) / (kLastPeriodOffset - kFirstPeriodOffset));
+}
+
+double YearPlotGeometry::y(double v) const {
+  return bottom - (v - kLowest) * ((bottom - top) / (kHighest - kLowest));
+}
+
+void DrawTwelveMonthView(DrawSurface& s, const TwelveMonthView& view) {
+  const YearPlotGeometry g(s.Width(), s.Height());
+  s.Cls();
+  s.SetFontItalic(false);
+  DrawFrameAndGrids(s, g);
+  if (view.hasForecast()) {
+    DrawObserved(s, g, view.observed.high, kRed);
+    DrawObserved(s, g, view.observed.low, kBlue);
+    DrawForecast(s, g, view.forecast.high, kYellow);
+    DrawForecast(s, g, view.forecast.low, kLime);
+  }
+  DrawLegend(s, g);
+  DrawPeriodLabels(s, g, view.periods);
+}
+
+}  // namespace orvane
