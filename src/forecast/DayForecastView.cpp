@@ -34,6 +34,7 @@ DayForecastView Build(DayElement element, const DayViewRequest& request, const H
   const DayViewStyle& style = DayViewStyleOf(element);
   DayForecastView v;
   v.element = element;
+  v.built = true;
   v.reference = DayReferenceOf(request.year, request.month, request.day, request.hour);
   v.group = request.group;
   v.station = request.station;
@@ -86,7 +87,6 @@ DayForecastViewSet BuildDayForecastViews(const DayViewRequest& request, bool wit
   for (DayElement e : {DayElement::Temperature, DayElement::Solar, DayElement::Humidity}) {
     set.views[static_cast<size_t>(e)] = Build(e, request, hours, observations, cache);
   }
-  set.windBuilt = withWind;
   set.views[static_cast<size_t>(DayElement::Wind)] =
       withWind ? Build(DayElement::Wind, request, hours, observations, cache) : Unbuilt(DayElement::Wind);
   return set;

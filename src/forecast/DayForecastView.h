@@ -29,6 +29,7 @@ struct DayViewRequest {
 
 struct DayForecastView {
   DayElement element = DayElement::Temperature;
+  bool built = false;         // false: an empty view, never built
   DayReference reference;
   int group = 0;
   int station = 0;
@@ -49,10 +50,9 @@ DayForecastView BuildDayForecastView(DayElement element, const DayViewRequest& r
                                      ForecastFileCache* cache);
 
 // The whole 24-hour view: temperature, solar radiation, humidity and, with
-// `withWind`, wind speed, each month file parsed once.
+// `withWind`, wind speed (else an empty view), each month file parsed once.
 struct DayForecastViewSet {
   std::array<DayForecastView, 4> views;
-  bool windBuilt = false;
   const DayForecastView& of(DayElement e) const { return views[static_cast<size_t>(e)]; }
 };
 DayForecastViewSet BuildDayForecastViews(const DayViewRequest& request, bool withWind,

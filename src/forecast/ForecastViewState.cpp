@@ -1,8 +1,10 @@
 #include "forecast/ForecastViewState.h"
 
+#include "app/LocalTime.h"
+#include "forecast/DayForecastDrawing.h"
 #include "forecast/ForecastModels.h"
+#include "forecast/TwelveMonthDrawing.h"
 #include "viewdata/ObservationArrays.h"
-#include "viewdata/ReportTables.h"
 
 namespace orvane {
 
@@ -20,29 +22,63 @@ TwelveMonthView& YearView() {
 
 LoadState StatusOf(ForecastStatus s) { return s == ForecastStatus::Ok ? kLoadDataPresent : kLoadNoData; }
 
+std::array<std::string, 4> ShowDay(DayElement element, platform::DrawSurface& box, double dateTime, int group,
+                                   int station) {
+  const DayForecastView& view = BuildCurrentDayForecast(element, dateTime, group, station);
+  DrawDayForecastView(box, view);
+  return view.Captions();
+}
+
 }  // namespace
 
 const DayForecastViewSet& CurrentDayForecast() { return DayViews(); }
 const TwelveMonthView& CurrentTwelveMonthForecast() { return YearView(); }
 
-const DayForecastViewSet& RebuildDayForecast(const CivilDate& date, int hour, int group, int station) {
-  const bool withWind = station != 0 && StationHasSensor(group, station, SensorNeed::Wind);
-  const DayViewRequest request{ViewDataFolder, date.year, date.month, date.day, hour, group, station};
-  DayForecastViewSet built = BuildDayForecastViews(request, withWind, &SharedForecastCache());
-  DayForecastViewSet& current = DayViews();
-  if (!withWind) built.views[static_cast<size_t>(DayElement::Wind)] = current.of(DayElement::Wind);
-  current = std::move(built);
-  const DayElement last = withWind ? DayElement::Wind : DayElement::Humidity;
-  LoadStatus = StatusOf(current.of(last).forecast.status);
-  return current;
-}
-
-const TwelveMonthView& RebuildTwelveMonthForecast(const CivilDate& date, int group, int station) {
-  const TwelveMonthRequest request{ViewDataFolder, date.year, date.month, date.day, group, station};
-  TwelveMonthView& current = YearView();
-  current = BuildTwelveMonthView(request, &SharedForecastCache());
+const DayForecastView& BuildCurrentDayForecast(DayElement element, double dateTime, int group, int station) {
+  const CivilDateTime t = SplitLocalDate(dateTime);
+  const DayViewRequest request{ViewDataFolder, t.Year, t.Month, t.Day, t.Hour, group, station};
+  DayForecastView& current = DayViews().views[static_cast<size_t>(element)];
+  current = BuildDayForecastView(element, request, &SharedForecastCache());
   LoadStatus = StatusOf(current.forecast.status);
   return current;
 }
+
+const TwelveMonthView& BuildCurrentTwelveMonthForecast(double date, int group, int station) {
+  const CivilDateTime t = SplitLocalDate(date);
+  TwelveMonthView& current = YearView();
+  current = BuildTwelveMonthView(TwelveMonthRequest{ViewDataFolder, t.Year, t.Month, t.Day, group, station},
+                                 &SharedForecastCache());
+  LoadStatus = StatusOf(current.forecast.status);
+  return current;
+}
+
+std::array<std::string, 4> ShowTemp24HourEst(platform::DrawSurface& box, double dateTime, int group, int station) {
+  return ShowDay(DayElement::Temperature, box, dateTime, group, station);
+}
+
+std::array<std::string, 4> ShowSolar24HourEst(platform::DrawSurface& box, double dateTime, int group, int station) {
+  return ShowDay(DayElement::Solar, box, dateTime, group, station);
+}
+
+std::array<std::string, 4> ShowHumidity24HourEst(platform::DrawSurface& box, double dateTime, int group,
+                                                 int station) {
+  return ShowDay(DayElement::Humidity, box, dateTime, group, station);
+}
+
+std::array<std::string, 4> ShowWind24HourEst(platform::DrawSurface& box, double dateTime, int group, int station) {
+  return ShowDay(DayElement::Wind, box, dateTime, group, station);
+}
+
+std::array<std::string, 8> Show12MonthEst(platform::DrawSurface& box, double date, int group, int station) {
+  const TwelveMonthView& view = BuildCurrentTwelveMonthForecast(date, group, station);
+  DrawTwelveMonthView(box, view);
+  return view.Captions();
+}
+
+void RedrawDayForecast(platform::DrawSurface& box, DayElement element) {
+  DrawDayForecastView(box, CurrentDayForecast().of(element));
+}
+
+void RedrawTwelveMonthForecast(platform::DrawSurface& box) { DrawTwelveMonthView(box, CurrentTwelveMonthForecast()); }
 
 }  // namespace orvane

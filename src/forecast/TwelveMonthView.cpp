@@ -27,6 +27,7 @@ std::array<std::string, 8> TwelveMonthView::Captions() const {
 
 TwelveMonthView BuildTwelveMonthView(const TwelveMonthRequest& request, ForecastFileCache* cache) {
   TwelveMonthView v;
+  v.built = true;
   v.reference = TenDayReferenceOf(request.year, request.month, request.day);
   v.group = request.group;
   v.station = request.station;

@@ -31,6 +31,7 @@ struct TenDayResults {
 };
 
 struct TwelveMonthView {
+  bool built = false;  // false: an empty view, never built
   TenDayReference reference;
   int group = 0;
   int station = 0;

@@ -46,7 +46,7 @@ TEST(ForecastViewBuildTest, EveryElementRunsItsOwnModel) {
     EXPECT_TRUE(IsTime(v.low.when)) << v.low.when;
   }
   const DayForecastView& wind = set.of(DayElement::Wind);
-  EXPECT_TRUE(set.windBuilt);
+  EXPECT_TRUE(wind.built);
   EXPECT_FALSE(wind.hasForecast());
   EXPECT_EQ(wind.Captions(), (std::array<std::string, 4>{"-", "-", "-", "-"}));
   EXPECT_EQ(wind.axis, (ValueAxis{0, 30, 6}));
@@ -90,7 +90,7 @@ TEST(ForecastViewBuildTest, WithoutWindSensorTheWindViewIsNotBuilt) {
   TempDir dir;
   test::WriteStationHistory(dir.path(), HistoryPlan{});
   const DayForecastViewSet set = BuildDayForecastViews(At(dir.path(), 2006, 7, 20, 14), false, nullptr);
-  EXPECT_FALSE(set.windBuilt);
+  EXPECT_FALSE(set.of(DayElement::Wind).built);
   EXPECT_EQ(set.of(DayElement::Wind).element, DayElement::Wind);
   EXPECT_FALSE(set.of(DayElement::Wind).hasForecast());
   EXPECT_EQ(set.of(DayElement::Wind).observed.at(0), kForecastMissing);

@@ -1,21 +1,24 @@
 #include "forecast/qt/ForecastViewEntry.h"
 
 #include "forecast/ForecastViewState.h"
+#include "viewdata/ReportTables.h"
 
 namespace orvane {
 
-bool Show24HourEstView(DayForecastTabs& tabs, const CivilDate& date, int hour, int group, int station) {
-  const DayForecastViewSet& views = RebuildDayForecast(date, hour, group, station);
+bool Show24HourEstView(DayForecastTabs& tabs, double dateTime, int group, int station) {
   for (DayElement e : {DayElement::Temperature, DayElement::Solar, DayElement::Humidity}) {
-    tabs.Page(e).ShowView(views.of(e));
+    tabs.Page(e).ShowView(BuildCurrentDayForecast(e, dateTime, group, station));
   }
-  if (views.windBuilt) tabs.Page(DayElement::Wind).ShowView(views.of(DayElement::Wind));
-  tabs.setTabEnabled(static_cast<int>(DayElement::Wind), views.windBuilt);
-  return views.windBuilt;
+  const bool withWind = station != 0 && StationHasSensor(group, station, SensorNeed::Wind);
+  if (withWind) {
+    tabs.Page(DayElement::Wind).ShowView(BuildCurrentDayForecast(DayElement::Wind, dateTime, group, station));
+  }
+  tabs.setTabEnabled(static_cast<int>(DayElement::Wind), withWind);
+  return withWind;
 }
 
-void Show12MonthEst(TwelveMonthPage& page, const CivilDate& date, int group, int station) {
-  page.ShowView(RebuildTwelveMonthForecast(date, group, station));
+void Show12MonthEst(TwelveMonthPage& page, double date, int group, int station) {
+  page.ShowView(BuildCurrentTwelveMonthForecast(date, group, station));
 }
 
 }  // namespace orvane

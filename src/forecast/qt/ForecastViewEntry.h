@@ -1,26 +1,25 @@
 #pragma once
-// What the main window's view builder calls for the forecast views.
+// The forecast views on their own pages, for a main window that shows them
+// in the widgets of this folder:
 //
-//   Show24HourEstView(tabs, date, hour, groupNo, pluvetNo);  // view codes 28..31
-//   Show12MonthEst(page, date, groupNo, pluvetNo);           // view code 32
+//   Show24HourEstView(tabs, dateTime, groupNo, pluvetNo);  // view codes 28..31
+//   Show12MonthEst(page, date, groupNo, pluvetNo);         // view code 32
 //
-// Each runs the models once (through the shared parse cache), keeps the
-// built views for the printed pages (CurrentDayForecast(),
-// CurrentTwelveMonthForecast()), draws them and writes the result frames.
+// Each builds through ForecastViewState (one model run per element, the
+// shared parse cache, the current views kept for the printed pages), draws
+// and writes the result frames. Dates are local date-times.
 #include "forecast/qt/DayForecastTabs.h"
 #include "forecast/qt/TwelveMonthPage.h"
-#include "viewdata/Calendar.h"
 
 namespace orvane {
 
-// The 24-hour forecast of the station (group 1..8, station 1..16; 0 when
-// none is chosen) for `date` at clock hour 0..23. The wind speed tab is
-// built only for a station with a wind sensor and is enabled exactly then
+// Temperature, solar radiation and humidity, then wind speed only for a
+// station (not 0) with a wind sensor, whose tab is enabled exactly then
 // (disabling the current tab moves the selection, which the tab widget
-// reports through currentChanged). Returns whether the wind view was built.
-bool Show24HourEstView(DayForecastTabs& tabs, const CivilDate& date, int hour, int group, int station);
+// reports through currentChanged). A tab not built keeps its picture.
+// Returns whether the wind view was built.
+bool Show24HourEstView(DayForecastTabs& tabs, double dateTime, int group, int station);
 
-// The 12-month forecast of the station for `date`.
-void Show12MonthEst(TwelveMonthPage& page, const CivilDate& date, int group, int station);
+void Show12MonthEst(TwelveMonthPage& page, double date, int group, int station);
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 
 #include "StationHistory.h"
 #include "TestSupport.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "forecast/ForecastModels.h"
 #include "forecast/ForecastViewState.h"
@@ -49,7 +50,7 @@ TEST_F(ForecastPagesTest, FourTabsShowTheirForecastsAndResults) {
   DayForecastTabs tabs;
   tabs.resize(820, 520);
   tabs.show();
-  EXPECT_TRUE(Show24HourEstView(tabs, CivilDate{2006, 7, 20}, 14, 1, 3));
+  EXPECT_TRUE(Show24HourEstView(tabs, MakeLocalDate(2006, 7, 20, 14), 1, 3));
   EXPECT_TRUE(tabs.isTabEnabled(3));
   EXPECT_EQ(LoadStatus, kLoadDataPresent);
 
@@ -82,7 +83,7 @@ TEST_F(ForecastPagesTest, ResizeRedrawsWithoutReadingTheHistoryAgain) {
   DayForecastTabs tabs;
   tabs.resize(700, 420);
   tabs.show();
-  Show24HourEstView(tabs, CivilDate{2006, 7, 20}, 14, 1, 3);
+  Show24HourEstView(tabs, MakeLocalDate(2006, 7, 20, 14), 1, 3);
   const uint64_t parses = SharedForecastCache().parses();
   const uint64_t hits = SharedForecastCache().hits();
   tabs.resize(1000, 600);
@@ -99,10 +100,10 @@ TEST_F(ForecastPagesTest, StationWithoutWindSensorDisablesTheWindTabAndKeepsItsP
   DayForecastTabs tabs;
   tabs.resize(700, 420);
   tabs.show();
-  Show24HourEstView(tabs, CivilDate{2006, 7, 20}, 14, 1, 3);
+  Show24HourEstView(tabs, MakeLocalDate(2006, 7, 20, 14), 1, 3);
   const std::string windBefore = tabs.Page(DayElement::Wind).View().high.value;
   Setting.Groups[1].Pluvets[3].WindSensor = 0;
-  EXPECT_FALSE(Show24HourEstView(tabs, CivilDate{2006, 7, 19}, 9, 1, 3));
+  EXPECT_FALSE(Show24HourEstView(tabs, MakeLocalDate(2006, 7, 19, 9), 1, 3));
   EXPECT_FALSE(tabs.isTabEnabled(3));
   EXPECT_EQ(tabs.Page(DayElement::Wind).View().high.value, windBefore);
   EXPECT_EQ(CurrentDayForecast().of(DayElement::Wind).high.value, windBefore);
@@ -113,7 +114,7 @@ TEST_F(ForecastPagesTest, DateBeforeTheHistoryShowsFramesAndDashes) {
   DayForecastTabs tabs;
   tabs.resize(700, 420);
   tabs.show();
-  Show24HourEstView(tabs, CivilDate{1997, 5, 1}, 0, 1, 3);
+  Show24HourEstView(tabs, MakeLocalDate(1997, 5, 1, 0), 1, 3);
   EXPECT_EQ(LoadStatus, kLoadNoData);
   const QImage img = tabs.Page(DayElement::Temperature).Picture().Surface().Image();
   EXPECT_GT(Count(img, qRgb(0, 0, 255)), 500);  // the frame
@@ -123,7 +124,7 @@ TEST_F(ForecastPagesTest, DateBeforeTheHistoryShowsFramesAndDashes) {
   TwelveMonthPage year;
   year.resize(820, 520);
   year.show();
-  Show12MonthEst(year, CivilDate{1997, 5, 1}, 1, 3);
+  Show12MonthEst(year, MakeLocalDate(1997, 5, 1), 1, 3);
   EXPECT_EQ(year.ResultFrame(1).Cell(1, 2)->text(), "-");
   EXPECT_TRUE(year.ResultFrame(0).isVisible());
 }
@@ -132,7 +133,7 @@ TEST_F(ForecastPagesTest, TwelveMonthPageShowsObservationsForecastAndResults) {
   TwelveMonthPage page;
   page.resize(900, 560);
   page.show();
-  Show12MonthEst(page, CivilDate{2006, 7, 20}, 1, 3);
+  Show12MonthEst(page, MakeLocalDate(2006, 7, 20), 1, 3);
   EXPECT_EQ(LoadStatus, kLoadDataPresent);
   ASSERT_TRUE(page.View().hasForecast());
   EXPECT_TRUE(page.grab().save(QString::fromStdString(InBuild("forecast_12month.png"))));
