@@ -177,6 +177,27 @@ void BM_FiveForecastsWarmCache(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveForecastsWarmCache)->Unit(benchmark::kMillisecond);
 
+using ViewBuild = void (*)(ForecastFileCache*, platform::ImageSurface&, benchmark::State&);
+
+// Every build parses its files afresh.
+void RunCold(benchmark::State& state, ViewBuild build, int width, int height) {
+  TheStation();
+  platform::ImageSurface picture(width, height);
+  for (auto _ : state) {
+    ForecastFileCache cache;
+    build(&cache, picture, state);
+  }
+}
+
+// The parse cache already holds the files, as after the first build.
+void RunWarm(benchmark::State& state, ViewBuild build, int width, int height) {
+  TheStation();
+  platform::ImageSurface picture(width, height);
+  ForecastFileCache cache;
+  build(&cache, picture, state);
+  for (auto _ : state) build(&cache, picture, state);
+}
+
 // The whole 24-hour view: observations, the four models and four pictures.
 void BuildAndDrawDayViews(ForecastFileCache* cache, platform::ImageSurface& picture, benchmark::State& state) {
   const DayViewRequest request{TheStation().folder(), kLastYear, 7, 20, 14, 1, 1};
@@ -187,23 +208,17 @@ void BuildAndDrawDayViews(ForecastFileCache* cache, platform::ImageSurface& pict
   }
 }
 
-void BM_DayForecastViewCold(benchmark::State& state) {
-  TheStation();
-  platform::ImageSurface picture(800, 330);
-  for (auto _ : state) {
-    ForecastFileCache cache;
-    BuildAndDrawDayViews(&cache, picture, state);
-  }
+void BuildAndDrawTwelveMonths(ForecastFileCache* cache, platform::ImageSurface& picture, benchmark::State& state) {
+  const TwelveMonthView v =
+      BuildTwelveMonthView(TwelveMonthRequest{TheStation().folder(), kLastYear, 7, 15, 1, 1}, cache);
+  if (!v.hasForecast()) state.SkipWithError("the 12-month view found no data");
+  DrawTwelveMonthView(picture, v);
 }
+
+void BM_DayForecastViewCold(benchmark::State& state) { RunCold(state, BuildAndDrawDayViews, 800, 330); }
 BENCHMARK(BM_DayForecastViewCold)->Unit(benchmark::kMillisecond);
 
-void BM_DayForecastViewWarm(benchmark::State& state) {
-  TheStation();
-  platform::ImageSurface picture(800, 330);
-  ForecastFileCache cache;
-  BuildAndDrawDayViews(&cache, picture, state);
-  for (auto _ : state) BuildAndDrawDayViews(&cache, picture, state);
-}
+void BM_DayForecastViewWarm(benchmark::State& state) { RunWarm(state, BuildAndDrawDayViews, 800, 330); }
 BENCHMARK(BM_DayForecastViewWarm)->Unit(benchmark::kMillisecond);
 
 // A resize: the four pictures drawn again from the built views.
@@ -217,30 +232,10 @@ void BM_DayForecastViewRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_DayForecastViewRedraw)->Unit(benchmark::kMillisecond);
 
-void BuildAndDrawTwelveMonths(ForecastFileCache* cache, platform::ImageSurface& picture, benchmark::State& state) {
-  const TwelveMonthView v =
-      BuildTwelveMonthView(TwelveMonthRequest{TheStation().folder(), kLastYear, 7, 15, 1, 1}, cache);
-  if (!v.hasForecast()) state.SkipWithError("the 12-month view found no data");
-  DrawTwelveMonthView(picture, v);
-}
-
-void BM_TwelveMonthViewCold(benchmark::State& state) {
-  TheStation();
-  platform::ImageSurface picture(800, 400);
-  for (auto _ : state) {
-    ForecastFileCache cache;
-    BuildAndDrawTwelveMonths(&cache, picture, state);
-  }
-}
+void BM_TwelveMonthViewCold(benchmark::State& state) { RunCold(state, BuildAndDrawTwelveMonths, 800, 400); }
 BENCHMARK(BM_TwelveMonthViewCold)->Unit(benchmark::kMillisecond);
 
-void BM_TwelveMonthViewWarm(benchmark::State& state) {
-  TheStation();
-  platform::ImageSurface picture(800, 400);
-  ForecastFileCache cache;
-  BuildAndDrawTwelveMonths(&cache, picture, state);
-  for (auto _ : state) BuildAndDrawTwelveMonths(&cache, picture, state);
-}
+void BM_TwelveMonthViewWarm(benchmark::State& state) { RunWarm(state, BuildAndDrawTwelveMonths, 800, 400); }
 BENCHMARK(BM_TwelveMonthViewWarm)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -110,12 +110,8 @@ void DrawDateLabels(DrawSurface& s, const DayPlotGeometry& g, const HourTable& h
 
 DayPlotGeometry::DayPlotGeometry(double w, double h, const ValueAxis& valueAxis)
     : width(w), height(h), axis(valueAxis) {
-  const double plotW = 0.8 * w;
-  const double plotH = 0.62 * h;
-  left = (w - plotW) / 2;
-  right = left + plotW;
-  top = (h - plotH) / 2 + 25;
-  bottom = top + plotH;
+  const PlotArea a = CentredPlotArea(w, h, 0.8, 0.62, 25);
+  left = a.left, right = a.right, top = a.top, bottom = a.bottom;
 }
 
 double DayPlotGeometry::x(int k) const {

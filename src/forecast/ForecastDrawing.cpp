@@ -5,6 +5,14 @@
 
 namespace orvane {
 
+PlotArea CentredPlotArea(double width, double height, double widthShare, double heightShare, double drop) {
+  const double plotW = widthShare * width;
+  const double plotH = heightShare * height;
+  const double left = (width - plotW) / 2;
+  const double top = (height - plotH) / 2 + drop;
+  return {left, left + plotW, top, top + plotH};
+}
+
 void DrawMarker(platform::DrawSurface& s, double x, double y, platform::Color outline,
                 platform::Color fill) {
   s.SetFillStyle(platform::FillStyle::Solid);

@@ -22,6 +22,13 @@ inline constexpr platform::Color kTeal = Rgb(0, 128, 128);
 inline constexpr platform::Color kBlack = Rgb(0, 0, 0);
 }  // namespace forecast_colors
 
+// The plot area of a forecast picture: `widthShare` and `heightShare` of
+// the picture, centred across, and `drop` twips below the centre down.
+struct PlotArea {
+  double left, right, top, bottom;
+};
+PlotArea CentredPlotArea(double width, double height, double widthShare, double heightShare, double drop);
+
 // Radius of every marker, in twips.
 inline constexpr double kMarkerRadius = 30;
 

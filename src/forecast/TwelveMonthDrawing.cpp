@@ -117,12 +117,8 @@ void DrawPeriodLabels(DrawSurface& s, const YearPlotGeometry& g, const PeriodWal
 }  // namespace
 
 YearPlotGeometry::YearPlotGeometry(double w, double h) : width(w), height(h) {
-  const double plotW = 0.85 * w;
-  const double plotH = 0.61 * h;
-  left = (w - plotW) / 2;
-  right = left + plotW;
-  top = (h - plotH) / 2 + 30;
-  bottom = top + plotH;
+  const PlotArea a = CentredPlotArea(w, h, 0.85, 0.61, 30);
+  left = a.left, right = a.right, top = a.top, bottom = a.bottom;
 }
 
 double YearPlotGeometry::x(int k) const {

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "StationHistory.h"
+#include "ImageChecks.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -18,14 +19,6 @@
 
 namespace orvane {
 namespace {
-
-int Count(const QImage& img, QRgb rgb) {
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
-  return n;
-}
 
 std::string InBuild(const std::string& name) { return std::string(ORVANE_BINARY_DIR) + "/" + name; }
 
@@ -66,8 +59,8 @@ TEST_F(ForecastPagesTest, FourTabsShowTheirForecastsAndResults) {
     ASSERT_TRUE(page.View().hasForecast());
     const QImage img = page.Picture().Surface().Image();
     EXPECT_TRUE(page.grab().save(QString::fromStdString(InBuild(files[i]))));
-    EXPECT_GT(Count(img, qRgb(0, 128, 0)), 200);   // observed curve
-    EXPECT_GT(Count(img, qRgb(255, 255, 0)), 100);  // forecast points
+    EXPECT_GT(test::CountPixels(img, qRgb(0, 128, 0)), 200);   // observed curve
+    EXPECT_GT(test::CountPixels(img, qRgb(255, 255, 0)), 100);  // forecast points
     const ForecastResultFrame& frame = page.ResultFrame();
     EXPECT_TRUE(frame.isVisible());
     EXPECT_EQ(frame.title(), "24時間先予測の結果");
@@ -91,7 +84,7 @@ TEST_F(ForecastPagesTest, ResizeRedrawsWithoutReadingTheHistoryAgain) {
   page.resize(980, 560);
   page.Picture().resize(960, 420);
   EXPECT_EQ(page.Picture().Surface().Image().width(), 960);
-  EXPECT_GT(Count(page.Picture().Surface().Image(), qRgb(0, 128, 0)), 200);
+  EXPECT_GT(test::CountPixels(page.Picture().Surface().Image(), qRgb(0, 128, 0)), 200);
   EXPECT_EQ(SharedForecastCache().parses(), parses);
   EXPECT_EQ(SharedForecastCache().hits(), hits);
 }
@@ -117,8 +110,8 @@ TEST_F(ForecastPagesTest, DateBeforeTheHistoryShowsFramesAndDashes) {
   Show24HourEstView(tabs, MakeLocalDate(1997, 5, 1, 0), 1, 3);
   EXPECT_EQ(LoadStatus, kLoadNoData);
   const QImage img = tabs.Page(DayElement::Temperature).Picture().Surface().Image();
-  EXPECT_GT(Count(img, qRgb(0, 0, 255)), 500);  // the frame
-  EXPECT_LE(Count(img, qRgb(255, 255, 0)), 30);  // only the legend's two markers
+  EXPECT_GT(test::CountPixels(img, qRgb(0, 0, 255)), 500);  // the frame
+  EXPECT_LE(test::CountPixels(img, qRgb(255, 255, 0)), 30);  // only the legend's two markers
   EXPECT_EQ(tabs.Page(DayElement::Temperature).ResultFrame().Cell(0, 1)->text(), "-");
 
   TwelveMonthPage year;
@@ -138,9 +131,9 @@ TEST_F(ForecastPagesTest, TwelveMonthPageShowsObservationsForecastAndResults) {
   ASSERT_TRUE(page.View().hasForecast());
   EXPECT_TRUE(page.grab().save(QString::fromStdString(InBuild("forecast_12month.png"))));
   const QImage img = page.Picture().Surface().Image();
-  EXPECT_GT(Count(img, qRgb(0, 128, 0)), 200);   // observed curves
-  EXPECT_GT(Count(img, qRgb(255, 255, 0)), 100);  // forecast maxima
-  EXPECT_GT(Count(img, qRgb(0, 255, 0)), 100);    // forecast minima
+  EXPECT_GT(test::CountPixels(img, qRgb(0, 128, 0)), 200);   // observed curves
+  EXPECT_GT(test::CountPixels(img, qRgb(255, 255, 0)), 100);  // forecast maxima
+  EXPECT_GT(test::CountPixels(img, qRgb(0, 255, 0)), 100);    // forecast minima
   EXPECT_EQ(page.ResultFrame(0).title(), "最高気温12ヶ月先予測の結果");
   EXPECT_EQ(page.ResultFrame(1).Cell(0, 0)->text(), "最高値と出現旬");
   EXPECT_EQ(page.ResultFrame(1).Cell(1, 1)->text().toStdString(), page.View().lowSeries.low.value);

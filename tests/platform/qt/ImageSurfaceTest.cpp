@@ -2,19 +2,14 @@
 
 #include <QImage>
 
+#include "ImageChecks.h"
 #include "TestSupport.h"
 #include "platform/qt/ImageSurface.h"
 
 namespace orvane::platform {
 namespace {
 
-int CountPixels(const QImage& img, QRgb rgb) {
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
-  return n;
-}
+using test::CountPixels;
 
 TEST(ImageSurface, SizeIsFifteenTwipsPerPixel) {
   ImageSurface s(600, 200);
