@@ -3,23 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "store/Elements.h"
+
 namespace orvane {
 
 constexpr size_t kRawRecordSize = 32;
 
-struct DecodedRecord {
-  int32_t Time = 0;  // seconds since 1970-01-01 00:00 UTC, end of the period
-  double Temp = 0;   // degrees Celsius
-  double Humi = 0;   // percent
-  double Atmo = 0;   // hPa
-  double Sun = 0;    // MJ/m2
-  double Rain = 0;   // mm
-  double WDir = 0;   // degrees
-  double Wind = 0;   // m/s
-  double GTemp = 0;  // degrees Celsius
+// The measured values in the units of the data files (the dew point stays
+// 0: it is computed after correction), with the record's time stamp and
+// the gust time.
+struct DecodedRecord : ObservationValues {
+  int32_t Time = 0;         // seconds since 1970-01-01 00:00 UTC, end of the period
   int32_t MaxWindTime = 0;  // seconds into the record's period
-  double MaxWindDir = 0;    // degrees
-  double MaxWind = 0;       // m/s
 };
 
 // Decodes the little-endian record at `raw` (kRawRecordSize bytes). No checks.

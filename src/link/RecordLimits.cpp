@@ -6,28 +6,41 @@ namespace orvane {
 
 namespace {
 
+// The element whose pair corrects each corrected element.
+struct Corrected {
+  Element element;
+  Element pair;
+};
+
+constexpr Corrected kCorrections[] = {
+    {Element::Rain, Element::Rain}, {Element::Temp, Element::Temp},       {Element::Humi, Element::Humi},
+    {Element::Atmo, Element::Atmo}, {Element::Sun, Element::Sun},         {Element::Wind, Element::Wind},
+    {Element::MaxWind, Element::Wind}, {Element::GTemp, Element::GTemp},
+};
+
 struct Range {
   double low;
   double high;
 };
 
 struct LimitRow {
-  double DecodedRecord::*field;
+  Element element;
   Range normal;
   Range wide;
 };
 
 // Solar radiation is handled apart: its upper limit depends on the interval.
+// The dew point is computed from the limited values and has no limits.
 constexpr LimitRow kLimits[] = {
-    {&DecodedRecord::Rain, {0, 120}, {0, 200}},
-    {&DecodedRecord::Temp, {-50, 60}, {-100, 100}},
-    {&DecodedRecord::Humi, {0, 100}, {0, 200}},
-    {&DecodedRecord::Atmo, {600, 1100}, {300, 1200}},
-    {&DecodedRecord::Wind, {0, 60}, {0, 100}},
-    {&DecodedRecord::MaxWind, {0, 60}, {0, 100}},
-    {&DecodedRecord::WDir, {0, 359.9}, {0, 359.9}},
-    {&DecodedRecord::MaxWindDir, {0, 359.9}, {0, 359.9}},
-    {&DecodedRecord::GTemp, {-60, 130}, {-100, 200}},
+    {Element::Rain, {0, 120}, {0, 200}},
+    {Element::Temp, {-50, 60}, {-100, 100}},
+    {Element::Humi, {0, 100}, {0, 200}},
+    {Element::Atmo, {600, 1100}, {300, 1200}},
+    {Element::Wind, {0, 60}, {0, 100}},
+    {Element::MaxWind, {0, 60}, {0, 100}},
+    {Element::WDir, {0, 359.9}, {0, 359.9}},
+    {Element::MaxWindDir, {0, 359.9}, {0, 359.9}},
+    {Element::GTemp, {-60, 130}, {-100, 200}},
 };
 
 double Clamp(double v, Range r) { return std::min(std::max(v, r.low), r.high); }
@@ -49,20 +62,14 @@ Range SunRange(int intervalCode, bool noLimit) {
 }  // namespace
 
 void ApplyCorrection(DecodedRecord& r, const RecordCorrection& c) {
-  using E = RecordCorrection;
-  auto fix = [&](double& v, int e) { v = v * c.gain[e] + c.offset[e]; };
-  fix(r.Rain, E::kRain);
-  fix(r.Temp, E::kTemp);
-  fix(r.Humi, E::kHumi);
-  fix(r.Atmo, E::kAtmo);
-  fix(r.Sun, E::kSun);
-  fix(r.Wind, E::kWind);
-  fix(r.MaxWind, E::kWind);
-  fix(r.GTemp, E::kGTemp);
+  for (const Corrected& k : kCorrections) {
+    const CorrectionPair& p = c[k.pair];
+    r[k.element] = r[k.element] * p.gain + p.offset;
+  }
 }
 
 void ApplyLimits(DecodedRecord& r, int intervalCode, bool noLimit) {
-  for (const LimitRow& row : kLimits) r.*row.field = Clamp(r.*row.field, noLimit ? row.wide : row.normal);
+  for (const LimitRow& row : kLimits) r[row.element] = Clamp(r[row.element], noLimit ? row.wide : row.normal);
   r.Sun = Clamp(r.Sun, SunRange(intervalCode, noLimit));
 }
 

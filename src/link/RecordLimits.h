@@ -4,16 +4,20 @@
 
 namespace orvane {
 
-// A station's correction pairs in the order rain, temperature, humidity,
-// pressure, solar radiation, wind, ground temperature.
-struct RecordCorrection {
-  enum Element { kRain, kTemp, kHumi, kAtmo, kSun, kWind, kGTemp, kCount };
-  double gain[kCount] = {1, 1, 1, 1, 1, 1, 1};
-  double offset[kCount] = {0, 0, 0, 0, 0, 0, 0};
+// corrected = value * gain + offset.
+struct CorrectionPair {
+  double gain = 1;
+  double offset = 0;
 };
 
-// value * gain + offset for every corrected element; the maximum gust uses
-// the pair of the mean wind. Directions and the gust time stay as they are.
+// A station's correction pairs by element. Only rain, temperature,
+// humidity, pressure, solar radiation, wind and ground temperature have
+// pairs of their own; the other entries are not read.
+using RecordCorrection = PerElement<CorrectionPair>;
+
+// Corrects every element that is corrected: each with its own pair, the
+// maximum gust with the pair of the mean wind. Directions and the gust time
+// stay as they are.
 void ApplyCorrection(DecodedRecord& record, const RecordCorrection& correction);
 
 // Clamps every value into its plausibility range. `intervalCode` is the

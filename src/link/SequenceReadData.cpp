@@ -26,13 +26,15 @@ int SlotSpanMinutes(int code) { return code == 3 ? 20 : code == 6 ? 50 : 0; }
 RecordCorrection StationCorrection(int32_t group, int32_t station) {
   const ReviseValues g = GetReviseGain(group, station);
   const ReviseValues o = GetReviseOffset(group, station);
+  // The settings keep a pair for each of these elements.
+  constexpr std::pair<Element, double ReviseValues::*> kPairs[] = {
+      {Element::Rain, &ReviseValues::Rain}, {Element::Temp, &ReviseValues::Temp},
+      {Element::Humi, &ReviseValues::Humi}, {Element::Atmo, &ReviseValues::Atmo},
+      {Element::Sun, &ReviseValues::Sun},   {Element::Wind, &ReviseValues::Wind},
+      {Element::GTemp, &ReviseValues::GTemp},
+  };
   RecordCorrection c;
-  const double gains[] = {g.Rain, g.Temp, g.Humi, g.Atmo, g.Sun, g.Wind, g.GTemp};
-  const double offsets[] = {o.Rain, o.Temp, o.Humi, o.Atmo, o.Sun, o.Wind, o.GTemp};
-  for (int e = 0; e < RecordCorrection::kCount; ++e) {
-    c.gain[e] = gains[e];
-    c.offset[e] = offsets[e];
-  }
+  for (const auto& [element, field] : kPairs) c[element] = {g.*field, o.*field};
   return c;
 }
 

@@ -8,22 +8,16 @@
 namespace orvane {
 namespace {
 
-enum Element { kRain = 1, kTemp, kHumi, kAtmo, kWDir, kWind, kMaxWind, kMaxWindDir, kSun, kDPoint, kGTemp };
-enum Column {
-  cRain = 1, cTempMean, cTempMax, cTempMin, cHumi, cAtmo, cWDir, cWind, cMaxWind, cMaxWindDir, cSun, cDPoint,
-  cSunshine, cPossible, cNetRad, cEvap, cGTemp
-};
-
 struct Stats {
   int count = 0;
   double sum = 0;
   double max = -9999;
   double min = 9999;
-  int maxHour = 0;
+  int maxHour = 0;  // the first hour that reached the maximum
   double mean() const { return sum / count; }
 };
 
-Stats Collect(const HourlyDay& hours, int element) {
+Stats Collect(const HourlyDay& hours, Element element) {
   Stats s;
   for (int h = 1; h <= 24; ++h) {
     const double v = hours[element][h];
@@ -39,71 +33,68 @@ Stats Collect(const HourlyDay& hours, int element) {
   return s;
 }
 
-// What each element gives to the day's line.
-enum class Takes { Sum, Mean, MeanMaxMin, Max };
-struct ElementRule {
-  int element;
-  Takes takes;
-  int column;
-};
-constexpr ElementRule kRules[] = {
-    {kRain, Takes::Sum, cRain},   {kTemp, Takes::MeanMaxMin, cTempMean}, {kHumi, Takes::Mean, cHumi},
-    {kAtmo, Takes::Mean, cAtmo},  {kWind, Takes::Mean, cWind},           {kMaxWind, Takes::Max, cMaxWind},
-    {kSun, Takes::Sum, cSun},     {kDPoint, Takes::Mean, cDPoint},       {kGTemp, Takes::Mean, cGTemp},
-};
-
 YearCell SectorCell(int sector) { return sector == 0 ? YearCell{} : YearCell::Named(CompassName(sector)); }
+
+YearCell PrevailingDirection(const HourlyDay& hours, Element element) {
+  std::array<int, 17> counts{};
+  for (int h = 1; h <= 24; ++h) {
+    const double d = hours[element][h];
+    if (!std::isnan(d)) ++counts[WindSector(d)];
+  }
+  counts[0] = 0;  // directions outside every sector count for none
+  return SectorCell(PrevailingSector(counts));
+}
+
+YearCell Summary(const HourlyDay& hours, const YearColumnDef& column) {
+  if (column.statistic == DayStatistic::Prevailing) return PrevailingDirection(hours, column.source);
+  if (column.statistic == DayStatistic::DirectionAtMax) {
+    const Stats at = Collect(hours, column.of);
+    if (at.count == 0 || at.maxHour == 0) return {};
+    const double direction = hours[column.source][at.maxHour];
+    return std::isnan(direction) ? YearCell{} : SectorCell(WindSector(direction));
+  }
+  const Stats s = Collect(hours, column.source);
+  if (s.count == 0) return {};
+  switch (column.statistic) {
+    case DayStatistic::Sum:
+      return YearCell::Of(s.sum);
+    case DayStatistic::Mean:
+      return YearCell::Of(s.mean());
+    case DayStatistic::Max:
+      return YearCell::Of(s.max);
+    case DayStatistic::Min:
+      return YearCell::Of(s.min);
+    default:
+      return {};
+  }
+}
+
+bool IsNumber(const YearCell& cell) { return cell.kind == YearCell::Kind::Number; }
 
 }  // namespace
 
 DayRow SummarizeDay(const HourlyDay& hours) {
   DayRow row;
-  for (const auto& rule : kRules) {
-    const Stats s = Collect(hours, rule.element);
-    if (s.count == 0) continue;
-    switch (rule.takes) {
-      case Takes::Sum:
-        row[rule.column] = YearCell::Of(s.sum);
-        break;
-      case Takes::Mean:
-        row[rule.column] = YearCell::Of(s.mean());
-        break;
-      case Takes::MeanMaxMin:
-        row[cTempMean] = YearCell::Of(s.mean());
-        row[cTempMax] = YearCell::Of(s.max);
-        row[cTempMin] = YearCell::Of(s.min);
-        break;
-      case Takes::Max:
-        row[cMaxWind] = YearCell::Of(s.max);
-        // The gust direction of the first hour that reached the maximum.
-        if (s.maxHour > 0 && !std::isnan(hours[kMaxWindDir][s.maxHour]))
-          row[cMaxWindDir] = SectorCell(WindSector(hours[kMaxWindDir][s.maxHour]));
-        break;
-    }
-  }
-  std::array<int, 17> counts{};
-  for (int h = 1; h <= 24; ++h) {
-    const double d = hours[kWDir][h];
-    if (!std::isnan(d)) ++counts[WindSector(d)];
-  }
-  counts[0] = 0;  // directions outside every sector count for none
-  row[cWDir] = SectorCell(PrevailingSector(counts));
+  for (const auto& column : kYearColumns)
+    if (column.statistic != DayStatistic::Derived) row[column.id] = Summary(hours, column);
   return row;
 }
 
 void AddDerivedQuantities(DayRow& row, double latitude, int month, int day) {
-  const YearCell& rs = row[cSun];
-  if (rs.kind != YearCell::Kind::Number) return;
-  const bool hasTempHumi = row[cTempMean].kind == YearCell::Kind::Number && row[cHumi].kind == YearCell::Kind::Number;
+  const YearCell& rs = row[YearColumn::Sun];
+  if (!IsNumber(rs)) return;
+  const YearCell& temp = row[YearColumn::TempMean];
+  const YearCell& humi = row[YearColumn::Humi];
+  const bool hasTempHumi = IsNumber(temp) && IsNumber(humi);
   if (auto g = CalcSunGeometry(latitude, month, day)) {
-    row[cSunshine] = YearCell::Of(CalcSunshineHours(rs.number, g->Ra, g->N));
-    row[cPossible] = YearCell::Of(g->N);
+    row[YearColumn::Sunshine] = YearCell::Of(CalcSunshineHours(rs.number, g->Ra, g->N));
+    row[YearColumn::PossibleSun] = YearCell::Of(g->N);
     if (hasTempHumi)
-      row[cNetRad] = YearCell::Of(CalcNetRadiation(rs.number, g->Ra, row[cTempMean].number, row[cHumi].number));
+      row[YearColumn::NetRadiation] = YearCell::Of(CalcNetRadiation(rs.number, g->Ra, temp.number, humi.number));
   }
-  if (hasTempHumi && row[cWind].kind == YearCell::Kind::Number)
-    row[cEvap] =
-        YearCell::Of(CalcWaterEvaporation(row[cTempMean].number, row[cHumi].number, row[cWind].number, rs.number));
+  if (hasTempHumi && IsNumber(row[YearColumn::Wind]))
+    row[YearColumn::Evaporation] =
+        YearCell::Of(CalcWaterEvaporation(temp.number, humi.number, row[YearColumn::Wind].number, rs.number));
 }
 
 }  // namespace orvane

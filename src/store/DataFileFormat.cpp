@@ -8,31 +8,10 @@
 #include "app/Helpers.h"
 #include "platform/TextCodec.h"
 #include "store/DataFileText.h"
+#include "store/Elements.h"
 
 namespace orvane {
 namespace {
-
-// The eleven value columns in file order, shared by both files.
-struct ValueColumn {
-  const char* name;
-  double DayRecord::*day;
-  double HourRecord::*hour;
-  int decimals;
-};
-
-constexpr std::array<ValueColumn, 11> kValueColumns{{
-    {"降水量", &DayRecord::Rain, &HourRecord::Rain, 1},
-    {"気温", &DayRecord::Temp, &HourRecord::Temp, 1},
-    {"湿度", &DayRecord::Humi, &HourRecord::Humi, 1},
-    {"気圧", &DayRecord::Atmo, &HourRecord::Atmo, 1},
-    {"風向", &DayRecord::WDir, &HourRecord::WDir, 1},
-    {"平均風速", &DayRecord::Wind, &HourRecord::Wind, 1},
-    {"最大瞬間風速", &DayRecord::MaxWind, &HourRecord::MaxWind, 1},
-    {"最大時風向", &DayRecord::MaxWindDir, &HourRecord::MaxWindDir, 1},
-    {"日射量", &DayRecord::Sun, &HourRecord::Sun, 2},
-    {"露点温度", &DayRecord::DPoint, &HourRecord::DPoint, 1},
-    {"地中温度", &DayRecord::GTemp, &HourRecord::GTemp, 1},
-}};
 
 constexpr const char* kDateName = "年月日";
 constexpr const char* kTimeName = "時刻";
@@ -41,7 +20,7 @@ constexpr const char* kDTypeName = "DTYPE";
 
 std::string HeaderText(bool day) {
   std::string text = std::string(kDateName) + "," + kTimeName;
-  for (const auto& c : kValueColumns) text += std::string(",") + c.name;
+  for (const auto& e : kElements) text += std::string(",") + e.fileName;
   if (day) text += std::string(",") + kGustTimeName + "," + kDTypeName;
   return platform::ToCp932(text) + "\r\n";
 }
@@ -49,15 +28,14 @@ std::string HeaderText(bool day) {
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 template <typename Record>
-std::string FormatLine(const Record& r, double Record::*ValueColumn::*member, const char* missing,
-                       std::string (*tail)(const Record&)) {
+std::string FormatLine(const Record& r, const char* missing, std::string (*tail)(const Record&)) {
   std::string line = Quoted(PartsToDateText(r.Time)) + "," + Quoted(PartsToTimeText(r.Time)) + ",";
   if (!r.Exist) return line + missing + "\r\n";
   bool first = true;
-  for (const auto& c : kValueColumns) {
+  for (const auto& e : kElements) {
     if (!first) line += ",";
     first = false;
-    line += FormatFixed(r.*(c.*member), c.decimals);
+    line += FormatFixed(r.*e.field, e.decimals);
   }
   if (tail) line += tail(r);
   return line + "\r\n";
@@ -115,7 +93,7 @@ bool Present(std::string_view field) { return !field.empty() && field != "X"; }
 struct ColumnMap {
   size_t fieldCount = 0;
   int date = -1, time = -1, gust = -1, dtype = -1;
-  std::array<int, kValueColumns.size()> values{};
+  std::array<int, kElementCount> values{};
 };
 
 std::optional<ColumnMap> MapColumns(const std::string& headerBytes, bool day) {
@@ -130,7 +108,7 @@ std::optional<ColumnMap> MapColumns(const std::string& headerBytes, bool day) {
   map.fieldCount = names.size();
   map.date = find(kDateName);
   map.time = find(kTimeName);
-  for (size_t i = 0; i < kValueColumns.size(); ++i) map.values[i] = find(kValueColumns[i].name);
+  for (size_t i = 0; i < kElementCount; ++i) map.values[i] = find(kElements[i].fileName);
   if (day) {
     map.gust = find(kGustTimeName);
     map.dtype = find(kDTypeName);
@@ -161,7 +139,7 @@ int16_t RoundHalfEvenInt16(double value) {
 }
 
 template <typename Record>
-std::vector<Record> ParseFile(std::string_view bytes, bool day, double Record::*ValueColumn::*member,
+std::vector<Record> ParseFile(std::string_view bytes, bool day,
                               bool (*extra)(Record&, const std::vector<std::string_view>&, const ColumnMap&)) {
   std::vector<Record> records;
   auto lines = DataLines(bytes);
@@ -177,10 +155,10 @@ std::vector<Record> ParseFile(std::string_view bytes, bool day, double Record::*
     r.Exist = true;
     r.Time = *time;
     bool valid = true;
-    for (size_t i = 0; i < kValueColumns.size() && valid; ++i) {
+    for (size_t i = 0; i < kElementCount && valid; ++i) {
       auto field = fields[map->values[i]];
       valid = Present(field) && IsValidNumberText(field);
-      if (valid) r.*(kValueColumns[i].*member) = LeadingNumber(field);
+      if (valid) r.*kElements[i].field = LeadingNumber(field);
     }
     if (!valid || (extra && !extra(r, fields, *map))) continue;
     records.push_back(r);
@@ -213,19 +191,19 @@ const std::string& MonthFileHeader() {
 }
 
 std::string FormatDayLine(const DayRecord& record) {
-  return FormatLine<DayRecord>(record, &ValueColumn::day, "X,X,X,X,X,X,X,X,X,X,X,X,X", &DayTail);
+  return FormatLine<DayRecord>(record, "X,X,X,X,X,X,X,X,X,X,X,X,X", &DayTail);
 }
 
 std::string FormatMonthLine(const HourRecord& record) {
-  return FormatLine<HourRecord>(record, &ValueColumn::hour, "X,X,X,X,X,X,X,X,X,X,X", nullptr);
+  return FormatLine<HourRecord>(record, "X,X,X,X,X,X,X,X,X,X,X", nullptr);
 }
 
 std::vector<DayRecord> ParseDayFile(std::string_view bytes) {
-  return ParseFile<DayRecord>(bytes, true, &ValueColumn::day, &DayExtra);
+  return ParseFile<DayRecord>(bytes, true, &DayExtra);
 }
 
 std::vector<HourRecord> ParseMonthFile(std::string_view bytes) {
-  return ParseFile<HourRecord>(bytes, false, &ValueColumn::hour, nullptr);
+  return ParseFile<HourRecord>(bytes, false, nullptr);
 }
 
 }  // namespace orvane

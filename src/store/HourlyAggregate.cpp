@@ -1,6 +1,24 @@
 #include "store/HourlyAggregate.h"
 
+#include "store/Elements.h"
+
 namespace orvane {
+namespace {
+
+// The element whose largest value of the hour is kept (the gust); the
+// WithMaximum elements follow the record that holds it.
+constexpr Element kMaximumElement = [] {
+  for (const auto& e : kElements)
+    if (e.hourly == HourlyRule::Maximum) return e.id;
+  return Element::MaxWind;
+}();
+
+void Take(HourRecord& hour, const DayRecord& r, HourlyRule rule) {
+  for (const auto& e : kElements)
+    if (e.hourly == rule) hour.*e.field = r.*e.field;
+}
+
+}  // namespace
 
 HourRecord AggregateHour(const std::vector<DayRecord>& records, const DateTimeParts& hourEnd) {
   HourRecord hour;
@@ -14,20 +32,15 @@ HourRecord AggregateHour(const std::vector<DayRecord>& records, const DateTimePa
     if (!inHour || !r.Exist) continue;
     if (r.Time.Minute == hourEnd.Minute) {
       instantFound = true;
-      hour.Temp = r.Temp;
-      hour.Humi = r.Humi;
-      hour.Atmo = r.Atmo;
-      hour.WDir = r.WDir;
-      hour.Wind = r.Wind;
-      hour.DPoint = r.DPoint;
-      hour.GTemp = r.GTemp;
+      Take(hour, r, HourlyRule::AtFullHour);
     }
-    hour.Sun += r.Sun;
-    hour.Rain += r.Rain;
+    for (const auto& e : kElements)
+      if (e.hourly == HourlyRule::Sum) hour.*e.field += r.*e.field;
     ++count;
-    if (r.MaxWind > hour.MaxWind) {
-      hour.MaxWind = r.MaxWind;
-      hour.MaxWindDir = r.MaxWindDir;
+    // Strictly greater: of equal gusts the earliest keeps its direction.
+    if (r[kMaximumElement] > hour[kMaximumElement]) {
+      Take(hour, r, HourlyRule::Maximum);
+      Take(hour, r, HourlyRule::WithMaximum);
     }
   }
   hour.Exist = count > 0 && instantFound;

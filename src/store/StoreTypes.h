@@ -3,25 +3,9 @@
 #include <cstdint>
 
 #include "app/LocalTime.h"
+#include "store/Elements.h"
 
 namespace orvane {
-
-// The measured values of a day-file or month-file line.
-struct ObservationValues {
-  double Temp = 0;
-  double Humi = 0;
-  double Atmo = 0;
-  double Sun = 0;
-  double DPoint = 0;
-  double Rain = 0;
-  double WDir = 0;
-  double Wind = 0;
-  double GTemp = 0;
-  double MaxWindDir = 0;
-  double MaxWind = 0;
-
-  bool operator==(const ObservationValues&) const = default;
-};
 
 // The values in the argument order of the data-file classes' WriteData.
 inline ObservationValues ObservationOf(double Rain, double Temp, double Humi, double Atmo, double WDir, double Wind,

@@ -84,7 +84,7 @@ std::string CellText(int column, const YearCell& cell) {
     case YearCell::Kind::Number:
       break;
   }
-  return FormatFixed(cell.number, column == 11 || column == 15 ? 2 : 1);
+  return FormatFixed(cell.number, kYearColumns[static_cast<size_t>(column) - 1].decimals);
 }
 
 }  // namespace
@@ -106,10 +106,10 @@ bool ReadMonthHours(std::string_view bytes, HourlyMonth& month) {
     const int day = WholeNumber(date[2]);
     const int hour = WholeNumber(time[0]);
     if (day < 0 || day > 31 || hour < 0 || hour > 24) return false;
-    const auto values = PositionalFields<kHourElements>(lines[n], kMonthValuesStart);
+    const auto values = PositionalFields<kElementCount>(lines[n], kMonthValuesStart);
     if (day == 0 || hour == 0) continue;
-    for (int e = 1; e <= kHourElements; ++e)
-      if (Present(values[e - 1])) month[day][e][hour] = LeadingNumber(values[e - 1]);
+    for (size_t e = 0; e < kElementCount; ++e)
+      if (Present(values[e])) month[day].items[e][hour] = LeadingNumber(values[e]);
   }
   return true;
 }
@@ -123,13 +123,13 @@ bool ReadYearLines(std::string_view bytes, YearTable& table) {
     const int month = WholeNumber(date[1]);
     const int day = WholeNumber(date[2]);
     if (month < 0 || month > 12 || day < 0 || day > 31) return false;
-    const auto values = PositionalFields<kYearColumns>(lines[n], kYearValuesStart);
+    const auto values = PositionalFields<kYearColumnCount>(lines[n], kYearValuesStart);
     if (month == 0 || day == 0) continue;
-    for (int c = 1; c <= kYearColumns; ++c) {
+    for (int c = 1; c <= kYearColumnCount; ++c) {
       const std::string& v = values[c - 1];
       if (!Present(v))
         table[month][day][c] = YearCell{};
-      else if (c == 7 || c == 10)
+      else if (kYearColumns[c - 1].decimals == 0)
         table[month][day][c] = YearCell::Named(v);
       else
         table[month][day][c] = YearCell::Of(LeadingNumber(v));
@@ -139,16 +139,18 @@ bool ReadYearLines(std::string_view bytes, YearTable& table) {
 }
 
 std::string ComposeYearFile(int year, const YearTable& table) {
-  static const std::string header = platform::ToCp932(
-      "年月日,降水量,平均気温,最高気温,最低気温,湿度,気圧,最多風向,平均風速,最大瞬間風速,最大時風向,日射,露点温度,"
-      "日照,可照時間,純放射,水面蒸発,地中温度\r\n");
+  static const std::string header = [] {
+    std::string text = "年月日";
+    for (const auto& c : kYearColumns) text += std::string(",") + c.fileName;
+    return platform::ToCp932(text + "\r\n");
+  }();
   std::string bytes = header;
   const std::string yy = FormatTwoDigits(year);
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kBuilderMonthLength[m]; ++d) {
       if (m == 2 && d == 29 && year % 4 != 0) continue;
       bytes += "\"" + yy + "/" + FormatTwoDigits(m) + "/" + FormatTwoDigits(d) + "\"";
-      for (int c = 1; c <= kYearColumns; ++c) bytes += "," + CellText(c, table[m][d][c]);
+      for (int c = 1; c <= kYearColumnCount; ++c) bytes += "," + CellText(c, table[m][d][c]);
       bytes += "\r\n";
     }
   }

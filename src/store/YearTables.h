@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string>
 
-namespace orvane {
+#include "store/YearColumns.h"
 
-inline constexpr int kYearColumns = 17;  // value columns 1..17 of a year-file line
-inline constexpr int kHourElements = 11; // value columns 1..11 of a month-file line
+namespace orvane {
 
 // One value of a year-file line: a number, a compass name, or missing ("X").
 struct YearCell {
@@ -23,16 +22,23 @@ struct YearCell {
   bool operator==(const YearCell&) const = default;
 };
 
-// Columns 1..17 of one day (index 0 unused).
-using DayRow = std::array<YearCell, kYearColumns + 1>;
+// Columns 1..17 of one day, by number or by name.
+struct DayRow {
+  std::array<YearCell, kYearColumnCount + 1> cells;  // index 0 unused
+  YearCell& operator[](int column) { return cells[static_cast<size_t>(column)]; }
+  const YearCell& operator[](int column) const { return cells[static_cast<size_t>(column)]; }
+  YearCell& operator[](YearColumn column) { return (*this)[NumberOf(column)]; }
+  const YearCell& operator[](YearColumn column) const { return (*this)[NumberOf(column)]; }
+  bool operator==(const DayRow&) const = default;
+};
 
-// Hourly values of one day: [element 1..11][hour 1..24], NaN = missing
-// (index 0 unused in both).
-using HourlyDay = std::array<std::array<double, 25>, kHourElements + 1>;
+// Hourly values of one day: [element][hour 1..24], NaN = missing (hour 0
+// unused).
+using HourlyDay = PerElement<std::array<double, 25>>;
 
 inline HourlyDay EmptyHourlyDay() {
   HourlyDay day;
-  for (auto& e : day) e.fill(std::nan(""));
+  for (auto& e : day.items) e.fill(std::nan(""));
   return day;
 }
 

@@ -1,6 +1,7 @@
 #include "viewdata/ReportColumns.h"
 
 #include "app/Settings.h"
+#include "store/YearColumns.h"
 #include "viewdata/ObservationArrays.h"
 #include "viewdata/TableModel.h"
 #include "viewdata/Units.h"
@@ -41,8 +42,51 @@ const FormatRule kPressure{"###0.0", "###0.00", kKindPressure, kInHg};
 SeriesSource Of(const Series& s) { return {&s, nullptr}; }
 SeriesSource DegreesOf(const TextSeries& names) { return {nullptr, &names}; }
 
-constexpr SensorNeed kWind = SensorNeed::Wind;
-constexpr SensorNeed kGround = SensorNeed::GroundTemp;
+const FormatRule& DefaultFormat(int decimals) { return decimals == 2 ? kTwoDecimals : kOneDecimal; }
+
+// A report column of an element or of a year-file column: caption, kind,
+// format and sensor come from its row; a report states what differs.
+struct Column {
+  ReportColumnDef def;
+
+  Column(Element element, SeriesSource rows) {
+    const ElementDef& e = ElementOf(element);
+    def.caption = e.caption;
+    def.rows = rows;
+    def.kind = e.kind;
+    def.format = DefaultFormat(e.decimals);
+    def.need = e.sensor;
+  }
+  Column(YearColumn column, SeriesSource rows, int32_t summary, SeriesSource days = {}) {
+    const YearColumnDef& y = YearColumnOf(column);
+    def.caption = y.caption;
+    def.rows = rows;
+    def.days = days;
+    def.kind = y.kind;
+    def.format = DefaultFormat(y.decimals);
+    def.summary = summary;
+    def.need = y.sensor;
+  }
+  Column& Format(const FormatRule& format) {
+    def.format = format;
+    return *this;
+  }
+  Column& Kind(int16_t kind) {
+    def.kind = kind;
+    return *this;
+  }
+  operator ReportColumnDef() const { return def; }
+};
+
+// The gust time of the day file, shown as it is written.
+ReportColumnDef GustTimeColumn() {
+  ReportColumnDef def;
+  def.caption = "最大風速起時";
+  def.texts = &RawMaxWindTime;
+  def.format = {""};
+  def.need = SensorNeed::Wind;
+  return def;
+}
 
 // Header rows and the label column in blue; the rest as each report says.
 std::vector<ColourBand> FrameBands(int lastLabelRow) {
@@ -60,18 +104,18 @@ const ReportLayout& DetailReportLayout() {
   static const ReportLayout layout = [] {
     ReportLayout l;
     l.columns = {
-        {"降水量", Of(RawRain), {}, nullptr, kKindRainfall, kRain, 0},
-        {"気温", Of(RawTemp), {}, nullptr, kKindTemperature, kOneDecimal, 0},
-        {"湿度", Of(RawHumi), {}, nullptr, kKindHumidity, kOneDecimal, 0},
-        {"露点温度", Of(RawDPoint), {}, nullptr, kKindTemperature, kOneDecimal, 0},
-        {"気圧", Of(RawAtmo), {}, nullptr, kKindPressure, kPressure, 0},
-        {"日射量", Of(RawSun), {}, nullptr, kKindSolar, kTwoDecimals, 0},
-        {"平均風速", Of(RawWind), {}, nullptr, kKindWindSpeed, kOneDecimal, 0, kWind},
-        {"風向", Of(RawWDir), {}, nullptr, kKindWindDirDegrees, kOneDecimal, 0, kWind},
-        {"最大風速", Of(RawMaxWind), {}, nullptr, kKindWindSpeed, kOneDecimal, 0, kWind},
-        {"最大時風向", Of(RawMaxWindDir), {}, nullptr, kKindWindDirDegrees, kOneDecimal, 0, kWind},
-        {"最大風速起時", {}, {}, &RawMaxWindTime, 0, {""}, 0, kWind},
-        {"地中温度", Of(RawGTemp), {}, nullptr, kKindTemperature, kOneDecimal, 0, kGround},
+        Column(Element::Rain, Of(RawRain)).Format(kRain),
+        Column(Element::Temp, Of(RawTemp)),
+        Column(Element::Humi, Of(RawHumi)),
+        Column(Element::DPoint, Of(RawDPoint)),
+        Column(Element::Atmo, Of(RawAtmo)).Format(kPressure),
+        Column(Element::Sun, Of(RawSun)),
+        Column(Element::Wind, Of(RawWind)),
+        Column(Element::WDir, Of(RawWDir)),
+        Column(Element::MaxWind, Of(RawMaxWind)),
+        Column(Element::MaxWindDir, Of(RawMaxWindDir)),
+        GustTimeColumn(),
+        Column(Element::GTemp, Of(RawGTemp)),
     };
     l.dataRows = 144;
     l.rowMaker = RowMakerKind::Detail;
@@ -89,17 +133,17 @@ const ReportLayout& DayReportLayout() {
   static const ReportLayout layout = [] {
     ReportLayout l;
     l.columns = {
-        {"降水量", Of(ViewRain), {}, nullptr, kKindRainfall, kRain, 0},
-        {"気温", Of(ViewTemp), {}, nullptr, kKindTemperature, kOneDecimal, 0},
-        {"湿度", Of(ViewHumi), {}, nullptr, kKindHumidity, kOneDecimal, 0},
-        {"露点温度", Of(ViewDPoint), {}, nullptr, kKindTemperature, kOneDecimal, 0},
-        {"気圧", Of(ViewAtmo), {}, nullptr, kKindPressure, kPressure, 0},
-        {"日射量", Of(ViewSun), {}, nullptr, kKindSolar, kTwoDecimals, 0},
-        {"平均風速", Of(ViewWind), {}, nullptr, kKindWindSpeed, kOneDecimal, 0, kWind},
-        {"風向", Of(ViewWDir), {}, nullptr, kKindWindDirName, kOneDecimal, 0, kWind},
-        {"最大風速", Of(ViewMaxWind), {}, nullptr, kKindWindSpeed, kOneDecimal, 0, kWind},
-        {"最大時風向", Of(ViewMaxWindDir), {}, nullptr, kKindWindDirName, kOneDecimal, 0, kWind},
-        {"地中温度", Of(ViewGTemp), {}, nullptr, kKindTemperature, kOneDecimal, 0, kGround},
+        Column(Element::Rain, Of(ViewRain)).Format(kRain),
+        Column(Element::Temp, Of(ViewTemp)),
+        Column(Element::Humi, Of(ViewHumi)),
+        Column(Element::DPoint, Of(ViewDPoint)),
+        Column(Element::Atmo, Of(ViewAtmo)).Format(kPressure),
+        Column(Element::Sun, Of(ViewSun)),
+        Column(Element::Wind, Of(ViewWind)),
+        Column(Element::WDir, Of(ViewWDir)).Kind(kKindWindDirName),
+        Column(Element::MaxWind, Of(ViewMaxWind)),
+        Column(Element::MaxWindDir, Of(ViewMaxWindDir)).Kind(kKindWindDirName),
+        Column(Element::GTemp, Of(ViewGTemp)),
     };
     l.dataRows = 24;
     l.rowMaker = RowMakerKind::Day;
@@ -118,25 +162,23 @@ const ReportLayout& MonthReportLayout() {
   static const ReportLayout layout = [] {
     ReportLayout l;
     l.columns = {
-        {"降水量", Of(ViewRain), {}, nullptr, kKindRainfall, kRain, kSummaryTotal},
-        {"平均気温", Of(ViewAvgTemp), {}, nullptr, kKindTemperature, kOneDecimal, kSummaryMean},
-        {"最高気温", Of(ViewMaxTemp), {}, nullptr, kKindTemperature, kOneDecimal, kSummaryMax},
-        {"最低気温", Of(ViewMinTemp), {}, nullptr, kKindTemperature, kOneDecimal, kSummaryMin},
-        {"湿度", Of(ViewHumi), {}, nullptr, kKindHumidity, kOneDecimal, kSummaryMean},
-        {"露点温度", Of(ViewDPoint), {}, nullptr, kKindTemperature, kOneDecimal, kSummaryMean},
-        {"気圧", Of(ViewAtmo), {}, nullptr, kKindPressure, kPressure, kSummaryMean},
-        {"日射量", Of(ViewSun), {}, nullptr, kKindSolar, kTwoDecimals, kSummaryTotal},
-        {"日照時間", Of(ViewSunshine), {}, nullptr, kKindHours, kOneDecimal, kSummaryTotal},
-        {"可照時間", Of(ViewPossibleSun), {}, nullptr, kKindHours, kOneDecimal, kSummaryTotal},
-        {"純放射量", Of(ViewNetRadiation), {}, nullptr, kKindNetRadiation, kTwoDecimals, kSummaryTotal},
-        {"水面蒸発量", Of(ViewEvaporation), {}, nullptr, kKindRainfall, kOneDecimal, kSummaryTotal},
-        {"平均風速", Of(ViewWind), {}, nullptr, kKindWindSpeed, kOneDecimal, kSummaryMean, kWind},
-        {"最多風向", DegreesOf(ViewModeWindDirName), {}, nullptr, kKindWindDirName, kOneDecimal,
-         kSummaryModeDirection, kWind},
-        {"最大風速", Of(ViewMaxWind), {}, nullptr, kKindWindSpeed, kOneDecimal, kSummaryMax, kWind},
-        {"最大時風向", DegreesOf(ViewMaxWindDirName), {}, nullptr, kKindWindDirName, kOneDecimal,
-         kSummaryAtNeighbourExtreme, kWind},
-        {"地中温度", Of(ViewGTemp), {}, nullptr, kKindTemperature, kOneDecimal, kSummaryMean, kGround},
+        Column(YearColumn::Rain, Of(ViewRain), kSummaryTotal).Format(kRain),
+        Column(YearColumn::TempMean, Of(ViewAvgTemp), kSummaryMean),
+        Column(YearColumn::TempMax, Of(ViewMaxTemp), kSummaryMax),
+        Column(YearColumn::TempMin, Of(ViewMinTemp), kSummaryMin),
+        Column(YearColumn::Humi, Of(ViewHumi), kSummaryMean),
+        Column(YearColumn::DPoint, Of(ViewDPoint), kSummaryMean),
+        Column(YearColumn::Atmo, Of(ViewAtmo), kSummaryMean).Format(kPressure),
+        Column(YearColumn::Sun, Of(ViewSun), kSummaryTotal),
+        Column(YearColumn::Sunshine, Of(ViewSunshine), kSummaryTotal),
+        Column(YearColumn::PossibleSun, Of(ViewPossibleSun), kSummaryTotal),
+        Column(YearColumn::NetRadiation, Of(ViewNetRadiation), kSummaryTotal),
+        Column(YearColumn::Evaporation, Of(ViewEvaporation), kSummaryTotal),
+        Column(YearColumn::Wind, Of(ViewWind), kSummaryMean),
+        Column(YearColumn::ModeWindDir, DegreesOf(ViewModeWindDirName), kSummaryModeDirection),
+        Column(YearColumn::MaxWind, Of(ViewMaxWind), kSummaryMax),
+        Column(YearColumn::MaxWindDir, DegreesOf(ViewMaxWindDirName), kSummaryAtNeighbourExtreme),
+        Column(YearColumn::GTemp, Of(ViewGTemp), kSummaryMean),
     };
     l.dataRows = 31;
     l.rowMaker = RowMakerKind::Month;
@@ -156,36 +198,28 @@ const ReportLayout& YearReportLayout() {
   static const ReportLayout layout = [] {
     ReportLayout l;
     l.columns = {
-        {"降水量", Of(ViewRain), Of(RawRain), nullptr, kKindRainfall, kWideRain, kSummaryTotal},
-        {"平均気温", Of(ViewAvgTemp), Of(RawAvgTemp), nullptr, kKindTemperature, kOneDecimal,
-         kSummaryMean},
-        {"最高気温", Of(ViewMaxTemp), Of(RawMaxTemp), nullptr, kKindTemperature, kOneDecimal,
-         kSummaryMax},
-        {"最低気温", Of(ViewMinTemp), Of(RawMinTemp), nullptr, kKindTemperature, kOneDecimal,
-         kSummaryMin},
-        {"湿度", Of(ViewHumi), Of(RawHumi), nullptr, kKindHumidity, kOneDecimal, kSummaryMean},
-        {"露点温度", Of(ViewDPoint), Of(RawDPoint), nullptr, kKindTemperature, kOneDecimal,
-         kSummaryMean},
-        {"気圧", Of(ViewAtmo), Of(RawAtmo), nullptr, kKindPressure, kPressure, kSummaryMean},
-        {"日射量", Of(ViewSun), Of(RawSun), nullptr, kKindSolar, kTwoDecimals, kSummaryTotal},
-        {"日照時間", Of(ViewSunshine), Of(RawSunshine), nullptr, kKindHours, kWideOneDecimal,
-         kSummaryTotal},
-        {"可照時間", Of(ViewPossibleSun), Of(RawPossibleSun), nullptr, kKindHours, kWideOneDecimal,
-         kSummaryTotal},
-        {"純放射量", Of(ViewNetRadiation), Of(RawNetRadiation), nullptr, kKindNetRadiation,
-         kWideTwoDecimals, kSummaryTotal},
-        {"水面蒸発量", Of(ViewEvaporation), Of(RawEvaporation), nullptr, kKindRainfall,
-         kWideTwoDecimals, kSummaryTotal},
-        {"平均風速", Of(ViewWind), Of(RawWind), nullptr, kKindWindSpeed, kOneDecimal, kSummaryMean,
-         kWind},
-        {"最多風向", DegreesOf(ViewModeWindDirName), DegreesOf(RawModeWindDirName), nullptr,
-         kKindWindDirName, kOneDecimal, kSummaryModeDirection, kWind},
-        {"最大風速", Of(ViewMaxWind), Of(RawMaxWind), nullptr, kKindWindSpeed, kOneDecimal,
-         kSummaryMax, kWind},
-        {"最大時風向", DegreesOf(ViewMaxWindDirName), DegreesOf(RawMaxWindDirName), nullptr,
-         kKindWindDirName, kOneDecimal, kSummaryAtNeighbourExtreme, kWind},
-        {"地中温度", Of(ViewGTemp), Of(RawGTemp), nullptr, kKindTemperature, kOneDecimal,
-         kSummaryMean, kGround},
+        Column(YearColumn::Rain, Of(ViewRain), kSummaryTotal, Of(RawRain)).Format(kWideRain),
+        Column(YearColumn::TempMean, Of(ViewAvgTemp), kSummaryMean, Of(RawAvgTemp)),
+        Column(YearColumn::TempMax, Of(ViewMaxTemp), kSummaryMax, Of(RawMaxTemp)),
+        Column(YearColumn::TempMin, Of(ViewMinTemp), kSummaryMin, Of(RawMinTemp)),
+        Column(YearColumn::Humi, Of(ViewHumi), kSummaryMean, Of(RawHumi)),
+        Column(YearColumn::DPoint, Of(ViewDPoint), kSummaryMean, Of(RawDPoint)),
+        Column(YearColumn::Atmo, Of(ViewAtmo), kSummaryMean, Of(RawAtmo)).Format(kPressure),
+        Column(YearColumn::Sun, Of(ViewSun), kSummaryTotal, Of(RawSun)),
+        Column(YearColumn::Sunshine, Of(ViewSunshine), kSummaryTotal, Of(RawSunshine)).Format(kWideOneDecimal),
+        Column(YearColumn::PossibleSun, Of(ViewPossibleSun), kSummaryTotal, Of(RawPossibleSun))
+            .Format(kWideOneDecimal),
+        Column(YearColumn::NetRadiation, Of(ViewNetRadiation), kSummaryTotal, Of(RawNetRadiation))
+            .Format(kWideTwoDecimals),
+        Column(YearColumn::Evaporation, Of(ViewEvaporation), kSummaryTotal, Of(RawEvaporation))
+            .Format(kWideTwoDecimals),
+        Column(YearColumn::Wind, Of(ViewWind), kSummaryMean, Of(RawWind)),
+        Column(YearColumn::ModeWindDir, DegreesOf(ViewModeWindDirName), kSummaryModeDirection,
+               DegreesOf(RawModeWindDirName)),
+        Column(YearColumn::MaxWind, Of(ViewMaxWind), kSummaryMax, Of(RawMaxWind)),
+        Column(YearColumn::MaxWindDir, DegreesOf(ViewMaxWindDirName), kSummaryAtNeighbourExtreme,
+               DegreesOf(RawMaxWindDirName)),
+        Column(YearColumn::GTemp, Of(ViewGTemp), kSummaryMean, Of(RawGTemp)),
     };
     l.dataRows = 36;
     l.rowMaker = RowMakerKind::Year;

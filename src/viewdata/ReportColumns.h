@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "store/Elements.h"
 #include "viewdata/ReportTable.h"
 #include "viewdata/SeriesStats.h"
 
 namespace orvane {
-
-enum class SensorNeed { Always, Wind, GroundTemp };
 
 // The format of a column; `alternate` replaces `normal` while the display
 // unit GraphUnit[unitKind] is `unitChoice` (two decimals for inch or inHg).

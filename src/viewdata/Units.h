@@ -5,22 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "store/Elements.h"
+
 namespace orvane {
 
-// Quantity kind of a value column, graph axis or table column; also the
-// index into GraphUnit. The table model uses -1 for "no conversion".
-enum ElementKind : int16_t {
-  kKindTemperature = 0,     // also dew point and ground temperature
-  kKindRainfall = 1,        // also evaporation
-  kKindSolar = 2,
-  kKindWindSpeed = 3,       // mean wind and gust
-  kKindPressure = 4,
-  kKindHumidity = 5,
-  kKindWindDirName = 6,     // wind direction held as 16-point names
-  kKindWindDirDegrees = 7,  // wind direction held in degrees
-  kKindHours = 8,           // sunshine, possible sunshine
-  kKindNetRadiation = 9,
-};
+// The quantity kinds (ElementKind, also the index into GraphUnit) are
+// those of the element table.
 
 // GraphUnit entry 10: the calm text of the wind tables (0 "CALM", 1 "静穏").
 inline constexpr int kGraphUnitCalmText = 10;

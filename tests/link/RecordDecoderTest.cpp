@@ -72,10 +72,8 @@ TEST(RecordCorrection, GustUsesTheWindPairAndDirectionsStay) {
   d.MaxWindTime = 30;
   d.Temp = 10;
   RecordCorrection c;
-  c.gain[RecordCorrection::kWind] = 2;
-  c.offset[RecordCorrection::kWind] = 0.5;
-  c.gain[RecordCorrection::kTemp] = 1;
-  c.offset[RecordCorrection::kTemp] = -1;
+  c[Element::Wind] = {2, 0.5};
+  c[Element::Temp] = {1, -1};
   ApplyCorrection(d, c);
   EXPECT_DOUBLE_EQ(d.Wind, 3.5);
   EXPECT_DOUBLE_EQ(d.MaxWind, 6.5);
