@@ -41,6 +41,13 @@ struct Air final : SequenceEvents {
   void TestLog(bool) override {}
   void NextTest() override {}
   void TimeWrote(int16_t) override {}
+  void StatusText(const std::string&, StatusKind) override {}
+  void JobSending() override {}
+  void WaitEnded() override {}
+  void QueueRanOut() override {}
+  void RecordStored(int32_t, double) override {}
+  void StoppedFileBusy(bool) override {}
+  bool EndlessRetries() override { return false; }
   void SendData(const ByteArray& bytes, int32_t timeOutMs) override {
     if (timeOutMs > 0 && timing) {
       exchangeNs += std::chrono::duration<double, std::nano>(Clock::now() - answerGiven).count();

@@ -1,38 +1,47 @@
 #pragma once
-// The server window as one group's communication control sees it: the
-// three events it raises, and the few flags and window values that the
-// read and test requests use. Every member has a quiet default, so a
-// control works without any window (tests, the benchmark).
+// The owner of the groups' communication controls (the collector), as one
+// control sees it: the events it raises, each with its group index, and the
+// two things it asks. Every member has a quiet default, so a control works
+// alone (tests, the benchmark).
 #include <cstdint>
 #include <string>
 
-namespace orvane {
+#include "link/SequenceSinks.h"
 
-// The chosen date and block time of the collection window in use
-// (frmCollectWindow when loaded, otherwise frmManualCollect).
-struct CollectChoice {
-  int16_t chkLast = 0;  // "最新まで": 0 clear, 1 ticked
-  std::string year, month, day;
-  std::string time;  // "hh:00" or "24:00"
-};
+namespace orvane {
 
 class CoreHost {
  public:
   virtual ~CoreHost() = default;
-  // Events of the control.
+  // A finished, dated log line of the group.
   virtual void EventLog(int32_t /*groupIndex*/, const std::string& /*line*/) {}
+  // Communication test: the result of one station, and the go-ahead for
+  // the next.
   virtual void TestLog(int32_t /*groupIndex*/, bool /*result*/) {}
+  virtual void NextTest(int32_t /*groupIndex*/) {}
+  // The clock of station number `pid` (1 to 16) was set.
   virtual void TimeWrote(int32_t /*groupIndex*/, int16_t /*pid*/) {}
-  // frmComTest.NextTest.
-  virtual void NextTest() {}
-  // Values the requests read and flags they set.
-  virtual CollectChoice ChosenCollectTime() { return {}; }
-  virtual void SetManualSuccess(bool /*value*/) {}
-  virtual bool ComTestFirstTest() { return false; }
-  virtual void SetComTestFirstTest(bool /*value*/) {}
-  virtual void SetComTestSuccess(bool /*value*/) {}
-  // frmServer.msgFlg: a box is shown on the server's behalf.
-  virtual void SetMsgFlg(bool /*value*/) {}
+  // A status text of the link or of the data files.
+  virtual void StatusText(int32_t /*groupIndex*/, const std::string& /*text*/, StatusKind /*kind*/) {}
+  // A job is about to go out (see SequenceEvents::JobSending).
+  virtual void JobSending(int32_t /*groupIndex*/) {}
+  // No answer is awaited any more (answered, timed out, the port failed).
+  virtual void WaitEnded(int32_t /*groupIndex*/) {}
+  // A queue of the group's job set has run out.
+  virtual void QueueRanOut(int32_t /*groupIndex*/) {}
+  // A record of station index `station` is stored; `date` local.
+  virtual void RecordStored(int32_t /*groupIndex*/, int32_t /*station*/, double /*date*/) {}
+  // The group stopped storing at a busy day file (see SequenceEvents).
+  virtual void StoppedFileBusy(int32_t /*groupIndex*/, bool /*tenMinuteRecord*/) {}
+
+  // A manual collection started from the manual-collection dialog runs: the
+  // schedule starts no reads meanwhile.
+  virtual bool ManualCollectionRuns() { return false; }
+  // Read jobs are sent without limit.
+  virtual bool EndlessRetries() { return false; }
+  // The group was stopped by a power suspend and is to be reopened at its
+  // next send: its stop keeps the schedule running.
+  virtual bool HeldForResumption(int32_t /*groupIndex*/) { return false; }
 };
 
 }  // namespace orvane

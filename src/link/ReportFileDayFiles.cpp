@@ -17,6 +17,14 @@ clsCore_ReportFileA MakeFile(const StationFileSetup& s) {
   return file;
 }
 
+DayFileOutcome OutcomeOf(const clsCore_ReportFileA& file) {
+  DayFileOutcome outcome;
+  outcome.done = file.LastResult == StoreResult::Stored;
+  outcome.busy = file.LastResult == StoreResult::Busy;
+  outcome.statusTexts = file.StatusTexts;
+  return outcome;
+}
+
 }  // namespace
 
 LastStoredRecord ReportFileDayFiles::SearchLastDate(const StationFileSetup& station) {
@@ -27,11 +35,17 @@ LastStoredRecord ReportFileDayFiles::SearchLastDate(const StationFileSetup& stat
   return last;
 }
 
-void ReportFileDayFiles::DelData(const StationFileSetup& station, double date) { MakeFile(station).DelData(date); }
+DayFileOutcome ReportFileDayFiles::DelData(const StationFileSetup& station, double date) {
+  clsCore_ReportFileA file = MakeFile(station);
+  file.DelData(date);
+  return OutcomeOf(file);
+}
 
-bool ReportFileDayFiles::WriteData(const StationFileSetup& station, double date, const StoredRecordValues& v) {
-  return MakeFile(station).WriteData(true, date, v.Rain, v.Temp, v.Humi, v.Atmo, v.WDir, v.Wind, v.MaxWind,
-                                     v.MaxWindDir, v.Sun, v.DPoint, v.GTemp, v.MaxWindTime, v.DType);
+DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, double date, const StoredRecordValues& v) {
+  clsCore_ReportFileA file = MakeFile(station);
+  file.WriteData(true, date, v.Rain, v.Temp, v.Humi, v.Atmo, v.WDir, v.Wind, v.MaxWind, v.MaxWindDir, v.Sun, v.DPoint,
+                 v.GTemp, v.MaxWindTime, v.DType);
+  return OutcomeOf(file);
 }
 
 }  // namespace orvane

@@ -8,8 +8,8 @@ namespace orvane {
 class ReportFileDayFiles final : public StationDayFiles {
  public:
   LastStoredRecord SearchLastDate(const StationFileSetup& station) override;
-  void DelData(const StationFileSetup& station, double date) override;
-  bool WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) override;
+  DayFileOutcome DelData(const StationFileSetup& station, double date) override;
+  DayFileOutcome WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) override;
 };
 
 }  // namespace orvane

@@ -12,8 +12,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int32_t kRefreshWhileCollecting = 5000;
-constexpr int32_t kRefreshIdle = 10000;
 constexpr int kPreambleLength = 550;
 
 std::string SendsText(int32_t nRetry) { return nRetry < 0 ? "無限" : std::to_string(nRetry); }
@@ -21,15 +19,7 @@ std::string SendsText(int32_t nRetry) { return nRetry < 0 ? "無限" : std::to_s
 }  // namespace
 
 clsCore_Sequence::clsCore_Sequence(SequenceEvents& events, SequenceServices services)
-    : events_(events), server_(services.server), mainWindow_(services.mainWindow), dayFiles_(services.dayFiles) {
-  if (!server_) {
-    ownServer_ = std::make_unique<ServerWindowServices>();
-    server_ = ownServer_.get();
-  }
-  if (!mainWindow_) {
-    ownMainWindow_ = std::make_unique<MainWindowServices>();
-    mainWindow_ = ownMainWindow_.get();
-  }
+    : events_(events), dayFiles_(services.dayFiles) {
   if (!dayFiles_) {
     ownDayFiles_ = std::make_unique<ReportFileDayFiles>();
     dayFiles_ = ownDayFiles_.get();
@@ -51,10 +41,7 @@ void clsCore_Sequence::WriteEventLog(const std::string& text, bool /*jobEnd*/) {
   events_.EventLog(DatedLogLine(now, text));
 }
 
-void clsCore_Sequence::ShowStatus(const std::string& text) {
-  if (server_->CollectWindowLoaded()) server_->SetCollectWindowStatus(text);
-  mainWindow_->SetStatusText(text);
-}
+void clsCore_Sequence::ShowStatus(const std::string& text) { events_.StatusText(text, StatusKind::kLink); }
 
 std::string clsCore_Sequence::StationSuffix(const clsCore_Packet& request) const {
   return " (GroupID=" + SignedNumber(GroupNo + 1) + ", PluvetID=" + SignedNumber(request.GetDestID() % 16 + 1) + ")";
@@ -82,19 +69,14 @@ void clsCore_Sequence::SendHeadJob() {
     WriteEventLog("[DataRead]データREAD要求 指定時刻=" + GeneralDateText(UnixTimeToDate(Int32At(block, 0))) +
                   " 個数=" + std::to_string(Int16At(block, 4)));
   }
-  mainWindow_->SetRefreshInterval(kRefreshWhileCollecting);
-  server_->StartMovie();
-  // Marked busy before the port may be reopened: requests that run inside
-  // that wait must not send as well.
+  // Marked busy before the port may be reopened (a group held after a
+  // power suspend): requests that run inside that wait must not send too.
   busy_ = true;
-  if (server_->GetResumeFlag(GroupNo)) {
-    server_->SetResumeFlag(GroupNo, false);
-    // Reopening the port waits for the modem, and requests run inside that
-    // wait. One that replaced the job set has sent its own job (or stopped
-    // the collection): then this job is no longer the one to send.
-    server_->StartServerID(GroupNo);
-    if (inFlight_ != queue || !queue->Head() || queue->Head()->Packet != job.Packet) return;
-  }
+  events_.JobSending();
+  // Reopening the port waits for the modem, and requests run inside that
+  // wait. One that replaced the job set has sent its own job (or stopped
+  // the collection): then this job is no longer the one to send.
+  if (inFlight_ != queue || !queue->Head() || queue->Head()->Packet != job.Packet) return;
   const ByteArray bytes = packet.PacketToByteArray().value_or(ByteArray{});
   SendPreamble();
   // A request that cannot be serialised writes nothing but still arms its
@@ -125,7 +107,7 @@ std::shared_ptr<clsCore_Queue> clsCore_Sequence::CurrentQueue() const {
 void clsCore_Sequence::Retry(bool timeOut) {
   std::shared_ptr<clsCore_Queue> queue = CurrentQueue();
   if (timeOut) {
-    server_->StopMovie();
+    events_.WaitEnded();
     WriteEventLog("[ResponseTimeout]レスポンスタイムアウト");
     if (!queue) return;
     if (const clsCore_Queue::Job* head = queue->Head()) {
@@ -172,8 +154,7 @@ void clsCore_Sequence::EndFlight() {
 
 void clsCore_Sequence::QueueRanOut() {
   EndFlight();
-  mainWindow_->SetRefreshInterval(kRefreshIdle);
-  server_->SetManualCollecting(false);
+  events_.QueueRanOut();
   WriteEventLog("[JobEnd]コマンド処理終了");
 }
 

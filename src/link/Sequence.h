@@ -6,7 +6,8 @@
 // The owner (the group's communication control) creates one sequence and
 // is its only caller. It
 //   - implements SequenceEvents: writes SendData bytes to the port and arms
-//     the response time-out, passes EventLog lines on, and so on;
+//     the response time-out, passes log lines, status texts and the other
+//     events on;
 //   - hands every received chunk to CheckBuffer (the sequence keeps or
 //     empties the receive buffer itself);
 //   - calls Retry(true) when the response time-out expires;
@@ -24,11 +25,9 @@
 
 namespace orvane {
 
-// Outside services of a sequence; any left null gets a quiet default (no
-// windows) or, for the day files, the data store's day-file class.
+// The day files a sequence stores into; left null, the data store's
+// day-file class.
 struct SequenceServices {
-  ServerWindowServices* server = nullptr;
-  MainWindowServices* mainWindow = nullptr;
   StationDayFiles* dayFiles = nullptr;
 };
 
@@ -110,18 +109,14 @@ class clsCore_Sequence {
   StationFileSetup StationSetup(int32_t station) const;
   void DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request, int32_t station);
   bool StoreRecord(const uint8_t* raw, int32_t station, int intervalCode);
-  void FollowInMainWindow(int32_t station, double dataDate);
+  void NoteDayFileOutcome(const DayFileOutcome& outcome, bool tenMinuteRecord);
 
   void ShowStatus(const std::string& text);
   std::string StationSuffix(const clsCore_Packet& request) const;
   int32_t NowLink() const;
 
   SequenceEvents& events_;
-  ServerWindowServices* server_;
-  MainWindowServices* mainWindow_;
   StationDayFiles* dayFiles_;
-  std::unique_ptr<ServerWindowServices> ownServer_;
-  std::unique_ptr<MainWindowServices> ownMainWindow_;
   std::unique_ptr<StationDayFiles> ownDayFiles_;
 
   clsCore_JobGroup jobGroup_;
@@ -131,6 +126,11 @@ class clsCore_Sequence {
   bool testMode_ = false;
   int32_t noiseCount_ = 0;
   bool noLimit_ = false;
+  // A day file was busy while the answer in hand was stored: reported once
+  // the answer's records are handled. `busyTenMinute_`: the first busy
+  // write was a 10-minute record.
+  bool fileBusy_ = false;
+  bool busyTenMinute_ = false;
 };
 
 }  // namespace orvane

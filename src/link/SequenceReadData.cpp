@@ -38,16 +38,6 @@ RecordCorrection StationCorrection(int32_t group, int32_t station) {
   return c;
 }
 
-struct Ymd {
-  int y, m, d;
-  bool operator==(const Ymd&) const = default;
-};
-
-Ymd YmdOf(double date) {
-  const std::string t = LogDateText(date);  // yyyy/MM/dd
-  return {std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8, 2))};
-}
-
 }  // namespace
 
 StationFileSetup clsCore_Sequence::StationSetup(int32_t station) const {
@@ -119,9 +109,19 @@ void clsCore_Sequence::DeleteMissingPeriods(const clsCore_Packet& answer, const 
     if (present) continue;
     const StationFileSetup setup = StationSetup(station);
     for (int before = SlotSpanMinutes(code); before > 0; before -= 10) {
-      dayFiles_->DelData(setup, slot - before * kMinute);
+      NoteDayFileOutcome(dayFiles_->DelData(setup, slot - before * kMinute), false);
     }
-    dayFiles_->DelData(setup, slot);
+    NoteDayFileOutcome(dayFiles_->DelData(setup, slot), false);
+  }
+}
+
+// The store has logged what went wrong; its texts go to the status bar, and
+// a busy day file is reported once the whole answer is handled.
+void clsCore_Sequence::NoteDayFileOutcome(const DayFileOutcome& outcome, bool tenMinuteRecord) {
+  for (const std::string& text : outcome.statusTexts) events_.StatusText(text, StatusKind::kDataFile);
+  if (outcome.busy && !fileBusy_) {
+    fileBusy_ = true;
+    busyTenMinute_ = tenMinuteRecord;
   }
 }
 
@@ -132,7 +132,6 @@ bool clsCore_Sequence::StoreRecord(const uint8_t* raw, int32_t station, int inte
   const double dataDate = UnixTimeToDate(d.Time);
   ApplyLimits(d, intervalCode, noLimit_);
   CompleteGustTime(d);
-  if (mainWindow_->AutoScroll()) FollowInMainWindow(station, dataDate);
 
   StoredRecordValues v;
   v.Rain = d.Rain;
@@ -148,41 +147,10 @@ bool clsCore_Sequence::StoreRecord(const uint8_t* raw, int32_t station, int inte
   v.GTemp = d.GTemp;
   v.MaxWindTime = d.MaxWindTime;
   v.DType = intervalCode;
-  return dayFiles_->WriteData(setup, dataDate, v);
-}
-
-// The main window moves to the station and date of the record and scrolls
-// its detailed daily table near the record's row. The record is not yet in
-// the file; the window's refresh timer shows it once the file changes.
-void clsCore_Sequence::FollowInMainWindow(int32_t station, double dataDate) {
-  std::string groupName, stationName;
-  if (GroupNo >= 0 && GroupNo < kGroupCount && station >= 0 && station < kPluvetCount) {
-    groupName = Setting.Groups[GroupNo + 1].Name;
-    stationName = Setting.Groups[GroupNo + 1].Pluvets[station + 1].Name;
-  }
-  if (mainWindow_->SelectedGroupName() != groupName || mainWindow_->SelectedPluvetName() != stationName) {
-    mainWindow_->SelectGroupName(groupName);
-    mainWindow_->SelectPluvetName(stationName);
-    mainWindow_->RefreshView();
-  }
-  const std::string time = LogTimeText(dataDate);  // H:mm:ss
-  const int hour = std::stoi(time.substr(0, time.find(':')));
-  const int minute = std::stoi(time.substr(time.find(':') + 1, 2));
-  const int second = std::stoi(time.substr(time.rfind(':') + 1));
-  const bool midnight = hour == 0 && minute == 0 && second == 0;
-  // A record at midnight is the 24:00 record of the day before.
-  const double shownDay = midnight ? dataDate - 1 : dataDate;
-  if (YmdOf(mainWindow_->ShownDate()) != YmdOf(shownDay)) {
-    mainWindow_->SetShownDate(shownDay);
-    mainWindow_->RecalcSunriseSunset();
-    mainWindow_->RefreshView();
-  }
-  if (midnight) {
-    mainWindow_->SetGridTopRow(mainWindow_->GridRows() - 5);
-  } else {
-    const int row = (hour * 60 + minute) / 10 - 7;
-    mainWindow_->SetGridTopRow(row > 10 ? row : 2);
-  }
+  const DayFileOutcome outcome = dayFiles_->WriteData(setup, dataDate, v);
+  NoteDayFileOutcome(outcome, intervalCode != 3 && intervalCode != 6);
+  if (outcome.done) events_.RecordStored(station, dataDate);
+  return outcome.done;
 }
 
 }  // namespace orvane

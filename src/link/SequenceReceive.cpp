@@ -88,7 +88,7 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
 
   bool failed = false;
   WriteEventLog("[PacketReceived]パケット受信, 受信時刻=" + std::to_string(NowLink() - sendTime_) + "sec");
-  server_->StopMovie();
+  events_.WaitEnded();
   const std::string suffix = StationSuffix(request);
   const uint8_t code = answer.CommandResponse();
 
@@ -116,7 +116,7 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
         }
       }
       WriteEventLog("[NoData]観測データ無し");
-      mainWindow_->SetStatusText("[NoData]観測データ無し" + suffix);
+      events_.StatusText("[NoData]観測データ無し" + suffix, StatusKind::kNoData);
     } else {
       const std::string text = "[ResponseNG]レスポンスコードエラー(" + HexNumber(answer.Result()) + ")";
       WriteEventLog(text);
@@ -131,6 +131,13 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
     ShowStatus("[ResponseOK]レスポンスOK" + suffix);
     if (IsReadDataAnswer(code)) {
       failed = !ParseReadData(answer, request);
+      if (fileBusy_) {
+        // The answer's records are handled; the owner stops the collection
+        // of every group now (this group's jobs included), and the job end
+        // below finds nothing more to send.
+        fileBusy_ = false;
+        events_.StoppedFileBusy(busyTenMinute_);
+      }
     } else if (IsMinorAnswer(code)) {
       failed = !ParseMinorAnswer(answer);
     } else if (code == AnswerCode(kCmdWriteTime)) {

@@ -81,9 +81,7 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
   const int interval = IntervalSetting();
   const ReadKind kind = rule.kind == ReadRule::Kind::kLatest ? LatestReadKind() : ReadKindForInterval(interval);
   const int32_t now = NowLink();
-  const int32_t nRetry = (CollectSet.Infinity && (server_->ManualCollecting() || server_->CollectWindowLoaded()))
-                             ? kRetryForever
-                             : RetrySetting();
+  const int32_t nRetry = events_.EndlessRetries() ? kRetryForever : RetrySetting();
 
   auto queue = std::make_shared<clsCore_Queue>();
   const std::vector<int32_t> stations = oneStation ? std::vector<int32_t>{id} : GetCollectStations(GroupNo);

@@ -1,17 +1,22 @@
 #pragma once
-// What the protocol sequence of one group reports and asks outside itself.
-//
-// SequenceEvents: the six events that its owner, the group's communication
-// control, handles. The other three are services of the windows (server
-// window, collection windows, main window) and of the data store; the
-// windows implement them later, and a sequence without them works against
-// the quiet defaults below, so it never depends on a widget.
+// What the protocol sequence of one group reports to its owner, the group's
+// communication control. The sequence raises events and asks one question;
+// it never reaches a window. The owner passes the events on, and whoever
+// shows them decides how.
 #include <cstdint>
 #include <string>
 
 #include "link/ByteArray.h"
 
 namespace orvane {
+
+// What a status text is about. A status line that follows the collection's
+// progress shows kLink texts; the main window's status bar shows them all.
+enum class StatusKind {
+  kLink,      // sending, answers, the port and the modem
+  kNoData,    // a station had no records for the period asked
+  kDataFile,  // a data file could not be written or read (already logged)
+};
 
 class SequenceEvents {
  public:
@@ -28,55 +33,30 @@ class SequenceEvents {
   virtual void NextTest() = 0;
   // The clock of station number `pid` (1 to 16) was set.
   virtual void TimeWrote(int16_t pid) = 0;
-};
 
-// The server window, the manual-collection dialog and the collection window
-// of the manual mode, as far as the sequence uses them.
-class ServerWindowServices {
- public:
-  virtual ~ServerWindowServices() = default;
-  // Notification-icon animation.
-  virtual void StartMovie() {}
-  virtual void StopMovie() {}
-  // A group stopped by a power suspend is reopened before its next send.
-  virtual bool GetResumeFlag(int32_t /*groupIndex*/) { return false; }
-  virtual void SetResumeFlag(int32_t /*groupIndex*/, bool /*value*/) {}
-  virtual void StartServerID(int32_t /*groupIndex*/) {}
-  // frmManualCollect.Manual: a manual collection started from the dialog runs.
-  virtual bool ManualCollecting() { return false; }
-  virtual void SetManualCollecting(bool /*value*/) {}
-  // The collection window of the manual mode and its status line.
-  virtual bool CollectWindowLoaded() { return false; }
-  virtual void SetCollectWindowStatus(const std::string& /*text*/) {}
-};
+  // A status text for the operator.
+  virtual void StatusText(const std::string& text, StatusKind kind) = 0;
+  // A job is about to go out. The collection counts as running from here;
+  // a group stopped by a power suspend has its link reopened inside this
+  // event, before the bytes are written.
+  virtual void JobSending() = 0;
+  // No answer is awaited any more: one came, or the time-out expired.
+  virtual void WaitEnded() = 0;
+  // A queue of the job set has run out (whether or not others wait).
+  virtual void QueueRanOut() = 0;
+  // A record of station index `station` (0 to 15) is in its day file;
+  // `date` is the record's local date-time.
+  virtual void RecordStored(int32_t station, double date) = 0;
+  // Storing an answer stopped at a day file held open by another program.
+  // Raised once the answer's records have been handled, before the job
+  // ends; the owner stops the collection of every group.
+  // `tenMinuteRecord`: the busy write was a 10-minute record (not a
+  // deletion, not a 30- or 60-minute record).
+  virtual void StoppedFileBusy(bool tenMinuteRecord) = 0;
 
-// The main window, as far as the sequence uses it.
-class MainWindowServices {
- public:
-  virtual ~MainWindowServices() = default;
-  // Refresh timer of the current view: 5000 ms while a collection runs.
-  virtual void SetRefreshInterval(int32_t /*ms*/) {}
-  virtual int32_t RefreshInterval() { return 10000; }
-  // First panel of the status bar.
-  virtual void SetStatusText(const std::string& /*text*/) {}
-
-  // Automatic scrolling ("自動スクロール" of the 通信 menu): the window
-  // follows each stored record.
-  virtual bool AutoScroll() { return false; }
-  virtual std::string SelectedGroupName() { return {}; }
-  virtual void SelectGroupName(const std::string& /*name*/) {}
-  virtual std::string SelectedPluvetName() { return {}; }
-  virtual void SelectPluvetName(const std::string& /*name*/) {}
-  // The date shown (local date-time, days since 1899-12-30).
-  virtual double ShownDate() { return 0; }
-  virtual void SetShownDate(double /*date*/) {}
-  // Rows and first visible row of the detailed daily grid.
-  virtual int32_t GridRows() { return 0; }
-  virtual void SetGridTopRow(int32_t /*row*/) {}
-  // Sunrise and sunset of the station panel.
-  virtual void RecalcSunriseSunset() {}
-  // Rebuild the current view from the data files.
-  virtual void RefreshView() {}
+  // Read jobs are sent without limit ("リトライ回数 無限" is chosen for the
+  // manual collection that runs now).
+  virtual bool EndlessRetries() = 0;
 };
 
 }  // namespace orvane

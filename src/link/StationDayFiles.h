@@ -5,6 +5,7 @@
 // tests may stand in another.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -31,15 +32,22 @@ struct StoredRecordValues {
   double DType = 1;
 };
 
+// How a change of a day file ended. What went wrong is already in the
+// group's log; `statusTexts` are those lines for the operator's status bar.
+struct DayFileOutcome {
+  bool done = true;   // the day file holds the change
+  bool busy = false;  // another program holds the day file open: nothing written
+  std::vector<std::string> statusTexts;
+};
+
 class StationDayFiles {
  public:
   virtual ~StationDayFiles() = default;
   virtual LastStoredRecord SearchLastDate(const StationFileSetup& station) = 0;
   // Removes the stored record of that local time stamp.
-  virtual void DelData(const StationFileSetup& station, double date) = 0;
-  // Merges one record; false when it could not be stored (the store has
-  // already logged it and, for a busy file, stopped the collection).
-  virtual bool WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) = 0;
+  virtual DayFileOutcome DelData(const StationFileSetup& station, double date) = 0;
+  // Merges one record.
+  virtual DayFileOutcome WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) = 0;
 };
 
 }  // namespace orvane

@@ -3,12 +3,11 @@
 #include <cstdlib>
 
 #include "app/Helpers.h"
-#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "link/LinkLogText.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "app/LocalTime.h"
 #include "store/EventLog.h"
 
 namespace orvane {
@@ -25,32 +24,11 @@ std::string TimeOfDayText(double localDate) {
   return FormatTwoDigits(t.Hour) + ":" + FormatTwoDigits(t.Minute) + ":" + FormatTwoDigits(t.Second);
 }
 
-bool ParseWhole(const std::string& s, int& out) {
-  if (s.empty() || s.size() > 9) return false;
-  int v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  out = v;
-  return true;
-}
-
 }  // namespace
 
 ctlCore::ctlCore(platform::SerialPortFactory& ports, platform::TimerFactory& timers, CoreHost& host,
                  SequenceServices services)
     : host_(host) {
-  if (!services.server) {
-    ownServer_ = std::make_unique<ServerWindowServices>();
-    services.server = ownServer_.get();
-  }
-  if (!services.mainWindow) {
-    ownMainWindow_ = std::make_unique<MainWindowServices>();
-    services.mainWindow = ownMainWindow_.get();
-  }
-  server_ = services.server;
-  mainWindow_ = services.mainWindow;
   port_ = ports.Create();
   port_->onEvent = [this](int code) { OnComm(code); };
   tmrEvent_ = timers.Create();
@@ -77,10 +55,7 @@ void ctlCore::WriteEventLog(const std::string& text) {
   host_.EventLog(GroupNo, DatedLogLine(platform::NowLocalDate(), text));
 }
 
-void ctlCore::ShowStatus(const std::string& text) {
-  if (server_->CollectWindowLoaded()) server_->SetCollectWindowStatus(text);
-  mainWindow_->SetStatusText(text);
-}
+void ctlCore::ShowStatus(const std::string& text) { host_.StatusText(GroupNo, text, StatusKind::kLink); }
 
 // ---- start and stop -------------------------------------------------------
 
@@ -169,7 +144,7 @@ bool ctlCore::WaitForOK() {
 }
 
 void ctlCore::StopServer() {
-  if (!server_->GetResumeFlag(GroupNo)) tmrEvent_->Stop();
+  if (!host_.HeldForResumption(GroupNo)) tmrEvent_->Stop();
   linkUp_ = false;
   if (port_->IsOpen()) {
     port_->Write("+++");
@@ -222,7 +197,7 @@ void ctlCore::SendData(const ByteArray& bytes, int32_t timeOutMs) {
   const bool written = port_->IsOpen() && err != platform::SerialPort::kErrPortNotOpen;
   if (written && linkUp_ && err == platform::SerialPort::kErrDevice) {
     WriteEventLog("[COM Port]通信ポート切断 COM:" + std::to_string(Port) + "(Err:" + SignedNumber(err) + ")");
-    server_->StopMovie();
+    host_.WaitEnded(GroupNo);
     StopServer();
     StartServer(false);
   }
@@ -271,7 +246,7 @@ void ctlCore::OnEventTick() {
 
 void ctlCore::RunScheduleSecond(int64_t u) {
   const int32_t k = GroupPosition();
-  if (ReadCycle > 0 && !server_->ManualCollecting()) {
+  if (ReadCycle > 0 && !host_.ManualCollectionRuns()) {
     const int64_t l = u - 60LL * TimeZoneBias;
     int64_t r = (l - 10LL * k) % ReadCycle;
     if (r < 0) r += ReadCycle;
@@ -292,31 +267,10 @@ void ctlCore::RunScheduleSecond(int64_t u) {
 
 // ---- requests ---------------------------------------------------------------
 
-bool ctlCore::CheckReadable(int32_t gid, bool forTest) {
-  const bool firstTest = forTest ? host_.ComTestFirstTest() : true;
-  std::string title, text;
-  const std::string com = "(COM=" + SignedNumber(Port) + ")";
-  if (!PortOpened(gid) && firstTest) {
-    title = "COMポートエラー";
-    text = "COMポートのオープンに失敗しました。" + com + "\r\n\r\n" +
-           "「設定」－「接続設定」－「グループ情報設定」メニューで    \r\n" +
-           "指定したCOMポートが使用可能か確認してください。";
-  } else if (!ModemReady(gid) && firstTest) {
-    title = "無線モデムエラー";
-    text = "無線機との通信(初期化)に失敗しました。" + com + "\r\n\r\n" +
-           "「設定」－「接続設定」－「グループ情報設定」メニューで指定した\r\n" +
-           "COMポートに、正しく無線機が接続されているか確認してください。";
-  } else {
-    return true;
-  }
-  if (forTest)
-    host_.SetComTestSuccess(false);
-  else
-    host_.SetManualSuccess(false);
-  host_.SetMsgFlg(true);
-  platform::ShowMessage(text, title, platform::MsgIcon::Exclamation);
-  host_.SetMsgFlg(false);
-  return false;
+LinkCheck ctlCore::CheckReadable(int32_t gid) const {
+  if (!PortOpened(gid)) return LinkCheck::kPortNotOpened;
+  if (!ModemReady(gid)) return LinkCheck::kModemNotReady;
+  return LinkCheck::kReady;
 }
 
 void ctlCore::PrepareRead(int32_t gid) {
@@ -324,69 +278,62 @@ void ctlCore::PrepareRead(int32_t gid) {
   sequence_->Path = AddBackslash(Setting.DataFolder);
 }
 
-void ctlCore::ManualRead(int32_t gid, int32_t id) {
-  if (!CheckReadable(gid, false)) return;
+LinkCheck ctlCore::ManualRead(int32_t gid, int32_t id) {
+  const LinkCheck check = CheckReadable(gid);
+  if (check != LinkCheck::kReady) return check;
   PrepareRead(gid);
   sequence_->ManualRead(id);
+  return check;
 }
 
-void ctlCore::ManualReadAll(int32_t gid) {
-  if (!CheckReadable(gid, false)) return;
+LinkCheck ctlCore::ManualReadAll(int32_t gid) {
+  const LinkCheck check = CheckReadable(gid);
+  if (check != LinkCheck::kReady) return check;
   PrepareRead(gid);
   sequence_->ReadData();
+  return check;
 }
 
-bool ctlCore::ChosenTime(const CollectChoice& c, double& out) {
-  int y = 0, m = 0, d = 0;
-  if (!ParseWhole(c.year, y) || !ParseWhole(c.month, m) || !ParseWhole(c.day, d)) return false;
-  if (m < 1 || m > 12 || d < 1 || d > GregorianMonthDays(y, m)) return false;
-  double t = MakeLocalDate(y, m, d);
-  if (c.time == "24:00") {
-    t += 1.0;
-  } else {
-    int h = 0;
-    if (c.time.size() < 2 || !ParseWhole(c.time.substr(0, 2), h)) return false;
-    t += h / 24.0;
-  }
-  out = t;
-  return true;
-}
-
-void ctlCore::SelectRead(int32_t gid, int32_t id) {
-  if (!CheckReadable(gid, false)) return;
-  CollectChoice c = host_.ChosenCollectTime();
-  double t = 0;
-  if (!ChosenTime(c, t)) return;
+LinkCheck ctlCore::SelectRead(int32_t gid, int32_t id, int16_t chkLast, double selectTime) {
+  const LinkCheck check = CheckReadable(gid);
+  if (check != LinkCheck::kReady) return check;
   PrepareRead(gid);
-  sequence_->SelectRead(c.chkLast, id, t);
+  sequence_->SelectRead(chkLast, id, selectTime);
+  return check;
 }
 
-void ctlCore::SelectReadAll(int32_t gid) {
-  if (!CheckReadable(gid, false)) return;
-  CollectChoice c = host_.ChosenCollectTime();
-  double t = 0;
-  if (!ChosenTime(c, t)) return;
+LinkCheck ctlCore::SelectReadAll(int32_t gid, int16_t chkLast, double selectTime) {
+  const LinkCheck check = CheckReadable(gid);
+  if (check != LinkCheck::kReady) return check;
   PrepareRead(gid);
-  sequence_->SelectReadAll(c.chkLast, t);
+  sequence_->SelectReadAll(chkLast, selectTime);
+  return check;
 }
 
-void ctlCore::LastDataRead(int32_t gid, int32_t id) {
-  if (!CheckReadable(gid, false)) return;
+LinkCheck ctlCore::LastDataRead(int32_t gid, int32_t id) {
+  const LinkCheck check = CheckReadable(gid);
+  if (check != LinkCheck::kReady) return check;
   PrepareRead(gid);
   sequence_->LastDataRead(id, platform::NowLocalDate());
+  return check;
 }
 
-void ctlCore::LastDataReadAll(int32_t gid) {
-  if (!CheckReadable(gid, false)) return;
+LinkCheck ctlCore::LastDataReadAll(int32_t gid) {
+  const LinkCheck check = CheckReadable(gid);
+  if (check != LinkCheck::kReady) return check;
   PrepareRead(gid);
   sequence_->LastDataReadAll(platform::NowLocalDate());
+  return check;
 }
 
-void ctlCore::ComTest(int32_t gid, int32_t id) {
-  if (!CheckReadable(gid, true)) return;
-  host_.SetComTestFirstTest(false);
+LinkCheck ctlCore::ComTest(int32_t gid, int32_t id, bool firstStep) {
+  if (firstStep) {
+    const LinkCheck check = CheckReadable(gid);
+    if (check != LinkCheck::kReady) return check;
+  }
   sequence_->GroupNo = gid;
   sequence_->ComTest(id);
+  return LinkCheck::kReady;
 }
 
 void ctlCore::StopComTest() { sequence_->StopComTest(); }
@@ -397,7 +344,14 @@ void ctlCore::RemoveJob() { sequence_->RemoveJob(); }
 
 void ctlCore::EventLog(const std::string& text) { host_.EventLog(GroupNo, text); }
 void ctlCore::TestLog(bool result) { host_.TestLog(GroupNo, result); }
-void ctlCore::NextTest() { host_.NextTest(); }
+void ctlCore::NextTest() { host_.NextTest(GroupNo); }
 void ctlCore::TimeWrote(int16_t pid) { host_.TimeWrote(GroupNo, pid); }
+void ctlCore::StatusText(const std::string& text, StatusKind kind) { host_.StatusText(GroupNo, text, kind); }
+void ctlCore::JobSending() { host_.JobSending(GroupNo); }
+void ctlCore::WaitEnded() { host_.WaitEnded(GroupNo); }
+void ctlCore::QueueRanOut() { host_.QueueRanOut(GroupNo); }
+void ctlCore::RecordStored(int32_t station, double date) { host_.RecordStored(GroupNo, station, date); }
+void ctlCore::StoppedFileBusy(bool tenMinuteRecord) { host_.StoppedFileBusy(GroupNo, tenMinuteRecord); }
+bool ctlCore::EndlessRetries() { return host_.EndlessRetries(); }
 
 }  // namespace orvane

@@ -16,6 +16,14 @@
 
 namespace orvane {
 
+// Whether a control takes a read or test request: its last start must have
+// opened the port and put the modem online.
+enum class LinkCheck {
+  kReady,          // handed to the sequence
+  kPortNotOpened,  // refused: the last start could not open the port
+  kModemNotReady,  // refused: the modem did not answer at the last start
+};
+
 class ctlCore final : public SequenceEvents {
  public:
   ctlCore(platform::SerialPortFactory& ports, platform::TimerFactory& timers, CoreHost& host,
@@ -39,14 +47,19 @@ class ctlCore final : public SequenceEvents {
   // Takes the modem offline, closes the port, stops the schedule.
   void StopServer();
 
-  // Read and test requests of the server window.
-  void ManualRead(int32_t gid, int32_t id);
-  void ManualReadAll(int32_t gid);
-  void SelectRead(int32_t gid, int32_t id);
-  void SelectReadAll(int32_t gid);
-  void LastDataRead(int32_t gid, int32_t id);
-  void LastDataReadAll(int32_t gid);
-  void ComTest(int32_t gid, int32_t id);
+  // Read and test requests. `gid` is this control's group index, `id` a
+  // station index. A refused request reaches nothing; the caller tells the
+  // user. `selectTime` is the local end of the chosen hour; `chkLast` 1
+  // reads from there up to now.
+  LinkCheck ManualRead(int32_t gid, int32_t id);
+  LinkCheck ManualReadAll(int32_t gid);
+  LinkCheck SelectRead(int32_t gid, int32_t id, int16_t chkLast, double selectTime);
+  LinkCheck SelectReadAll(int32_t gid, int16_t chkLast, double selectTime);
+  LinkCheck LastDataRead(int32_t gid, int32_t id);
+  LinkCheck LastDataReadAll(int32_t gid);
+  // Only the first step of a test run is checked; the steps after it go
+  // through whatever the state of the port.
+  LinkCheck ComTest(int32_t gid, int32_t id, bool firstStep);
   void StopComTest();
   void RemoveJob();
 
@@ -66,18 +79,20 @@ class ctlCore final : public SequenceEvents {
   const ByteArray& RecvBuffer() const { return recvBuffer_; }
   clsCore_Sequence& Sequence() { return *sequence_; }
 
-  // The chosen block time of a collection window as a local date-time:
-  // the date at 0:00 plus the hours of "hh:00", or the next day for "24:00".
-  // False when the texts do not make a date.
-  static bool ChosenTime(const CollectChoice& choice, double& out);
-
- // SequenceEvents: what the group's sequence raises.
+  // SequenceEvents: what the group's sequence raises.
   void EventLog(const std::string& text) override;
   void SendData(const ByteArray& bytes, int32_t timeOutMs) override;
   void DisableTimeoutTimer() override;
   void TestLog(bool result) override;
   void NextTest() override;
   void TimeWrote(int16_t pid) override;
+  void StatusText(const std::string& text, StatusKind kind) override;
+  void JobSending() override;
+  void WaitEnded() override;
+  void QueueRanOut() override;
+  void RecordStored(int32_t station, double date) override;
+  void StoppedFileBusy(bool tenMinuteRecord) override;
+  bool EndlessRetries() override;
 
  private:
   static bool InRange(int32_t gid) { return gid >= 0 && gid <= 8; }
@@ -91,14 +106,10 @@ class ctlCore final : public SequenceEvents {
   void RunScheduleSecond(int64_t utcSeconds);
   int32_t GroupPosition() const;
   void ShowStatus(const std::string& text);
-  bool CheckReadable(int32_t gid, bool forTest);
+  LinkCheck CheckReadable(int32_t gid) const;
   void PrepareRead(int32_t gid);
 
   CoreHost& host_;
-  ServerWindowServices* server_;
-  MainWindowServices* mainWindow_;
-  std::unique_ptr<ServerWindowServices> ownServer_;
-  std::unique_ptr<MainWindowServices> ownMainWindow_;
   std::unique_ptr<platform::SerialPort> port_;
   std::unique_ptr<platform::Timer> tmrEvent_;
   std::unique_ptr<platform::Timer> tmrTimeout_;

@@ -12,7 +12,6 @@
 #include "store/EventLog.h"
 #include "store/HourlyAggregate.h"
 #include "store/ReportFileB.h"
-#include "store/StoreHost.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"
 
@@ -74,6 +73,7 @@ double clsCore_ReportFileA::SearchLastDate() {
 bool clsCore_ReportFileA::WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo,
                                     double WDir, double Wind, double MaxWind, double MaxWindDir, double Sun,
                                     double DPoint, double GTemp, int32_t MaxWindTime, double DType) {
+  StatusTexts.clear();
   const DateTimeParts n = DateToParts(DataDate);
   const std::string file = DayFileName(DataDate);
   if (platform::FileExists(file)) ReadFile(file);
@@ -94,8 +94,7 @@ bool clsCore_ReportFileA::WriteData(bool exist, double DataDate, double Rain, do
   bytes += FormatDayLine(record);
   AppendKept(bytes, Records, n, rule.after);
 
-  const bool tenMinute = record.DType != 3 && record.DType != 6;
-  if (!Replace(file, Path + "tmp.csv", bytes, Operation::Merge, tenMinute)) return false;
+  if (!Replace(file, Path + "tmp.csv", bytes)) return false;
 
   // The records as the day file now holds them (what a fresh read gives).
   Records = ParseDayFile(bytes);
@@ -105,6 +104,8 @@ bool clsCore_ReportFileA::WriteData(bool exist, double DataDate, double Rain, do
 }
 
 void clsCore_ReportFileA::DelData(double DataDate) {
+  StatusTexts.clear();
+  LastResult = StoreResult::Stored;
   const DateTimeParts n = DateToParts(DataDate);
   const std::string file = DayFileName(DataDate);
   if (!platform::FileExists(file)) return;
@@ -113,26 +114,17 @@ void clsCore_ReportFileA::DelData(double DataDate) {
   std::string bytes = DayFileHeader();
   AppendKept(bytes, Records, n, rule.before);
   AppendKept(bytes, Records, n, rule.after);
-  Replace(file, Path + "tmpd.csv", bytes, Operation::Delete, false);
+  Replace(file, Path + "tmpd.csv", bytes);
 }
 
-bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& workFile, const std::string& bytes,
-                                  Operation op, bool stopNotice) {
+bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& workFile, const std::string& bytes) {
   const ReplaceOutcome outcome = ReplaceThroughWorkFile({file, workFile, false}, bytes);
-  if (op == Operation::Merge)
-    LastResult = outcome == ReplaceOutcome::Busy     ? StoreResult::Busy
-                 : outcome == ReplaceOutcome::Failed ? StoreResult::Failed
-                                                     : StoreResult::Stored;
-  if (outcome == ReplaceOutcome::Replaced) return true;
-  StoreHost& host = CurrentStoreHost();
-  if (outcome == ReplaceOutcome::Failed) {
-    LogAndShow(GroupNo, FileErrorText(FileTitle(file)));
-    return false;
-  }
-  LogAndShow(GroupNo, FileBusyText(FileTitle(file)));
-  if (stopNotice && host.CollectionRunning()) host.ShowStatus("収集停止");
-  host.StopCollection();
-  return false;
+  LastResult = outcome == ReplaceOutcome::Busy     ? StoreResult::Busy
+               : outcome == ReplaceOutcome::Failed ? StoreResult::Failed
+                                                   : StoreResult::Stored;
+  if (outcome == ReplaceOutcome::Failed) LogAndNote(GroupNo, FileErrorText(FileTitle(file)), StatusTexts);
+  if (outcome == ReplaceOutcome::Busy) LogAndNote(GroupNo, FileBusyText(FileTitle(file)), StatusTexts);
+  return outcome == ReplaceOutcome::Replaced;
 }
 
 void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
@@ -146,6 +138,7 @@ void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
   month.Path = Path;
   month.WriteData(hour.Exist, DataDate, hour.Rain, hour.Temp, hour.Humi, hour.Atmo, hour.WDir, hour.Wind,
                   hour.MaxWind, hour.MaxWindDir, hour.Sun, hour.DPoint, hour.GTemp);
+  StatusTexts.insert(StatusTexts.end(), month.StatusTexts.begin(), month.StatusTexts.end());
 }
 
 }  // namespace orvane

@@ -11,11 +11,11 @@
 
 namespace orvane {
 
-// How the last WriteData ended.
+// How the last WriteData or DelData ended.
 enum class StoreResult {
-  Stored,  // the record is in the day file
-  Busy,    // the day file is held open elsewhere; the collection was stopped
-  Failed,  // a file error; the record is not stored (logged)
+  Stored,  // the day file holds the change
+  Busy,    // the day file is held open elsewhere; nothing written (logged)
+  Failed,  // a file error; nothing written (logged)
 };
 
 class clsCore_ReportFileA {
@@ -44,12 +44,16 @@ class clsCore_ReportFileA {
   // record's period; MaxWindTime the seconds from the start of the period to
   // the gust; DType 1, 3 or 6. A record on a full hour then has its hourly
   // record built. False when the record could not be stored: the day file
-  // was busy (the collection of every group has been stopped) or a file
-  // error occurred; LastResult tells which.
+  // was busy (held open by another program; the caller stops the
+  // collection) or a file error occurred; LastResult tells which.
   bool WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo, double WDir,
                  double Wind, double MaxWind, double MaxWindDir, double Sun, double DPoint, double GTemp,
                  int32_t MaxWindTime, double DType);
   StoreResult LastResult = StoreResult::Stored;
+  // The texts the last WriteData or DelData logged for the operator's status
+  // bar: a busy or failed data file, what kept the year file from being
+  // rebuilt.
+  std::vector<std::string> StatusTexts;
 
   // Reads a day file into Records; true when at least one record was kept.
   bool ReadFile(const std::string& FileName);
@@ -65,9 +69,7 @@ class clsCore_ReportFileA {
   std::string DayFileName(double date) const;
 
  private:
-  enum class Operation { Merge, Delete };
-  bool Replace(const std::string& file, const std::string& workFile, const std::string& bytes, Operation op,
-               bool stopNotice);
+  bool Replace(const std::string& file, const std::string& workFile, const std::string& bytes);
 };
 
 }  // namespace orvane

@@ -39,6 +39,7 @@ bool clsCore_ReportFileB::ReadMonthFile(const std::string& FileName) {
 void clsCore_ReportFileB::WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo,
                                     double WDir, double Wind, double MaxWind, double MaxWindDir, double Sun,
                                     double DPoint, double GTemp) {
+  StatusTexts.clear();
   const DateTimeParts t = DateToParts(DataDate);
   const std::string file = MonthFileName(DataDate);
   if (platform::FileExists(file)) ReadMonthFile(file);
@@ -61,11 +62,11 @@ void clsCore_ReportFileB::WriteData(bool exist, double DataDate, double Rain, do
 
   const ReplaceOutcome outcome = ReplaceThroughWorkFile({file, Path + "tmpm.csv", true}, bytes);
   if (outcome == ReplaceOutcome::Busy) {
-    LogAndShow(GroupNo, FileBusyText(FileTitle(file)));
+    LogAndNote(GroupNo, FileBusyText(FileTitle(file)), StatusTexts);
     return;
   }
   if (outcome == ReplaceOutcome::Failed) {
-    LogAndShow(GroupNo, FileErrorText(FileTitle(file)));
+    LogAndNote(GroupNo, FileErrorText(FileTitle(file)), StatusTexts);
     return;
   }
   if (t.Hour == 24) UpdateAnnualReport(DataDate - 1.0);
@@ -75,7 +76,8 @@ void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {
   const CivilDateTime day = SplitLocalDate(DataDate);
   // An unattended collector keeps running whatever kept the year file from
   // being rebuilt; the reason is logged and shown.
-  ReportAnnualResult(GroupNo, MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude));
+  ReportAnnualResult(GroupNo, MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude),
+                     StatusTexts);
 }
 
 }  // namespace orvane

@@ -20,6 +20,10 @@ class clsCore_ReportFileB {
   double Latitude = 0;
   double Longitude = 0;
 
+  // The texts the last WriteData logged for the operator's status bar (a
+  // busy or failed month file, what kept the year file from being rebuilt).
+  std::vector<std::string> StatusTexts;
+
   // Records of the month file as read before the merge.
   std::vector<HourRecord> Records;
   int RecordCount() const { return static_cast<int>(Records.size()); }

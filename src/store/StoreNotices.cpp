@@ -2,7 +2,6 @@
 
 #include "store/DataFileText.h"
 #include "store/EventLog.h"
-#include "store/StoreHost.h"
 
 namespace orvane {
 
@@ -14,24 +13,24 @@ std::string FileReadErrorText(const std::string& title) { return "[FileError]" +
 
 std::string FileMissingText(const std::string& path) { return "[FileNotFound]" + path + "が見当たりません．"; }
 
-void LogAndShow(int groupNo, const std::string& text) {
+void LogAndNote(int groupNo, const std::string& text, std::vector<std::string>& notes) {
   WriteEventLog(groupNo, text);
-  CurrentStoreHost().ShowStatus(text);
+  notes.push_back(text);
 }
 
-void ReportAnnualResult(int groupNo, const AnnualReportResult& result) {
+void ReportAnnualResult(int groupNo, const AnnualReportResult& result, std::vector<std::string>& notes) {
   switch (result.status) {
     case AnnualReportStatus::Written:
       return;
     case AnnualReportStatus::MonthFileMissing:
-      LogAndShow(groupNo, FileMissingText(result.file));
+      LogAndNote(groupNo, FileMissingText(result.file), notes);
       return;
     case AnnualReportStatus::BadMonthFile:
     case AnnualReportStatus::BadYearFile:
-      LogAndShow(groupNo, FileReadErrorText(FileTitle(result.file)));
+      LogAndNote(groupNo, FileReadErrorText(FileTitle(result.file)), notes);
       return;
     case AnnualReportStatus::WriteFailed:
-      LogAndShow(groupNo, FileErrorText(FileTitle(result.file)));
+      LogAndNote(groupNo, FileErrorText(FileTitle(result.file)), notes);
       return;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Log-and-status texts of the data files.
 #include <string>
+#include <vector>
 
 #include "store/AnnualReport.h"
 
@@ -16,11 +17,12 @@ std::string FileReadErrorText(const std::string& title);
 // A month file that the year-file builder needs is missing.
 std::string FileMissingText(const std::string& path);
 
-// Logs `text` for the group and shows it in the main window's status bar.
-void LogAndShow(int groupNo, const std::string& text);
+// Logs `text` for the group and adds it to `notes`, the texts the caller
+// hands on to the operator's status bar.
+void LogAndNote(int groupNo, const std::string& text, std::vector<std::string>& notes);
 
-// Logs and shows what kept the year-file builder from writing; the rebuild
+// Logs and notes what kept the year-file builder from writing; the rebuild
 // is skipped and the collection goes on.
-void ReportAnnualResult(int groupNo, const AnnualReportResult& result);
+void ReportAnnualResult(int groupNo, const AnnualReportResult& result, std::vector<std::string>& notes);
 
 }  // namespace orvane

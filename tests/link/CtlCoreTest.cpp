@@ -15,16 +15,9 @@ namespace {
 
 struct RecordingHost : CoreHost {
   std::vector<std::string> lines;
-  bool manualSuccess = true, testSuccess = true, firstTest = true;
-  std::vector<bool> msgFlg;
-  CollectChoice choice;
+  std::vector<std::string> statusTexts;
   void EventLog(int32_t, const std::string& line) override { lines.push_back(line); }
-  CollectChoice ChosenCollectTime() override { return choice; }
-  void SetManualSuccess(bool v) override { manualSuccess = v; }
-  bool ComTestFirstTest() override { return firstTest; }
-  void SetComTestFirstTest(bool v) override { firstTest = v; }
-  void SetComTestSuccess(bool v) override { testSuccess = v; }
-  void SetMsgFlg(bool v) override { msgFlg.push_back(v); }
+  void StatusText(int32_t, const std::string& text, StatusKind) override { statusTexts.push_back(text); }
   // The text of each line after its date and time.
   std::vector<std::string> Texts() const {
     std::vector<std::string> t;
@@ -74,7 +67,6 @@ class CtlCoreTest : public ::testing::Test {
   platform::FakeTimerFactory timers;
   test::FakeSerialPortFactory ports;
   RecordingHost host;
-  test::MessageRecorder boxes;
   std::unique_ptr<ctlCore> core;
 };
 
@@ -129,36 +121,24 @@ TEST_F(CtlCoreTest, MissingPortIsLoggedAndRequestsAreRefused) {
   core->Port = 5;
   core->StartServer(true);
   EXPECT_EQ(host.Texts().back(), "[COM PortNG]COMポートオープンエラー(COM= 5)");
+  EXPECT_EQ(host.statusTexts.back(), "[COM PortNG]COMポートオープンエラー(COM= 5)");
   EXPECT_FALSE(core->ScheduleRunning());
-  core->ManualReadAll(0);
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].title, "COMポートエラー");
-  EXPECT_EQ(boxes.boxes[0].text,
-            "COMポートのオープンに失敗しました。(COM= 5)\r\n\r\n"
-            "「設定」－「接続設定」－「グループ情報設定」メニューで    \r\n"
-            "指定したCOMポートが使用可能か確認してください。");
-  EXPECT_FALSE(host.manualSuccess);
-  EXPECT_EQ(host.msgFlg, (std::vector<bool>{true, false}));
+  EXPECT_EQ(core->ManualReadAll(0), LinkCheck::kPortNotOpened);
+  EXPECT_EQ(core->SelectRead(0, 0, 0, test::LocalDate(2006, 7, 20, 10)), LinkCheck::kPortNotOpened);
   EXPECT_FALSE(core->Sequence().IsExistQueue());
 }
 
-TEST_F(CtlCoreTest, ModemFailureRefusesWithTheModemMessageAndOnlyTheFirstTestStep) {
+TEST_F(CtlCoreTest, ModemFailureRefusesReadsAndOnlyTheFirstTestStep) {
   ports.state->modemAnswers = false;
   core->StartServer(true);
-  core->ComTest(0, 0);
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].title, "無線モデムエラー");
-  EXPECT_FALSE(host.testSuccess);
-  EXPECT_TRUE(host.firstTest);
-  host.firstTest = false;
-  core->ComTest(0, 0);
+  EXPECT_EQ(core->LastDataRead(0, 0), LinkCheck::kModemNotReady);
+  EXPECT_EQ(core->ComTest(0, 0, true), LinkCheck::kModemNotReady);
+  EXPECT_FALSE(core->Sequence().TestMode());
+  // Later steps of a test reach the sequence without the check.
+  EXPECT_EQ(core->ComTest(0, 0, false), LinkCheck::kReady);
+  EXPECT_TRUE(core->Sequence().TestMode());
   core->StopComTest();
-  core->RemoveJob();
-  // Later steps, the end of the test and the removal reach the sequence
-  // without the check.
-  auto modemBoxes = std::count_if(boxes.boxes.begin(), boxes.boxes.end(),
-                                  [](const auto& b) { return b.title == "無線モデムエラー"; });
-  EXPECT_EQ(modemBoxes, 1);
+  EXPECT_FALSE(core->Sequence().TestMode());
 }
 
 TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
@@ -206,17 +186,6 @@ TEST_F(CtlCoreTest, StopTakesTheModemOffline) {
   ports.state->writes.clear();
   core->StopServer();
   EXPECT_TRUE(ports.state->writes.empty());
-}
-
-TEST(CtlCoreChosenTime, BlockTimeOfTheCollectionWindow) {
-  double t = 0;
-  ASSERT_TRUE(ctlCore::ChosenTime({0, "2006", "07", "20", "24:00"}, t));
-  EXPECT_DOUBLE_EQ(t, test::LocalDate(2006, 7, 21));
-  ASSERT_TRUE(ctlCore::ChosenTime({1, "2006", "7", "20", "09:00"}, t));
-  EXPECT_DOUBLE_EQ(t, test::LocalDate(2006, 7, 20, 9));
-  EXPECT_FALSE(ctlCore::ChosenTime({0, "2006", "02", "30", "09:00"}, t));
-  EXPECT_FALSE(ctlCore::ChosenTime({0, "", "02", "10", "09:00"}, t));
-  EXPECT_FALSE(ctlCore::ChosenTime({0, "2006", "02", "10", "x"}, t));
 }
 
 }  // namespace

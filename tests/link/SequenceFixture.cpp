@@ -70,7 +70,7 @@ SequenceTest::SequenceTest()
   Setting.Interval = "0";
   Setting.Retry = "5";
   Setting.ReadCycle = "10分";
-  seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{&server_, &main_, &files_});
+  seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{&files_});
 }
 
 SequenceTest::~SequenceTest() {

@@ -1,7 +1,7 @@
 #pragma once
 // A protocol sequence driven without port or window: a recording owner that
-// plays the transport, a fake clock, fake windows and fake day files, and a
-// station that builds answers to the requests the sequence sends.
+// plays the transport, a fake clock and fake day files, and a station that
+// builds answers to the requests the sequence sends.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,6 +32,18 @@ struct RecordingOwner : SequenceEvents {
   std::vector<bool> testResults;
   int nextTests = 0;
   std::vector<int16_t> clocksSet;
+  std::vector<std::string> statusTexts;
+  std::vector<StatusKind> statusKinds;
+  int jobsSending = 0;
+  int waitsEnded = 0;
+  bool collecting = false;  // from a job's send until a queue runs out
+  struct Stored {
+    int32_t station;
+    double date;
+  };
+  std::vector<Stored> stored;
+  std::vector<bool> busyReports;  // StoppedFileBusy, with its ten-minute flag
+  bool endless = false;           // the answer to EndlessRetries
 
   void EventLog(const std::string& text) override {
     // "yyyy/MM/dd H:mm:ss text"
@@ -60,6 +72,25 @@ struct RecordingOwner : SequenceEvents {
     clocksSet.push_back(pid);
     events.push_back("TimeWrote:" + std::to_string(pid));
   }
+  void StatusText(const std::string& text, StatusKind kind) override {
+    statusTexts.push_back(text);
+    statusKinds.push_back(kind);
+  }
+  void JobSending() override {
+    ++jobsSending;
+    collecting = true;
+  }
+  void WaitEnded() override { ++waitsEnded; }
+  void QueueRanOut() override {
+    collecting = false;
+    events.push_back("QueueRanOut");
+  }
+  void RecordStored(int32_t station, double date) override { stored.push_back({station, date}); }
+  void StoppedFileBusy(bool tenMinuteRecord) override {
+    busyReports.push_back(tenMinuteRecord);
+    events.push_back("StoppedFileBusy");
+  }
+  bool EndlessRetries() override { return endless; }
 
   // Packets sent (not preambles), parsed back from their frames.
   std::vector<clsCore_Packet> Requests() const {
@@ -85,46 +116,6 @@ struct RecordingOwner : SequenceEvents {
   }
 };
 
-struct FakeServer : ServerWindowServices {
-  int movieStarts = 0;
-  int movieStops = 0;
-  bool manual = false;
-  bool collectWindow = false;
-  std::vector<std::string> collectWindowTexts;
-  void StartMovie() override { ++movieStarts; }
-  void StopMovie() override { ++movieStops; }
-  bool ManualCollecting() override { return manual; }
-  void SetManualCollecting(bool v) override { manual = v; }
-  bool CollectWindowLoaded() override { return collectWindow; }
-  void SetCollectWindowStatus(const std::string& t) override { collectWindowTexts.push_back(t); }
-};
-
-struct FakeMainWindow : MainWindowServices {
-  int32_t interval = 10000;
-  std::vector<std::string> statusTexts;
-  bool autoScroll = false;
-  std::string group, pluvet;
-  double shown = 0;
-  int32_t rows = 150;
-  int32_t topRow = -100;
-  int refreshes = 0;
-  int sunCalcs = 0;
-  void SetRefreshInterval(int32_t ms) override { interval = ms; }
-  int32_t RefreshInterval() override { return interval; }
-  void SetStatusText(const std::string& t) override { statusTexts.push_back(t); }
-  bool AutoScroll() override { return autoScroll; }
-  std::string SelectedGroupName() override { return group; }
-  void SelectGroupName(const std::string& n) override { group = n; }
-  std::string SelectedPluvetName() override { return pluvet; }
-  void SelectPluvetName(const std::string& n) override { pluvet = n; }
-  double ShownDate() override { return shown; }
-  void SetShownDate(double d) override { shown = d; }
-  int32_t GridRows() override { return rows; }
-  void SetGridTopRow(int32_t r) override { topRow = r; }
-  void RecalcSunriseSunset() override { ++sunCalcs; }
-  void RefreshView() override { ++refreshes; }
-};
-
 struct FakeDayFiles : StationDayFiles {
   struct Written {
     StationFileSetup station;
@@ -135,19 +126,21 @@ struct FakeDayFiles : StationDayFiles {
   std::vector<std::string> calls;  // "Del <time>" / "Write <time>" in order
   std::vector<double> deleted;
   std::vector<Written> written;
-  bool writeResult = true;
+  DayFileOutcome writeOutcome;
+  DayFileOutcome deleteOutcome;
   std::function<void()> onWrite;
 
   LastStoredRecord SearchLastDate(const StationFileSetup&) override { return last; }
-  void DelData(const StationFileSetup&, double date) override {
+  DayFileOutcome DelData(const StationFileSetup&, double date) override {
     deleted.push_back(date);
     calls.push_back("Del");
+    return deleteOutcome;
   }
-  bool WriteData(const StationFileSetup& s, double date, const StoredRecordValues& v) override {
+  DayFileOutcome WriteData(const StationFileSetup& s, double date, const StoredRecordValues& v) override {
     written.push_back({s, date, v});
     calls.push_back("Write");
     if (onWrite) onWrite();
-    return writeResult;
+    return writeOutcome;
   }
 };
 
@@ -190,8 +183,6 @@ class SequenceTest : public ::testing::Test {
   test::MessageRecorder boxes_;
   test::TempDir dir_;
   RecordingOwner owner_;
-  FakeServer server_;
-  FakeMainWindow main_;
   FakeDayFiles files_;
   ByteArray buffer_;
   std::unique_ptr<clsCore_Sequence> seq_;

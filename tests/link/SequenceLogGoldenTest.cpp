@@ -25,7 +25,7 @@ TEST_F(SequenceLog, CollectionRound) {
     }
   } owner;
   owner.out = &dated;
-  seq_ = std::make_unique<clsCore_Sequence>(owner, SequenceServices{&server_, &main_, &files_});
+  seq_ = std::make_unique<clsCore_Sequence>(owner, SequenceServices{&files_});
 
   ConfigureStations(2);
   Setting.Retry = "2";

@@ -1,4 +1,5 @@
 // Storing the records of a READ_DATA answer.
+#include <algorithm>
 #include <filesystem>
 
 #include "SequenceFixture.h"
@@ -39,7 +40,7 @@ class SequenceReadData : public SequenceTest {
 
 TEST_F(SequenceReadData, RecordIsDecodedCorrectedLimitedAndStored) {
   ReportFileDayFiles realFiles;
-  seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{&server_, &main_, &realFiles});
+  seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{&realFiles});
   ReviseData& revise = Setting.Groups[1].Pluvets[3].Revise;
   revise.Rain_X = 2;     // rain doubled
   revise.Wind_X = 2;     // wind and gust doubled
@@ -132,13 +133,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingSlots,
                                            MissingCase{"60 minutes", 2, 2, {1}, {-50, -40, -30, -20, -10, 0}},
                                            MissingCase{"none missing", 0, 2, {0, 1}, {}}));
 
-TEST_F(SequenceReadData, BusyDayFileStopsStoringButEndsTheJob) {
-  files_.writeResult = false;
+TEST_F(SequenceReadData, EachStoredRecordIsReportedWithItsStationAndLocalTime) {
+  Request(0, At(12, 0), 2);
+  Answer(0, ReadDataBlock(Records({At(12, 0), At(12, 10)})));
+  ASSERT_EQ(owner_.stored.size(), 2u);
+  EXPECT_EQ(owner_.stored[0].station, 2);
+  EXPECT_DOUBLE_EQ(owner_.stored[0].date, LocalDate(2006, 7, 20, 12, 0));
+  EXPECT_DOUBLE_EQ(owner_.stored[1].date, LocalDate(2006, 7, 20, 12, 10));
+}
+
+// A busy day file stops the storing; it is reported once the answer is
+// handled and before its job ends, so the owner stops the collection of
+// every group outside the handling of the records.
+TEST_F(SequenceReadData, BusyDayFileStopsStoringAndIsReportedBeforeTheJobEnds) {
+  const std::string busyText = "[FileBusy]D060720_0103.csvへの書き込みができません。";
+  files_.writeOutcome = {false, true, {busyText}};
   Request(0, At(12, 0), 3);
   Answer(0, ReadDataBlock(Records({At(12, 0), At(12, 10), At(12, 20)})));
   EXPECT_EQ(files_.written.size(), 1u);
+  EXPECT_TRUE(owner_.stored.empty());
+  EXPECT_EQ(owner_.busyReports, std::vector<bool>{true});
+  EXPECT_EQ(owner_.statusTexts.back(), busyText);
+  EXPECT_EQ(owner_.statusKinds.back(), StatusKind::kDataFile);
+  const auto at = [&](const std::string& e) { return std::find(owner_.events.begin(), owner_.events.end(), e); };
+  EXPECT_LT(at("EventLog:[ResponseOK]レスポンスOK"), at("StoppedFileBusy"));
+  EXPECT_LT(at("StoppedFileBusy"), at("QueueRanOut"));
   EXPECT_FALSE(seq_->IsExistQueue());
   EXPECT_EQ(owner_.Requests().size(), 1u);
+}
+
+TEST_F(SequenceReadData, BusyDayFileOfADeletionAndOfALongRecordIsNoTenMinuteStop) {
+  files_.deleteOutcome = {false, true, {"[FileBusy]D060720_0103.csvへの書き込みができません。"}};
+  Request(0, At(12, 0), 2);
+  Answer(0, ReadDataBlock(Records({At(12, 0)})));  // 12:10 missing: deleted first
+  EXPECT_EQ(owner_.busyReports, std::vector<bool>{false});
+  EXPECT_EQ(files_.written.size(), 1u) << "a busy deletion does not stop the storing";
+
+  owner_.busyReports.clear();
+  files_.deleteOutcome = {};
+  files_.writeOutcome = {false, true, {}};
+  Request(1, At(12, 30), 1);
+  Answer(0, ReadDataBlock(Records({At(12, 30)})));
+  EXPECT_EQ(owner_.busyReports, std::vector<bool>{false});
 }
 
 // A message box shown while a record is stored lets further port events in;
@@ -156,44 +192,6 @@ TEST_F(SequenceReadData, FrameBeingHandledIsNotHandledAgain) {
   EXPECT_EQ(files_.written.size(), 2u);
   EXPECT_EQ(owner_.CountLogged("[ResponseOK]レスポンスOK"), 1);
   EXPECT_EQ(owner_.CountLogged("[JobEnd]コマンド処理終了"), 1);
-}
-
-struct FollowCase {
-  const char* what;
-  int32_t record;
-  double shownBefore;
-  double shownAfter;
-  int32_t topRow;
-};
-
-class MainWindowFollow : public SequenceReadData, public ::testing::WithParamInterface<FollowCase> {};
-
-TEST_P(MainWindowFollow, MovesToTheRecord) {
-  const FollowCase& c = GetParam();
-  main_.autoScroll = true;
-  main_.group = "本社";
-  main_.pluvet = "局1";
-  main_.shown = c.shownBefore;
-  Request(0, c.record, 1);
-  Answer(0, ReadDataBlock(Records({c.record})));
-  EXPECT_EQ(main_.pluvet, "局3") << c.what;
-  EXPECT_DOUBLE_EQ(main_.shown, c.shownAfter) << c.what;
-  EXPECT_EQ(main_.topRow, c.topRow) << c.what;
-  EXPECT_GE(main_.refreshes, 1) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MainWindowFollow,
-    ::testing::Values(FollowCase{"12:30", At(12, 30), LocalDate(2006, 7, 19), LocalDate(2006, 7, 20, 12, 30), 68},
-                      FollowCase{"01:00", At(1, 0), LocalDate(2006, 7, 20, 5, 0), LocalDate(2006, 7, 20, 5, 0), 2},
-                      FollowCase{"midnight of the 1st", static_cast<int32_t>(JstToUtc(2006, 8, 1)),
-                                 LocalDate(2006, 7, 31, 9, 0), LocalDate(2006, 7, 31, 9, 0), 150 - 5}));
-
-TEST_F(SequenceReadData, NoFollowWithoutAutomaticScrolling) {
-  Request(0, At(12, 30), 1);
-  Answer(0, ReadDataBlock(Records({At(12, 30)})));
-  EXPECT_EQ(main_.refreshes, 0);
-  EXPECT_EQ(main_.topRow, -100);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(SequenceReceive, RefusedAnswerOfAnotherCommandIsResponseNG) {
   ASSERT_EQ(clock.CommandResponse(), 0x42);
   Receive(OnTheLine(AnswerTo(clock, 0xF1, {})));
   EXPECT_TRUE(owner_.Logged("[ResponseNG]レスポンスコードエラー(F1)"));
-  EXPECT_EQ(main_.statusTexts.back(), "[ResponseNG]レスポンスコードエラー(F1)) (GroupID= 1, PluvetID= 3)");
+  EXPECT_EQ(owner_.statusTexts.back(), "[ResponseNG]レスポンスコードエラー(F1)) (GroupID= 1, PluvetID= 3)");
   EXPECT_FALSE(seq_->IsExistQueue());
   EXPECT_TRUE(owner_.clocksSet.empty());
 }

@@ -33,10 +33,11 @@ TEST_F(SequenceSend, ReadJobGoesOutAfterItsLogLineAndPreamble) {
   EXPECT_EQ(owner_.lines.back(), "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=5 Packet=" +
                                      ByteArrayToHexString(sent.PacketToByteArray().value(), " "));
 
-  ASSERT_FALSE(main_.statusTexts.empty());
-  EXPECT_EQ(main_.statusTexts.back(), "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=5 (GroupID= 1, PluvetID= 3)");
-  EXPECT_EQ(main_.interval, 5000);
-  EXPECT_EQ(server_.movieStarts, 1);
+  ASSERT_FALSE(owner_.statusTexts.empty());
+  EXPECT_EQ(owner_.statusTexts.back(), "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=5 (GroupID= 1, PluvetID= 3)");
+  EXPECT_EQ(owner_.statusKinds.back(), StatusKind::kLink);
+  EXPECT_TRUE(owner_.collecting);
+  EXPECT_EQ(owner_.jobsSending, 1);
   EXPECT_TRUE(seq_->Busy());
 }
 
@@ -75,16 +76,16 @@ TEST_F(SequenceSend, TimeOutsResendUntilTheJobIsGivenUp) {
   EXPECT_EQ(sends, (std::vector<std::string>{"[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=3",
                                              "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=2",
                                              "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=1"}));
-  EXPECT_EQ(main_.interval, 10000);
+  EXPECT_FALSE(owner_.collecting);
+  EXPECT_EQ(owner_.waitsEnded, 3);
   EXPECT_FALSE(seq_->Busy());
   EXPECT_FALSE(seq_->IsExistQueue());
-  EXPECT_EQ(main_.statusTexts.back(), "[ResponseTimeout]レスポンスタイムアウト (GroupID= 1, PluvetID= 1)");
+  EXPECT_EQ(owner_.statusTexts.back(), "[ResponseTimeout]レスポンスタイムアウト (GroupID= 1, PluvetID= 1)");
 }
 
 TEST_F(SequenceSend, EndlessRetriesShowInfinity) {
   ConfigureStations(1);
-  CollectSet.Infinity = -1;
-  server_.manual = true;
+  owner_.endless = true;
   seq_->ManualRead(0);
   EXPECT_NE(owner_.lines.back().find("リトライ残り回数=無限 "), std::string::npos);
 }
@@ -178,30 +179,31 @@ TEST_F(SequenceSend, RemoveJobDropsEverythingAndDisarms) {
 namespace orvane::seqtest {
 namespace {
 
-// A group stopped by a power suspend is reopened before its next send; a
-// request for one station that runs inside that reopening wins, and the
-// job it replaced is not sent after it.
-struct ReopeningServer : FakeServer {
-  bool resume = true;
+// A group stopped by a power suspend is reopened before its next send,
+// inside the JobSending event; a request for one station that runs inside
+// that reopening wins, and the job it replaced is not sent after it.
+struct ReopeningOwner : RecordingOwner {
+  bool held = true;
   std::function<void()> duringReopen;
   int reopened = 0;
-  bool GetResumeFlag(int32_t) override { return resume; }
-  void SetResumeFlag(int32_t, bool v) override { resume = v; }
-  void StartServerID(int32_t) override {
+  void JobSending() override {
+    RecordingOwner::JobSending();
+    if (!held) return;
+    held = false;
     ++reopened;
     if (duringReopen) duringReopen();
   }
 };
 
 TEST_F(SequenceTest, RequestInsideTheReopeningIsTheOnlySend) {
-  ReopeningServer server;
-  seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{&server, &main_, &files_});
+  ReopeningOwner owner;
+  seq_ = std::make_unique<clsCore_Sequence>(owner, SequenceServices{&files_});
   ConfigureStations(2);
   files_.last = {test::LocalDate(2006, 7, 20, 12, 20), 1};
-  server.duringReopen = [&] { seq_->LastDataRead(1, test::LocalDate(2006, 7, 20, 12, 35)); };
+  owner.duringReopen = [&] { seq_->LastDataRead(1, test::LocalDate(2006, 7, 20, 12, 35)); };
   seq_->ReadData();
-  EXPECT_EQ(server.reopened, 1);
-  std::vector<clsCore_Packet> sent = owner_.Requests();
+  EXPECT_EQ(owner.reopened, 1);
+  std::vector<clsCore_Packet> sent = owner.Requests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].GetDestID(), 1);
   EXPECT_TRUE(seq_->Busy());

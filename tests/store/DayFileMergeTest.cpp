@@ -130,30 +130,30 @@ TEST_F(StoreTest, DelDataOnAMissingDayFileCreatesNothing) {
   EXPECT_TRUE(platform::ListFiles(Setting.DataFolder).empty());
 }
 
-TEST_F(StoreTest, BusyDayFileStopsTheCollectionOfEveryGroup) {
+TEST_F(StoreTest, BusyDayFileIsLoggedAndReportedToTheCaller) {
   ASSERT_TRUE(Store(DataFolder(), At("12:20")));
   const std::string before = ReadFileBytes(DataFile("D060720_0102.csv"));
   busy_ = [](const std::string& path) { return path.ends_with("D060720_0102.csv"); };
-  host_.running = true;  // a job set of the collection is being worked off
 
-  clsCore_ReportFileA a;
-  EXPECT_FALSE(Store(DataFolder(), At("12:30"), {}, 1, true, &a));
-  EXPECT_EQ(a.LastResult, StoreResult::Busy);
-  const std::string text = "[FileBusy]D060720_0102.csvへの書き込みができません。";
-  EXPECT_EQ(host_.statuses, (std::vector<std::string>{text, "収集停止"}));
-  EXPECT_EQ(host_.stops, 1);
-  EXPECT_EQ(ReadFileBytes(DataFile("D060720_0102.csv")), before);
-  EXPECT_FALSE(platform::FileExists(DataFile("tmp.csv")));
-  EXPECT_NE(Setting.Groups[1].CommLog.find(text), std::string::npos);
+  for (double dtype : {1.0, 3.0}) {
+    clsCore_ReportFileA a;
+    EXPECT_FALSE(Store(DataFolder(), At("12:30"), {}, dtype, true, &a));
+    EXPECT_EQ(a.LastResult, StoreResult::Busy);
+    const std::string text = "[FileBusy]D060720_0102.csvへの書き込みができません。";
+    EXPECT_EQ(a.StatusTexts, (std::vector<std::string>{text}));
+    EXPECT_EQ(ReadFileBytes(DataFile("D060720_0102.csv")), before);
+    EXPECT_FALSE(platform::FileExists(DataFile("tmp.csv")));
+    EXPECT_NE(Setting.Groups[1].CommLog.find(text), std::string::npos);
+  }
 }
 
-TEST_F(StoreTest, BusyDayFileWithAThirtyMinuteRecordKeepsTheBusyText) {
-  ASSERT_TRUE(Store(DataFolder(), At("12:20")));
-  busy_ = [](const std::string&) { return true; };
-  host_.running = true;
-  EXPECT_FALSE(Store(DataFolder(), At("12:30"), {}, 3));
-  EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[FileBusy]D060720_0102.csvへの書き込みができません。"}));
-  EXPECT_EQ(host_.stops, 1);
+TEST_F(StoreTest, TextsOfTheMonthFileMergeComeBackWithTheDayFileWrite) {
+  ASSERT_TRUE(Store(DataFolder(), At("11:00")));
+  busy_ = [](const std::string& path) { return path.ends_with("M0607_0102.csv"); };
+  clsCore_ReportFileA a;
+  EXPECT_TRUE(Store(DataFolder(), At("12:00"), {}, 1, true, &a));
+  EXPECT_EQ(a.LastResult, StoreResult::Stored);
+  EXPECT_EQ(a.StatusTexts, (std::vector<std::string>{"[FileBusy]M0607_0102.csvへの書き込みができません。"}));
 }
 
 TEST_F(StoreTest, BusyDayFileBuildsNoHourlyRecord) {
@@ -169,19 +169,20 @@ TEST_F(StoreTest, DayFileHeldOpenByAnotherDescriptorIsBusy) {
   {
     std::ifstream held(DataFile("D060720_0102.csv"));
     ASSERT_TRUE(held.is_open());
-    EXPECT_FALSE(Store(DataFolder(), At("12:30")));
+    clsCore_ReportFileA a;
+    EXPECT_FALSE(Store(DataFolder(), At("12:30"), {}, 1, true, &a));
+    EXPECT_EQ(a.LastResult, StoreResult::Busy);
   }
-  EXPECT_EQ(host_.stops, 1);
   EXPECT_TRUE(Store(DataFolder(), At("12:30"))) << "free again once the other side closed it";
 }
 
-TEST_F(StoreTest, BusyDayFileStopsTheCollectionAlsoOnDelete) {
+TEST_F(StoreTest, BusyDayFileIsReportedAlsoOnDelete) {
   ASSERT_TRUE(Store(DataFolder(), At("12:20")));
   busy_ = [](const std::string&) { return true; };
-  host_.running = true;
-  DayFileObject(DataFolder()).DelData(At("12:20"));
-  EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[FileBusy]D060720_0102.csvへの書き込みができません。"}));
-  EXPECT_EQ(host_.stops, 1);
+  clsCore_ReportFileA a = DayFileObject(DataFolder());
+  a.DelData(At("12:20"));
+  EXPECT_EQ(a.LastResult, StoreResult::Busy);
+  EXPECT_EQ(a.StatusTexts, (std::vector<std::string>{"[FileBusy]D060720_0102.csvへの書き込みができません。"}));
   EXPECT_EQ(TimesIn(DataFile("D060720_0102.csv")), (std::vector<std::string>{"12:20"}));
 }
 
@@ -189,7 +190,7 @@ TEST_F(StoreTest, WriteIntoAMissingDataFolderIsReportedAsFailure) {
   clsCore_ReportFileA a = DayFileObject(dir_.path() + "/NoSuchFolder/");
   EXPECT_FALSE(a.WriteData(true, At("12:00"), 0, 20, 50, 1000, 0, 1, 2, 0, 0.1, 10, 20, 0, 1));
   EXPECT_EQ(a.LastResult, StoreResult::Failed);
-  EXPECT_EQ(host_.stops, 0) << "a file error does not stop the collection";
+  EXPECT_EQ(a.StatusTexts, (std::vector<std::string>{"[FileError]D060720_0102.csvへの書き込みができません。"}));
   EXPECT_NE(Setting.Groups[1].CommLog.find("[FileError]D060720_0102.csv"), std::string::npos);
 }
 

@@ -14,13 +14,15 @@ namespace {
 
 class MonthFileTest : public StoreTest {
  protected:
-  void Merge(double date, double temp = 20.0, bool exist = true) {
+  // Returns the status texts the merge logged.
+  std::vector<std::string> Merge(double date, double temp = 20.0, bool exist = true) {
     clsCore_ReportFileB b;
     b.GroupNo = 1;
     b.ID = 2;
     b.Path = DataFolder();
     b.Latitude = 35.0;
     b.WriteData(exist, date, 0.5, temp, 60, 1000, 90, 2, 5, 180, 0.25, 12, 22);
+    return b.StatusTexts;
   }
   std::vector<std::string> Hours(const std::string& name) {
     std::vector<std::string> out;
@@ -88,11 +90,8 @@ TEST_F(MonthFileTest, BusyMonthFileIsLoggedAndLeftAlone) {
   Merge(LocalDate(2006, 7, 31, 1, 0));
   const std::string before = ReadFileBytes(DataFile("M0607_0102.csv"));
   busy_ = [](const std::string& path) { return path.ends_with("M0607_0102.csv"); };
-  host_.running = true;
-  Merge(LocalDate(2006, 8, 1, 0, 0));
   const std::string text = "[FileBusy]M0607_0102.csvへの書き込みができません。";
-  EXPECT_EQ(host_.statuses, (std::vector<std::string>{text}));
-  EXPECT_EQ(host_.stops, 0) << "the collection goes on";
+  EXPECT_EQ(Merge(LocalDate(2006, 8, 1, 0, 0)), (std::vector<std::string>{text}));
   EXPECT_NE(Setting.Groups[1].CommLog.find(text), std::string::npos);
   EXPECT_EQ(ReadFileBytes(DataFile("M0607_0102.csv")), before);
   const std::string work = ReadFileBytes(DataFile("tmpm.csv"));
@@ -105,11 +104,11 @@ TEST_F(MonthFileTest, CrashWhileReplacingKeepsTheMonthFileWholeAndSkipsTheYear) 
   Merge(LocalDate(2006, 7, 31, 1, 0));
   const std::string before = ReadFileBytes(DataFile("M0607_0102.csv"));
   platform::SetAtomicReplaceHook([](const std::string&) { return false; });
-  Merge(LocalDate(2006, 8, 1, 0, 0));
+  const std::vector<std::string> texts = Merge(LocalDate(2006, 8, 1, 0, 0));
   platform::SetAtomicReplaceHook({});
   EXPECT_EQ(ReadFileBytes(DataFile("M0607_0102.csv")), before);
   EXPECT_FALSE(platform::FileExists(DataFile("Y2006_0102.csv")));
-  EXPECT_EQ(host_.statuses, (std::vector<std::string>{"[FileError]M0607_0102.csvへの書き込みができません。"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"[FileError]M0607_0102.csvへの書き込みができません。"}));
 }
 
 TEST_F(StoreTest, MissingMonthFileOfTheYearBuilderIsLoggedAndTheProgramGoesOn) {
@@ -120,9 +119,10 @@ TEST_F(StoreTest, MissingMonthFileOfTheYearBuilderIsLoggedAndTheProgramGoesOn) {
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_FALSE(platform::FileExists(DataFile("Y2006_0102.csv")));
 
-  ReportAnnualResult(1, result);
+  std::vector<std::string> texts;
+  ReportAnnualResult(1, result, texts);
   const std::string text = "[FileNotFound]" + DataFile("M0607_0102.csv") + "が見当たりません．";
-  EXPECT_EQ(host_.statuses, (std::vector<std::string>{text}));
+  EXPECT_EQ(texts, (std::vector<std::string>{text}));
   EXPECT_NE(Setting.Groups[1].CommLog.find(text), std::string::npos);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Common set-up of the data-store tests: a data folder and a log folder in
-// a temporary folder, Japan's time zone on a fake clock, a host that
-// records status texts and stop commands, and a controllable busy probe.
+// a temporary folder, Japan's time zone on a fake clock and a controllable
+// busy probe.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,22 +16,8 @@
 #include "platform/FileSystem.h"
 #include "store/FileBusyProbe.h"
 #include "store/ReportFileA.h"
-#include "store/StoreHost.h"
 
 namespace orvane::test {
-
-class RecordingHost final : public StoreHost {
- public:
-  void ShowStatus(const std::string& text) override { statuses.push_back(text); }
-  bool CollectionRunning() const override { return running; }
-  void StopCollection() override {
-    ++stops;
-    running = false;
-  }
-  std::vector<std::string> statuses;
-  bool running = false;
-  int stops = 0;
-};
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -42,11 +28,9 @@ class StoreTest : public ::testing::Test {
     Setting.LogFolder = dir_.path() + "/Log";
     Setting.LogCollection = 0;
     platform::MakeDirectories(Setting.DataFolder);
-    SetStoreHost(&host_);
     SetFileBusyProbe([this](const std::string& path) { return busy_ && busy_(path); });
   }
   ~StoreTest() override {
-    SetStoreHost(nullptr);
     SetFileBusyProbe({});
     Setting = SystemSetting{};
   }
@@ -62,7 +46,6 @@ class StoreTest : public ::testing::Test {
 
   TempDir dir_;
   ScopedFakeClock clock_;
-  RecordingHost host_;
   std::function<bool(const std::string&)> busy_;
 };
 

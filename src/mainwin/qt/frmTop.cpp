@@ -10,12 +10,13 @@
 #include "app/qt/frmAbout.h"
 #include "app/qt/frmDataFolder.h"
 #include "mainwin/ViewState.h"
+#include "server/Collector.h"
 #include "server/qt/frmServer.h"
 #include "store/EventLog.h"
 
 namespace orvane {
 
-frmTop::frmTop(frmServer* server) : server_(server) {
+frmTop::frmTop(Collector* collector) : collector_(collector) {
   setObjectName("frmTop");
   setWindowTitle(QString::fromUtf8(kProductTitle));
   resize(1024, 720);
@@ -40,7 +41,16 @@ frmTop::frmTop(frmServer* server) : server_(server) {
   // Form_Load: old log files go once when the window loads.
   LogRetentionDays = 90;
   DeleteOldLogs();
+  if (collector_) collector_->AddListener(this);
 }
+
+frmTop::~frmTop() {
+  if (collector_) collector_->RemoveListener(this);
+}
+
+void frmTop::StatusText(const std::string& text, StatusKind) { SetStatusText(text); }
+
+void frmTop::CollectingChanged(bool collecting) { SetRefreshInterval(collecting ? 5000 : 10000); }
 
 void frmTop::SetRefreshInterval(int32_t ms) {
   if (Timer1.interval() != ms) Timer1.start(ms);
@@ -57,7 +67,7 @@ void frmTop::OpenDataFolder() {
   frmDataFolder dlg(this);
   dlg.onFolderChanged = [this](const std::string& folder) {
     ViewDataFolder = folder;
-    if (server_) server_->ResetDataFolder();
+    if (collector_) collector_->ResetDataFolder();
     RefreshView();
   };
   dlg.onHelp = onHelp;
@@ -79,7 +89,7 @@ void frmTop::CloseByCode() {
       return;
     }
     if (Setting.ReadCycle == "手動収集") {
-      server_->StopServer();
+      if (collector_) collector_->StopServer();
       server_->Form_Unload();
       return;
     }

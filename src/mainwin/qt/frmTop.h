@@ -1,28 +1,35 @@
 #pragma once
 // The main window ("Tessival 「オルヴェイン」"): menus, status bar and the
 // refresh timer of the current view. It exists in every mode, hidden in the
-// collector modes, because the collector writes its status texts here.
+// collector modes, where it still keeps the collector's status texts.
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
 
-#include "link/SequenceSinks.h"
+#include "server/CollectorListener.h"
 
 namespace orvane {
 
+class Collector;
 class frmServer;
 
-class frmTop final : public QMainWindow, public MainWindowServices {
+class frmTop final : public QMainWindow, public CollectorListener {
  public:
-  explicit frmTop(frmServer* server = nullptr);
+  // Listens to `collector` (may be null) for as long as it lives.
+  explicit frmTop(Collector* collector = nullptr);
+  ~frmTop() override;
   void SetServer(frmServer* server) { server_ = server; }
 
-  // MainWindowServices
-  void SetRefreshInterval(int32_t ms) override;
-  int32_t RefreshInterval() override { return Timer1.interval(); }
-  void SetStatusText(const std::string& text) override;
-  void RefreshView() override;
+  // CollectorListener: the status bar shows every status text; while a
+  // collection runs the view is refreshed every 5 s, else every 10 s.
+  void StatusText(const std::string& text, StatusKind kind) override;
+  void CollectingChanged(bool collecting) override;
+
+  void SetRefreshInterval(int32_t ms);
+  int32_t RefreshInterval() const { return Timer1.interval(); }
+  void SetStatusText(const std::string& text);
+  void RefreshView();
 
   QString StatusText() const { return staBar->text(); }
 
@@ -40,7 +47,8 @@ class frmTop final : public QMainWindow, public MainWindowServices {
  private:
   void OpenDataFolder();
   void OpenAbout();
-  frmServer* server_;
+  Collector* collector_;
+  frmServer* server_ = nullptr;
   QLabel* staBar;
 };
 

@@ -11,7 +11,8 @@
 
 namespace orvane {
 
-frmCollectWindow::frmCollectWindow(frmServer& server) : server_(server) {
+frmCollectWindow::frmCollectWindow(Collector& collector, frmServer& server)
+    : collector_(collector), server_(server) {
   setObjectName("frmCollectWindow");
   setWindowTitle(QString::fromUtf8("手動収集"));
   chkLast = new QCheckBox(QString::fromUtf8("最新まで"), this);
@@ -49,35 +50,36 @@ frmCollectWindow::frmCollectWindow(frmServer& server) : server_(server) {
   connect(cmdRun, &QPushButton::clicked, this, [this] { cmdRun_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-  server_.chosenCollectTime = [this] { return Choice(); };
-  server_.collectWindowStatus = [this](const std::string& t) { Label3->setText(QString::fromStdString(t)); };
+  collector_.AddListener(this);
+  collector_.SetCollectWindowOpen(true);
 }
 
 frmCollectWindow::~frmCollectWindow() {
-  server_.chosenCollectTime = nullptr;
-  server_.collectWindowStatus = nullptr;
+  collector_.SetCollectWindowOpen(false);
+  collector_.RemoveListener(this);
 }
 
-CollectChoice frmCollectWindow::Choice() const {
-  CollectChoice c;
-  c.chkLast = chkLast->isChecked() ? 1 : 0;
-  c.year = cboYear->currentText().toStdString();
-  c.month = cboMonth->currentText().toStdString();
-  c.day = cboDay->currentText().toStdString();
-  c.time = cboTime->currentText().toStdString();
-  return c;
+std::optional<ChosenHour> frmCollectWindow::Choice() const {
+  const auto end = ChosenHourEnd(cboYear->currentText().toStdString(), cboMonth->currentText().toStdString(),
+                                 cboDay->currentText().toStdString(), cboTime->currentText().toStdString());
+  if (!end) return std::nullopt;
+  return ChosenHour{*end, chkLast->isChecked()};
+}
+
+void frmCollectWindow::StatusText(const std::string& text, StatusKind kind) {
+  if (kind == StatusKind::kLink) Label3->setText(QString::fromStdString(text));
 }
 
 void frmCollectWindow::cmdRun_Click() {
   // Everything after the newest stored record of every group.
-  server_.RemoveJobAll();
-  server_.ManualReadAll();
+  collector_.RemoveJobAll();
+  collector_.ManualReadAll();
 }
 
 void frmCollectWindow::cmdCancel_Click() {
   if (closing_) return;
   closing_ = true;
-  server_.StopServer();
+  collector_.StopServer();
   server_.Form_Unload();
 }
 

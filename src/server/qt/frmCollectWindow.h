@@ -8,15 +8,17 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "link/CoreHost.h"
+#include <optional>
+
+#include "server/Collector.h"
 
 namespace orvane {
 
 class frmServer;
 
-class frmCollectWindow final : public QWidget {
+class frmCollectWindow final : public QWidget, public CollectorListener {
  public:
-  explicit frmCollectWindow(frmServer& server);
+  frmCollectWindow(Collector& collector, frmServer& server);
   ~frmCollectWindow() override;
 
   QCheckBox* chkLast;
@@ -28,14 +30,19 @@ class frmCollectWindow final : public QWidget {
   QPushButton* cmdCancel;
   QLabel* Label3;
 
-  CollectChoice Choice() const;
+  // The chosen hour of the lists; nullopt when they make no date.
+  std::optional<ChosenHour> Choice() const;
   void cmdRun_Click();
   void cmdCancel_Click();
+
+  // CollectorListener: the status line follows the link's progress.
+  void StatusText(const std::string& text, StatusKind kind) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  Collector& collector_;
   frmServer& server_;
   bool closing_ = false;
 };

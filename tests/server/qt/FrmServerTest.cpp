@@ -1,3 +1,5 @@
+// The server window: the collector's notification icon, its animation, the
+// box flag and the exit item.
 #include <gtest/gtest.h>
 
 #include "FakeSerialPort.h"
@@ -5,6 +7,7 @@
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "platform/FakeTimers.h"
+#include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "server/ReadCycle.h"
 #include "server/qt/frmServer.h"
@@ -26,21 +29,18 @@ class FrmServerTest : public ::testing::Test {
     Setting.DataFolder = dir.file("Data");
     Setting.LogFolder = dir.file("Log");
     Setting.ReadCycle = "10分";
-    Setting.Interval = "0";
-    Setting.Retry = "3";
-    for (int g : {1, 2}) {
-      Setting.Groups[g].Name = "G" + std::to_string(g);
-      Setting.Groups[g].Enable = -1;
-      Setting.Groups[g].ComPort = static_cast<uint8_t>(g);
-      Setting.Groups[g].Channel = static_cast<uint8_t>(10 + g);
-      Setting.Groups[g].Pluvets[1].Enable = -1;
-      Setting.Groups[g].Pluvets[1].Name = "P1";
-    }
-    Setting.Groups[1].ComEnable = -1;  // group 2 is in use with its port off
-    server = std::make_unique<frmServer>(ports, timers, nullptr);
+    Setting.Groups[1].Name = "G1";
+    Setting.Groups[1].Enable = -1;
+    Setting.Groups[1].ComEnable = -1;
+    Setting.Groups[1].ComPort = 1;
+    Setting.Groups[2].Name = "G2";
+    Setting.Groups[2].Enable = -1;  // its port is off
+    collector = std::make_unique<Collector>(ports, timers);
+    server = std::make_unique<frmServer>(*collector);
   }
   void TearDown() override {
     server.reset();
+    collector.reset();
     platform::SetEventPump(nullptr);
     unsetenv("ORVANE_HOME");
     platform::ResetRegistry(dir.file("none.conf"));
@@ -50,6 +50,7 @@ class FrmServerTest : public ::testing::Test {
   platform::FakeTimerFactory timers;
   test::FakeSerialPortFactory ports;
   test::MessageRecorder boxes;
+  std::unique_ptr<Collector> collector;
   std::unique_ptr<frmServer> server;
 };
 
@@ -63,86 +64,45 @@ TEST(ReadCycle, TextsAndSeconds) {
   EXPECT_FALSE(ReadCycleSeconds("5分").has_value());
 }
 
-TEST_F(FrmServerTest, StartConfiguresGroupsInUseAndStartsOnlyEnabledPorts) {
-  server->StartServer();
-  EXPECT_TRUE(server->Core(0).LinkUp());
-  EXPECT_EQ(server->Core(0).ReadCycle, 600);
-  EXPECT_EQ(server->Core(0).Ch, 11);
-  EXPECT_EQ(server->Core(0).Path, dir.file("Data") + "/");
-  // Group 2: configured, not started.
-  EXPECT_FALSE(server->Core(1).ServerEnable);
-  EXPECT_EQ(server->Core(1).Port, 2);
-  EXPECT_EQ(server->Core(1).ReadCycle, 600);
+TEST_F(FrmServerTest, IconComesWithTheStartAndGoesWithTheStop) {
+  EXPECT_FALSE(server->IconShown());
+  collector->StartServer();
   EXPECT_TRUE(server->IconShown());
   EXPECT_EQ(server->IconImage(), 1);
-  // An unknown cycle text leaves the controls as they are.
-  Setting.ReadCycle = "5分";
-  server->SetReadCycle();
-  EXPECT_EQ(server->Core(0).ReadCycle, 600);
-  server->StopServer();
+  collector->StopServer();
   EXPECT_FALSE(server->IconShown());
 }
 
-TEST_F(FrmServerTest, RequestsForAGroupWithItsPortOffAreRefused) {
-  server->ManualReadGroup(1);
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].title, "エラー");
-  EXPECT_EQ(boxes.boxes[0].text,
-            "グループID=2のCOMポートが無効の状態です。\r\n"
-            "「設定」－「接続設定」－「グループ情報設定」メニューで確認してください。");
-  EXPECT_FALSE(server->ManualCollectSuccess);
-  EXPECT_FALSE(server->msgFlg);
-  // Not in use: ignored without a message.
-  server->ManualReadGroup(5);
-  server->ManualRead(0, 7);
-  EXPECT_EQ(boxes.boxes.size(), 1u);
-}
-
-TEST_F(FrmServerTest, WholeSystemRequestWithoutAnyEnabledPort) {
-  Setting.Groups[1].ComEnable = 0;
-  server->ManualReadAll();
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text,
-            "COMポートが有効なグループがありません。\r\n"
-            "「設定」－「接続設定」－「グループ情報設定」メニューで確認してください。");
-}
-
-TEST_F(FrmServerTest, LogLinesGoToTheGroupLogAndClockSettingsAreSaved) {
-  Setting.LogCollection = -1;
-  server->StartServer();
-  EXPECT_NE(Setting.Groups[1].CommLog.find("[Program Version]1.1.4\r\n"), std::string::npos);
-  EXPECT_FALSE(test::ReadFileBytes(dir.file("Log/ZQ060720_01.log")).empty());
-  server->TimeWrote(0, 1);
-  EXPECT_NEAR(Setting.Groups[1].Pluvets[1].LastWriteTimeDate, test::LocalDate(2006, 7, 20, 12, 0, 0), 1.0 / 24);
-  EXPECT_NE(test::ReadFileBytes(dir.file("orvane.ini")).find("LastWriteTimeDate=2006/07/20 12:00"), std::string::npos);
-}
-
-TEST_F(FrmServerTest, AnimationRunsFramesFourToSixAndStopsOnImageOne) {
-  server->StartServer();
-  server->StartMovie();
-  server->StopMovie();
+TEST_F(FrmServerTest, AnimationStopsOnImageOne) {
+  collector->StartServer();
+  collector->StartMovie();
+  collector->StopMovie();
   EXPECT_EQ(server->IconImage(), 1);
   server->WarningIcon();
   EXPECT_EQ(server->IconImage(), 2);
 }
 
-TEST_F(FrmServerTest, PowerSuspendKeepsTheScheduleForResumption) {
-  server->StartServer();
-  server->PowerSuspend();
-  EXPECT_TRUE(server->GetResumeFlag(0));
-  EXPECT_FALSE(server->GetResumeFlag(1));
-  EXPECT_TRUE(server->Core(0).ScheduleRunning());
-  EXPECT_FALSE(server->Core(0).PortIsOpen());
+TEST_F(FrmServerTest, EveryMessageBoxSetsTheBoxFlagWhileItIsShown) {
+  bool flagWhileShown = false;
+  platform::SetMessageResponder([&](const platform::MessageRequest&) {
+    flagWhileShown = server->msgFlg;
+    return platform::MsgResult::Ok;
+  });
+  collector->ManualReadGroup(1);  // group 2's port is off: refused with a box
+  platform::SetMessageResponder({});
+  EXPECT_TRUE(flagWhileShown);
+  EXPECT_FALSE(server->msgFlg);
 }
 
 TEST_F(FrmServerTest, ExitItemStopsAndQuits) {
-  server->StartServer();
+  collector->StartServer();
   int quits = 0;
   server->onQuit = [&] { ++quits; };
   server->onCloseMainWindow = [&] { server->Form_Unload(); };
   server->mnuPopupmenu_Click(4);
   EXPECT_EQ(quits, 1);
-  EXPECT_FALSE(server->Core(0).PortIsOpen());
+  EXPECT_FALSE(collector->Core(0).PortIsOpen());
+  EXPECT_FALSE(server->IconShown());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/SingleInstance.h"
+#include "server/Collector.h"
 #include "server/ProgramModes.h"
 #include "server/qt/frmCollectWindow.h"
 #include "server/qt/frmServer.h"
@@ -117,8 +118,9 @@ int main(int argc, char** argv) {
 
   platform::QtSerialPortFactory ports;
   platform::QtTimerFactory timers;
-  frmTop top;
-  frmServer server(ports, timers, &top);
+  Collector collector(ports, timers);
+  frmTop top(&collector);
+  frmServer server(collector);
   top.SetServer(&server);
   server.onShowMainWindow = [&top] { BringToFront(&top); };
   server.onCloseMainWindow = [&top] { top.CloseByCode(); };
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
       frmSplash splash;
       splash.show();
       QApplication::processEvents();
-      server.StartServer();
+      collector.StartServer();
       top.show();
       splash.close();
     };
@@ -153,11 +155,11 @@ int main(int argc, char** argv) {
     frmSplash splash;
     splash.show();
     QApplication::processEvents();
-    server.StartServer();
+    collector.StartServer();
     if (choice.window == FirstWindow::Top) {
       top.show();
     } else if (choice.window == FirstWindow::CollectWindow) {
-      collect = std::make_unique<frmCollectWindow>(server);
+      collect = std::make_unique<frmCollectWindow>(collector, server);
       collect->show();
     }
     splash.close();

@@ -1,0 +1,333 @@
+#include "server/Collector.h"
+
+#include <algorithm>
+
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "server/ProgramModes.h"
+#include "server/ReadCycle.h"
+#include "store/EventLog.h"
+
+namespace orvane {
+
+Collector::Collector(platform::SerialPortFactory& ports, platform::TimerFactory& timers) {
+  for (size_t i = 0; i < cores_.size(); ++i) {
+    cores_[i] = std::make_unique<ctlCore>(ports, timers, static_cast<CoreHost&>(*this));
+    cores_[i]->GroupNo = static_cast<int32_t>(i);
+    cores_[i]->SetNoLimit(NoLimit);
+  }
+}
+
+Collector::~Collector() = default;
+
+void Collector::AddListener(CollectorListener* listener) {
+  if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+    listeners_.push_back(listener);
+}
+
+void Collector::RemoveListener(CollectorListener* listener) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+// A listener may open a window that registers, or close one that goes,
+// while an event is delivered: the event reaches those registered when it
+// was raised and still registered when their turn comes.
+template <typename F>
+void Collector::Notify(F event) {
+  const std::vector<CollectorListener*> now = listeners_;
+  for (CollectorListener* l : now)
+    if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) event(*l);
+}
+
+// ---- groups -----------------------------------------------------------------
+
+bool Collector::GroupInUse(int32_t groupIndex) const {
+  return groupIndex >= 0 && groupIndex < kGroupCount && Setting.Groups[groupIndex + 1].Enable != 0;
+}
+
+bool Collector::PortEnabled(int32_t groupIndex) const {
+  return GroupInUse(groupIndex) && Setting.Groups[groupIndex + 1].ComEnable != 0;
+}
+
+bool Collector::StationInUse(int32_t groupIndex, int32_t stationIndex) const {
+  return GroupInUse(groupIndex) && stationIndex >= 0 && stationIndex < kPluvetCount &&
+         Setting.Groups[groupIndex + 1].Pluvets[stationIndex + 1].Enable != 0;
+}
+
+// ---- links ------------------------------------------------------------------
+
+void Collector::StartServer() {
+  Notify([](CollectorListener& l) { l.ServerStarting(); });
+  for (int i = 0; i < kGroupCount; ++i) {
+    if (!GroupInUse(i)) continue;
+    ctlCore& c = *cores_[i];
+    const GroupInfo& g = Setting.Groups[i + 1];
+    c.GroupNo = i;
+    MakeFolderTree(Setting.DataFolder);
+    c.Path = AddBackslash(Setting.DataFolder);
+    if (auto seconds = ReadCycleSeconds(Setting.ReadCycle)) c.ReadCycle = *seconds;
+    c.Port = g.ComPort;
+    c.Ch = g.Channel;
+    if (g.ComEnable) {
+      SetResumeFlag(i, false);
+      c.StartServer(true);
+    }
+  }
+  Notify([](CollectorListener& l) { l.ServerStarted(); });
+}
+
+void Collector::StopServer() {
+  for (int i = 0; i < kGroupCount; ++i)
+    if (GroupInUse(i)) cores_[i]->StopServer();
+  Notify([](CollectorListener& l) { l.ServerStopped(); });
+}
+
+void Collector::RestartServer() {
+  StopServer();
+  StartServer();
+}
+
+void Collector::SetReadCycle() {
+  auto seconds = ReadCycleSeconds(Setting.ReadCycle);
+  if (!seconds) return;
+  for (int i = 0; i < kGroupCount; ++i)
+    if (GroupInUse(i)) cores_[i]->ReadCycle = *seconds;
+}
+
+void Collector::ResetDataFolder() {
+  MakeFolderTree(Setting.DataFolder);
+  for (int i = 0; i < kGroupCount; ++i)
+    if (GroupInUse(i)) cores_[i]->Path = AddBackslash(Setting.DataFolder);
+}
+
+void Collector::ResetServer(int32_t groupIndex) {
+  if (!PortEnabled(groupIndex)) return;
+  cores_[groupIndex]->StopServer();
+  cores_[groupIndex]->StartServer(false);
+}
+
+void Collector::CheckPortCh() {
+  for (int i = 0; i < kGroupCount; ++i) {
+    if (!PortEnabled(i) && cores_[i]->ServerEnable) {
+      RemoveJob(i);
+      StopMovie();
+      cores_[i]->StopServer();
+    }
+  }
+  for (int i = 0; i < kGroupCount; ++i) {
+    if (!PortEnabled(i)) continue;
+    ctlCore& c = *cores_[i];
+    const GroupInfo& g = Setting.Groups[i + 1];
+    if ((c.Ch != g.Channel || c.Port != g.ComPort || !c.ServerEnable) && Setting.ServerAllowed) {
+      c.StopServer();
+      c.GroupNo = i;
+      c.Port = g.ComPort;
+      c.Ch = g.Channel;
+      c.StartServer(false);
+    }
+  }
+}
+
+void Collector::StartServerID(int32_t groupIndex) {
+  if (PortEnabled(groupIndex)) cores_[groupIndex]->StartServer(false);
+}
+
+bool Collector::GetResumeFlag(int32_t groupIndex) const { return resumeFlag_.at(static_cast<size_t>(groupIndex)); }
+
+void Collector::SetResumeFlag(int32_t groupIndex, bool value) {
+  resumeFlag_.at(static_cast<size_t>(groupIndex)) = value;
+}
+
+void Collector::DeviceRemoveComplete(const std::string& deviceName) {
+  for (int i = 0; i < kGroupCount; ++i) {
+    if (!PortEnabled(i) || deviceName != "COM" + std::to_string(Setting.Groups[i + 1].ComPort)) continue;
+    cores_[i]->StopServer();
+    cores_[i]->StartServer(false);
+  }
+}
+
+void Collector::PowerSuspend() {
+  for (int i = 0; i < kGroupCount; ++i) {
+    if (!PortEnabled(i)) continue;
+    SetResumeFlag(i, true);
+    cores_[i]->StopServer();
+  }
+}
+
+// ---- requests ---------------------------------------------------------------
+
+RequestResult Collector::Refuse(const Refusal& refusal) {
+  platform::ShowMessage(refusal.text, refusal.title, platform::MsgIcon::Exclamation);
+  return RequestResult::kRefused;
+}
+
+// What the group's control said: its last start must have opened the port
+// (else the port message, even when the modem failed too) and readied the
+// modem.
+RequestResult Collector::Checked(LinkCheck check, int32_t groupIndex) {
+  switch (check) {
+    case LinkCheck::kReady:
+      return RequestResult::kAsked;
+    case LinkCheck::kPortNotOpened:
+      return Refuse(PortNotOpenedRefusal(cores_[groupIndex]->Port));
+    case LinkCheck::kModemNotReady:
+      return Refuse(ModemNotReadyRefusal(cores_[groupIndex]->Port));
+  }
+  return RequestResult::kRefused;
+}
+
+template <typename F>
+RequestResult Collector::ForGroup(int32_t groupIndex, F call) {
+  if (!GroupInUse(groupIndex)) return RequestResult::kIgnored;
+  if (!PortEnabled(groupIndex)) return Refuse(PortDisabledRefusal(groupIndex + 1));
+  return Checked(call(*cores_[groupIndex]), groupIndex);
+}
+
+template <typename F>
+RequestResult Collector::ForStation(int32_t groupIndex, int32_t stationIndex, F call) {
+  if (!StationInUse(groupIndex, stationIndex)) return RequestResult::kIgnored;
+  return ForGroup(groupIndex, call);
+}
+
+// Every group with its port on is asked; one that refuses makes the whole
+// request count as refused.
+template <typename F>
+RequestResult Collector::ForEveryGroup(F call) {
+  bool any = false;
+  RequestResult result = RequestResult::kAsked;
+  for (int i = 0; i < kGroupCount; ++i) {
+    if (!PortEnabled(i)) continue;
+    any = true;
+    if (Checked(call(*cores_[i], i), i) == RequestResult::kRefused) result = RequestResult::kRefused;
+  }
+  return any ? result : Refuse(NoPortEnabledRefusal());
+}
+
+RequestResult Collector::ManualRead(int32_t groupIndex, int32_t stationIndex) {
+  return ForStation(groupIndex, stationIndex, [&](ctlCore& c) { return c.ManualRead(groupIndex, stationIndex); });
+}
+RequestResult Collector::ManualReadGroup(int32_t groupIndex) {
+  return ForGroup(groupIndex, [&](ctlCore& c) { return c.ManualReadAll(groupIndex); });
+}
+RequestResult Collector::ManualReadAll() {
+  return ForEveryGroup([](ctlCore& c, int i) { return c.ManualReadAll(i); });
+}
+RequestResult Collector::LastDataRead(int32_t groupIndex, int32_t stationIndex) {
+  return ForStation(groupIndex, stationIndex, [&](ctlCore& c) { return c.LastDataRead(groupIndex, stationIndex); });
+}
+RequestResult Collector::LastDataReadGroup(int32_t groupIndex) {
+  return ForGroup(groupIndex, [&](ctlCore& c) { return c.LastDataReadAll(groupIndex); });
+}
+RequestResult Collector::LastDataReadAll() {
+  return ForEveryGroup([](ctlCore& c, int i) { return c.LastDataReadAll(i); });
+}
+RequestResult Collector::SelectRead(int32_t groupIndex, int32_t stationIndex, const ChosenHour& hour) {
+  return ForStation(groupIndex, stationIndex, [&](ctlCore& c) {
+    return c.SelectRead(groupIndex, stationIndex, hour.upToNow ? 1 : 0, hour.end);
+  });
+}
+RequestResult Collector::SelectReadGroup(int32_t groupIndex, const ChosenHour& hour) {
+  return ForGroup(groupIndex,
+                  [&](ctlCore& c) { return c.SelectReadAll(groupIndex, hour.upToNow ? 1 : 0, hour.end); });
+}
+RequestResult Collector::SelectReadAll(const ChosenHour& hour) {
+  return ForEveryGroup([&](ctlCore& c, int i) { return c.SelectReadAll(i, hour.upToNow ? 1 : 0, hour.end); });
+}
+
+void Collector::RemoveJob(int32_t groupIndex) {
+  if (groupIndex >= 0 && groupIndex < kGroupCount) cores_[groupIndex]->RemoveJob();
+}
+
+void Collector::RemoveJobAll() {
+  for (int i = 0; i < kGroupCount; ++i)
+    if (GroupInUse(i)) cores_[i]->RemoveJob();
+}
+
+RequestResult Collector::ComTest(int32_t groupIndex, int32_t stationIndex, bool firstStep) {
+  // The station's own flags are not looked at: the test reaches stations
+  // that are not collected.
+  return ForGroup(groupIndex, [&](ctlCore& c) { return c.ComTest(groupIndex, stationIndex, firstStep); });
+}
+
+void Collector::StopComTest(int32_t groupIndex) {
+  if (groupIndex >= 0 && groupIndex < kGroupCount) cores_[groupIndex]->StopComTest();
+}
+
+// ---- state --------------------------------------------------------------------
+
+void Collector::SetCollecting(bool on) {
+  if (collecting_ == on) return;
+  collecting_ = on;
+  Notify([on](CollectorListener& l) { l.CollectingChanged(on); });
+}
+
+void Collector::StartMovie() {
+  Notify([](CollectorListener& l) { l.Animation(true); });
+}
+
+void Collector::StopMovie() {
+  Notify([](CollectorListener& l) { l.Animation(false); });
+}
+
+// ---- events of the controls -------------------------------------------------
+
+void Collector::EventLog(int32_t groupIndex, const std::string& line) {
+  AppendGroupLog(groupIndex + 1, line);
+  Notify([&](CollectorListener& l) { l.LogLine(groupIndex, line); });
+}
+
+void Collector::TestLog(int32_t groupIndex, bool result) {
+  Notify([&](CollectorListener& l) { l.TestResult(groupIndex, result); });
+}
+
+void Collector::NextTest(int32_t groupIndex) {
+  Notify([&](CollectorListener& l) { l.NextTest(groupIndex); });
+}
+
+void Collector::TimeWrote(int32_t groupIndex, int16_t pid) {
+  if (groupIndex < 0 || groupIndex >= kGroupCount || pid < 1 || pid > kPluvetCount) return;
+  Setting.Groups[groupIndex + 1].Pluvets[pid].LastWriteTimeDate = platform::NowLocalDate();
+  SaveSettings();
+}
+
+void Collector::StatusText(int32_t, const std::string& text, StatusKind kind) {
+  Notify([&](CollectorListener& l) { l.StatusText(text, kind); });
+}
+
+void Collector::JobSending(int32_t groupIndex) {
+  SetCollecting(true);
+  StartMovie();
+  if (GetResumeFlag(groupIndex)) {
+    // Stopped by a power suspend: the link is reopened before the job goes.
+    SetResumeFlag(groupIndex, false);
+    StartServerID(groupIndex);
+  }
+}
+
+void Collector::WaitEnded(int32_t) { StopMovie(); }
+
+void Collector::QueueRanOut(int32_t) {
+  SetCollecting(false);
+  manualCollecting_ = false;
+}
+
+void Collector::RecordStored(int32_t groupIndex, int32_t station, double date) {
+  Notify([&](CollectorListener& l) { l.RecordStored(groupIndex, station, date); });
+}
+
+// A day file held open by another program stops the collection of every
+// group, as the stop command of the main window does. The group that met
+// it reports this after it has handled the answer in hand.
+void Collector::StoppedFileBusy(int32_t, bool tenMinuteRecord) {
+  if (tenMinuteRecord && collecting_) StatusText(0, "収集停止", StatusKind::kDataFile);
+  SetCollecting(false);
+  RemoveJobAll();
+  StopMovie();
+  manualCollecting_ = false;
+}
+
+bool Collector::EndlessRetries() { return CollectSet.Infinity && (manualCollecting_ || collectWindowOpen_); }
+
+}  // namespace orvane

@@ -1,0 +1,163 @@
+#pragma once
+// The collector: one communication control per group, their links started,
+// stopped and restarted, every read and test request routed to the right
+// group (or refused with a message box), each group's log kept, and the
+// state of the collection. Plain C++ over the platform's serial ports and
+// timers; the hidden server window and the notification icon are its Qt
+// face, and every window reaches the radio links only through it.
+//
+// Groups and stations are passed as indexes: groupIndex 0..7 (group number
+// - 1), stationIndex 0..15 (station number - 1). A group is in use when its
+// Enable is set; its link runs only when its ComEnable is set too.
+//
+// A window uses it like this:
+//   collector.AddListener(this);                 // events: CollectorListener
+//   if (collector.ManualReadGroup(g) == RequestResult::kRefused) ...;
+//   collector.SelectRead(g, s, {end, upToNow});  // a parsed choice
+//   collector.RemoveListener(this);              // before the window goes
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/CoreHost.h"
+#include "link/ctlCore.h"
+#include "platform/SerialPort.h"
+#include "platform/Timer.h"
+#include "server/ChosenHour.h"
+#include "server/CollectorListener.h"
+#include "server/RefusalTexts.h"
+
+namespace orvane {
+
+// What became of a read or test request.
+enum class RequestResult {
+  kIgnored,  // the group or station is not in use: nothing asked, nothing shown
+  kRefused,  // a message box told the user why; nothing was queued
+  kAsked,    // handed to the link (a whole-system request: to every group with its port on)
+};
+
+class Collector final : private CoreHost {
+ public:
+  Collector(platform::SerialPortFactory& ports, platform::TimerFactory& timers);
+  ~Collector() override;
+  Collector(const Collector&) = delete;
+  Collector& operator=(const Collector&) = delete;
+
+  // Listeners are not owned; a listener removes itself before it goes.
+  void AddListener(CollectorListener* listener);
+  void RemoveListener(CollectorListener* listener);
+
+  // ---- links ----
+  // Configures every group in use (data folder, cycle, port, channel) and
+  // starts the link of each whose port is on; then ServerStarted.
+  void StartServer();
+  // Stops the link of every group in use; then ServerStopped.
+  void StopServer();
+  void RestartServer();
+  // The collection cycle of Setting into every group in use (from its next
+  // schedule tick); a cycle outside the table changes nothing.
+  void SetReadCycle();
+  // After the group settings changed: stops links that may no longer run,
+  // restarts those whose port or channel changed or that are stopped.
+  void CheckPortCh();
+  // Creates the data folder and gives it to every group in use.
+  void ResetDataFolder();
+  // Stops and restarts one group's link (when it is in use with its port on).
+  void ResetServer(int32_t groupIndex);
+  // Starts one group's link (when it is in use with its port on).
+  void StartServerID(int32_t groupIndex);
+
+  // ---- requests ----
+  // Every record after each station's newest stored one, up to now.
+  RequestResult ManualRead(int32_t groupIndex, int32_t stationIndex);
+  RequestResult ManualReadGroup(int32_t groupIndex);
+  RequestResult ManualReadAll();
+  // The newest 10-minute record.
+  RequestResult LastDataRead(int32_t groupIndex, int32_t stationIndex);
+  RequestResult LastDataReadGroup(int32_t groupIndex);
+  RequestResult LastDataReadAll();
+  // The chosen hour (and with upToNow everything after it).
+  RequestResult SelectRead(int32_t groupIndex, int32_t stationIndex, const ChosenHour& hour);
+  RequestResult SelectReadGroup(int32_t groupIndex, const ChosenHour& hour);
+  RequestResult SelectReadAll(const ChosenHour& hour);
+  // Drops the queued jobs of one group (no check), or of every group in use.
+  void RemoveJob(int32_t groupIndex);
+  void RemoveJobAll();
+  // One step of the communication test. Only the first step of a run
+  // (`firstStep`) is refused when the group's last start failed; the test
+  // window clears its first-step flag when the step was kAsked.
+  RequestResult ComTest(int32_t groupIndex, int32_t stationIndex, bool firstStep);
+  void StopComTest(int32_t groupIndex);
+
+  // ---- state ----
+  // A collection is being worked off: from a job's send until a queue of
+  // its group runs out (or the collection is stopped).
+  bool Collecting() const { return collecting_; }
+  // A manual collection started from the manual-collection dialog runs; the
+  // schedule starts no reads meanwhile. The dialog sets it before its
+  // requests; it ends when a queue runs out, a day file is busy, or a window
+  // stops the collection.
+  bool ManualCollecting() const { return manualCollecting_; }
+  void SetManualCollecting(bool on) { manualCollecting_ = on; }
+  // The collection window of the manual mode is open: with "リトライ回数
+  // 無限" chosen, every read (the schedule's too) retries without limit.
+  void SetCollectWindowOpen(bool open) { collectWindowOpen_ = open; }
+  // The icon animation: the link starts it at each send and stops it at each
+  // answer or time-out; a window that stops the collection stops it too.
+  void StartMovie();
+  void StopMovie();
+  // A group stopped by a power suspend, to be reopened at its next send.
+  bool GetResumeFlag(int32_t groupIndex) const;
+  void SetResumeFlag(int32_t groupIndex, bool value);
+
+  // ---- notifications of the desktop ----
+  // A device was removed: every group on port `deviceName` ("COM3") restarts.
+  void DeviceRemoveComplete(const std::string& deviceName);
+  // The system suspends: every group with its port on stops and is held.
+  void PowerSuspend();
+
+  // The control of one group (tests, the maintenance windows' checks).
+  ctlCore& Core(int32_t groupIndex) { return *cores_.at(static_cast<size_t>(groupIndex)); }
+
+ private:
+  // CoreHost: the events of the controls.
+  void EventLog(int32_t groupIndex, const std::string& line) override;
+  void TestLog(int32_t groupIndex, bool result) override;
+  void NextTest(int32_t groupIndex) override;
+  void TimeWrote(int32_t groupIndex, int16_t pid) override;
+  void StatusText(int32_t groupIndex, const std::string& text, StatusKind kind) override;
+  void JobSending(int32_t groupIndex) override;
+  void WaitEnded(int32_t groupIndex) override;
+  void QueueRanOut(int32_t groupIndex) override;
+  void RecordStored(int32_t groupIndex, int32_t station, double date) override;
+  void StoppedFileBusy(int32_t groupIndex, bool tenMinuteRecord) override;
+  bool ManualCollectionRuns() override { return manualCollecting_; }
+  bool EndlessRetries() override;
+  bool HeldForResumption(int32_t groupIndex) override { return GetResumeFlag(groupIndex); }
+
+  bool GroupInUse(int32_t groupIndex) const;
+  bool PortEnabled(int32_t groupIndex) const;
+  bool StationInUse(int32_t groupIndex, int32_t stationIndex) const;
+  void SetCollecting(bool on);
+  RequestResult Refuse(const Refusal& refusal);
+  RequestResult Checked(LinkCheck check, int32_t groupIndex);
+  template <typename F>
+  RequestResult ForGroup(int32_t groupIndex, F call);
+  template <typename F>
+  RequestResult ForStation(int32_t groupIndex, int32_t stationIndex, F call);
+  template <typename F>
+  RequestResult ForEveryGroup(F call);
+  template <typename F>
+  void Notify(F event);
+
+  std::array<std::unique_ptr<ctlCore>, 8> cores_;
+  std::array<bool, 8> resumeFlag_{};
+  std::vector<CollectorListener*> listeners_;
+  bool collecting_ = false;
+  bool manualCollecting_ = false;
+  bool collectWindowOpen_ = false;
+};
+
+}  // namespace orvane

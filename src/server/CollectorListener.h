@@ -1,0 +1,44 @@
+#pragma once
+// What the collector tells the windows. A window derives from this, keeps
+// what it shows and leaves the rest at the quiet defaults, and registers
+// with Collector::AddListener for as long as it lives. Events are raised
+// synchronously on the one thread, in the order they happen.
+#include <cstdint>
+#include <string>
+
+#include "link/SequenceSinks.h"
+
+namespace orvane {
+
+class CollectorListener {
+ public:
+  virtual ~CollectorListener() = default;
+
+  // A dated communication-log line of group `groupIndex` (0..7); it is
+  // already in the group's CommLog and, with log collection on, its file.
+  virtual void LogLine(int32_t /*groupIndex*/, const std::string& /*line*/) {}
+  // A status text. The main window's status bar shows every kind; the
+  // collection window of the manual mode only StatusKind::kLink.
+  virtual void StatusText(const std::string& /*text*/, StatusKind /*kind*/) {}
+  // A record of station `stationIndex` (0..15) of group `groupIndex` is in
+  // its day file; `date` is its local date-time (midnight = the day
+  // before's 24:00). The main window follows it while automatic scrolling
+  // is on (FollowNewestRecord).
+  virtual void RecordStored(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*date*/) {}
+  // A collection starts (a job went out) or ends (a queue ran out, or it
+  // was stopped). The main window refreshes its view every 5 s meanwhile.
+  virtual void CollectingChanged(bool /*collecting*/) {}
+  // The notification icon's animation: on while an answer is awaited.
+  virtual void Animation(bool /*running*/) {}
+  // StartServer begins (the wait cursor) and ends (the icon is shown);
+  // StopServer has stopped every link (the icon goes).
+  virtual void ServerStarting() {}
+  virtual void ServerStarted() {}
+  virtual void ServerStopped() {}
+  // Communication test: the result of the station under test, and the
+  // go-ahead for the next station.
+  virtual void TestResult(int32_t /*groupIndex*/, bool /*ok*/) {}
+  virtual void NextTest(int32_t /*groupIndex*/) {}
+};
+
+}  // namespace orvane
