@@ -55,7 +55,8 @@ struct Boxes {
   explicit Boxes(int count) {
     for (int i = 0; i < count; ++i) {
       const bool rose = i == 8 || i == 11;
-      surfaces.push_back(std::make_unique<platform::ImageSurface>(rose ? 400 : 660, rose ? 360 : 220));
+      surfaces.push_back(
+          std::make_unique<platform::ImageSurface>(rose ? 400 : 660, rose ? 360 : 220));
       boxes[static_cast<size_t>(i)] = surfaces.back().get();
     }
   }

@@ -180,8 +180,7 @@ void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const G
       if (s.form == SeriesForm::Bars) {
         float largest = 1.0f;
         for (float d : dtypes) largest = std::max(largest, d);
-        engine.AddBarSeriesA(IntervalSeriesName(s.name, &dtypes), values, dtypes, largest,
-                             s.color);
+        engine.AddBarSeriesA(IntervalSeriesName(s.name, &dtypes), values, dtypes, largest, s.color);
       } else {
         engine.AddLineSeriesA(s.name, values, dtypes, s.color, lastIndex);
       }

@@ -17,9 +17,9 @@ TextSeries* GraphData::Names(GraphArray a) const {
 
 GraphData RawGraphData(const CivilDate& date) {
   GraphData d;
-  d.values = {&RawTemp,     &RawGTemp,      &RawHumi,        &RawDPoint,   &RawAtmo,
-              &RawWind,     &RawMaxWind,    &RawRain,        &RawSun,      &RawWDir,
-              &RawMaxWindDir, &RawMaxTemp,  &RawAvgTemp,     &RawMinTemp,  &RawNetRadiation,
+  d.values = {&RawTemp,        &RawGTemp,    &RawHumi,       &RawDPoint,  &RawAtmo,
+              &RawWind,        &RawMaxWind,  &RawRain,       &RawSun,     &RawWDir,
+              &RawMaxWindDir,  &RawMaxTemp,  &RawAvgTemp,    &RawMinTemp, &RawNetRadiation,
               &RawEvaporation, &RawSunshine, &RawPossibleSun};
   d.names = {&RawModeWindDirName, &RawMaxWindDirName};
   d.dtypes = &RawDType;
@@ -29,9 +29,9 @@ GraphData RawGraphData(const CivilDate& date) {
 
 GraphData ViewGraphData(const CivilDate& date) {
   GraphData d;
-  d.values = {&ViewTemp,      &ViewGTemp,     &ViewHumi,       &ViewDPoint,   &ViewAtmo,
-              &ViewWind,      &ViewMaxWind,   &ViewRain,       &ViewSun,      &ViewWDir,
-              &ViewMaxWindDir, &ViewMaxTemp,  &ViewAvgTemp,    &ViewMinTemp,  &ViewNetRadiation,
+  d.values = {&ViewTemp,        &ViewGTemp,    &ViewHumi,       &ViewDPoint,  &ViewAtmo,
+              &ViewWind,        &ViewMaxWind,  &ViewRain,       &ViewSun,     &ViewWDir,
+              &ViewMaxWindDir,  &ViewMaxTemp,  &ViewAvgTemp,    &ViewMinTemp, &ViewNetRadiation,
               &ViewEvaporation, &ViewSunshine, &ViewPossibleSun};
   d.names = {&ViewModeWindDirName, &ViewMaxWindDirName};
   d.date = date;

@@ -11,7 +11,7 @@
 
 #include "charts/GraphData.h"
 #include "platform/DrawSurface.h"
-#include "viewdata/ReportColumns.h"
+#include "store/Elements.h"
 
 namespace orvane {
 
@@ -36,7 +36,7 @@ struct GraphDef {
   ReportFamily family = ReportFamily::Detail;
   int box = 0;  // index among the report's graph boxes
   std::string title;
-  int16_t kind = 0;  // ElementKind: unit conversion and value scale
+  int16_t kind = 0;                    // ElementKind: unit conversion and value scale
   std::vector<GraphSeriesDef> series;  // registration (and legend) order
   SensorNeed need = SensorNeed::Always;
   // Direction graphs: the speed array whose calm entries (0 to 0.2 m/s)

@@ -66,8 +66,8 @@ std::vector<GraphDef> PeriodGraphs(ReportFamily f) {
       Graph(f, 13, "水面蒸発量グラフ", 1, {{"水面蒸発量", A::Evaporation, kBlue, kBars}}),
       Graph(f, 14, "最多風向グラフ", 6, {{"最多風向", A::ModeWindDirName, kDirection, kLine}}, wind,
             A::Wind),
-      Graph(f, 15, "最大時風向グラフ", 6,
-            {{"最大時風向", A::MaxWindDirName, kDirection, kLine}}, wind, A::MaxWind),
+      Graph(f, 15, "最大時風向グラフ", 6, {{"最大時風向", A::MaxWindDirName, kDirection, kLine}},
+            wind, A::MaxWind),
   };
 }
 

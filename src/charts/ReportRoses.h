@@ -23,9 +23,9 @@ struct RoseDef {
   std::string title;
   double titleLeft = 500;
   RoseDateLine dateLine = RoseDateLine::None;
-  double dateLeft = 0;        // the date line starts this far left of the box's right edge
-  GraphArray speeds;          // calm test: below 0.2 m/s is calm
-  GraphArray directions;      // degrees (WDir, MaxWindDir) or 16-point names
+  double dateLeft = 0;    // the date line starts this far left of the box's right edge
+  GraphArray speeds;      // calm test: below 0.2 m/s is calm
+  GraphArray directions;  // degrees (WDir, MaxWindDir) or 16-point names
   RoseRows rows = RoseRows::All;
 };
 

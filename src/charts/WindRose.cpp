@@ -135,13 +135,10 @@ void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const Rose
 
 }  // namespace
 
-double RoseRadius(const RoseBox& box) {
-  return std::min(box.width / 2, box.height / 2) - 600;
-}
+double RoseRadius(const RoseBox& box) { return std::min(box.width / 2, box.height / 2) - 600; }
 
-void DrawWindRose(platform::DrawSurface& target, const RoseBox& box,
-                  const RosePercentages& percent, const RoseCaption& caption,
-                  const RoseStyle& style) {
+void DrawWindRose(platform::DrawSurface& target, const RoseBox& box, const RosePercentages& percent,
+                  const RoseCaption& caption, const RoseStyle& style) {
   if (style.clear) target.Cls();
   const Centre c{box.left + box.width / 2, box.top + box.height / 2, RoseRadius(box)};
   // Too small a box would draw the rose mirrored through its centre.

@@ -33,11 +33,11 @@ struct RoseCaption {
 
 // How the rose sits on its target.
 struct RoseStyle {
-  bool clear = true;        // a screen box is erased first
-  bool setFonts = true;     // the title and label fonts of the screen; else the target's font
-  int polygonWidth = 2;     // pen width of the polygon in device pixels
-  double titleRise = 500;   // the title line stands this far above the outer ring
-  bool frame = false;       // outline the box (a printed cell)
+  bool clear = true;            // a screen box is erased first
+  bool setFonts = true;         // the title and label fonts of the screen; else the target's font
+  int polygonWidth = 2;         // pen width of the polygon in device pixels
+  double titleRise = 500;       // the title line stands this far above the outer ring
+  bool frame = false;           // outline the box (a printed cell)
   double southDegreesX = -150;  // x of the "180" label from the centre
   // 0 English names, 1 Japanese names, any other value degrees; none: the
   // user's choice (GraphUnit[6]).
@@ -49,9 +49,8 @@ double RoseRadius(const RoseBox& box);
 
 // Draws the rose. A box too small for a ring (radius 0 or below) gets only
 // its title and date line.
-void DrawWindRose(platform::DrawSurface& target, const RoseBox& box,
-                  const RosePercentages& percent, const RoseCaption& caption,
-                  const RoseStyle& style = {});
+void DrawWindRose(platform::DrawSurface& target, const RoseBox& box, const RosePercentages& percent,
+                  const RoseCaption& caption, const RoseStyle& style = {});
 
 // A screen box: the whole surface, cleared; the date line starts
 // `dateLeft` twips left of the box's right edge.

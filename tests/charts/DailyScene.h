@@ -14,7 +14,7 @@ inline std::vector<float> Daily(float base, float swing, float phase) {
   std::vector<float> v(144);
   for (int i = 0; i < 144; ++i) {
     const float t = static_cast<float>((i + 288 - static_cast<int>(phase)) % 144) / 72.0f;  // 0..2
-    const float u = t < 1 ? t : t - 1;                                                     // 0..1
+    const float u = t < 1 ? t : t - 1;                                                      // 0..1
     const float bump = 4 * u * (1 - u);
     v[static_cast<size_t>(i)] = base + (t < 1 ? swing : -swing) * bump;
   }

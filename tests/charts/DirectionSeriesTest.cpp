@@ -17,13 +17,19 @@ TEST(DirectionSeries, CalmFill) {
   };
   const Case cases[] = {
       {"calm records take the last direction with a speed; a missing speed is passed over",
-       {3.0f, 0.1f, 0.0f, M, 0.2f}, {90, 200, 250, M, 300}, {90, 90, 90, M, 90}},
-      {"hourly: a run of calm hours across a missing one", {2.5f, 0.0f, M, 0.1f},
-       {45, 10, M, 200}, {45, 45, M, 45}},
+       {3.0f, 0.1f, 0.0f, M, 0.2f},
+       {90, 200, 250, M, 300},
+       {90, 90, 90, M, 90}},
+      {"hourly: a run of calm hours across a missing one",
+       {2.5f, 0.0f, M, 0.1f},
+       {45, 10, M, 200},
+       {45, 45, M, 45}},
       {"0.21 is wind", {3.0f, 0.21f}, {90, 200}, {90, 200}},
       {"a calm first record keeps its direction", {0.0f, 0.1f}, {10, 20}, {10, 10}},
       {"no earlier record with a speed", {M, 0.1f}, {10, 20}, {10, 20}},
-      {"a negative speed is neither calm nor a source", {3.0f, -1.0f, 0.1f}, {90, 180, 270},
+      {"a negative speed is neither calm nor a source",
+       {3.0f, -1.0f, 0.1f},
+       {90, 180, 270},
        {90, 180, 90}},
       {"fewer directions than speeds", {3.0f, 0.1f, 0.1f}, {90, 180}, {90, 90}},
   };

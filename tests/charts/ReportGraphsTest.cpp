@@ -42,8 +42,10 @@ class ReportGraphs : public ChartFixture {
   bool HasLabel(const std::string& text) const {
     int bytes = 0;
     for (unsigned char ch : text) {
-      if (ch < 0x80) bytes += 1;
-      else if (ch >= 0xC0) bytes += 2;  // the labels' kanji are two bytes in CP932
+      if (ch < 0x80)
+        bytes += 1;
+      else if (ch >= 0xC0)
+        bytes += 2;  // the labels' kanji are two bytes in CP932
     }
     return HasText(std::string(static_cast<size_t>(std::max(0, 7 - bytes)), ' ') + text);
   }
@@ -55,13 +57,10 @@ TEST(ReportGraphNames, DetailedDailyBarsAreNamedByTheLongestInterval) {
     const char* name;
   };
   const Case cases[] = {
-      {Series(144, 1.0f), "降水量(10分)"},
-      {{1, 1, 3, 1}, "降水量(30分)"},
-      {{1, 3, 6, 1}, "降水量(60分)"},
-      {{6, 3}, "降水量(60分)"},
+      {Series(144, 1.0f), "降水量(10分)"}, {{1, 1, 3, 1}, "降水量(30分)"},
+      {{1, 3, 6, 1}, "降水量(60分)"},      {{6, 3}, "降水量(60分)"},
       {Series(144, M), "降水量(10分)"},  // a missing day file
-      {{1, 2, 1}, "降水量(60分)"},
-      {{}, "降水量(10分)"},
+      {{1, 2, 1}, "降水量(60分)"},         {{}, "降水量(10分)"},
   };
   for (const Case& c : cases) EXPECT_EQ(IntervalSeriesName("降水量", &c.dtypes), c.name);
   EXPECT_EQ(IntervalSeriesName("日射量", nullptr), "日射量(10分)");
@@ -160,9 +159,9 @@ TEST(ReportGraphLabels, DayLabelsFollowMonthAndYearEnds) {
     const char* third;
   };
   const Case cases[] = {
-      {{2007, 1, 1}, "30日", "31日", "1日"},  {{2008, 3, 2}, "29日", "1日", "2日"},
-      {{2008, 3, 1}, "28日", "29日", "1日"},  {{2007, 3, 1}, "27日", "28日", "1日"},
-      {{2006, 1, 2}, "31日", "1日", "2日"},   {{2006, 7, 20}, "18日", "19日", "20日"},
+      {{2007, 1, 1}, "30日", "31日", "1日"}, {{2008, 3, 2}, "29日", "1日", "2日"},
+      {{2008, 3, 1}, "28日", "29日", "1日"}, {{2007, 3, 1}, "27日", "28日", "1日"},
+      {{2006, 1, 2}, "31日", "1日", "2日"},  {{2006, 7, 20}, "18日", "19日", "20日"},
   };
   for (const Case& c : cases) {
     const auto labels = DayAxisLabels(c.shown, false);
@@ -232,8 +231,8 @@ TEST_F(ReportGraphs, YearlyGraphsPutEachPeriodInTheMiddleOfItsCell) {
   for (const auto& op : line) EXPECT_LT(op.x2, 600 + 3600);  // first half of the year only
   std::vector<double> grid;
   for (const auto& op : LinesIn(platform::Rgb(210, 210, 210))) grid.push_back(op.x1 - 600);
-  EXPECT_EQ(grid, (std::vector<double>{0, 600, 1200, 1800, 2400, 3000, 3600, 4200, 4800, 5400,
-                                       6000, 6600}));
+  EXPECT_EQ(grid, (std::vector<double>{0, 600, 1200, 1800, 2400, 3000, 3600, 4200, 4800, 5400, 6000,
+                                       6600}));
   EXPECT_TRUE(HasLabel("1月"));
   EXPECT_TRUE(HasLabel("12月"));
 }

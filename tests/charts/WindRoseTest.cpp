@@ -37,9 +37,13 @@ TEST(RoseCounting, DetailedDailyRoseCountsWindWithADirection) {
        {0.2f, 0.19f, 5.0f, 5.0f, 3.0f, 3.0f, M},
        {10, 90, M, 361, 0, 360, 90},
        {100}},
-      {"seven NE and three S", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {45, 45, 45, 45, 45, 45, 45, 180, 180, 180},
+      {"seven NE and three S",
+       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+       {45, 45, 45, 45, 45, 45, 45, 180, 180, 180},
        {0, 0, 70, 0, 0, 0, 0, 0, 30}},
-      {"11.25 is N, 11.26 NNE, 348.75 NNW, 348.76 N", {1, 1, 1, 1}, {11.25f, 11.26f, 348.75f, 348.76f},
+      {"11.25 is N, 11.26 NNE, 348.75 NNW, 348.76 N",
+       {1, 1, 1, 1},
+       {11.25f, 11.26f, 348.75f, 348.76f},
        {50, 25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25}},
       {"all calm", {0.0f, 0.1f, M}, {0, 90, 180}, {}},
   };
@@ -50,7 +54,8 @@ TEST(RoseCounting, DetailedDailyRoseCountsWindWithADirection) {
     a[A::Wind] = c.speeds;
     a[A::WDir] = c.degrees;
     const RosePercentages p = CountRose(rose, a.Data({2006, 7, 20}));
-    for (int k = 0; k < kCompassPoints; ++k) EXPECT_FLOAT_EQ(p[k], c.expected[k]) << c.what << " " << k;
+    for (int k = 0; k < kCompassPoints; ++k)
+      EXPECT_FLOAT_EQ(p[k], c.expected[k]) << c.what << " " << k;
   }
 }
 
@@ -108,7 +113,8 @@ TEST(RoseCounting, MonthlyRoseCountsOnlyTheShownMonth) {
   jan.Names(A::MaxWindDirName)[5] = "W";
   jan[A::MaxWind][31] = 9;
   jan.Names(A::MaxWindDirName)[31] = "E";
-  const RosePercentages g = CountRose(*FindRoseDef(ReportFamily::Month, 11), jan.Data({2007, 1, 9}));
+  const RosePercentages g =
+      CountRose(*FindRoseDef(ReportFamily::Month, 11), jan.Data({2007, 1, 9}));
   EXPECT_FLOAT_EQ(g[4], 100);
   EXPECT_FLOAT_EQ(g[12], 0);
 }
@@ -146,8 +152,8 @@ class RoseDrawing : public ::testing::Test {
   void Draw(const RosePercentages& p, int16_t labels = 0) {
     style.labelStyle = labels;
     target.ClearOps();
-    DrawWindRose(target, RoseBox{0, 0, 6000, 5000}, p, RoseCaption{"風向出現率 (%)", 500, "2006年01月05日", 4100},
-                 style);
+    DrawWindRose(target, RoseBox{0, 0, 6000, 5000}, p,
+                 RoseCaption{"風向出現率 (%)", 500, "2006年01月05日", 4100}, style);
   }
   std::vector<platform::DrawOp> Ops(DrawOpKind kind) const {
     std::vector<platform::DrawOp> out;
@@ -184,7 +190,8 @@ TEST_F(RoseDrawing, CornersLieOnTheRingOfTheirShare) {
   };
   for (const Case& c : {Case{0, 3000, 2500 - R / 4}, Case{4, 3000 + 1.5 * R / 4, 2500},
                         Case{8, 3000, 2500 + R}, Case{12, 3000 - R, 2500},
-                        Case{2, 3000 + R / 4 * std::cos(std::numbers::pi / 4), 2500 - R / 4 * std::sin(std::numbers::pi / 4)}}) {
+                        Case{2, 3000 + R / 4 * std::cos(std::numbers::pi / 4),
+                             2500 - R / 4 * std::sin(std::numbers::pi / 4)}}) {
     EXPECT_NEAR(centre(c.sector).first, c.x, 1e-6) << c.sector;
     EXPECT_NEAR(centre(c.sector).second, c.y, 1e-6) << c.sector;
     EXPECT_EQ(marks[static_cast<size_t>(c.sector)].color, kGreen);

@@ -10,31 +10,21 @@
 #include <QWidget>
 
 #include "../StationFiles.h"
+#include "ImageChecks.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "charts/ReportRoses.h"
 #include "charts/qt/ReportGraphBoxes.h"
-#include "viewdata/Units.h"
 #include "viewdata/ObservationArrays.h"
 #include "viewdata/PeriodExtraction.h"
 #include "viewdata/ReportTables.h"
+#include "viewdata/Units.h"
 
 namespace orvane {
 namespace {
 
 constexpr int kGroup = 1;
 constexpr int kStation = 2;
-
-// Pixels of exactly this colour.
-int Count(const QImage& img, QRgb rgb) {
-  int n = 0;
-  for (int y = 0; y < img.height(); ++y) {
-    for (int x = 0; x < img.width(); ++x) {
-      if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
-    }
-  }
-  return n;
-}
 
 class ReportPictures : public ::testing::Test {
  protected:
@@ -85,9 +75,10 @@ class ReportPictures : public ::testing::Test {
 TEST_F(ReportPictures, DetailedDailyReport) {
   MakeDetailTable(Date(), kGroup, kStation);
   const QImage img = Picture(ReportFamily::Detail, RawGraphData(shown_), "report_detail.png");
-  EXPECT_GT(Count(img, qRgb(255, 0, 0)), 1000);   // temperature, dew point, ground, solar
-  EXPECT_GT(Count(img, qRgb(0, 0, 255)), 300);    // humidity and the 30-minute marks
-  EXPECT_GT(Count(img, qRgb(34, 221, 34)), 200);  // two rose polygons
+  EXPECT_GT(test::CountPixels(img, qRgb(255, 0, 0)),
+            1000);                                          // temperature, dew point, ground, solar
+  EXPECT_GT(test::CountPixels(img, qRgb(0, 0, 255)), 300);  // humidity and the 30-minute marks
+  EXPECT_GT(test::CountPixels(img, qRgb(34, 221, 34)), 200);  // two rose polygons
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
@@ -96,8 +87,8 @@ TEST_F(ReportPictures, DailyReport) {
   ASSERT_EQ(LoadStatus, kLoadDataPresent);
   LoadThreeDaysHourlyData(Date(), kGroup, kStation);
   const QImage img = Picture(ReportFamily::Day, ViewGraphData(shown_), "report_day.png");
-  EXPECT_GT(Count(img, qRgb(255, 0, 0)), 1000);
-  EXPECT_GT(Count(img, qRgb(34, 221, 34)), 200);
+  EXPECT_GT(test::CountPixels(img, qRgb(255, 0, 0)), 1000);
+  EXPECT_GT(test::CountPixels(img, qRgb(34, 221, 34)), 200);
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
@@ -105,8 +96,8 @@ TEST_F(ReportPictures, MonthlyReport) {
   MakeMonthTable(Date(), kGroup, kStation);
   LoadTwoMonthsDailyData(Date(), kGroup, kStation);
   const QImage img = Picture(ReportFamily::Month, ViewGraphData(shown_), "report_month.png");
-  EXPECT_GT(Count(img, qRgb(0, 255, 0)), 500);  // mean temperature, possible sunshine
-  EXPECT_GT(Count(img, qRgb(34, 221, 34)), 200);
+  EXPECT_GT(test::CountPixels(img, qRgb(0, 255, 0)), 500);  // mean temperature, possible sunshine
+  EXPECT_GT(test::CountPixels(img, qRgb(34, 221, 34)), 200);
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
@@ -114,8 +105,8 @@ TEST_F(ReportPictures, YearlyReport) {
   MakeYearTable(Date(), kGroup, kStation);
   ASSERT_EQ(LoadStatus, kLoadDataPresent);
   const QImage img = Picture(ReportFamily::Year, ViewGraphData(shown_), "report_year.png");
-  EXPECT_GT(Count(img, qRgb(0, 255, 0)), 300);
-  EXPECT_GT(Count(img, qRgb(34, 221, 34)), 200);
+  EXPECT_GT(test::CountPixels(img, qRgb(0, 255, 0)), 300);
+  EXPECT_GT(test::CountPixels(img, qRgb(34, 221, 34)), 200);
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
@@ -144,9 +135,9 @@ TEST_F(ReportPictures, RoseLabelStyles) {
   }
   GraphUnit[kKindWindDirName] = saved;
   const QImage image = page.grab().toImage();
-  EXPECT_TRUE(image.save(QString::fromStdString(std::string(ORVANE_BINARY_DIR) + "/report_roses.png"),
-                         "PNG"));
-  EXPECT_GT(Count(image, qRgb(34, 221, 34)), 300);
+  EXPECT_TRUE(image.save(
+      QString::fromStdString(std::string(ORVANE_BINARY_DIR) + "/report_roses.png"), "PNG"));
+  EXPECT_GT(test::CountPixels(image, qRgb(34, 221, 34)), 300);
 }
 
 }  // namespace
