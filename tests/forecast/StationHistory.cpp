@@ -15,9 +15,8 @@ constexpr double kPi = 3.14159265358979;
 
 // A fixed value in -0.5..0.5 for each combination of the arguments.
 double Noise(int a, int b, int c, int d, int e) {
-  uint32_t x = static_cast<uint32_t>(a * 73856093) ^ static_cast<uint32_t>(b * 19349663) ^
-               static_cast<uint32_t>(c * 83492791) ^ static_cast<uint32_t>(d * 2654435761u) ^
-               static_cast<uint32_t>(e * 40503);
+  auto u = [](int v) { return static_cast<uint32_t>(v); };
+  uint32_t x = u(a) * 73856093u ^ u(b) * 19349663u ^ u(c) * 83492791u ^ u(d) * 2654435761u ^ u(e) * 40503u;
   x ^= x >> 13;
   x *= 0x5bd1e995u;
   x ^= x >> 15;

@@ -2,7 +2,8 @@
 // offscreen, built from a station history of several years. Each picture
 // is written into the build folder (forecast_24h_temperature.png,
 // forecast_24h_solar.png, forecast_24h_humidity.png, forecast_24h_wind.png,
-// forecast_12month.png) so the views can be checked by eye.
+// forecast_12month.png, and forecast_24h_no_history.png for a date before
+// the history begins) so the views can be checked by eye.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -113,6 +114,7 @@ TEST_F(ForecastPagesTest, DateBeforeTheHistoryShowsFramesAndDashes) {
   EXPECT_GT(test::CountPixels(img, qRgb(0, 0, 255)), 500);  // the frame
   EXPECT_LE(test::CountPixels(img, qRgb(255, 255, 0)), 30);  // only the legend's two markers
   EXPECT_EQ(tabs.Page(DayElement::Temperature).ResultFrame().Cell(0, 1)->text(), "-");
+  EXPECT_TRUE(tabs.Page(DayElement::Temperature).grab().save(QString::fromStdString(InBuild("forecast_24h_no_history.png"))));
 
   TwelveMonthPage year;
   year.resize(820, 520);
