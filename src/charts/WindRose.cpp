@@ -135,6 +135,17 @@ void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const Rose
 
 }  // namespace
 
+RoseStyle PrintedCellRoseStyle() {
+  RoseStyle s;
+  s.clear = false;
+  s.setFonts = false;
+  s.polygonWidth = 10;
+  s.titleRise = 400;
+  s.frame = true;
+  s.southDegreesX = -50;
+  return s;
+}
+
 double RoseRadius(const RoseBox& box) { return std::min(box.width / 2, box.height / 2) - 600; }
 
 void DrawWindRose(platform::DrawSurface& target, const RoseBox& box, const RosePercentages& percent,

@@ -44,6 +44,11 @@ struct RoseStyle {
   std::optional<int16_t> labelStyle;
 };
 
+// A rose in a cell of a printed wind page: the page is kept, its font and
+// colour are used, the polygon is 10 pixels wide, the title line stands
+// 400 above the outer ring and the cell is framed.
+RoseStyle PrintedCellRoseStyle();
+
 // Radius of the outer ring: the box's smaller half less 600 twips.
 double RoseRadius(const RoseBox& box);
 

@@ -2,6 +2,7 @@
 // geometry and labels, and a golden display list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -263,6 +264,37 @@ TEST_F(RoseDrawing, ABoxTooSmallGetsOnlyItsTitleAndDate) {
   EXPECT_EQ(small.Ops()[1].y1, 100);  // inside the box
   EXPECT_EQ(small.Ops()[2].text, "2006年");
   EXPECT_EQ(small.Ops()[2].x1, 100);
+}
+
+// A printed cell: drawn into its box on a page that keeps what is on it,
+// in the page's font, with a wide polygon and the cell's frame.
+TEST(RosePrinted, DrawsIntoItsCellOfThePage) {
+  platform::RecordingSurface page(12000, 16000);
+  page.SetPrinter(true);
+  page.SetFontBold(false);
+  page.Line(0, 0, 10, 10);  // something already on the page
+  RoseStyle printed = PrintedCellRoseStyle();
+  printed.labelStyle = 2;
+  const RoseBox cell{6100, 2000, 4000, 5000};  // cx 8100, cy 4500, R 1400
+  DrawWindRose(page, cell, RosePercentages{}, RoseCaption{"風向出現率(%)", 600, "", 0}, printed);
+  const auto& ops = page.Ops();
+  EXPECT_EQ(ops.front().kind, DrawOpKind::Line);  // not cleared
+  const auto title = std::find_if(ops.begin(), ops.end(),
+                                  [](const platform::DrawOp& op) { return !op.text.empty(); });
+  ASSERT_NE(title, ops.end());
+  EXPECT_EQ(title->text, "風向出現率(%)");
+  EXPECT_EQ(title->x1, 8100 - 600);
+  EXPECT_EQ(title->y1, 4500 - 1400 - 400);
+  EXPECT_EQ(title->font.size, 9);
+  EXPECT_FALSE(title->font.bold);
+  for (const auto& op : ops) {
+    if (op.kind == DrawOpKind::Text && op.text == "180") EXPECT_EQ(op.x1, 8100 - 50);
+    if (op.color == kGreen) EXPECT_EQ(op.width, 10);
+  }
+  EXPECT_EQ(ops.back().kind, DrawOpKind::Box);
+  EXPECT_EQ(ops.back().x1, 6100);
+  EXPECT_EQ(ops.back().y2, 7000);
+  EXPECT_EQ(page.DrawWidth(), 1);
 }
 
 TEST(RoseGolden, DailyRoseMatchesItsDisplayList) {
