@@ -17,6 +17,15 @@ void MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
 // Last-write time in milliseconds since 1970 UTC, or nullopt when missing.
 std::optional<int64_t> LastWriteTimeMs(const std::string& path);
+// What tells one version of a file from the next: its last-write time to
+// the nanosecond and its size.
+struct FileStamp {
+  int64_t modifiedNs = 0;  // since 1970 UTC
+  int64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a regular file that this program may read, or nullopt.
+std::optional<FileStamp> ReadFileStamp(const std::string& path);
 // Names (not paths) of the regular files in a folder.
 std::vector<std::string> ListFiles(const std::string& folder);
 

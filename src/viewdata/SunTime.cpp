@@ -82,7 +82,7 @@ SunEventTime SolveEvent(double k, bool rising, double latitude, double longitude
   const double c = (SinDeg(altitude) - SinDeg(latitude) * SinDeg(delta)) /
                    (CosDeg(latitude) * CosDeg(delta));
   // Polar day or night: the sun never crosses that altitude.
-  if (!(std::fabs(c) < 1.0)) return SunEventTime{};
+  if (!(std::fabs(c) < 1.0)) return SunEventTime{0, 0, false};
   double tk = RadToDeg(ArcCos(c));
   if (rising) tk = -tk;
 

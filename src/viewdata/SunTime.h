@@ -7,6 +7,9 @@ namespace orvane {
 struct SunEventTime {
   int hour = 0;    // 0..24
   int minute = 0;  // 0..59
+  // False when the sun does not cross the horizon that day (polar day or
+  // night); the time is then 0:00.
+  bool occurs = true;
   bool operator==(const SunEventTime&) const = default;
 };
 

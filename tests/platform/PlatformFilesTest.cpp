@@ -7,6 +7,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace orvane::platform;
 using orvane::test::ReadFileBytes;
 using orvane::test::TempDir;
@@ -76,4 +79,27 @@ TEST(MessageBox, RecorderAnswersInOrderThenByDefault) {
   ASSERT_EQ(rec.boxes.size(), 3u);
   EXPECT_EQ(rec.boxes[0].title, "終了確認");
   EXPECT_EQ(rec.boxes[2].icon, MsgIcon::Critical);
+}
+
+// Two writes within one second still give two stamps: the time is kept to
+// the nanosecond and the size is part of the stamp.
+TEST(FileStamp, TellsWritesWithinOneSecondApart) {
+  TempDir dir;
+  const std::string f = dir.file("D060720_0102.csv");
+  EXPECT_FALSE(ReadFileStamp(f).has_value());
+  orvane::test::WriteFileBytes(f, "one");
+  const auto first = ReadFileStamp(f);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->size, 3);
+  const timespec sameSecond[2] = {{first->modifiedNs / 1000000000, 0}, {first->modifiedNs / 1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), sameSecond, 0), 0);
+  const auto pinned = ReadFileStamp(f);
+  orvane::test::WriteFileBytes(f, "one,two");
+  ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), sameSecond, 0), 0);
+  EXPECT_NE(ReadFileStamp(f), pinned);  // same second, new size
+  const auto sized = ReadFileStamp(f);
+  const timespec later[2] = {{first->modifiedNs / 1000000000, 500}, {first->modifiedNs / 1000000000, 500}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), later, 0), 0);
+  EXPECT_NE(ReadFileStamp(f), sized);  // same second and size, later within it
+  EXPECT_FALSE(ReadFileStamp(dir.path()).has_value());  // a folder is no data file
 }

@@ -40,10 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SunTime, PolarDayAndNightGiveZeroWithoutFailing) {
   const SunriseSunset summer = CalcSunriseSunset(2010, 6, 21, 80.0, 15.0);
-  EXPECT_EQ(summer.sunrise, (SunEventTime{0, 0}));
-  EXPECT_EQ(summer.sunset, (SunEventTime{0, 0}));
+  EXPECT_EQ(summer.sunrise, (SunEventTime{0, 0, false}));
+  EXPECT_EQ(summer.sunset, (SunEventTime{0, 0, false}));
   const SunriseSunset winter = CalcSunriseSunset(2010, 12, 21, 80.0, 15.0);
-  EXPECT_EQ(winter.sunrise, (SunEventTime{0, 0}));
+  EXPECT_EQ(winter.sunrise, (SunEventTime{0, 0, false}));
   EXPECT_EQ(SunsetMinute, 0.0f);
 }
 

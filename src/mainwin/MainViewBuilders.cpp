@@ -1,0 +1,96 @@
+#include "mainwin/MainViewBuilders.h"
+
+#include <cstdio>
+
+#include "charts/ReportGraphs.h"
+#include "mainwin/ThreeSitePanel.h"
+
+namespace orvane {
+
+namespace {
+
+void LogToStandardError(const std::string& text) { std::fprintf(stderr, "orvane: %s\n", text.c_str()); }
+
+constexpr int kForecastLabels = 4;
+constexpr int kMonthForecastLabels = 8;
+constexpr int kWindForecast = 3;  // the wind speed tab, box and result frame
+
+// The three-site comparison's steps in their order, with the boxes each
+// draws on (a table step draws none).
+struct ThreeSiteStepDef {
+  const char* name;
+  std::vector<int> boxes;
+};
+const std::vector<ThreeSiteStepDef>& ThreeSiteSteps() {
+  static const std::vector<ThreeSiteStepDef> steps{
+      {"MakeThreePlaceTable", {}},       {"MakeThreePlaceMonthTable", {}}, {"DrawThreePlaceDayGraphs", {0, 1}},
+      {"DrawThreePlaceMonthGraphs", {2, 3}}, {"MakeThreePlaceYearTable", {}},  {"DrawThreePlaceYearGraphs", {4, 5, 6}},
+  };
+  return steps;
+}
+
+}  // namespace
+
+MainViewBuilders::MainViewBuilders(ViewTarget& target, SitesReader sites, DateReader viewDate,
+                                   const DrawingTable& drawings)
+    : target_(target),
+      sites_(std::move(sites)),
+      viewDate_(std::move(viewDate)),
+      drawings_(drawings),
+      log_(LogToStandardError) {}
+
+void MainViewBuilders::BuildReport(Report report, double date, int groupNo, int pluvetNo) {
+  BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, target_, drawings_, log_);
+}
+
+void MainViewBuilders::Forecast(const char* name, BoxSet set, int box, int frame, double dateTime, int groupNo,
+                                int pluvetNo) {
+  platform::DrawSurface& surface = target_.GraphBox(set, box);
+  surface.Cls();
+  const size_t labels = frame == kMonthForecastResults ? kMonthForecastLabels : kForecastLabels;
+  std::vector<std::string> results(labels);
+  if (const ForecastDrawer* draw = drawings_.Forecast(name)) {
+    const bool drawn = RunBuildStep(name, log_, [&] { results = (*draw)(surface, dateTime, groupNo, pluvetNo); });
+    if (!drawn) {
+      surface.Cls();
+      results.assign(labels, "-");
+    }
+  }
+  results.resize(labels);
+  target_.SetResultTexts(frame, results);
+}
+
+void MainViewBuilders::BuildDayForecast(double referenceTime, int groupNo, int pluvetNo) {
+  const char* names[] = {"ShowTemp24HourEst", "ShowSolar24HourEst", "ShowHumidity24HourEst"};
+  for (int i = 0; i < 3; ++i) Forecast(names[i], BoxSet::DayForecast, i, i, referenceTime, groupNo, pluvetNo);
+  const bool wind = StationSensors(groupNo, pluvetNo).wind;
+  if (wind) {
+    Forecast("ShowWind24HourEst", BoxSet::DayForecast, kWindForecast, kWindForecast, referenceTime, groupNo,
+             pluvetNo);
+  } else {
+    target_.GraphBox(BoxSet::DayForecast, kWindForecast).Cls();
+    target_.SetResultTexts(kWindForecast, std::vector<std::string>(kForecastLabels));
+  }
+  target_.SetTabEnabled(TabControlId::SSTab7, kWindForecast, wind);
+}
+
+void MainViewBuilders::BuildMonthForecast(double date, int groupNo, int pluvetNo) {
+  Forecast("Show12MonthEst", BoxSet::MonthForecast, 0, kMonthForecastResults, date, groupNo, pluvetNo);
+}
+
+void MainViewBuilders::BuildThreeSites() {
+  const double date = viewDate_();
+  const std::vector<SiteChoice> sites = sites_();
+  for (const ThreeSiteStepDef& step : ThreeSiteSteps()) {
+    for (int box : step.boxes) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
+    const ThreeSiteStep* run = drawings_.ThreeSite(step.name);
+    if (!run) continue;
+    if (!RunBuildStep(step.name, log_, [&] { (*run)(target_, sites, date); })) {
+      for (int box : step.boxes) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
+    }
+  }
+  const std::array<std::string, 3> captions = ThreeSitePeriodCaptions(date);
+  for (int tab = 0; tab < 3; ++tab) target_.SetTabCaption(TabControlId::SSTab5, tab, captions[tab]);
+}
+
+}  // namespace orvane

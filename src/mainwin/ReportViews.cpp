@@ -1,0 +1,85 @@
+#include "mainwin/ReportViews.h"
+
+#include <exception>
+#include <vector>
+
+#include "charts/ReportGraphs.h"
+#include "viewdata/ObservationArrays.h"
+#include "viewdata/PeriodExtraction.h"
+#include "viewdata/ReportTables.h"
+
+namespace orvane {
+
+static_assert(static_cast<int>(ReportFamily::Detail) == static_cast<int>(Report::Detail) &&
+              static_cast<int>(ReportFamily::Day) == static_cast<int>(Report::Day) &&
+              static_cast<int>(ReportFamily::Month) == static_cast<int>(Report::Month) &&
+              static_cast<int>(ReportFamily::Year) == static_cast<int>(Report::Year));
+
+namespace {
+
+bool Drawn(SensorNeed need, const ReportSensors& sensors) {
+  switch (need) {
+    case SensorNeed::Wind:
+      return sensors.wind;
+    case SensorNeed::GroundTemp:
+      return sensors.groundTemp;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+const ReportViewDef& ReportViewOf(Report report) {
+  static const std::vector<ReportViewDef> defs{
+      {Report::Detail, MakeDetailTable, false, nullptr, "詳細日報"},
+      {Report::Day, MakeDayTable, true, LoadThreeDaysHourlyData, "日報一覧"},
+      {Report::Month, MakeMonthTable, false, LoadTwoMonthsDailyData, "月報一覧"},
+      {Report::Year, MakeYearTable, true, nullptr, "年報一覧"},
+  };
+  return defs[static_cast<size_t>(report)];
+}
+
+bool RunBuildStep(const std::string& what, const BuildFailureLog& log, const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    log(what + " failed: " + e.what());
+  } catch (...) {
+    log(what + " failed");
+  }
+  return false;
+}
+
+void BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo, ViewTarget& target,
+                     const DrawingTable& drawings, const BuildFailureLog& log) {
+  const BoxSet set = BoxSetOf(def.report);
+  const TabControlId tabs = TabsOf(def.report);
+  const ReportPageDef& page = ReportPageOf(def.report);
+
+  RunBuildStep("report table", log, [&] { target.ShowReportTable(def.report, def.table(date, groupNo, pluvetNo)); });
+
+  if (def.statusGate && LoadStatus > 0) {
+    // Nothing of the period can be drawn: no graph of another date stays.
+    for (int box = 0; box < static_cast<int>(page.graphHeights.size()); ++box) target.GraphBox(set, box).Cls();
+  } else {
+    if (def.longerPeriod) {
+      RunBuildStep("longer period", log, [&] { def.longerPeriod(date, groupNo, pluvetNo); });
+    }
+    const ReportSensors sensors = StationSensors(groupNo, pluvetNo);
+    for (const ReportDrawStep& step : ReportDrawOrder(static_cast<ReportFamily>(def.report))) {
+      platform::DrawSurface& box = target.GraphBox(set, step.box);
+      box.Cls();
+      if (!Drawn(step.need, sensors) || !drawings.reportBox) continue;
+      const bool drawn = RunBuildStep("graph box " + std::to_string(step.box), log,
+                                      [&] { drawings.reportBox(def.report, step.box, box, date); });
+      if (!drawn) box.Cls();
+    }
+    for (int tab : page.windTabs) target.SetTabEnabled(tabs, tab, sensors.wind);
+    target.SetTabEnabled(tabs, page.groundTab, sensors.groundTemp);
+  }
+  target.SetTabCaption(tabs, 0, def.tableCaption);
+}
+
+}  // namespace orvane

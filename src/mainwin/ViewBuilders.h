@@ -1,0 +1,21 @@
+#pragma once
+// The builders of the main window's views: each builds its view completely
+// for a date, a group and a station (0 = none chosen).
+#include "mainwin/ReportPages.h"
+
+namespace orvane {
+
+class ViewBuilders {
+ public:
+  virtual ~ViewBuilders() = default;
+  // ShowDetailDayView, ShowDayListView, ShowMonthListView, ShowYearListView.
+  virtual void BuildReport(Report report, double date, int groupNo, int pluvetNo) = 0;
+  // Show24HourEstView: `referenceTime` is the date at the reference hour.
+  virtual void BuildDayForecast(double referenceTime, int groupNo, int pluvetNo) = 0;
+  // Show12MonthEst.
+  virtual void BuildMonthForecast(double date, int groupNo, int pluvetNo) = 0;
+  // Show3tenData: the sites come from the three-site panel.
+  virtual void BuildThreeSites() = 0;
+};
+
+}  // namespace orvane

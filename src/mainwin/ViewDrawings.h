@@ -1,0 +1,47 @@
+#pragma once
+// The one table through which the views reach the drawings of the other
+// subsystems: report graphs and wind roses, the 24-hour and 12-month
+// forecasts and the three-site comparison (these found by their names). A
+// drawing not in the table leaves its box empty.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mainwin/ViewTarget.h"
+#include "platform/DrawSurface.h"
+
+namespace orvane {
+
+// A report's graph or wind rose by its box (Picture3 .. Picture6 index):
+// draws on `surface` from the observation arrays the report's table and
+// loaders filled, for the view's date.
+using ReportBoxDrawer =
+    std::function<void(Report report, int box, platform::DrawSurface& surface, double viewDate)>;
+// A forecast view: draws on `box` and returns its result-label texts.
+using ForecastDrawer =
+    std::function<std::vector<std::string>(platform::DrawSurface& box, double dateTime, int groupNo, int pluvetNo)>;
+
+// One site of the three-site comparison (numbers 0 = not chosen).
+struct SiteChoice {
+  int groupNo = 0;
+  int pluvetNo = 0;
+};
+// A step of the three-site comparison: fills its grids and boxes.
+using ThreeSiteStep = std::function<void(ViewTarget& target, const std::vector<SiteChoice>& sites, double date)>;
+
+struct DrawingTable {
+  ReportBoxDrawer reportBox;  // empty: the report boxes stay empty
+  std::map<std::string, ForecastDrawer, std::less<>> forecasts;
+  std::map<std::string, ThreeSiteStep, std::less<>> threeSiteSteps;
+
+  // nullptr when the drawing is not in the table.
+  const ForecastDrawer* Forecast(std::string_view name) const;
+  const ThreeSiteStep* ThreeSite(std::string_view name) const;
+};
+
+// The drawings the program has.
+const DrawingTable& ProgramDrawings();
+
+}  // namespace orvane

@@ -1,0 +1,40 @@
+#pragma once
+// What the view builders fill on the main window: the report and
+// three-site grids, the graph boxes, the tabs a build enables and captions,
+// and the result labels of the forecasts.
+#include <string>
+#include <vector>
+
+#include "mainwin/ReportPages.h"
+#include "mainwin/ViewPages.h"
+#include "platform/DrawSurface.h"
+#include "viewdata/ReportTable.h"
+
+namespace orvane {
+
+// The graph boxes of one view: Picture3 .. Picture6 of the four reports,
+// Picture8 of the three sites, Picture9 and Picture10(0..2) of the 24-hour
+// forecast (0..3), Picture11 of the 12-month forecast (0).
+enum class BoxSet { Detail, Day, Month, Year, ThreeSites, DayForecast, MonthForecast };
+
+inline BoxSet BoxSetOf(Report report) { return static_cast<BoxSet>(static_cast<int>(report)); }
+inline TabControlId TabsOf(Report report) { return static_cast<TabControlId>(static_cast<int>(report)); }
+
+// The result frames: the 24-hour forecast's four elements (0..3, four
+// labels each) and the 12-month forecast (4, eight labels).
+inline constexpr int kMonthForecastResults = 4;
+
+class ViewTarget {
+ public:
+  virtual ~ViewTarget() = default;
+  virtual void ShowReportTable(Report report, const ReportTable& table) = 0;
+  // MSFlexGrid5(0..4).
+  virtual void ShowThreeSiteTable(int index, const ReportTable& table) = 0;
+  // A graph box to draw on; what is drawn shows once the build returns.
+  virtual platform::DrawSurface& GraphBox(BoxSet set, int index) = 0;
+  virtual void SetTabEnabled(TabControlId tabs, int tab, bool enabled) = 0;
+  virtual void SetTabCaption(TabControlId tabs, int tab, const std::string& caption) = 0;
+  virtual void SetResultTexts(int frame, const std::vector<std::string>& texts) = 0;
+};
+
+}  // namespace orvane

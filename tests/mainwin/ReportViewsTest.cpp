@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "TestSupport.h"
+#include "ViewTargetFake.h"
+#include "app/Settings.h"
+#include "mainwin/MainViewBuilders.h"
+#include "mainwin/ReportViews.h"
+#include "viewdata/ObservationArrays.h"
+
+namespace orvane {
+namespace {
+
+using test::LocalDate;
+
+// Drawings that write their box number on their box.
+DrawingTable NamingDrawings(std::vector<int>& drawn, int& failingBox) {
+  DrawingTable t;
+  t.reportBox = [&drawn, &failingBox](Report, int box, platform::DrawSurface& surface, double) {
+    surface.Print(std::to_string(box));
+    if (box == failingBox) throw std::runtime_error("no scale");
+    drawn.push_back(box);
+  };
+  return t;
+}
+
+class ReportViewsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Setting;
+    savedFolder_ = ViewDataFolder;
+    ViewDataFolder = dir_.path();
+    for (const char* name : {"D060720_0102.csv", "M0607_0102.csv", "Y2006_0102.csv"}) {
+      test::WriteFileBytes(dir_.file(name), test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
+    }
+    Setting.Groups[1].Enable = -1;
+    Setting.Groups[1].Pluvets[2].Enable = -1;
+    SetSensors(-1, 0);
+  }
+  void TearDown() override {
+    Setting = saved_;
+    ViewDataFolder = savedFolder_;
+    ClearObservationArrays();
+  }
+  static void SetSensors(int16_t wind, int16_t ground) {
+    Setting.Groups[1].Pluvets[2].WindSensor = wind;
+    Setting.Groups[1].Pluvets[2].GroundTempSensor = ground;
+  }
+  void Build(Report r, int g = 1, int s = 2) {
+    BuildReportView(ReportViewOf(r), LocalDate(2006, 7, 20), g, s, target_, drawings_, log_);
+  }
+
+  test::TempDir dir_;
+  test::MessageRecorder messages_;
+  SystemSetting saved_;
+  std::string savedFolder_;
+  std::vector<int> drawn_;
+  int failingBox_ = -1;
+  std::vector<std::string> failures_;
+  DrawingTable drawings_ = NamingDrawings(drawn_, failingBox_);
+  BuildFailureLog log_ = [this](const std::string& t) { failures_.push_back(t); };
+  test::FakeViewTarget target_;
+};
+
+TEST_F(ReportViewsTest, DetailedReportDrawsInItsOrderAndEnablesWhatTheStationHas) {
+  Build(Report::Detail);
+  // temperature, humidity, dew point, pressure, rain, solar; wind speed,
+  // direction, rose, gust, its direction, its rose; no ground sensor
+  EXPECT_EQ(drawn_, (std::vector<int>{0, 1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_GT(target_.reportTables[Report::Detail].rows, 100);
+  EXPECT_TRUE((target_.tabEnabled[{TabControlId::SSTab1, 3}]));
+  EXPECT_TRUE((target_.tabEnabled[{TabControlId::SSTab1, 4}]));
+  EXPECT_FALSE((target_.tabEnabled[{TabControlId::SSTab1, 5}]));
+  EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab1, 0}]), "詳細日報");
+  EXPECT_EQ(target_.Box(BoxSet::Detail, 8).Ops().back().text, "8");
+  EXPECT_TRUE(failures_.empty());
+}
+
+TEST_F(ReportViewsTest, MonthlyAndYearlyRosesComeBeforeTheirDirectionGraphs) {
+  for (Report r : {Report::Month, Report::Year}) {
+    drawn_.clear();
+    SetSensors(-1, -1);
+    Build(r);
+    EXPECT_EQ(drawn_, (std::vector<int>{0, 3, 1, 2, 4, 12, 13, 5, 7, 6, 9, 8, 11, 14, 15, 10}));
+    const TabControlId tabs = r == Report::Month ? TabControlId::SSTab3 : TabControlId::SSTab4;
+    EXPECT_TRUE((target_.tabEnabled[{tabs, 4}]));
+    EXPECT_TRUE((target_.tabEnabled[{tabs, 5}]));
+    EXPECT_TRUE((target_.tabEnabled[{tabs, 6}]));
+  }
+  EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab3, 0}]), "月報一覧");
+  EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab4, 0}]), "年報一覧");
+}
+
+// A station without the sensors, or no station at all: the wind and ground
+// boxes show nothing of the station drawn before.
+TEST_F(ReportViewsTest, PartsNotDrawnAreCleared) {
+  SetSensors(-1, -1);
+  Build(Report::Day);
+  ASSERT_FALSE(target_.Blank(BoxSet::Day, 8));
+  ASSERT_FALSE(target_.Blank(BoxSet::Day, 12));
+  SetSensors(1, 0);  // only -1 counts as fitted
+  Build(Report::Day);
+  for (int box : {6, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(target_.Blank(BoxSet::Day, box)) << box;
+  EXPECT_FALSE((target_.tabEnabled[{TabControlId::SSTab2, 3}]));
+  EXPECT_FALSE((target_.tabEnabled[{TabControlId::SSTab2, 5}]));
+  SetSensors(-1, -1);
+  drawn_.clear();
+  Build(Report::Day, 0, 0);
+  EXPECT_EQ(drawn_.size(), 6u);  // the element graphs, of missing values
+  EXPECT_TRUE(target_.Blank(BoxSet::Day, 8));
+}
+
+// When the table's load leaves LoadStatus above 0 nothing of the period can
+// be drawn: the boxes are cleared and the tabs keep their states.
+TEST_F(ReportViewsTest, StatusGateClearsTheGraphsAndKeepsTheTabs) {
+  SetSensors(-1, -1);
+  Build(Report::Year);
+  ReportViewDef broken = ReportViewOf(Report::Year);
+  broken.table = [](double, int, int) {
+    LoadStatus = kLoadBrokenFile;
+    return EmptyReportTable(3, 3);
+  };
+  drawn_.clear();
+  target_.tabEnabled.clear();
+  BuildReportView(broken, LocalDate(2006, 7, 20), 1, 2, target_, drawings_, log_);
+  EXPECT_TRUE(drawn_.empty());
+  for (int box = 0; box < 16; ++box) EXPECT_TRUE(target_.Blank(BoxSet::Year, box)) << box;
+  EXPECT_TRUE(target_.tabEnabled.empty());
+  EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab4, 0}]), "年報一覧");
+  EXPECT_EQ(target_.reportTables[Report::Year].rows, 3);
+}
+
+TEST_F(ReportViewsTest, AFailingDrawingIsLoggedAndTheRestStillDrawn) {
+  failingBox_ = 1;
+  Build(Report::Detail);
+  ASSERT_EQ(failures_.size(), 1u);
+  EXPECT_NE(failures_[0].find("graph box 1"), std::string::npos);
+  EXPECT_NE(failures_[0].find("no scale"), std::string::npos);
+  EXPECT_TRUE(target_.Blank(BoxSet::Detail, 1));
+  EXPECT_EQ(drawn_.back(), 11);
+}
+
+// With the program's own drawings: every box the station has is drawn.
+TEST_F(ReportViewsTest, ProgramDrawingsFillTheBoxes) {
+  SetSensors(-1, -1);
+  BuildReportView(ReportViewOf(Report::Detail), LocalDate(2006, 7, 20), 1, 2, target_, ProgramDrawings(), log_);
+  for (int box = 0; box <= 12; ++box) EXPECT_FALSE(target_.Blank(BoxSet::Detail, box)) << box;
+  EXPECT_TRUE(failures_.empty());
+}
+
+TEST_F(ReportViewsTest, DayForecastWindTabFollowsTheSensor) {
+  std::vector<std::string> ran;
+  DrawingTable t;
+  for (const char* name : {"ShowTemp24HourEst", "ShowSolar24HourEst", "ShowHumidity24HourEst", "ShowWind24HourEst"}) {
+    t.forecasts[name] = [&ran, name](platform::DrawSurface&, double, int, int) {
+      ran.push_back(name);
+      return std::vector<std::string>{"25.0℃", "7/21 5:30", "18.0℃", "7/21 4:00"};
+    };
+  }
+  MainViewBuilders builders(target_, [] { return std::vector<SiteChoice>{}; }, [] { return 0.0; }, t);
+  builders.BuildDayForecast(LocalDate(2006, 7, 20, 14), 1, 2);
+  EXPECT_EQ(ran.size(), 4u);
+  EXPECT_TRUE((target_.tabEnabled[{TabControlId::SSTab7, 3}]));
+  EXPECT_EQ(target_.results[3][1], "7/21 5:30");
+  SetSensors(0, 0);
+  builders.BuildDayForecast(LocalDate(2006, 7, 20, 14), 1, 2);
+  EXPECT_EQ(ran.size(), 7u);
+  EXPECT_FALSE((target_.tabEnabled[{TabControlId::SSTab7, 3}]));
+  EXPECT_TRUE(target_.Blank(BoxSet::DayForecast, 3));
+  EXPECT_EQ(target_.results[3], std::vector<std::string>(4));
+}
+
+TEST_F(ReportViewsTest, ThreeSitesCaptionTheirPeriodTabsWithTheDate) {
+  std::vector<SiteChoice> seen;
+  DrawingTable t;
+  t.threeSiteSteps["MakeThreePlaceTable"] = [&](ViewTarget& target, const std::vector<SiteChoice>& sites, double) {
+    seen = sites;
+    target.ShowThreeSiteTable(0, EmptyReportTable(2, 2));
+  };
+  MainViewBuilders builders(
+      target_, [] { return std::vector<SiteChoice>{{1, 2}, {0, 0}, {3, 4}}; }, [] { return LocalDate(2006, 7, 20); },
+      t);
+  builders.BuildThreeSites();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2].pluvetNo, 4);
+  EXPECT_EQ(target_.threeSiteTables[0].rows, 2);
+  EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab5, 0}]), "2006年7月20日 日報");
+  EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab5, 1}]), "2006年7月 月報");
+  EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab5, 2}]), "2006年 年報");
+  for (int box = 0; box < 7; ++box) EXPECT_TRUE(target_.Blank(BoxSet::ThreeSites, box));
+}
+
+}  // namespace
+}  // namespace orvane
