@@ -4,12 +4,11 @@
 // resize, every change of date and every 5 s during collection.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "GuiBenchmarkMain.h"
 #include "../tests/charts/StationFiles.h"
 #include "app/Settings.h"
 #include "charts/ReportGraphs.h"
@@ -105,11 +104,4 @@ BENCHMARK(BM_YearlyReportGraphs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return orvane::bench::RunWithGuiApplication(argc, argv); }

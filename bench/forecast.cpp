@@ -9,8 +9,6 @@
 
 #include <unistd.h>
 
-#include <QGuiApplication>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "GuiBenchmarkMain.h"
 #include "forecast/DayForecastDrawing.h"
 #include "forecast/DayForecastModel.h"
 #include "forecast/DayForecastView.h"
@@ -240,12 +239,4 @@ BENCHMARK(BM_TwelveMonthViewWarm)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The pictures measure text with Qt's fonts, which need an application.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return orvane::bench::RunWithGuiApplication(argc, argv); }

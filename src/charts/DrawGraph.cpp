@@ -22,13 +22,7 @@ const FamilyRules& RulesOf(ReportFamily family) {
   static const FamilyRules kDay{{600, 500, 500, 600, 0}, false, 50, false};
   static const FamilyRules kMonth{{600, 500, 500, 600, 0}, false, 30, false};
   static const FamilyRules kYear{{600, 500, 500, 300, 0}, false, 20, true};
-  switch (family) {
-    case ReportFamily::Detail: return kDetail;
-    case ReportFamily::Day: return kDay;
-    case ReportFamily::Month: return kMonth;
-    case ReportFamily::Year: return kYear;
-  }
-  return kDetail;
+  return ForFamily(family, kDetail, kDay, kMonth, kYear);
 }
 
 struct MonthSpan {

@@ -44,6 +44,28 @@ struct GraphDef {
   std::optional<GraphArray> calmSpeed;
 };
 
+// The one of four things that belongs to `family`.
+template <class T>
+const T& ForFamily(ReportFamily family, const T& detail, const T& day, const T& month,
+                   const T& year) {
+  switch (family) {
+    case ReportFamily::Detail: return detail;
+    case ReportFamily::Day: return day;
+    case ReportFamily::Month: return month;
+    case ReportFamily::Year: return year;
+  }
+  return detail;
+}
+
+// The row of `rows` drawn on box `box`, or null.
+template <class Row>
+const Row* RowOnBox(const std::vector<Row>& rows, int box) {
+  for (const Row& r : rows) {
+    if (r.box == box) return &r;
+  }
+  return nullptr;
+}
+
 // The graphs of one report, in the order of their boxes.
 const std::vector<GraphDef>& ReportGraphDefs(ReportFamily family);
 // The graph of a report on box `box`, or null (the rose boxes 8 and 11).

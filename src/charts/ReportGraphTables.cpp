@@ -78,20 +78,11 @@ const std::vector<GraphDef>& ReportGraphDefs(ReportFamily family) {
   static const std::vector<GraphDef> day = HourGraphs(ReportFamily::Day);
   static const std::vector<GraphDef> month = PeriodGraphs(ReportFamily::Month);
   static const std::vector<GraphDef> year = PeriodGraphs(ReportFamily::Year);
-  switch (family) {
-    case ReportFamily::Detail: return detail;
-    case ReportFamily::Day: return day;
-    case ReportFamily::Month: return month;
-    case ReportFamily::Year: return year;
-  }
-  return detail;
+  return ForFamily(family, detail, day, month, year);
 }
 
 const GraphDef* FindGraphDef(ReportFamily family, int box) {
-  for (const GraphDef& g : ReportGraphDefs(family)) {
-    if (g.box == box) return &g;
-  }
-  return nullptr;
+  return RowOnBox(ReportGraphDefs(family), box);
 }
 
 }  // namespace orvane

@@ -50,13 +50,7 @@ const std::vector<ReportDrawStep>& ReportDrawOrder(ReportFamily family) {
       {0, kAll},   {3, kAll},   {1, kAll},    {2, kAll},    {4, kAll},    {12, kAll},
       {13, kAll},  {5, kAll},   {7, kAll},    {6, kWind},   {9, kWind},   {8, kWind},
       {11, kWind}, {14, kWind}, {15, kWind},  {10, kGround}};
-  switch (family) {
-    case ReportFamily::Detail: return detail;
-    case ReportFamily::Day: return day;
-    case ReportFamily::Month:
-    case ReportFamily::Year: return period;
-  }
-  return detail;
+  return ForFamily(family, detail, day, period, period);
 }
 
 ReportSensors StationSensors(int group, int station) {

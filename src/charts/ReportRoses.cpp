@@ -49,20 +49,11 @@ const std::vector<RoseDef>& ReportRoseDefs(ReportFamily family) {
   static const std::vector<RoseDef> year =
       Roses(ReportFamily::Year, "最多風向出現率 (%)", 800, RoseDateLine::Year, 1100,
             A::ModeWindDirName, A::MaxWindDirName, RoseRows::All);
-  switch (family) {
-    case ReportFamily::Detail: return detail;
-    case ReportFamily::Day: return day;
-    case ReportFamily::Month: return month;
-    case ReportFamily::Year: return year;
-  }
-  return detail;
+  return ForFamily(family, detail, day, month, year);
 }
 
 const RoseDef* FindRoseDef(ReportFamily family, int box) {
-  for (const RoseDef& r : ReportRoseDefs(family)) {
-    if (r.box == box) return &r;
-  }
-  return nullptr;
+  return RowOnBox(ReportRoseDefs(family), box);
 }
 
 RosePercentages CountRose(const RoseDef& rose, const GraphData& data) {
