@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "forecast/LeadingNumber.h"
+#include "store/DataFiles.h"
 
 namespace orvane {
 
@@ -83,12 +83,6 @@ bool ParseLine(std::string_view line, DataFileLayout layout, DataFileRow& row, d
   return true;
 }
 
-// Next line end (CR or LF) from pos, or the end of the bytes.
-size_t LineEnd(std::string_view bytes, size_t pos) {
-  while (pos < bytes.size() && bytes[pos] != '\r' && bytes[pos] != '\n') ++pos;
-  return pos;
-}
-
 bool IsBlank(std::string_view raw) {
   for (char c : raw) {
     if (c != ' ' && c != '\t') return false;
@@ -96,16 +90,22 @@ bool IsBlank(std::string_view raw) {
   return true;
 }
 
-constexpr std::array<int, 4> kMonthColumns{2, 3, 6, 9};
-constexpr std::array<int, 2> kYearColumns{3, 4};
+// 1-based value columns: element e of a month file is column IndexOf(e) + 1.
+constexpr int ColumnOf(Element e) { return static_cast<int>(IndexOf(e)) + 1; }
+
+constexpr std::array<int, 4> kMonthColumns{ColumnOf(Element::Temp), ColumnOf(Element::Humi),
+                                           ColumnOf(Element::Wind), ColumnOf(Element::Sun)};
+constexpr std::array<int, 2> kKeptYearColumns{NumberOf(YearColumn::TempMax), NumberOf(YearColumn::TempMin)};
 
 }  // namespace
 
-int ValueColumnCount(DataFileLayout layout) { return layout == DataFileLayout::Month ? 11 : 17; }
+int ValueColumnCount(DataFileLayout layout) {
+  return layout == DataFileLayout::Month ? static_cast<int>(kElementCount) : kYearColumnCount;
+}
 
 std::span<const int> KeptColumns(DataFileLayout layout) {
   if (layout == DataFileLayout::Month) return kMonthColumns;
-  return kYearColumns;
+  return kKeptYearColumns;
 }
 
 DataFileTable::DataFileTable(DataFileLayout layout) : layout_(layout), kept_(KeptColumns(layout).size()) {
@@ -136,11 +136,7 @@ DataFileTable ParseDataFile(std::string_view bytes, DataFileLayout layout) {
   std::string line;
   std::array<double, kMaxColumns> values{};
   bool headerSeen = false;
-  size_t pos = 0;
-  while (pos < bytes.size()) {
-    const size_t end = LineEnd(bytes, pos);
-    std::string_view raw = bytes.substr(pos, end - pos);
-    pos = end + 1;
+  for (std::string_view raw : SplitDataLines(bytes)) {
     // The header is the first line that is not empty once blanks are gone;
     // it may hold quotes, so emptiness is judged before they are removed.
     if (IsBlank(raw)) continue;

@@ -1,5 +1,6 @@
 #pragma once
-// Paths of the month and year data files that the forecasts read.
+// Paths of the month and year data files that the forecasts read (names
+// from the data-file vocabulary, store/DataFiles.h).
 #include <cstddef>
 #include <string>
 

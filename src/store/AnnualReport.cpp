@@ -1,19 +1,17 @@
 #include "store/AnnualReport.h"
 
-#include "app/Helpers.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "store/DailySummary.h"
-#include "store/DataFileText.h"
+#include "store/DataFiles.h"
 #include "store/YearFileFormat.h"
 
 namespace orvane {
 
 AnnualReportResult MakeAnnualReport(const std::string& Path, int32_t Year, int32_t Month, int32_t GroupNo, int32_t ID,
                                     double Latitude, double /*Longitude*/) {
-  const std::string monthFile =
-      Path + "M" + FormatTwoDigits(Year) + FormatTwoDigits(Month) + "_" + FormatTwoDigits(GroupNo) + FormatTwoDigits(ID) + ".csv";
-  const std::string yearFile = YearFileName(Path, GroupNo, ID, Year);
+  const std::string monthFile = DataFilePath(Path, MonthFileName(Year, Month, GroupNo, ID));
+  const std::string yearFile = DataFilePath(Path, YearFileName(Year, GroupNo, ID));
   if (Month < 1 || Month > 12) return {AnnualReportStatus::BadMonthFile, monthFile};
 
   auto monthBytes = platform::ReadWholeFile(monthFile);

@@ -8,22 +8,10 @@
 #include "app/Helpers.h"
 #include "platform/TextCodec.h"
 #include "store/DataFileText.h"
-#include "store/Elements.h"
+#include "store/DataFiles.h"
 
 namespace orvane {
 namespace {
-
-constexpr const char* kDateName = "年月日";
-constexpr const char* kTimeName = "時刻";
-constexpr const char* kGustTimeName = "最大風速起時";
-constexpr const char* kDTypeName = "DTYPE";
-
-std::string HeaderText(bool day) {
-  std::string text = std::string(kDateName) + "," + kTimeName;
-  for (const auto& e : kElements) text += std::string(",") + e.fileName;
-  if (day) text += std::string(",") + kGustTimeName + "," + kDTypeName;
-  return platform::ToCp932(text) + "\r\n";
-}
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -65,20 +53,6 @@ std::vector<std::string> DataLines(std::string_view bytes) {
   return lines;
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  size_t start = 0;
-  while (true) {
-    size_t at = line.find(',', start);
-    if (at == std::string_view::npos) {
-      fields.push_back(line.substr(start));
-      return fields;
-    }
-    fields.push_back(line.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
 std::string WithoutQuotes(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -87,7 +61,7 @@ std::string WithoutQuotes(std::string_view text) {
   return out;
 }
 
-bool Present(std::string_view field) { return !field.empty() && field != "X"; }
+bool Present(std::string_view field) { return !field.empty() && field != kMissingField; }
 
 // Where each named column sits in the file.
 struct ColumnMap {
@@ -106,12 +80,12 @@ std::optional<ColumnMap> MapColumns(const std::string& headerBytes, bool day) {
   };
   ColumnMap map;
   map.fieldCount = names.size();
-  map.date = find(kDateName);
-  map.time = find(kTimeName);
+  map.date = find(kDateColumnName);
+  map.time = find(kTimeColumnName);
   for (size_t i = 0; i < kElementCount; ++i) map.values[i] = find(kElements[i].fileName);
   if (day) {
-    map.gust = find(kGustTimeName);
-    map.dtype = find(kDTypeName);
+    map.gust = find(kGustTimeColumnName);
+    map.dtype = find(kDTypeColumnName);
   }
   // A file without one of the columns it must hold cannot be read.
   if (map.date < 0 || map.time < 0 || (day && map.gust < 0)) return std::nullopt;
@@ -157,8 +131,9 @@ std::vector<Record> ParseFile(std::string_view bytes, bool day,
     bool valid = true;
     for (size_t i = 0; i < kElementCount && valid; ++i) {
       auto field = fields[map->values[i]];
-      valid = Present(field) && IsValidNumberText(field);
-      if (valid) r.*kElements[i].field = LeadingNumber(field);
+      const auto value = Present(field) && IsValidNumberText(field) ? LeadingNumber(field) : std::nullopt;
+      valid = value.has_value();
+      if (valid) r.*kElements[i].field = *value;
     }
     if (!valid || (extra && !extra(r, fields, *map))) continue;
     records.push_back(r);
@@ -174,20 +149,20 @@ bool DayExtra(DayRecord& r, const std::vector<std::string_view>& fields, const C
   r.MaxWindTime = SecondsToTimeParts(DateToSecondsOfDay(*gustDate));
   // The type column is not checked: a line of the full width takes whatever
   // number it holds ("X" gives 0); a file without the column is 10-minute.
-  r.DType = (fields.size() == 15 && map.dtype >= 0) ? RoundHalfEvenInt16(LeadingNumber(fields[map.dtype])) : 1;
+  r.DType = (fields.size() == kDayFieldCount && map.dtype >= 0)
+                ? RoundHalfEvenInt16(LeadingNumber(fields[map.dtype]).value_or(0))
+                : 1;
   return true;
 }
 
 }  // namespace
 
 const std::string& DayFileHeader() {
-  static const std::string header = HeaderText(true);
-  return header;
+  return HeaderLine(DataFileKind::Day);
 }
 
 const std::string& MonthFileHeader() {
-  static const std::string header = HeaderText(false);
-  return header;
+  return HeaderLine(DataFileKind::Month);
 }
 
 std::string FormatDayLine(const DayRecord& record) {

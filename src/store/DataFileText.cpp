@@ -23,22 +23,6 @@ bool IsValidNumberText(std::string_view text) {
   return digits > 0 && i == text.size();
 }
 
-double LeadingNumber(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  }
-  if (digits == 0) return 0.0;
-  std::string number(text.substr(start, i - start));
-  return std::strtod(number.c_str(), nullptr);
-}
-
 std::string FormatFixed(double value, int decimals) {
   if (!std::isfinite(value)) value = 0.0;
   const double scale = decimals == 2 ? 100.0 : 10.0;
@@ -52,24 +36,6 @@ std::string FormatFixed(double value, int decimals) {
   std::string frac = std::to_string(mag % div);
   while (static_cast<int>(frac.size()) < decimals) frac = "0" + frac;
   return (units < 0 ? "-" : "") + std::to_string(mag / div) + "." + frac;
-}
-
-std::string DayFileName(const std::string& folder, int groupNo, int id, double date) {
-  DateTimeParts p = DateToParts(date);
-  return folder + "D" + FormatTwoDigits(p.Year) + FormatTwoDigits(p.Month) + FormatTwoDigits(p.Day) + "_" +
-         FormatTwoDigits(groupNo) + FormatTwoDigits(id) + ".csv";
-}
-
-std::string MonthFileName(const std::string& folder, int groupNo, int id, double date) {
-  DateTimeParts p = DateToParts(date);
-  return folder + "M" + FormatTwoDigits(p.Year) + FormatTwoDigits(p.Month) + "_" + FormatTwoDigits(groupNo) +
-         FormatTwoDigits(id) + ".csv";
-}
-
-std::string YearFileName(const std::string& folder, int groupNo, int id, int year) {
-  std::string y = std::to_string(year);
-  while (y.size() < 4) y = "0" + y;
-  return folder + "Y" + y + "_" + FormatTwoDigits(groupNo) + FormatTwoDigits(id) + ".csv";
 }
 
 std::string FileTitle(const std::string& path) {

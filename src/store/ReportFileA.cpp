@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
+#include "store/DataFiles.h"
 #include "store/DayMergeRule.h"
 #include "store/EventLog.h"
 #include "store/HourlyAggregate.h"
@@ -43,7 +44,7 @@ void AppendKept(std::string& bytes, const std::vector<DayRecord>& records, const
 }  // namespace
 
 std::string clsCore_ReportFileA::DayFileName(double date) const {
-  return ::orvane::DayFileName(Path, GroupNo, ID, date);
+  return DataFilePath(Path, DayFileNameOf(date, GroupNo, ID));
 }
 
 void clsCore_ReportFileA::WriteEventLog(std::string_view Text) { ::orvane::WriteEventLog(GroupNo, Text); }

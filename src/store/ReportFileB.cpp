@@ -4,6 +4,7 @@
 #include "store/AnnualReport.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
+#include "store/DataFiles.h"
 #include "app/LocalTime.h"
 #include "store/EventLog.h"
 #include "store/StoreNotices.h"
@@ -25,7 +26,7 @@ bool Later(const DateTimeParts& r, const DateTimeParts& t) {
 }  // namespace
 
 std::string clsCore_ReportFileB::MonthFileName(double date) const {
-  return ::orvane::MonthFileName(Path, GroupNo, ID, date);
+  return DataFilePath(Path, MonthFileNameOf(date, GroupNo, ID));
 }
 
 void clsCore_ReportFileB::WriteEventLog(std::string_view Text) { ::orvane::WriteEventLog(GroupNo, Text); }

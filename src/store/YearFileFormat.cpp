@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/Helpers.h"
-#include "platform/TextCodec.h"
 #include "store/DataFileText.h"
+#include "store/DataFiles.h"
 
 namespace orvane {
 namespace {
@@ -54,7 +54,7 @@ std::vector<std::string> Split(const std::string& text, char sep) {
   return parts;
 }
 
-int WholeNumber(std::string_view text) { return static_cast<int>(std::nearbyint(LeadingNumber(text))); }
+int WholeNumber(std::string_view text) { return static_cast<int>(std::nearbyint(LeadingNumber(text).value_or(0))); }
 
 // The positional fields of a line from `start`: each runs to a "," (which
 // is consumed) or to kFieldLimit characters.
@@ -109,7 +109,7 @@ bool ReadMonthHours(std::string_view bytes, HourlyMonth& month) {
     const auto values = PositionalFields<kElementCount>(lines[n], kMonthValuesStart);
     if (day == 0 || hour == 0) continue;
     for (size_t e = 0; e < kElementCount; ++e)
-      if (Present(values[e])) month[day].items[e][hour] = LeadingNumber(values[e]);
+      if (Present(values[e])) month[day].items[e][hour] = LeadingNumber(values[e]).value_or(0);
   }
   return true;
 }
@@ -132,19 +132,14 @@ bool ReadYearLines(std::string_view bytes, YearTable& table) {
       else if (kYearColumns[c - 1].decimals == 0)
         table[month][day][c] = YearCell::Named(v);
       else
-        table[month][day][c] = YearCell::Of(LeadingNumber(v));
+        table[month][day][c] = YearCell::Of(LeadingNumber(v).value_or(0));
     }
   }
   return true;
 }
 
 std::string ComposeYearFile(int year, const YearTable& table) {
-  static const std::string header = [] {
-    std::string text = "年月日";
-    for (const auto& c : kYearColumns) text += std::string(",") + c.fileName;
-    return platform::ToCp932(text + "\r\n");
-  }();
-  std::string bytes = header;
+  std::string bytes = HeaderLine(DataFileKind::Year);
   const std::string yy = FormatTwoDigits(year);
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= kBuilderMonthLength[m]; ++d) {

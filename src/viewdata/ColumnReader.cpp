@@ -9,10 +9,6 @@
 namespace orvane {
 namespace {
 
-constexpr size_t kDatePosition = 0;
-constexpr size_t kTimePosition = 1;
-constexpr size_t kGustTimePosition = 13;
-
 bool HoldsOnlyBlanks(std::string_view line) {
   return line.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -68,12 +64,12 @@ bool DataColumnReader::CheckFields(const std::vector<std::string_view>& fields,
   for (size_t p = 0; p < header_.size(); ++p) {
     const std::string_view field = fields[p];
     bool ok = true;
-    if (p == kDatePosition) {
+    if (p == kDateField) {
       RemoveCharsInto(field, "\"", checked[p]);
       ok = IsValidDateText(checked[p]);
-    } else if (p == kTimePosition) {
+    } else if (p == kTimeField) {
       checked[p] = CheckTime(field, &ok);
-    } else if (p == kGustTimePosition) {
+    } else if (p == kGustTimeField) {
       std::string time = RemoveChars(field, "\"");
       checked[p] = IsTimeOfDayText(time) || IsValidDateText(time) ? time : "-";
     } else {
@@ -180,7 +176,7 @@ void DataColumnReader::GetColumnValues(const std::string& name, Series& values) 
   const int p = missing_ ? -1 : HeaderIndex(name);
   if (p < 0 || static_cast<size_t>(p) >= columns_.size()) {
     values.assign(rows, kMissingValue);
-    if (!missing_ && name == "DTYPE") FillRangeWithOne(values);
+    if (!missing_ && name == kDTypeColumnName) FillRangeWithOne(values);
     return;
   }
   const TextSeries& column = columns_[static_cast<size_t>(p)];

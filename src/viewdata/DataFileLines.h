@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "store/DataFiles.h"
+
 namespace orvane {
 
-// A data file decoded from CP932, cut into lines; a line ends at CR LF, CR
-// or LF.
+// A data file decoded from CP932, cut into lines as SplitDataLines cuts
+// them (a line ends at CR LF, CR or LF).
 class DataFileText {
  public:
   explicit DataFileText(std::string text);
@@ -26,12 +28,5 @@ class DataFileText {
 
 // nullopt when the file cannot be read.
 std::optional<DataFileText> ReadDataFileLines(const std::string& path);
-
-// The text cut at every ",", fields as written.
-std::vector<std::string_view> SplitFields(std::string_view text);
-void SplitFieldsInto(std::string_view text, std::vector<std::string_view>& fields);
-
-// Folder and bare file name joined with the path separator.
-std::string JoinDataPath(const std::string& folder, const std::string& fileName);
 
 }  // namespace orvane

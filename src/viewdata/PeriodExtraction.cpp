@@ -10,16 +10,6 @@
 
 namespace orvane {
 
-std::string MonthFileName(int year, int month, int group, int station) {
-  return "M" + FormatTwoDigits(year) + FormatTwoDigits(month) + "_" + FormatTwoDigits(group) +
-         FormatTwoDigits(station) + ".csv";
-}
-
-std::string YearFileName(int year, int group, int station) {
-  return "Y" + std::to_string(year) + "_" + FormatTwoDigits(group) + FormatTwoDigits(station) +
-         ".csv";
-}
-
 void ExtractDayFromMonthData(int day) {
   LoadStatus = kLoadDataPresent;
   const long first = (static_cast<long>(day) - 1) * 24;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/DataFiles.h"  // the month and year file names
+
 namespace orvane {
 
 // After LoadMonthDataFile: the hourly View set becomes the 24 hours of
@@ -25,9 +27,5 @@ void ExtractMonthFromYearData(int year, int month);
 // The daily View set becomes the days of the month before the date's month
 // followed by the days of the date's month, each from its year file.
 void LoadTwoMonthsDailyData(double date, int group, int station);
-
-// File names of a station's month file (yy, mm) and year file (yyyy).
-std::string MonthFileName(int year, int month, int group, int station);
-std::string YearFileName(int year, int group, int station);
 
 }  // namespace orvane

@@ -78,11 +78,6 @@ bool StationHasSensor(int group, int station, SensorNeed need) {
   return (need == SensorNeed::Wind ? p.WindSensor : p.GroundTempSensor) != 0;
 }
 
-std::string DayFileName(int year, int month, int day, int group, int station) {
-  return "D" + FormatTwoDigits(year) + FormatTwoDigits(month) + FormatTwoDigits(day) + "_" +
-         FormatTwoDigits(group) + FormatTwoDigits(station) + ".csv";
-}
-
 ReportTable BuildReportTable(const ReportLayout& layout, double date, int group, int station) {
   std::vector<const ReportColumnDef*> shown;
   for (const ReportColumnDef& column : layout.columns) {

@@ -3,6 +3,7 @@
 // station's data file into the observation arrays (showing the broken-file
 // message when needed), prepares the View arrays its graphs read next, and
 // returns the finished table for a report grid.
+#include "store/DataFiles.h"  // the day file name
 #include "viewdata/ReportColumns.h"
 #include "viewdata/ReportTable.h"
 
@@ -27,8 +28,5 @@ ReportTable BuildReportTable(const ReportLayout& layout, double date, int group,
 
 // Whether the station's settings mount what a column needs.
 bool StationHasSensor(int group, int station, SensorNeed need);
-
-// "D" + yymmdd + "_" + GGSS + ".csv".
-std::string DayFileName(int year, int month, int day, int group, int station);
 
 }  // namespace orvane

@@ -10,16 +10,12 @@
 namespace orvane {
 namespace {
 
-// The value columns of day and month files and the Raw arrays they fill.
-const std::pair<const char*, Series*> kValueColumns[] = {
-    {"降水量", &RawRain},       {"気温", &RawTemp},         {"湿度", &RawHumi},
-    {"気圧", &RawAtmo},         {"風向", &RawWDir},         {"平均風速", &RawWind},
-    {"最大瞬間風速", &RawMaxWind}, {"最大時風向", &RawMaxWindDir}, {"日射量", &RawSun},
-    {"露点温度", &RawDPoint},   {"地中温度", &RawGTemp},
-};
+// The Raw array each element of a day or month file fills.
+const PerElement<Series*> kRawArrays{{&RawRain, &RawTemp, &RawHumi, &RawAtmo, &RawWDir, &RawWind, &RawMaxWind,
+                                      &RawMaxWindDir, &RawSun, &RawDPoint, &RawGTemp}};
 
 void TakeValueColumns() {
-  for (const auto& [name, series] : kValueColumns) GetColumnValues(name, *series);
+  for (const auto& e : kElements) GetColumnValues(e.fileName, *kRawArrays[e.id]);
 }
 
 // Slots of a month file: the days of its month (by name) times 24.
@@ -33,23 +29,23 @@ int MonthFileRows(const std::string& fileName) {
 
 void LoadMonthDataFile(const std::string& fileName, bool showError) {
   LoadStatus = kLoadDataPresent;
-  OpenDataFile(JoinDataPath(ViewDataFolder, fileName), {"年月日", "時刻"}, kSlotHourlyMonth,
+  OpenDataFile(DataFilePath(ViewDataFolder, fileName), {kDateColumnName, kTimeColumnName}, kSlotHourlyMonth,
                MonthFileRows(fileName));
   LoadDataFile();
-  GetColumnText("年月日", RawDate);
-  GetColumnText("時刻", RawTime);
+  GetColumnText(kDateColumnName, RawDate);
+  GetColumnText(kTimeColumnName, RawTime);
   TakeValueColumns();
   if (LoadDataError() && showError) ShowBrokenFileMessage(fileName);
 }
 
 void LoadDetailDataFile(const std::string& fileName) {
   LoadStatus = kLoadDataPresent;
-  OpenDataFile(JoinDataPath(ViewDataFolder, fileName), {"時刻"}, kSlotTenMinuteDay, 144);
+  OpenDataFile(DataFilePath(ViewDataFolder, fileName), {kTimeColumnName}, kSlotTenMinuteDay, 144);
   LoadDataFile();
-  GetColumnText("時刻", RawTime);
+  GetColumnText(kTimeColumnName, RawTime);
   TakeValueColumns();
-  GetColumnText("最大風速起時", RawMaxWindTime);
-  GetColumnValues("DTYPE", RawDType);
+  GetColumnText(kGustTimeColumnName, RawMaxWindTime);
+  GetColumnValues(kDTypeColumnName, RawDType);
   if (LoadDataError()) ShowBrokenFileMessage(fileName);
 }
 

@@ -17,20 +17,28 @@ constexpr size_t kYearEntries = 366;
 
 using YearArray = std::variant<Series*, TextSeries*>;
 
-struct YearColumn {
+// The Raw array each year-file column fills: first the date, then the
+// value columns in file order (the two compass-name columns as text).
+struct LoadedColumn {
   const char* name;
   YearArray array;
 };
 
-// The year-file columns and the Raw arrays they fill.
-const YearColumn kYearColumns[] = {
-    {"年月日", &RawDate},           {"降水量", &RawRain},          {"平均気温", &RawAvgTemp},
-    {"最高気温", &RawMaxTemp},      {"最低気温", &RawMinTemp},     {"湿度", &RawHumi},
-    {"気圧", &RawAtmo},             {"最多風向", &RawModeWindDirName}, {"平均風速", &RawWind},
-    {"最大瞬間風速", &RawMaxWind},  {"最大時風向", &RawMaxWindDirName}, {"日射", &RawSun},
-    {"露点温度", &RawDPoint},       {"日照", &RawSunshine},        {"可照時間", &RawPossibleSun},
-    {"純放射", &RawNetRadiation},   {"水面蒸発", &RawEvaporation}, {"地中温度", &RawGTemp},
-};
+std::vector<LoadedColumn> MakeLoadedColumns() {
+  const YearArray values[] = {
+      &RawRain,           &RawAvgTemp,     &RawMaxTemp,     &RawMinTemp,      &RawHumi,        &RawAtmo,
+      &RawModeWindDirName, &RawWind,       &RawMaxWind,     &RawMaxWindDirName, &RawSun,       &RawDPoint,
+      &RawSunshine,       &RawPossibleSun, &RawNetRadiation, &RawEvaporation, &RawGTemp,
+  };
+  std::vector<LoadedColumn> columns{{kDateColumnName, &RawDate}};
+  for (const auto& c : kYearColumns) columns.push_back({c.fileName, values[NumberOf(c.id) - 1]});
+  return columns;
+}
+
+const std::vector<LoadedColumn>& LoadedColumns() {
+  static const std::vector<LoadedColumn> columns = MakeLoadedColumns();
+  return columns;
+}
 
 void SetYearDefaults() {
   RawDate.assign(kYearEntries, kMissingText);
@@ -82,10 +90,10 @@ class YearFileReader {
  public:
   YearFileReader(const std::vector<std::string>& header, int fileYear) : fileYear_(fileYear) {
     for (const std::string& f : header) header_.push_back(f);
-    positions_.assign(std::size(kYearColumns), -1);
-    for (size_t c = 0; c < std::size(kYearColumns); ++c) {
+    positions_.assign(LoadedColumns().size(), -1);
+    for (size_t c = 0; c < LoadedColumns().size(); ++c) {
       for (size_t p = 0; p < header_.size(); ++p) {
-        if (header_[p] == kYearColumns[c].name) positions_[c] = static_cast<int>(p);
+        if (header_[p] == LoadedColumns()[c].name) positions_[c] = static_cast<int>(p);
       }
     }
   }
@@ -98,26 +106,26 @@ class YearFileReader {
     const int datePosition = positions_[0];
     if (datePosition < 0) return LineResult::Skipped;
     // Only the columns the loader keeps need their text.
-    std::vector<std::string> texts(std::size(kYearColumns));
-    for (size_t c = 0; c < std::size(kYearColumns); ++c) {
+    std::vector<std::string> texts(LoadedColumns().size());
+    for (size_t c = 0; c < LoadedColumns().size(); ++c) {
       if (positions_[c] >= 0) texts[c] = NormalizeField(fields[static_cast<size_t>(positions_[c])]);
     }
     // A damaged line without a date would land on a day of December.
     if (texts[0] == kMissingText) return LineResult::BadDate;
     const std::optional<int> index = DateIndex(texts[0], fileYear_);
     if (!index) return LineResult::BadDate;
-    for (size_t c = 0; c < std::size(kYearColumns); ++c) {
+    for (size_t c = 0; c < LoadedColumns().size(); ++c) {
       if (positions_[c] < 0) continue;
-      if (std::holds_alternative<TextSeries*>(kYearColumns[c].array)) continue;
+      if (std::holds_alternative<TextSeries*>(LoadedColumns()[c].array)) continue;
       if (texts[c] != kMissingText && !IsNumberText(texts[c])) return LineResult::Failure;
     }
     const size_t at = static_cast<size_t>(*index);
-    for (size_t c = 0; c < std::size(kYearColumns); ++c) {
+    for (size_t c = 0; c < LoadedColumns().size(); ++c) {
       if (positions_[c] < 0) continue;
-      if (TextSeries* const* t = std::get_if<TextSeries*>(&kYearColumns[c].array)) {
+      if (TextSeries* const* t = std::get_if<TextSeries*>(&LoadedColumns()[c].array)) {
         (**t)[at] = texts[c];
       } else {
-        Series* s = std::get<Series*>(kYearColumns[c].array);
+        Series* s = std::get<Series*>(LoadedColumns()[c].array);
         (*s)[at] = NumberValue(texts[c]);
       }
     }
@@ -139,7 +147,7 @@ int FileYear(const std::string& fileName) {
 void LoadYearDataFile(const std::string& fileName, bool showError) {
   LoadStatus = kLoadDataPresent;
   SetYearDefaults();
-  const std::string path = JoinDataPath(ViewDataFolder, fileName);
+  const std::string path = DataFilePath(ViewDataFolder, fileName);
   if (!platform::FileExists(path)) return;
 
   const std::optional<DataFileText> lines = ReadDataFileLines(path);

@@ -3,31 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
-
-#include "forecast/LeadingNumber.h"
 
 namespace orvane {
 namespace {
-
-struct NumberCase {
-  const char* text;
-  std::optional<double> value;
-};
-
-TEST(LeadingNumberTest, ReadsTheNumberAtTheStartAndNothingElse) {
-  const NumberCase cases[] = {
-      {"8.2", 8.2},      {"-3.2", -3.2},  {"+4", 4.0},     {"0.0", 0.0},     {"1008.0", 1008.0},
-      {".5", 0.5},       {"7.", 7.0},     {"1.5mm", 1.5},  {"2e1", 20.0},    {"2e", 2.0},
-      {"-999", -999.0},  {"X", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt},
-      {"-", std::nullopt}, {".", std::nullopt}, {"x1", std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(LeadingNumber(c.text), c.value);
-  }
-}
 
 constexpr const char* kMonthHeader = "header,line\r\n";
 

@@ -7,16 +7,6 @@
 namespace orvane::test {
 namespace {
 
-TEST(DataFileText, FileNamesFollowTheMidnightRule) {
-  EXPECT_EQ(DayFileName("/d/", 3, 12, LocalDate(2006, 7, 20, 23, 50)), "/d/D060720_0312.csv");
-  EXPECT_EQ(DayFileName("/d/", 3, 12, LocalDate(2006, 7, 21, 0, 0)), "/d/D060720_0312.csv");
-  EXPECT_EQ(DayFileName("/d/", 3, 12, LocalDate(2006, 7, 21, 0, 10)), "/d/D060721_0312.csv");
-  EXPECT_EQ(MonthFileName("/d/", 3, 12, LocalDate(2006, 8, 1, 0, 0)), "/d/M0607_0312.csv");
-  EXPECT_EQ(MonthFileName("/d/", 3, 12, LocalDate(2006, 8, 1, 1, 0)), "/d/M0608_0312.csv");
-  EXPECT_EQ(DayFileName("/d/", 1, 2, LocalDate(2000, 3, 1, 12, 0)), "/d/D000301_0102.csv");
-  EXPECT_EQ(YearFileName("/d/", 1, 3, 2006), "/d/Y2006_0103.csv");
-}
-
 TEST(DataFileText, NumbersInTheirPatterns) {
   struct Case {
     double value;
@@ -34,9 +24,6 @@ TEST(DataFileText, NumberAndTimeTexts) {
   for (const char* t : {"10:20", "10:13:40", "0:05", "24:00", "24:00:00"}) EXPECT_TRUE(IsValidTimeText(t)) << t;
   for (const char* t : {"", "10", "25:00", "24:10", "10:60", "10:20:61", "1020"})
     EXPECT_FALSE(IsValidTimeText(t)) << t;
-  EXPECT_DOUBLE_EQ(LeadingNumber("12.5abc"), 12.5);
-  EXPECT_DOUBLE_EQ(LeadingNumber("abc"), 0.0);
-  EXPECT_DOUBLE_EQ(LeadingNumber(" -3"), -3.0);
 }
 
 }  // namespace

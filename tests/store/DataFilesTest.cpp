@@ -1,0 +1,81 @@
+// The data-file vocabulary: file names, header lines, line ends, fields and
+// the number at the start of a field.
+#include "store/DataFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "platform/TextCodec.h"
+
+namespace orvane::test {
+namespace {
+
+TEST(DataFiles, NamesOfTheThreeFiles) {
+  EXPECT_EQ(DayFileName(2006, 7, 20, 3, 12), "D060720_0312.csv");
+  EXPECT_EQ(MonthFileName(2006, 7, 1, 2), "M0607_0102.csv");
+  EXPECT_EQ(MonthFileName(2010, 12, 8, 16), "M1012_0816.csv");
+  EXPECT_EQ(YearFileName(2006, 1, 3), "Y2006_0103.csv");
+  EXPECT_EQ(DataFilePath("/d", "Y2006_0103.csv"), "/d/Y2006_0103.csv");
+  EXPECT_EQ(DataFilePath("/d/", "Y2006_0103.csv"), "/d/Y2006_0103.csv");
+}
+
+TEST(DataFiles, RecordFilesFollowTheMidnightRule) {
+  EXPECT_EQ(DayFileNameOf(LocalDate(2006, 7, 20, 23, 50), 3, 12), "D060720_0312.csv");
+  EXPECT_EQ(DayFileNameOf(LocalDate(2006, 7, 21, 0, 0), 3, 12), "D060720_0312.csv");
+  EXPECT_EQ(DayFileNameOf(LocalDate(2006, 7, 21, 0, 10), 3, 12), "D060721_0312.csv");
+  EXPECT_EQ(MonthFileNameOf(LocalDate(2006, 8, 1, 0, 0), 3, 12), "M0607_0312.csv");
+  EXPECT_EQ(MonthFileNameOf(LocalDate(2006, 8, 1, 1, 0), 3, 12), "M0608_0312.csv");
+  EXPECT_EQ(DayFileNameOf(LocalDate(2000, 3, 1, 12, 0), 1, 2), "D000301_0102.csv");
+}
+
+TEST(DataFiles, HeaderLines) {
+  EXPECT_EQ(platform::FromCp932(HeaderLine(DataFileKind::Year)),
+            "年月日,降水量,平均気温,最高気温,最低気温,湿度,気圧,最多風向,平均風速,最大瞬間風速,最大時風向,日射,"
+            "露点温度,日照,可照時間,純放射,水面蒸発,地中温度\r\n");
+  EXPECT_EQ(HeaderNames(DataFileKind::Day).size(), kDayFieldCount);
+  EXPECT_EQ(HeaderNames(DataFileKind::Month).size(), kMonthFieldCount);
+  EXPECT_EQ(HeaderNames(DataFileKind::Year).size(), kYearFieldCount);
+  EXPECT_EQ(HeaderNames(DataFileKind::Day)[kGustTimeField], kGustTimeColumnName);
+  EXPECT_EQ(HeaderNames(DataFileKind::Day)[kDTypeField], kDTypeColumnName);
+}
+
+TEST(DataFiles, LinesEndAtCrLfLfOrCr) {
+  const struct {
+    const char* bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"", {}},
+      {"\r\n", {""}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> got;
+    for (auto line : SplitDataLines(c.bytes)) got.emplace_back(line);
+    EXPECT_EQ(got, c.lines) << c.bytes;
+  }
+}
+
+TEST(DataFiles, LeadingNumberReadsTheNumberAtTheStartAndNothingElse) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"8.2", 8.2},        {"-3.2", -3.2},       {"+4", 4.0},          {"0.0", 0.0},       {"1008.0", 1008.0},
+      {".5", 0.5},         {"7.", 7.0},          {"1.5mm", 1.5},       {"2e1", 20.0},      {"2e", 2.0},
+      {"12.5abc", 12.5},   {" -3", -3.0},        {"\t7", 7.0},         {"-999", -999.0},   {"X", std::nullopt},
+      {"", std::nullopt},  {"abc", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"x1", std::nullopt},
+      {"1e999", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace orvane::test
