@@ -20,8 +20,7 @@ ForecastFileCache::ForecastFileCache(size_t capacity) : capacity_(capacity == 0 
 std::shared_ptr<const DataFileTable> ForecastFileCache::load(const std::string& path,
                                                              DataFileLayout layout) {
   auto found = entries_.find(path);
-  std::optional<int64_t> stamp =
-      platform::FileExists(path) ? platform::LastWriteTimeMs(path) : std::nullopt;
+  std::optional<platform::FileStamp> stamp = platform::ReadFileStamp(path);
   if (!stamp) {
     if (found != entries_.end()) {
       order_.erase(found->second);
@@ -31,7 +30,7 @@ std::shared_ptr<const DataFileTable> ForecastFileCache::load(const std::string& 
   }
   if (found != entries_.end()) {
     Order::iterator it = found->second;
-    if (it->lastWriteMs == *stamp && it->layout == layout) {
+    if (it->stamp == *stamp && it->layout == layout) {
       ++hits_;
       order_.splice(order_.begin(), order_, it);
       return it->table;

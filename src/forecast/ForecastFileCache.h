@@ -1,6 +1,6 @@
 #pragma once
-// Parsed data files kept between forecast runs, keyed by path and
-// last-write time: the four 24-hour elements and repeated rebuilds read the
+// Parsed data files kept between forecast runs, keyed by path, last-write
+// time and size: the four 24-hour elements and repeated rebuilds read the
 // same month files, and a rewritten file is parsed again. Results are the
 // same with and without a cache.
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "forecast/DataFileTable.h"
+#include "platform/FileSystem.h"
 
 namespace orvane {
 
@@ -33,7 +34,7 @@ class ForecastFileCache {
   struct Entry {
     std::string path;
     DataFileLayout layout;
-    int64_t lastWriteMs;
+    platform::FileStamp stamp;
     std::shared_ptr<const DataFileTable> table;
   };
   using Order = std::list<Entry>;

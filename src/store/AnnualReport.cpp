@@ -20,13 +20,13 @@ AnnualReportResult MakeAnnualReport(const std::string& Path, int32_t Year, int32
   if (!ReadMonthHours(*monthBytes, hours)) return {AnnualReportStatus::BadMonthFile, monthFile};
 
   const int days = kBuilderMonthLength[Month];
-  std::array<DayRow, 32> summary{};
+  std::array<DayRow, 32> summary;  // every cell starts missing
   for (int d = 1; d <= days; ++d) {
     summary[d] = SummarizeDay(hours[d]);
     AddDerivedQuantities(summary[d], Latitude, Month, d);
   }
 
-  YearTable table{};
+  YearTable table;
   if (auto yearBytes = platform::ReadWholeFile(yearFile)) {
     if (!ReadYearLines(*yearBytes, table)) return {AnnualReportStatus::BadYearFile, yearFile};
   }

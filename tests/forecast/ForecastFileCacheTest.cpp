@@ -135,6 +135,28 @@ TEST(ForecastFileCacheTest, RewrittenFileIsParsedAgain) {
   EXPECT_EQ(gone.status, ForecastStatus::NoData);  // the reference observation went with the file
 }
 
+TEST(ForecastFileCacheTest, FileRewrittenWithinTheSameTimeIsParsedAgain) {
+  TempDir dir;
+  test::WriteMonthFile(dir.path(), 2006, 7, kGroup, kStation, [](int, int, int) { return 1.0; });
+  const std::string path = dir.file(test::MonthFileName(2006, 7, kGroup, kStation));
+  ForecastFileCache cache;
+  auto first = cache.load(path, DataFileLayout::Month);
+  ASSERT_NE(first, nullptr);
+  ASSERT_GT(first->rowCount(), 0u);
+
+  // A rewrite that the file system's clock does not tell apart: only the
+  // size shows that the file changed.
+  const auto stamp = std::filesystem::last_write_time(path);
+  const std::string text = test::ReadFileBytes(path);
+  test::WriteFileBytes(path, text.substr(0, text.find("\r\n") + 2));  // the header alone
+  std::filesystem::last_write_time(path, stamp);
+
+  auto second = cache.load(path, DataFileLayout::Month);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->rowCount(), 0u);
+  EXPECT_EQ(cache.parses(), 2u);
+}
+
 TEST(ForecastFileCacheTest, KeepsTheMostRecentlyUsedFiles) {
   TempDir dir;
   for (int m = 1; m <= 3; ++m) {
