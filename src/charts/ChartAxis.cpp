@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/NumberFormat.h"
 #include "charts/ChartEngine.h"
 #include "charts/ChartMath.h"
 #include "viewdata/SeriesStats.h"
 #include "viewdata/Units.h"
-#include "charts/NumberFormat.h"
 #include "platform/MessageBox.h"
 
 namespace orvane {

@@ -7,6 +7,7 @@
 
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
+#include "app/NumberFormat.h"
 #include "platform/FileSystem.h"
 
 namespace orvane {
@@ -25,17 +26,10 @@ bool IsValidNumberText(std::string_view text) {
 
 std::string FormatFixed(double value, int decimals) {
   if (!std::isfinite(value)) value = 0.0;
-  const double scale = decimals == 2 ? 100.0 : 10.0;
-  const double scaled = value * scale;
-  // Values reach here as sums and means of decimal readings; the nudge keeps
-  // a binary 0.35 (0.34999...) rounding like the decimal 0.35 it stands for.
-  const double nudge = std::copysign(1e-9 * std::max(1.0, std::fabs(scaled)), scaled);
-  const long long units = std::llround(scaled + nudge);
-  const long long mag = units < 0 ? -units : units;
-  const long long div = decimals == 2 ? 100 : 10;
-  std::string frac = std::to_string(mag % div);
-  while (static_cast<int>(frac.size()) < decimals) frac = "0" + frac;
-  return (units < 0 ? "-" : "") + std::to_string(mag / div) + "." + frac;
+  std::string text = FormatNumber(value, decimals == 2 ? "0.00" : "0.0");
+  // A file never holds a negative zero.
+  if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+  return text;
 }
 
 std::string FileTitle(const std::string& path) {

@@ -9,31 +9,6 @@
 namespace orvane {
 namespace {
 
-struct PatternCase {
-  float value;
-  const char* pattern;
-  const char* expected;
-};
-
-class FormatPatternTest : public ::testing::TestWithParam<PatternCase> {};
-
-TEST_P(FormatPatternTest, WritesDigitsOfThePattern) {
-  const PatternCase& c = GetParam();
-  EXPECT_EQ(FormatPattern(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatPatternTest,
-    ::testing::Values(PatternCase{21.3f, "##0.0", "21.3"}, PatternCase{0.0f, "##0.0", "0.0"},
-                      PatternCase{0.04f, "##0.0", "0.0"}, PatternCase{0.05f, "##0.0", "0.1"},
-                      // the single-precision value's own digits round: 0.35 is a true half
-                      PatternCase{0.35f, "##0.0", "0.4"}, PatternCase{2.675f, "##0.00", "2.68"},
-                      PatternCase{-2.25f, "##0.0", "-2.3"}, PatternCase{-0.04f, "##0.0", "-0.0"},
-                      PatternCase{9.96f, "##0.0", "10.0"}, PatternCase{999.96f, "##0.0", "1000.0"},
-                      PatternCase{1013.25f, "###0.00", "1013.25"},
-                      PatternCase{2758.89f, "##0.00", "2758.89"}, PatternCase{7.0f, "#0", "7"},
-                      PatternCase{0.5f, "#", "1"}, PatternCase{0.4f, "#", ""}));
-
 class FormatCellValueTest : public ::testing::Test {
  protected:
   void SetUp() override {

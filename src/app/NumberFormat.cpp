@@ -1,0 +1,131 @@
+#include "app/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace orvane {
+namespace {
+
+struct Pattern {
+  int minIntegerDigits = 0;
+  int decimals = 0;
+};
+
+Pattern ParsePattern(std::string_view format) {
+  if (format == "Fixed") return {1, 2};
+  Pattern p;
+  bool afterPoint = false;
+  for (char ch : format) {
+    if (ch == '.') {
+      afterPoint = true;
+    } else if (ch == '0' || ch == '#') {
+      if (afterPoint) {
+        ++p.decimals;  // "0.#" still writes its decimal: no format leaves it out
+      } else if (ch == '0') {
+        ++p.minIntegerDigits;
+      }
+    }
+  }
+  return p;
+}
+
+std::string General(double value) {
+  if (std::isnan(value)) return "NaN";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  std::string s(buf);
+  if (s == "-0") s = "0";
+  return s;
+}
+
+// A finite value as decimal digits: |value| = d0.d1d2... x 10^exponent.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+// Splits scientific text "[-]d.ddde[+-]xx" (or "de[+-]xx").
+Decimal FromScientific(std::string_view text) {
+  Decimal d;
+  if (!text.empty() && text.front() == '-') {
+    d.negative = true;
+    text.remove_prefix(1);
+  }
+  const size_t e = text.find_first_of("eE");
+  for (char ch : text.substr(0, e))
+    if (ch != '.') d.digits += ch;
+  if (e != std::string_view::npos) d.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+  return d;
+}
+
+// Adds one to a string of decimal digits.
+void IncrementDigits(std::string& digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(0, "1");
+}
+
+std::string Write(const Decimal& d, const Pattern& p) {
+  const size_t decimals = static_cast<size_t>(p.decimals);
+  std::string integer, fraction;
+  if (d.exponent >= 0) {
+    const size_t intLength = static_cast<size_t>(d.exponent) + 1;
+    integer = d.digits.substr(0, std::min(intLength, d.digits.size()));
+    integer.resize(intLength, '0');
+    if (d.digits.size() > intLength) fraction = d.digits.substr(intLength);
+  } else {
+    fraction = std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
+  }
+
+  const bool roundUp = fraction.size() > decimals && fraction[decimals] >= '5';
+  fraction.resize(decimals, '0');
+  if (roundUp) {
+    std::string all = integer + fraction;
+    IncrementDigits(all);
+    integer = all.substr(0, all.size() - decimals);
+    fraction = all.substr(integer.size());
+  }
+
+  const size_t minInteger = static_cast<size_t>(p.minIntegerDigits);
+  size_t zeros = 0;
+  while (zeros < integer.size() && integer.size() - zeros > minInteger && integer[zeros] == '0') ++zeros;
+  integer.erase(0, zeros);
+  if (integer.size() < minInteger) integer.insert(0, minInteger - integer.size(), '0');
+
+  std::string out = d.negative ? "-" : "";
+  out += integer;
+  if (decimals > 0) out += "." + fraction;
+  return out;
+}
+
+bool IsGeneral(std::string_view format) { return format.empty() || format == "General Number"; }
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view format) {
+  if (IsGeneral(format) || !std::isfinite(value)) return General(value);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", value);  // 15 significant digits
+  Decimal d = FromScientific(buf);
+  d.negative = std::signbit(value) && value != 0.0;
+  return Write(d, ParsePattern(format));
+}
+
+std::string FormatSingle(float value, std::string_view format) {
+  if (IsGeneral(format) || !std::isfinite(value)) return General(value);
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  Decimal d = FromScientific(ec == std::errc() ? std::string_view(buf, static_cast<size_t>(end - buf)) : "0e0");
+  d.negative = std::signbit(value) && value != 0.0f;
+  return Write(d, ParsePattern(format));
+}
+
+}  // namespace orvane
