@@ -12,7 +12,7 @@
 #include "app/Helpers.h"
 #include "app/Settings.h"
 #include "link/Sequence.h"
-#include "platform/Clock.h"
+#include "platform/FakeClock.h"
 #include "platform/FileSystem.h"
 #include "sim/GroupSim.h"
 #include "store/ReportFileA.h"

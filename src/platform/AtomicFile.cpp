@@ -10,11 +10,6 @@
 
 namespace orvane::platform {
 namespace {
-AtomicReplaceHook& Hook() {
-  static AtomicReplaceHook hook;
-  return hook;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
   const char* p = bytes.data();
   size_t left = bytes.size();
@@ -31,10 +26,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 }  // namespace
 
-void SetAtomicReplaceHook(AtomicReplaceHook hook) { Hook() = std::move(hook); }
+std::string ReplaceTempName(const std::string& path) { return path + ".orvane-tmp"; }
 
 bool ReplaceFileAtomic(const std::string& path, std::string_view bytes) {
-  std::string tmp = path + ".orvane-tmp";
+  const std::string tmp = ReplaceTempName(path);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -43,7 +38,6 @@ bool ReplaceFileAtomic(const std::string& path, std::string_view bytes) {
     ::unlink(tmp.c_str());
     return false;
   }
-  if (Hook() && !Hook()(path)) return false;
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 // Wall clock, millisecond tick and time-zone bias. Everything that needs
-// "now" asks CurrentClock(), so tests can install a FakeClock.
+// "now" asks CurrentClock(), so a test can install a clock of its own.
 #include <cstdint>
 
 namespace orvane::platform {
@@ -25,30 +25,6 @@ class SystemClock final : public Clock {
   int64_t UtcMilliseconds() const override;
   int64_t TickMs() const override;
   int TimeZoneBias() const override;
-};
-
-// A clock that only moves when told to.
-class FakeClock final : public Clock {
- public:
-  explicit FakeClock(int64_t utcMs = 0, int biasMinutes = -540) : utcMs_(utcMs), bias_(biasMinutes) {}
-  int64_t UtcSeconds() const override { return utcMs_ >= 0 ? utcMs_ / 1000 : -((-utcMs_ + 999) / 1000); }
-  int64_t UtcMilliseconds() const override { return utcMs_; }
-  int64_t TickMs() const override { return tickMs_; }
-  int TimeZoneBias() const override { return bias_; }
-
-  void SetUtcSeconds(int64_t s) { utcMs_ = s * 1000; }
-  void SetUtcMilliseconds(int64_t ms) { utcMs_ = ms; }
-  void SetBias(int minutes) { bias_ = minutes; }
-  // Moves wall clock and tick together.
-  void AdvanceMs(int64_t ms) {
-    utcMs_ += ms;
-    tickMs_ += ms;
-  }
-
- private:
-  int64_t utcMs_;
-  int64_t tickMs_ = 1000000;
-  int bias_;
 };
 
 // The clock in use; the system clock unless a test installed another.

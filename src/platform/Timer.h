@@ -1,7 +1,7 @@
 #pragma once
 // Timers and waits. Engines get timers from a TimerFactory and wait through
 // Wait(), so that a test can run minutes of schedule in an instant with a
-// FakeClock and the FakeTimerFactory.
+// clock and timers of its own.
 #include <cstdint>
 #include <functional>
 #include <memory>

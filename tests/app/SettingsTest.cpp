@@ -31,7 +31,6 @@ class SettingsTest : public ::testing::Test {
     GraphUnit = {};
   }
   void TearDown() override {
-    platform::SetAtomicReplaceHook({});
     if (savedHome_)
       ::setenv("ORVANE_HOME", savedHome_->c_str(), 1);
     else
@@ -237,9 +236,10 @@ TEST_F(SettingsTest, InterruptedSaveLeavesTheOldFile) {
 
   Setting.Groups[1].Name = "";
   Setting.RunFirst = -1;
-  platform::SetAtomicReplaceHook([](const std::string&) { return false; });
-  EXPECT_FALSE(SaveSettings());
-  platform::SetAtomicReplaceHook({});
+  {
+    test::ScopedReplaceFailure failure(IniPath());
+    EXPECT_FALSE(SaveSettings());
+  }
 
   EXPECT_EQ(ReadFileBytes(IniPath()), before);
   LoadSettings();

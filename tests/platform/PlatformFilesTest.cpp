@@ -23,14 +23,17 @@ TEST(AtomicFile, ReplacesWholeFile) {
   EXPECT_EQ(ListFiles(dir.path()).size(), 1u);
 }
 
-TEST(AtomicFile, CrashBeforeRenameKeepsOldFile) {
+TEST(AtomicFile, FailedReplaceKeepsOldFile) {
   TempDir dir;
   std::string f = dir.file("a.txt");
   ASSERT_TRUE(ReplaceFileAtomic(f, "old contents"));
-  SetAtomicReplaceHook([](const std::string&) { return false; });
-  EXPECT_FALSE(ReplaceFileAtomic(f, "half"));
-  SetAtomicReplaceHook({});
+  {
+    orvane::test::ScopedReplaceFailure failure(f);
+    EXPECT_FALSE(ReplaceFileAtomic(f, "half"));
+  }
   EXPECT_EQ(ReadFileBytes(f), "old contents");
+  EXPECT_TRUE(ReplaceFileAtomic(f, "new"));
+  EXPECT_EQ(ReadFileBytes(f), "new");
 }
 
 TEST(AtomicFile, MissingFolderFails) {

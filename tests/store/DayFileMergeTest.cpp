@@ -197,10 +197,12 @@ TEST_F(StoreTest, WriteIntoAMissingDataFolderIsReportedAsFailure) {
 TEST_F(StoreTest, CrashDuringTheReplaceLeavesTheOldDayFileWhole) {
   ASSERT_TRUE(Store(DataFolder(), At("11:50")));
   const std::string before = ReadFileBytes(DataFile("D060720_0102.csv"));
-  platform::SetAtomicReplaceHook([](const std::string&) { return false; });
   clsCore_ReportFileA a;
-  const bool ok = Store(DataFolder(), At("12:00"), {}, 1, true, &a);
-  platform::SetAtomicReplaceHook({});
+  bool ok = false;
+  {
+    ScopedReplaceFailure failure(DataFile("D060720_0102.csv"));
+    ok = Store(DataFolder(), At("12:00"), {}, 1, true, &a);
+  }
   EXPECT_FALSE(ok);
   EXPECT_EQ(a.LastResult, StoreResult::Failed);
   EXPECT_EQ(ReadFileBytes(DataFile("D060720_0102.csv")), before);

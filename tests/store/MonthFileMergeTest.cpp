@@ -103,9 +103,11 @@ TEST_F(MonthFileTest, BusyMonthFileIsLoggedAndLeftAlone) {
 TEST_F(MonthFileTest, CrashWhileReplacingKeepsTheMonthFileWholeAndSkipsTheYear) {
   Merge(LocalDate(2006, 7, 31, 1, 0));
   const std::string before = ReadFileBytes(DataFile("M0607_0102.csv"));
-  platform::SetAtomicReplaceHook([](const std::string&) { return false; });
-  const std::vector<std::string> texts = Merge(LocalDate(2006, 8, 1, 0, 0));
-  platform::SetAtomicReplaceHook({});
+  std::vector<std::string> texts;
+  {
+    ScopedReplaceFailure failure(DataFile("M0607_0102.csv"));
+    texts = Merge(LocalDate(2006, 8, 1, 0, 0));
+  }
   EXPECT_EQ(ReadFileBytes(DataFile("M0607_0102.csv")), before);
   EXPECT_FALSE(platform::FileExists(DataFile("Y2006_0102.csv")));
   EXPECT_EQ(texts, (std::vector<std::string>{"[FileError]M0607_0102.csvへの書き込みができません。"}));

@@ -204,9 +204,8 @@ TEST_F(YearBuilderTest, StationWithoutLatitudeStillGetsItsYearFile) {
 TEST_F(YearBuilderTest, FailedWriteKeepsTheOldYearFile) {
   WriteFileBytes(DataFile("Y2006_0102.csv"), "old");
   AddHour(7, 15, 12);
-  platform::SetAtomicReplaceHook([](const std::string&) { return false; });
+  ScopedReplaceFailure failure(DataFile("Y2006_0102.csv"));
   const AnnualReportResult r = Build(7);
-  platform::SetAtomicReplaceHook({});
   EXPECT_EQ(r.status, AnnualReportStatus::WriteFailed);
   EXPECT_EQ(ReadFileBytes(DataFile("Y2006_0102.csv")), "old");
 }

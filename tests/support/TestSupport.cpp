@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/CivilCalendar.h"
 
 #include <stdlib.h>
@@ -26,6 +27,15 @@ ScopedFakeClock::ScopedFakeClock(int64_t utcSeconds, int biasMinutes) : clock_(u
 }
 
 ScopedFakeClock::~ScopedFakeClock() { platform::SetCurrentClock(nullptr); }
+
+ScopedReplaceFailure::ScopedReplaceFailure(std::string path) : blocker_(platform::ReplaceTempName(path)) {
+  std::filesystem::create_directory(blocker_);
+}
+
+ScopedReplaceFailure::~ScopedReplaceFailure() {
+  std::error_code ec;
+  std::filesystem::remove_all(blocker_, ec);
+}
 
 MessageRecorder::MessageRecorder() {
   platform::SetMessageResponder([this](const platform::MessageRequest& r) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
+#include "platform/FakeClock.h"
 #include "platform/MessageBox.h"
 
 namespace orvane::test {
@@ -34,6 +34,20 @@ class ScopedFakeClock {
 
  private:
   platform::FakeClock clock_;
+};
+
+// While it lives, every replacement of the file at `path` fails before the
+// file is touched, as a full disk or a crash before the rename would leave
+// it: a folder stands where the replacement's temporary file would go.
+class ScopedReplaceFailure {
+ public:
+  explicit ScopedReplaceFailure(std::string path);
+  ~ScopedReplaceFailure();
+  ScopedReplaceFailure(const ScopedReplaceFailure&) = delete;
+  ScopedReplaceFailure& operator=(const ScopedReplaceFailure&) = delete;
+
+ private:
+  std::string blocker_;
 };
 
 // Records every message box and answers it (default: its default button).

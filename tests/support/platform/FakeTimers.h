@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Clock.h"
+#include "platform/FakeClock.h"
 #include "platform/Timer.h"
 
 namespace orvane::platform {
