@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/NumberFormat.h"
 #include "forecast/DayViewStyles.h"
 #include "forecast/ForecastDrawing.h"
-#include "viewdata/CellFormat.h"
 
 namespace orvane {
 
@@ -36,7 +36,7 @@ void DrawFrameAndGrids(DrawSurface& s, const DayPlotGeometry& g, const DayViewSt
     s.Line(g.left - 8, y, g.right, y, kDarkBlue);
     SetTextFont(s, 10, false);
     s.SetFontItalic(true);
-    const std::string label = FormatPattern(static_cast<float>(v), style.gridLabelFormat);
+    const std::string label = FormatSingle(static_cast<float>(v), style.gridLabelFormat);
     PrintAt(s, g.left - 8 - s.TextWidth(label) - 50, y - s.TextHeight(label) / 2, label, kDarkBlue);
   }
 

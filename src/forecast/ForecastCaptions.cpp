@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "viewdata/CellFormat.h"
+#include "app/NumberFormat.h"
 
 namespace orvane {
 
 std::string ResultValueText(float value, const std::string& unit) {
-  return FormatPattern(value, "0.0") + unit;
+  return FormatSingle(value, "0.0") + unit;
 }
 
 std::string ResultTimeText(const ForecastTime& t) {
