@@ -21,6 +21,15 @@ inline constexpr Rgb kPlainWhite{255, 255, 255};
 inline constexpr Rgb kThirtyMinuteTint{200, 255, 255};
 inline constexpr Rgb kSixtyMinuteTint{255, 200, 255};
 
+// Cells shown as one: the top-left cell's text over rows x cols cells.
+struct CellSpan {
+  int row = 0;
+  int col = 0;
+  int rows = 1;
+  int cols = 1;
+  bool operator==(const CellSpan&) const = default;
+};
+
 struct ReportTable {
   int rows = 0;
   int cols = 0;
@@ -34,6 +43,8 @@ struct ReportTable {
   std::vector<int> columnWidthsTwips;  // cols entries
   // Row 0 only: narrowed caption font width in points per column, 0 = grid font.
   std::vector<int> headerFontWidths;
+  // Merged cells; none overlap, none crosses the edge of the fixed rows or columns.
+  std::vector<CellSpan> spans;
 
   const std::string& Cell(int row, int col) const;
   std::optional<Rgb> BackColor(int row, int col) const;

@@ -77,8 +77,21 @@ void ReportGrid::SetTable(const ReportTable& table) {
   delegate_->SetFixed(table.fixedRows, table.fixedCols);
   for (FrozenPane* pane : {top_, left_, corner_}) pane->setFont(font);
   ApplyGeometry();
+  ApplySpans();
   ApplyFrozenParts();
   SetSelection({0, 0, 0, 0});
+}
+
+// Each part shows the merged cells that lie in its rows and columns.
+void ReportGrid::ApplySpans() {
+  const ReportTable& t = model_->Table();
+  for (QTableView* view : std::initializer_list<QTableView*>{this, top_, left_, corner_}) {
+    view->clearSpans();
+    for (const CellSpan& span : t.spans) {
+      if (span.rows < 1 || span.cols < 1 || (span.rows == 1 && span.cols == 1)) continue;
+      view->setSpan(span.row, span.col, span.rows, span.cols);
+    }
+  }
 }
 
 void ReportGrid::ApplyGeometry() {

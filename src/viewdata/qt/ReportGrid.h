@@ -5,7 +5,7 @@
 // selected cells on the clipboard (TAB between cells, CR LF between rows);
 // the right button asks the owner for the context menu and leaves
 // selection and clipboard alone. One notch of the mouse wheel scrolls one
-// row.
+// row. The table's merged cells show as one cell.
 #include <QTableView>
 #include <string>
 #include <vector>
@@ -57,6 +57,7 @@ class ReportGrid : public QTableView {
 
  private:
   void ApplyGeometry();
+  void ApplySpans();
   void ApplyFrozenParts();
   void PlaceFrozenParts();
   void ScrollByWheel(int delta);

@@ -204,6 +204,21 @@ TEST_F(ReportGridTest, FixedRowsAndLabelsStayWhileTheBodyScrolls) {
   EXPECT_EQ(Clipboard().substr(0, 12), "0\tv0\r\n1\tv1\r\n");
 }
 
+TEST_F(ReportGridTest, MergedCellsShowAsOneAndGoWithTheNextTable) {
+  ReportTable t = SmallTable();
+  t.fixedRows = 1;
+  t.fixedCols = 1;
+  PlaceTableText(t, "要素\t気温\t気温\r");
+  t.spans = {{0, 1, 1, 2}};
+  Show(t);
+  const int oneCell = grid_.CellRect(1, 1).width();
+  EXPECT_EQ(grid_.CellRect(0, 1).width(), oneCell + grid_.columnWidth(2));
+  Click(0, 1);  // the click takes the merged cell whole
+  EXPECT_EQ(Clipboard(), "気温\t気温");
+  Show(SmallTable());
+  EXPECT_EQ(grid_.CellRect(0, 1).width(), oneCell);
+}
+
 TEST_F(ReportGridTest, NewTableResetsTheSelection) {
   Show(SmallTable());
   grid_.SelectWholeGrid();
