@@ -1,0 +1,32 @@
+#pragma once
+// Fills the widgets of the three-site comparison view: the five report
+// grids (day temperature, day rainfall, month temperature, month rainfall,
+// year) and the seven graph boxes (day temperature, day rainfall, month
+// temperature, month rainfall, year maximum, year minimum, year rainfall).
+// The main window's view dispatcher calls it with the chosen sites and the
+// date of its date picker; a null widget is skipped.
+#include <QString>
+#include <array>
+
+#include "compare/ComparisonGraphs.h"
+#include "compare/ThreePlaceView.h"
+
+namespace orvane {
+
+class ReportGrid;
+namespace platform {
+class SurfaceWidget;
+}
+
+struct ThreePlaceTargets {
+  std::array<ReportGrid*, kThreePlaceGridCount> grids{};
+  std::array<platform::SurfaceWidget*, kComparisonGraphCount> boxes{};
+};
+
+// Builds the whole comparison (tables, series, graphs) and returns the
+// captions of the day, month and year tabs. Each graph box redraws its
+// graph from the kept series when it is resized.
+std::array<QString, 3> ShowThreePlaceData(const ThreePlaceTargets& targets,
+                                          const ThreePlaceSites& sites, double date);
+
+}  // namespace orvane
