@@ -120,6 +120,18 @@ void YearXAxis(ChartEngine& engine) {
   engine.DrawVerticalGrid(monthStep, 11);
 }
 
+// Evenly spaced labels and grid lines of a graph that carries its own axis.
+void StepXAxis(ChartEngine& engine, const StepAxisDef& axis) {
+  const int32_t width = engine.GetPlotWidth();
+  const int32_t step = axis.step.den == 0 ? 0 : RoundedShare(width, axis.step.num, axis.step.den);
+  const PlotShare shift = axis.labelShift;
+  const double offset = shift.den == 0 ? 0.0 : static_cast<double>(width) * shift.num / shift.den;
+  const std::vector<std::string> labels = NumberedLabels(
+      axis.labelCount, axis.labelFirst, axis.labelStride, axis.labelSuffix.c_str());
+  engine.DrawXAxisLabels(step, labels, offset);
+  engine.DrawVerticalGrid(step, axis.gridCount);
+}
+
 }  // namespace
 
 GraphPlacement ScreenPlacement(ReportFamily family) { return RulesOf(family).screen; }
@@ -148,15 +160,20 @@ void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const G
 
 void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const GraphData& data,
                const GraphPlacement& placement, ChartEngine& engine) {
-  const FamilyRules& rules = RulesOf(graphDef.family);
+  const StepAxisDef* ownAxis = graphDef.stepAxis ? &*graphDef.stepAxis : nullptr;
+  FamilyRules rules = RulesOf(graphDef.family);
+  if (ownAxis) rules = {placement, false, ownAxis->barGap, false};
+  const bool raw = ownAxis && ownAxis->shownValues;
   const bool bars = HasBars(graphDef);
-  const int slots = SlotCount(graphDef.family, data.date);
+  const int slots = ownAxis ? ownAxis->slotCount : SlotCount(graphDef.family, data.date);
   const auto slots16 = static_cast<int16_t>(slots);
 
   engine.InitGraph(surface, placement.left, placement.right, placement.top, placement.bottom,
                    placement.mode);
   if (bars) {
-    engine.SetGraphOptions(graphDef.kind, rules.barGap, slots16, 0, false);
+    engine.SetGraphOptions(graphDef.kind, rules.barGap, slots16, 0, raw);
+  } else if (raw) {
+    engine.SetGraphOptions(graphDef.kind, 0, 0, 0, true);
   } else {
     const int32_t offset =
         rules.centredPoints ? RoundedShare(engine.GetPlotWidth(), 1, 2LL * slots) : 0;
@@ -197,6 +214,11 @@ void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const G
     engine.DrawAxisB();
   }
 
+  if (ownAxis) {
+    StepXAxis(engine, *ownAxis);
+    engine.DrawGraphB();
+    return;
+  }
   switch (graphDef.family) {
     case ReportFamily::Detail: DetailXAxis(engine, bars); break;
     case ReportFamily::Day: DayXAxis(engine, bars, data.date); break;

@@ -17,10 +17,12 @@ enum class GraphArray : uint8_t {
   // Value arrays.
   Temp, GTemp, Humi, DPoint, Atmo, Wind, MaxWind, Rain, Sun, WDir, MaxWindDir,
   MaxTemp, AvgTemp, MinTemp, NetRadiation, Evaporation, Sunshine, PossibleSun,
+  // One element at the three sites A, B and C of the three-site comparison.
+  SiteA, SiteB, SiteC,
   // Name arrays (16-point English names).
   ModeWindDirName, MaxWindDirName,
 };
-inline constexpr size_t kGraphValueArrays = 18;
+inline constexpr size_t kGraphValueArrays = 21;
 inline constexpr size_t kGraphNameArrays = 2;
 
 constexpr bool IsNameArray(GraphArray a) {

@@ -32,6 +32,30 @@ struct GraphSeriesDef {
   SeriesForm form = SeriesForm::Line;
 };
 
+// A length along the plot as a share of the plot width w: w × num ÷ den.
+struct PlotShare {
+  int32_t num = 0;
+  int32_t den = 1;
+};
+
+// The x axis of a graph outside the four reports (the three-site
+// comparison): `slotCount` points or bar cells across the plot, labels
+// `labelFirst` + i × `labelStride` followed by `labelSuffix` every `step`
+// (rounded to whole twips) from the plot's left edge, moved right by
+// `labelShift`, and `gridCount` + 1 vertical grid lines at the same step.
+struct StepAxisDef {
+  int16_t slotCount = 0;
+  int labelCount = 0;
+  int labelFirst = 1;
+  int labelStride = 1;
+  std::string labelSuffix;
+  PlotShare step;
+  int16_t gridCount = 0;
+  PlotShare labelShift;
+  int16_t barGap = 0;        // percent of a bar cell left free
+  bool shownValues = false;  // the series already hold display values
+};
+
 struct GraphDef {
   ReportFamily family = ReportFamily::Detail;
   int box = 0;  // index among the report's graph boxes
@@ -42,6 +66,9 @@ struct GraphDef {
   // Direction graphs: the speed array whose calm entries (0 to 0.2 m/s)
   // take the direction of the last entry before them that has a speed.
   std::optional<GraphArray> calmSpeed;
+  // Set: the graph takes its x axis, bar gap and value handling from here
+  // (series set B), and its family is not read.
+  std::optional<StepAxisDef> stepAxis;
 };
 
 // The one of four things that belongs to `family`.

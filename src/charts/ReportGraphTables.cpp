@@ -20,7 +20,7 @@ constexpr SeriesForm kLine = SeriesForm::Line;
 GraphDef Graph(ReportFamily family, int box, const char* title, int16_t kind,
                std::vector<GraphSeriesDef> series, SensorNeed need = SensorNeed::Always,
                std::optional<GraphArray> calmSpeed = std::nullopt) {
-  return GraphDef{family, box, title, kind, std::move(series), need, calmSpeed};
+  return GraphDef{family, box, title, kind, std::move(series), need, calmSpeed, {}};
 }
 
 // Detailed daily and daily report.

@@ -1,6 +1,7 @@
 #include "compare/ComparisonGraphs.h"
 
-#include "charts/ChartMath.h"
+#include <array>
+
 #include "viewdata/Units.h"
 
 namespace orvane {
@@ -8,18 +9,31 @@ namespace {
 
 constexpr int16_t kBarGapPercent = 50;
 
-// title, kind, engine converts, margins L R T B, bars, points, labels
-// (count, first, stride, suffix), step, grid count, label shift.
-const std::array<ComparisonGraphDef, kComparisonGraphCount> kGraphs = {{
+struct Row {
+  const char* title;
+  int16_t kind;
+  bool shownValues;  // false: metric values the engine converts
+  GraphPlacement margins;
+  SeriesForm form;
+  int16_t slots;
+  int labelCount, labelFirst, labelStride;
+  const char* labelSuffix;
+  PlotShare step;
+  int16_t gridCount;
+  PlotShare labelShift;
+};
+
+// Day and month graphs draw the values as their tables show them; the year
+// graphs draw the year table's metric series. Labels stand on the first,
+// third, ... hour, on days 1, 4, ..., 31, on every sixth ten-day period,
+// and on every month in the middle of its three bar cells.
+const Row kRows[kComparisonGraphCount] = {
     {"気温比較グラフ",
      kKindTemperature,
-     false,
-     600,
-     500,
-     500,
-     300,
-     false,
-     23,
+     true,
+     {600, 500, 500, 300, 0},
+     SeriesForm::Line,
+     24,
      12,
      1,
      2,
@@ -29,12 +43,9 @@ const std::array<ComparisonGraphDef, kComparisonGraphCount> kGraphs = {{
      {0, 1}},
     {"降水量比較グラフ",
      kKindRainfall,
-     false,
-     600,
-     500,
-     500,
-     300,
      true,
+     {600, 500, 500, 300, 0},
+     SeriesForm::Bars,
      24,
      12,
      1,
@@ -45,13 +56,10 @@ const std::array<ComparisonGraphDef, kComparisonGraphCount> kGraphs = {{
      {0, 1}},
     {"気温比較グラフ",
      kKindTemperature,
-     false,
-     600,
-     500,
-     500,
-     300,
-     false,
-     30,
+     true,
+     {600, 500, 500, 300, 0},
+     SeriesForm::Line,
+     31,
      11,
      1,
      3,
@@ -61,12 +69,9 @@ const std::array<ComparisonGraphDef, kComparisonGraphCount> kGraphs = {{
      {0, 1}},
     {"降水量比較グラフ",
      kKindRainfall,
-     false,
-     600,
-     500,
-     500,
-     300,
      true,
+     {600, 500, 500, 300, 0},
+     SeriesForm::Bars,
      31,
      11,
      1,
@@ -77,13 +82,10 @@ const std::array<ComparisonGraphDef, kComparisonGraphCount> kGraphs = {{
      {0, 1}},
     {"最高気温",
      kKindTemperature,
-     true,
-     600,
-     300,
-     500,
-     300,
      false,
-     35,
+     {600, 300, 500, 300, 0},
+     SeriesForm::Line,
+     36,
      6,
      1,
      2,
@@ -93,13 +95,10 @@ const std::array<ComparisonGraphDef, kComparisonGraphCount> kGraphs = {{
      {0, 1}},
     {"最低気温",
      kKindTemperature,
-     true,
-     600,
-     300,
-     500,
-     300,
      false,
-     35,
+     {600, 300, 500, 300, 0},
+     SeriesForm::Line,
+     36,
      6,
      1,
      2,
@@ -109,12 +108,9 @@ const std::array<ComparisonGraphDef, kComparisonGraphCount> kGraphs = {{
      {0, 1}},
     {"降水量比較グラフ",
      kKindRainfall,
-     true,
-     600,
-     500,
-     500,
-     700,
-     true,
+     false,
+     {600, 500, 500, 700, 0},
+     SeriesForm::Bars,
      36,
      12,
      1,
@@ -123,51 +119,42 @@ const std::array<ComparisonGraphDef, kComparisonGraphCount> kGraphs = {{
      {1, 12},
      12,
      {3, 72}},
-}};
+};
 
-double ShareOf(int32_t width, PlotShare share) {
-  return share.den == 0 ? 0.0 : static_cast<double>(width) * share.num / share.den;
+ComparisonGraphDef DefOf(const Row& r) {
+  ComparisonGraphDef d;
+  d.placement = r.margins;
+  d.graph.title = r.title;
+  d.graph.kind = r.kind;
+  const GraphArray arrays[kSiteCount] = {GraphArray::SiteA, GraphArray::SiteB, GraphArray::SiteC};
+  for (int s = 0; s < kSiteCount; ++s) {
+    d.graph.series.push_back({SiteName(s), arrays[s], SiteColor(s), r.form});
+  }
+  d.graph.stepAxis =
+      StepAxisDef{r.slots, r.labelCount, r.labelFirst, r.labelStride,  r.labelSuffix,
+                  r.step,  r.gridCount,  r.labelShift, kBarGapPercent, r.shownValues};
+  return d;
 }
 
 }  // namespace
 
 const ComparisonGraphDef& ComparisonGraph(int id) {
+  static const std::array<ComparisonGraphDef, kComparisonGraphCount> kGraphs = [] {
+    std::array<ComparisonGraphDef, kComparisonGraphCount> out;
+    for (int i = 0; i < kComparisonGraphCount; ++i) out[static_cast<size_t>(i)] = DefOf(kRows[i]);
+    return out;
+  }();
   return kGraphs[static_cast<size_t>(id >= 0 && id < kComparisonGraphCount ? id : 0)];
-}
-
-std::vector<std::string> AxisLabels(const ComparisonGraphDef& def) {
-  std::vector<std::string> labels;
-  for (int i = 0; i < def.labelCount; ++i) {
-    labels.push_back(std::to_string(def.labelFirst + i * def.labelStride) + def.labelSuffix);
-  }
-  return labels;
 }
 
 void DrawComparisonGraph(ChartEngine& engine, platform::DrawSurface& target,
                          const ComparisonGraphDef& def, const SiteSeries& sites) {
-  engine.InitGraph(target, def.left, def.right, def.top, def.bottom, 0);
-  const bool raw = !def.engineConverts;
-  if (def.bars) {
-    engine.SetGraphOptions(def.kind, kBarGapPercent, def.points, 0, raw);
-  } else {
-    engine.SetGraphOptions(def.kind, 0, 0, 0, raw);
-  }
-  const int32_t w = engine.GetPlotWidth();
-  for (int s = 0; s < kSiteCount; ++s) {
-    const Series& values = sites[static_cast<size_t>(s)];
-    if (def.bars) {
-      engine.AddBarSeriesB(SiteName(s), values, SiteColor(s));
-    } else {
-      engine.AddLineSeriesB(SiteName(s), values, SiteColor(s), def.points);
-    }
-  }
-  engine.DrawLegendB();
-  engine.DrawGraphTitle(def.title);
-  engine.DrawAxisB();
-  const int32_t step = RoundHalfEven(ShareOf(w, def.step));
-  engine.DrawXAxisLabels(step, AxisLabels(def), ShareOf(w, def.labelShift));
-  engine.DrawVerticalGrid(step, def.gridCount);
-  engine.DrawGraphB();
+  SiteSeries values = sites;
+  GraphData data;
+  data.values[static_cast<size_t>(GraphArray::SiteA)] = &values[0];
+  data.values[static_cast<size_t>(GraphArray::SiteB)] = &values[1];
+  data.values[static_cast<size_t>(GraphArray::SiteC)] = &values[2];
+  DrawGraph(target, def.graph, data, def.placement, engine);
 }
 
 const SiteSeries& ComparisonGraphSeries(int id) {

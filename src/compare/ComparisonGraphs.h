@@ -1,15 +1,12 @@
 #pragma once
-// The seven comparison graphs as data: one drawer over the chart engine's
-// series set B reads a row of this table and the three sites' series.
+// The seven comparison graphs as data for the one graph drawer (DrawGraph):
+// each a graph definition with its own x axis and the margins of its box.
 // Sites A, B and C are always added, in this order, as "A地点" in red,
 // "B地点" in green and "C地点" in blue; a site without data is listed in
 // the legend and draws nothing.
-#include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "charts/ChartEngine.h"
+#include "charts/DrawGraph.h"
+#include "charts/GraphDef.h"
 #include "compare/ThreePlaceSeries.h"
 #include "platform/DrawSurface.h"
 
@@ -26,33 +23,12 @@ enum ComparisonGraphId : int {
 };
 inline constexpr int kComparisonGraphCount = 7;
 
-// A length on the x axis as a share of the plot width w: w × num / den.
-struct PlotShare {
-  int32_t num = 0;
-  int32_t den = 1;
-};
-
 struct ComparisonGraphDef {
-  const char* title;
-  int16_t kind;                      // ElementKind of the value axis
-  bool engineConverts;               // false: the series already hold display values
-  int32_t left, right, top, bottom;  // margins, twips
-  bool bars;                         // bar series (gap 50 %) or line series
-  int16_t points;                    // lines: the last index; bars: the number of cells
-  // x labels: count labels, label i = first + i × stride followed by suffix.
-  int labelCount;
-  int labelFirst;
-  int labelStride;
-  const char* labelSuffix;
-  PlotShare step;        // label and grid spacing, rounded to whole twips
-  int16_t gridCount;     // vertical grid lines: gridCount + 1
-  PlotShare labelShift;  // labels moved right by this much (not rounded)
+  GraphDef graph;            // series SiteA, SiteB, SiteC
+  GraphPlacement placement;  // margins on the screen box
 };
 
 const ComparisonGraphDef& ComparisonGraph(int id);
-
-// The x labels of a graph ("1時", "3時", ...).
-std::vector<std::string> AxisLabels(const ComparisonGraphDef& def);
 
 // Draws one graph of `sites` on a screen target (the target is cleared).
 void DrawComparisonGraph(ChartEngine& engine, platform::DrawSurface& target,
