@@ -46,16 +46,6 @@ std::string DisplayedSumCell(const Series& series, int16_t kind, const std::stri
   return PadLeftToBytes(FormatPattern(sum, format), AnsiByteLength(format));
 }
 
-const SiteRow& SiteCaptionRow() {
-  static const SiteRow row = {"地点名", "地点名", "地点名"};
-  return row;
-}
-
-const SiteRow& SiteNameRow() {
-  static const SiteRow row = {"A地点", "B地点", "C地点"};
-  return row;
-}
-
 void TableText::Row(const std::string& label, const SiteRow& cells) { RowOf(label, cells); }
 
 }  // namespace orvane

@@ -36,17 +36,6 @@ std::string DisplayedSumCell(const Series& series, int16_t kind, const std::stri
 // One row of a site table: a label and the three site cells.
 using SiteRow = std::array<std::string, 3>;
 
-// The three cells of a row, by `cell`(site).
-template <class Cell>
-SiteRow PerSite(Cell cell) {
-  return {cell(0), cell(1), cell(2)};
-}
-
-// The header rows of the day and month tables: "地点名" over the three
-// site columns, then the site names.
-const SiteRow& SiteCaptionRow();
-const SiteRow& SiteNameRow();
-
 class TableText {
  public:
   void Row(const std::string& label, const SiteRow& cells);
