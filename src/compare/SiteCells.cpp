@@ -1,6 +1,7 @@
 #include "compare/SiteCells.h"
 
 #include "app/Settings.h"
+#include "app/NumberFormat.h"
 #include "viewdata/CellFormat.h"
 #include "viewdata/TextWidth.h"
 #include "viewdata/Units.h"
@@ -43,7 +44,7 @@ std::string DisplayedSumCell(const Series& series, int16_t kind, const std::stri
     any = true;
   }
   if (!any) return "-";
-  return PadLeftToBytes(FormatPattern(sum, format), AnsiByteLength(format));
+  return PadLeftToBytes(FormatSingle(sum, format), AnsiByteLength(format));
 }
 
 void TableText::Row(const std::string& label, const SiteRow& cells) { RowOf(label, cells); }
