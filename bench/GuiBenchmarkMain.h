@@ -1,6 +1,7 @@
 #pragma once
 // main() of a benchmark that draws: Qt's fonts measure the texts, and they
 // need an application (offscreen unless the environment says otherwise).
+// A benchmark that fills widgets passes QApplication.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,9 +9,10 @@
 
 namespace orvane::bench {
 
-inline int RunWithGuiApplication(int argc, char** argv) {
+template <class Application = QGuiApplication>
+int RunWithGuiApplication(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
+  Application app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

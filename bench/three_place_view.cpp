@@ -6,18 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "../tests/compare/StationFiles.h"
-#include "app/Settings.h"
+#include "GuiBenchmarkMain.h"
 #include "charts/ChartEngine.h"
 #include "compare/ComparisonGraphs.h"
 #include "compare/ThreePlaceView.h"
 #include "compare/qt/ThreePlaceViewBuilder.h"
 #include "platform/CivilCalendar.h"
-#include "platform/MessageBox.h"
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/SurfaceWidget.h"
 #include "viewdata/ObservationArrays.h"
@@ -89,7 +87,8 @@ void BM_ThreePlaceViewWidgets(benchmark::State& state) {
     targets.boxes[b] = boxes[b].get();
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ShowThreePlaceData(targets, kSites, ViewDate()));
+    ShowThreePlaceData(targets, kSites, ViewDate());
+    benchmark::DoNotOptimize(grids[kYearGrid]->Table().cells.data());
   }
 }
 BENCHMARK(BM_ThreePlaceViewWidgets)->Unit(benchmark::kMillisecond);
@@ -97,10 +96,5 @@ BENCHMARK(BM_ThreePlaceViewWidgets)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return orvane::bench::RunWithGuiApplication<QApplication>(argc, argv);
 }

@@ -2,8 +2,6 @@
 
 #include "compare/SiteGrid.h"
 #include "compare/ThreePlaceSeries.h"
-#include "compare/ThreePlaceTables.h"
-#include "viewdata/Calendar.h"
 
 namespace orvane {
 namespace {
@@ -22,10 +20,8 @@ ThreePlaceComparison BuildThreePlaceComparison(const ThreePlaceSites& sites, dou
   ThreePlaceDayTables day = MakeThreePlaceTable(sites, date);
   ThreePlaceMonthTables month = MakeThreePlaceMonthTable(sites, date);
 
-  SiteDayTemp = ReadSiteColumns(day.temp, kFirstValueRow, kHours);
-  SiteDayRain = ReadSiteColumns(day.rain, kFirstValueRow, kHours);
-  SiteMonthTemp = ReadSiteColumns(month.temp, kFirstValueRow, kDays);
-  SiteMonthRain = ReadSiteColumns(month.rain, kFirstValueRow, kDays);
+  ReadBackDayTables(day);
+  ReadBackMonthTables(month);
 
   view.grids[kDayTempGrid] = std::move(day.temp);
   view.grids[kDayRainGrid] = std::move(day.rain);
@@ -41,11 +37,14 @@ ThreePlaceComparison BuildThreePlaceComparison(const ThreePlaceSites& sites, dou
   return view;
 }
 
-std::array<std::string, 3> ThreePlacePeriodCaptions(double date) {
-  const CivilDate d = CivilDateFromSerial(date);
-  const std::string y = std::to_string(d.year) + "年";
-  const std::string m = std::to_string(d.month) + "月";
-  return {y + m + std::to_string(d.day) + "日 日報", y + m + " 月報", y + " 年報"};
+void ReadBackDayTables(const ThreePlaceDayTables& tables) {
+  SiteDayTemp = ReadSiteColumns(tables.temp, kFirstValueRow, kHours);
+  SiteDayRain = ReadSiteColumns(tables.rain, kFirstValueRow, kHours);
+}
+
+void ReadBackMonthTables(const ThreePlaceMonthTables& tables) {
+  SiteMonthTemp = ReadSiteColumns(tables.temp, kFirstValueRow, kDays);
+  SiteMonthRain = ReadSiteColumns(tables.rain, kFirstValueRow, kDays);
 }
 
 }  // namespace orvane

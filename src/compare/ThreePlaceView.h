@@ -1,12 +1,13 @@
 #pragma once
 // The whole three-site comparison of a date, without widgets: the five
-// tables in the order the view shows them, the site series read back from
-// the day and month tables, and the captions of the three period tabs.
-// Drawing the seven graphs from the kept series is DrawThreePlaceGraph.
+// tables in the order the view shows them and the site series read back
+// from the day and month tables. Drawing the seven graphs from the kept
+// series is DrawThreePlaceGraph.
 #include <array>
 #include <string>
 
 #include "compare/ThreePlaceSites.h"
+#include "compare/ThreePlaceTables.h"
 #include "viewdata/ReportTable.h"
 
 namespace orvane {
@@ -38,7 +39,10 @@ struct ThreePlaceGridWidths {
 ThreePlaceComparison BuildThreePlaceComparison(const ThreePlaceSites& sites, double date,
                                                const ThreePlaceGridWidths& widths = {});
 
-// "2006年7月20日 日報", "2006年7月 月報", "2006年 年報".
-std::array<std::string, 3> ThreePlacePeriodCaptions(double date);
+// The values the day and month graphs draw, read back from the tables as
+// shown: SiteDayTemp and SiteDayRain (hours 1..24), SiteMonthTemp and
+// SiteMonthRain (days 1..31).
+void ReadBackDayTables(const ThreePlaceDayTables& tables);
+void ReadBackMonthTables(const ThreePlaceMonthTables& tables);
 
 }  // namespace orvane

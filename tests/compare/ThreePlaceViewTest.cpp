@@ -69,11 +69,5 @@ TEST_F(ThreePlaceViewTest, ColumnsFitTheGridsThatShowThem) {
   EXPECT_EQ(view.grids[kYearGrid].columnWidthsTwips, year);
 }
 
-TEST(ThreePlacePeriodCaptions, NameTheDayMonthAndYearWithoutLeadingZeros) {
-  EXPECT_EQ(ThreePlacePeriodCaptions(test::LocalDate(2006, 7, 20)),
-            (std::array<std::string, 3>{"2006年7月20日 日報", "2006年7月 月報", "2006年 年報"}));
-  EXPECT_EQ(ThreePlacePeriodCaptions(test::LocalDate(2010, 1, 5))[0], "2010年1月5日 日報");
-}
-
 }  // namespace
 }  // namespace orvane

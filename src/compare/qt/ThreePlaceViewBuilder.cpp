@@ -26,8 +26,8 @@ void DrawBox(platform::SurfaceWidget* box, int id) {
 
 }  // namespace
 
-std::array<QString, 3> ShowThreePlaceData(const ThreePlaceTargets& targets,
-                                          const ThreePlaceSites& sites, double date) {
+void ShowThreePlaceData(const ThreePlaceTargets& targets, const ThreePlaceSites& sites,
+                        double date) {
   ThreePlaceGridWidths widths;
   widths.yearGrid = LaidOutWidthTwips(targets.grids[kYearGrid]);
   const ThreePlaceComparison view = BuildThreePlaceComparison(sites, date, widths);
@@ -37,12 +37,9 @@ std::array<QString, 3> ShowThreePlaceData(const ThreePlaceTargets& targets,
     grid->SetTable(view.grids[static_cast<size_t>(g)]);
     grid->show();
   }
-  for (int id = 0; id < kComparisonGraphCount; ++id)
+  for (int id = 0; id < kComparisonGraphCount; ++id) {
     DrawBox(targets.boxes[static_cast<size_t>(id)], id);
-
-  const std::array<std::string, 3> captions = ThreePlacePeriodCaptions(date);
-  return {QString::fromStdString(captions[0]), QString::fromStdString(captions[1]),
-          QString::fromStdString(captions[2])};
+  }
 }
 
 }  // namespace orvane

@@ -3,9 +3,9 @@
 // grids (day temperature, day rainfall, month temperature, month rainfall,
 // year) and the seven graph boxes (day temperature, day rainfall, month
 // temperature, month rainfall, year maximum, year minimum, year rainfall).
-// The main window's view dispatcher calls it with the chosen sites and the
-// date of its date picker; a null widget is skipped.
-#include <QString>
+// A caller holding these widgets passes the chosen sites and the date of
+// the date picker; a null widget is skipped. The period tabs' captions are
+// the caller's.
 #include <array>
 
 #include "compare/ComparisonGraphs.h"
@@ -23,10 +23,9 @@ struct ThreePlaceTargets {
   std::array<platform::SurfaceWidget*, kComparisonGraphCount> boxes{};
 };
 
-// Builds the whole comparison (tables, series, graphs) and returns the
-// captions of the day, month and year tabs. Each graph box redraws its
-// graph from the kept series when it is resized.
-std::array<QString, 3> ShowThreePlaceData(const ThreePlaceTargets& targets,
-                                          const ThreePlaceSites& sites, double date);
+// Builds the whole comparison (tables, series, graphs). Each graph box
+// redraws its graph from the kept series when it is resized.
+void ShowThreePlaceData(const ThreePlaceTargets& targets, const ThreePlaceSites& sites,
+                        double date);
 
 }  // namespace orvane

@@ -84,9 +84,7 @@ class ThreePlaceViewPicture : public ::testing::Test {
 
 TEST_F(ThreePlaceViewPicture, FillsTheGridsAndGraphsOfThreeDemoStations) {
   const ThreePlaceSites sites = {SiteStation{1, 1}, SiteStation{1, 3}, SiteStation{2, 2}};
-  const auto captions = ShowThreePlaceData(targets_, sites, test::LocalDate(2026, 7, 20));
-  EXPECT_EQ(captions[0], QString("2026年7月20日 日報"));
-  EXPECT_EQ(captions[2], QString("2026年 年報"));
+  ShowThreePlaceData(targets_, sites, test::LocalDate(2026, 7, 20));
   EXPECT_TRUE(messages_.boxes.empty());
 
   // Every hour and every day up to the 20th has a value at every site.
