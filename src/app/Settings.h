@@ -14,6 +14,7 @@
 
 #include "app/Helpers.h"
 #include "app/OneBased.h"
+#include "app/SettingValues.h"
 
 namespace orvane {
 
@@ -89,7 +90,7 @@ struct SystemSetting {
   int16_t ProgramUpdate = 0;
   int16_t ServerAllowed = 0;
   std::string ServerName;
-  std::string ReadCycle;  // "手動収集", "10分", "20分", "30分", "1時間", "2時間"
+  CollectCycle ReadCycle;  // "手動収集", "10分", "20分", "30分", "1時間", "2時間"
   std::string DataFolder;
   std::string LogFolder;
   std::string BackupPath;
@@ -101,8 +102,8 @@ struct SystemSetting {
   ReviseData MaxWarn;
   int16_t Warning = 0;
   int16_t LogCollection = 0;
-  std::string Interval;  // "0" 10 min, "1" 30 min, "2" 60 min
-  std::string Retry;
+  RecordInterval Interval;  // "0" 10 min, "1" 30 min, "2" 60 min
+  RetryCount Retry;
 
   bool operator==(const SystemSetting&) const = default;
 };

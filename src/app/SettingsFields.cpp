@@ -50,6 +50,12 @@ Field<R> Text(const std::string& key, const std::string& def, std::string R::*m)
   return {key, def, [m](R& r, const std::string& t) { r.*m = t; }, [m](const R& r) { return r.*m; }};
 }
 
+// A value kept with its text: read once from the text, written as the text.
+template <typename R, typename V>
+Field<R> Parsed(const std::string& key, const std::string& def, V R::*m) {
+  return {key, def, [m](R& r, const std::string& t) { r.*m = V(t); }, [m](const R& r) { return (r.*m).Text(); }};
+}
+
 template <typename R>
 Field<R> WrittenOnly(Field<R> f) {
   f.read = nullptr;
@@ -67,9 +73,9 @@ const std::vector<Field<S>>& GeneralFields() {
   static const std::vector<Field<S>> fields = {
       Flag("RunFirst", "1", &S::RunFirst),
       Text("ServerName", "Tessivalサーバ", &S::ServerName),
-      Text("ReadCycle", "手動収集", &S::ReadCycle),
-      Text("Retry", "5", &S::Retry),
-      Text("Interval", "0", &S::Interval),
+      Parsed("ReadCycle", "手動収集", &S::ReadCycle),
+      Parsed("Retry", "5", &S::Retry),
+      Parsed("Interval", "0", &S::Interval),
       Text("BackupPath", "", &S::BackupPath),
       WrittenOnly(Flag("Warning", "0", &S::Warning)),
       Flag("LogCollection", "1", &S::LogCollection),

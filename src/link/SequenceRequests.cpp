@@ -1,9 +1,6 @@
 // The collection requests of the protocol sequence: read requests, clock
 // settings and the communication test build queues of jobs and hand them
 // to the job set; the answers and time-outs drive everything after that.
-#include <cmath>
-#include <cstdlib>
-
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "link/CollectionRequests.h"
@@ -20,21 +17,6 @@ constexpr int32_t kWriteTimeMode = kModeWriteTime;
 constexpr int32_t kComTestMode = kModeReadTime2;
 constexpr int32_t kJobFlag = 3;
 constexpr int64_t kClockMaxAge = 86400;
-constexpr const char* kManualCycle = "手動収集";
-
-int IntervalSetting() {
-  char* end = nullptr;
-  const long v = std::strtol(Setting.Interval.c_str(), &end, 10);
-  return end == Setting.Interval.c_str() ? 0 : static_cast<int>(v);
-}
-
-// Setting.Retry as a whole number, halves to even; 5 when it holds none.
-int32_t RetrySetting() {
-  char* end = nullptr;
-  const double v = std::strtod(Setting.Retry.c_str(), &end);
-  if (end == Setting.Retry.c_str()) return 5;
-  return static_cast<int32_t>(std::nearbyint(v));
-}
 
 const PluvetInfo* StationInfo(int32_t group, int32_t station) {
   if (group < 0 || group >= kGroupCount || station < 0 || station >= kPluvetCount) return nullptr;
@@ -62,7 +44,7 @@ std::shared_ptr<clsCore_Packet> clsCore_Sequence::MakeRequest(int32_t station, u
 // of the schedule does not run).
 void clsCore_Sequence::QueueClockSettingAhead(const std::shared_ptr<clsCore_Queue>& queue, int32_t station) {
   const PluvetInfo* info = StationInfo(GroupNo, station);
-  if (!info || Setting.ReadCycle != kManualCycle) return;
+  if (!info || !Setting.ReadCycle.IsManual()) return;
   if (NowLink() - static_cast<int64_t>(DateToUnixTime(info->LastWriteTimeDate)) <= kClockMaxAge) return;
   if (auto packet = MakeRequest(station, kWriteTimeCommand)) {
     queue->EnQueue("WRITE_TIME", packet, station, kJobFlag, 1, kFailedDropJob);
@@ -78,10 +60,10 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     jobGroup_.RemoveJob();
     EndFlight();
   }
-  const int interval = IntervalSetting();
+  const int interval = Setting.Interval.Code();
   const ReadKind kind = rule.kind == ReadRule::Kind::kLatest ? LatestReadKind() : ReadKindForInterval(interval);
   const int32_t now = NowLink();
-  const int32_t nRetry = events_.EndlessRetries() ? kRetryForever : RetrySetting();
+  const int32_t nRetry = events_.EndlessRetries() ? kRetryForever : Setting.Retry.Sends();
 
   auto queue = std::make_shared<clsCore_Queue>();
   const std::vector<int32_t> stations = oneStation ? std::vector<int32_t>{id} : GetCollectStations(GroupNo);

@@ -7,7 +7,6 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "server/ProgramModes.h"
-#include "server/ReadCycle.h"
 #include "store/EventLog.h"
 
 namespace orvane {
@@ -67,7 +66,7 @@ void Collector::StartServer() {
     c.GroupNo = i;
     MakeFolderTree(Setting.DataFolder);
     c.Path = AddBackslash(Setting.DataFolder);
-    if (auto seconds = ReadCycleSeconds(Setting.ReadCycle)) c.ReadCycle = *seconds;
+    if (auto seconds = Setting.ReadCycle.Seconds()) c.ReadCycle = *seconds;
     c.Port = g.ComPort;
     c.Ch = g.Channel;
     if (g.ComEnable) {
@@ -90,7 +89,7 @@ void Collector::RestartServer() {
 }
 
 void Collector::SetReadCycle() {
-  auto seconds = ReadCycleSeconds(Setting.ReadCycle);
+  auto seconds = Setting.ReadCycle.Seconds();
   if (!seconds) return;
   for (int i = 0; i < kGroupCount; ++i)
     if (GroupInUse(i)) cores_[i]->ReadCycle = *seconds;

@@ -88,7 +88,7 @@ void frmTop::CloseByCode() {
       server_->Form_Unload();
       return;
     }
-    if (Setting.ReadCycle == "手動収集") {
+    if (Setting.ReadCycle.IsManual()) {
       if (collector_) collector_->StopServer();
       server_->Form_Unload();
       return;
@@ -101,7 +101,7 @@ void frmTop::closeEvent(QCloseEvent* e) {
   // With an automatic cycle the collector keeps running behind its
   // notification icon; the window only hides. Without an icon to bring it
   // back, closing ends the program as with a manual cycle.
-  if (server_ && Setting.ServerAllowed && Setting.ReadCycle != "手動収集" && server_->TrayAvailable() &&
+  if (server_ && Setting.ServerAllowed && !Setting.ReadCycle.IsManual() && server_->TrayAvailable() &&
       server_->IconShown()) {
     hide();
     e->ignore();

@@ -9,7 +9,6 @@
 #include "platform/FakeTimers.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
-#include "server/ReadCycle.h"
 #include "server/qt/frmServer.h"
 
 using namespace orvane;
@@ -53,16 +52,6 @@ class FrmServerTest : public ::testing::Test {
   std::unique_ptr<Collector> collector;
   std::unique_ptr<frmServer> server;
 };
-
-TEST(ReadCycle, TextsAndSeconds) {
-  EXPECT_EQ(ReadCycleSeconds("手動収集"), 0);
-  EXPECT_EQ(ReadCycleSeconds("10分"), 600);
-  EXPECT_EQ(ReadCycleSeconds("20分"), 1200);
-  EXPECT_EQ(ReadCycleSeconds("30分"), 1800);
-  EXPECT_EQ(ReadCycleSeconds("1時間"), 3600);
-  EXPECT_EQ(ReadCycleSeconds("2時間"), 7200);
-  EXPECT_FALSE(ReadCycleSeconds("5分").has_value());
-}
 
 TEST_F(FrmServerTest, IconComesWithTheStartAndGoesWithTheStop) {
   EXPECT_FALSE(server->IconShown());
