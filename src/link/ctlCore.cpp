@@ -4,6 +4,7 @@
 
 #include "app/Helpers.h"
 #include "app/Settings.h"
+#include "link/CollectionSchedule.h"
 #include "link/LinkLogText.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
@@ -15,9 +16,6 @@ namespace {
 
 constexpr const char* kProgramVersion = "1.1.4";
 const std::string kDashes(30, '-');
-
-// How far a late tick of the schedule looks back for seconds it missed.
-constexpr int64_t kMaxCatchUpSeconds = 10;
 
 std::string TimeOfDayText(double localDate) {
   CivilDateTime t = SplitLocalDate(localDate);
@@ -232,37 +230,24 @@ int32_t ctlCore::GroupPosition() const {
 
 void ctlCore::OnEventTick() {
   // Work from the wall clock, not from the number of ticks: a tick that
-  // comes late (a long wait, a busy machine) still runs every second that
-  // passed since the last one, so no 30/33/36 mark is skipped.
-  const int64_t now = platform::CurrentClock().UtcSeconds();
-  int64_t from = lastScheduledSecond_ < 0 ? now : lastScheduledSecond_ + 1;
-  if (now - from >= kMaxCatchUpSeconds) from = now - kMaxCatchUpSeconds + 1;
-  for (int64_t s = from; s <= now; ++s) {
+  // comes late (a long wait, a busy machine) still runs the seconds that
+  // passed since the last one, so no 30/33/36 mark is skipped; after the
+  // clock was set back the schedule goes on from the new time.
+  const SecondsToRun run = SecondsSince(lastScheduledSecond_, platform::CurrentClock().UtcSeconds());
+  for (int64_t s = run.first; s <= run.last; ++s) {
     lastScheduledSecond_ = s;
     RunScheduleSecond(s);
   }
-  if (from > now) lastScheduledSecond_ = std::max(lastScheduledSecond_, now);
 }
 
-void ctlCore::RunScheduleSecond(int64_t u) {
-  const int32_t k = GroupPosition();
-  if (ReadCycle > 0 && !host_.ManualCollectionRuns()) {
-    const int64_t l = u - 60LL * TimeZoneBias;
-    int64_t r = (l - 10LL * k) % ReadCycle;
-    if (r < 0) r += ReadCycle;
-    if (r == 30) {
-      sequence_->ReadData();
-    } else if ((r == 33 || r == 36) && !sequence_->IsExistQueue()) {
-      sequence_->ReadData();
-    }
+void ctlCore::RunScheduleSecond(int64_t utc) {
+  const ScheduleMarks marks = ScheduleAt(utc - 60LL * TimeZoneBias, utc, ReadCycle, GroupPosition());
+  if (!host_.ManualCollectionRuns()) {
+    if (marks.read || (marks.readIfIdle && !sequence_->IsExistQueue())) sequence_->ReadData();
   }
-  if (ReadCycle > 0) {
-    int64_t m = u % 3600;
-    if (m < 0) m += 3600;
-    if (m == 300 + 10LL * k && GroupNo >= 0 && GroupNo < kGroupCount && Setting.Groups[GroupNo + 1].Enable)
-      sequence_->WriteTimeAll();
-  }
-  DeleteOldLogsOnTick();
+  if (marks.clockSetting && GroupNo >= 0 && GroupNo < kGroupCount && Setting.Groups[GroupNo + 1].Enable)
+    sequence_->WriteTimeAll();
+  if (marks.logCleanup) DeleteOldLogsOnTick();
 }
 
 // ---- requests ---------------------------------------------------------------

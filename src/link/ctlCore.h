@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "link/CoreHost.h"
@@ -121,7 +122,7 @@ class ctlCore final : public SequenceEvents {
   std::string lastLossTime_;
   std::array<bool, 9> portOpened_{};
   std::array<bool, 9> modemReady_{};
-  int64_t lastScheduledSecond_ = -1;
+  std::optional<int64_t> lastScheduledSecond_;  // UTC second the schedule ran last
 };
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeSerialPort.h"
+#include "SequenceFixture.h"
 #include "TestSupport.h"
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
@@ -268,5 +269,74 @@ TEST_F(CtlCoreScheduleTest, TimeOutEmptiesTheBufferAndResends) {
   EXPECT_TRUE(core->RecvBuffer().empty());
   EXPECT_EQ(sent.size(), 2u);
 }
+
+}  // namespace
+
+namespace {
+
+// The schedule after the PC clock was set: a station answers every request
+// at once, and the test notes the local second of each read. With hourly
+// records and nothing stored, a read is one request of the last six hours.
+struct StepCase {
+  const char* what;
+  int64_t stepSeconds;
+  std::vector<int> reads;  // local seconds of the day, within 2 s
+};
+
+class ScheduleAfterAClockStep : public CtlCoreScheduleTest, public ::testing::WithParamInterface<StepCase> {
+ protected:
+  void AnswerEveryRequest() {
+    ports.state->onWrite = [this](const std::string& w) {
+      if (w.size() < 4 || w[0] != 0x10 || w[1] != 0x02) return;
+      const FrameScan scan = ScanForFrame(ByteArray(w.begin(), w.end()));
+      clsCore_Packet request;
+      request.ByteArrayToPacket(scan.payload);
+      if (request.CommandResponse() == 0x2C)
+        reads.push_back(static_cast<int>((clock->UtcSeconds() + 9 * 3600) % 86400));
+      const ByteArray answer = seqtest::OnTheLine(seqtest::AnswerTo(request, 0xF1, {}));
+      ports.state->Feed(std::string(answer.begin(), answer.end()));
+    };
+  }
+  std::vector<int> reads;
+};
+
+TEST_P(ScheduleAfterAClockStep, ReadsGoOnFromTheNewTime) {
+  const StepCase& c = GetParam();
+  Setting.SystemID = seqtest::kSystemId;
+  Setting.Interval = "2";
+  AddStation(1, 1);
+  Setting.Groups[1].Pluvets[1].LastWriteTimeDate = test::LocalDate(2006, 7, 20, 9, 0);
+  AnswerEveryRequest();
+  core->ReadCycle = 600;
+  core->StartServer(true);
+  timers.Advance(91 * 1000);  // past 10:00:30
+  clock->SetUtcMilliseconds(clock->UtcMilliseconds() + c.stepSeconds * 1000);
+  timers.Advance(21 * 60 * 1000);
+  std::string seen;
+  for (int r : reads) seen += std::to_string(r / 3600) + ":" + std::to_string(r / 60 % 60) + ":" + std::to_string(r % 60) + " ";
+  ASSERT_EQ(reads.size(), c.reads.size()) << c.what << ": " << seen;
+  for (size_t i = 0; i < reads.size(); ++i) EXPECT_NEAR(reads[i], c.reads[i], 1) << c.what << " read " << i;
+}
+
+constexpr int At(int h, int m, int s) { return h * 3600 + m * 60 + s; }
+
+// Each cycle reads at :30 and, with nothing stored, tries again at :33 and
+// :36. Set back an hour, the group reads on the new time at once (it used
+// to wait an hour for the clock to pass the last second it had handled);
+// set ahead, the tick after the step still runs the :30 mark it skipped.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ScheduleAfterAClockStep,
+    ::testing::Values(StepCase{"an hour back",
+                               -3600,
+                               {At(10, 0, 30), At(9, 0, 33), At(9, 0, 36), At(9, 10, 30), At(9, 10, 33),
+                                At(9, 10, 36), At(9, 20, 30), At(9, 20, 33), At(9, 20, 36)}},
+                      StepCase{"a second back",
+                               -1,
+                               {At(10, 0, 30), At(10, 0, 33), At(10, 0, 36), At(10, 10, 30), At(10, 10, 33),
+                                At(10, 10, 36), At(10, 20, 30), At(10, 20, 33), At(10, 20, 36)}},
+                      StepCase{"an hour ahead",
+                               3600,
+                               {At(10, 0, 30), At(11, 0, 31), At(11, 0, 33), At(11, 0, 36), At(11, 10, 30),
+                                At(11, 10, 33), At(11, 10, 36), At(11, 20, 30), At(11, 20, 33), At(11, 20, 36)}}));
 
 }  // namespace
