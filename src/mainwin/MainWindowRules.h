@@ -1,14 +1,15 @@
 #pragma once
 // Small rules of the main window: the status bar's interval and cycle
 // texts, the context menu's step items, and what closing the window does.
+#include <cstdint>
 #include <string>
 #include <utility>
 
 namespace orvane {
 
-// "観測間隔 [10分]" for the interval setting "0", "[30分]" for "1", "[60分]"
-// for any other number; text that is no number counts as 0.
-std::string IntervalPanelText(const std::string& interval);
+// "観測間隔 [10分]" for the interval code 0, "[30分]" for 1, "[60分]" for
+// any other.
+std::string IntervalPanelText(int32_t intervalCode);
 // "収集周期 [" + the collection cycle + "]".
 std::string CyclePanelText(const std::string& readCycle);
 
@@ -26,6 +27,6 @@ enum class CloseAction {
 // Closing by the user (close box, "終了(&X)") or by code (the notification
 // icon's exit). Hiding needs an automatic cycle and an icon that can bring
 // the window back.
-CloseAction DecideClose(bool byUser, bool serverAllowed, const std::string& readCycle, bool iconShown);
+CloseAction DecideClose(bool byUser, bool serverAllowed, bool manualCycle, bool iconShown);
 
 }  // namespace orvane

@@ -222,6 +222,15 @@ void ViewController::ViewDateChanged() {
 
 void ViewController::BaseTimeChanged() { RefreshView(); }
 
+void ViewController::ShowThreeSites() {
+  if (building_) {
+    refreshPending_ = true;
+    return;
+  }
+  Guarded([&] { builders_.BuildThreeSites(); });
+  RunPending();
+}
+
 void ViewController::ReportTabChanged(Report report, int tab) {
   ViewPageCode = ReportPageOf(report).firstCode + tab;
 }

@@ -50,6 +50,8 @@ class ViewController {
   // DTPicker1_Change and DTPicker2_Change.
   void ViewDateChanged();
   void BaseTimeChanged();
+  // Show3tenData: the comparison of the sites chosen in its panel.
+  void ShowThreeSites();
   // A report's or the 24-hour forecast's tab was chosen.
   void ReportTabChanged(Report report, int tab);
   void DayForecastTabChanged(int tab);

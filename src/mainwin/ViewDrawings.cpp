@@ -1,6 +1,7 @@
 #include "mainwin/ViewDrawings.h"
 
 #include "charts/ReportGraphs.h"
+#include "forecast/ForecastViewState.h"
 
 namespace orvane {
 
@@ -12,11 +13,25 @@ const typename Map::mapped_type* Find(const Map& table, std::string_view name) {
   return it == table.end() ? nullptr : &it->second;
 }
 
+// A forecast view returning its result texts in label order.
+template <size_t N>
+ForecastDrawer Forecast(std::array<std::string, N> (*show)(platform::DrawSurface&, double, int, int)) {
+  return [show](platform::DrawSurface& box, double dateTime, int groupNo, int pluvetNo) {
+    const std::array<std::string, N> texts = show(box, dateTime, groupNo, pluvetNo);
+    return std::vector<std::string>(texts.begin(), texts.end());
+  };
+}
+
 DrawingTable MakeProgramDrawings() {
   DrawingTable t;
   t.reportBox = [](Report report, int box, platform::DrawSurface& surface, double viewDate) {
     DrawReportBox(static_cast<ReportFamily>(report), box, surface, viewDate);
   };
+  t.forecasts["ShowTemp24HourEst"] = Forecast(ShowTemp24HourEst);
+  t.forecasts["ShowSolar24HourEst"] = Forecast(ShowSolar24HourEst);
+  t.forecasts["ShowHumidity24HourEst"] = Forecast(ShowHumidity24HourEst);
+  t.forecasts["ShowWind24HourEst"] = Forecast(ShowWind24HourEst);
+  t.forecasts["Show12MonthEst"] = Forecast(Show12MonthEst);
   return t;
 }
 

@@ -7,12 +7,12 @@ namespace {
 
 TEST(MainWindowRules, StatusPanelTexts) {
   struct Case {
-    const char* interval;
+    int code;
     const char* text;
   };
-  for (const Case& c : {Case{"0", "観測間隔 [10分]"}, Case{"1", "観測間隔 [30分]"}, Case{"2", "観測間隔 [60分]"},
-                        Case{"", "観測間隔 [10分]"}, Case{"x", "観測間隔 [10分]"}, Case{"7", "観測間隔 [60分]"}}) {
-    EXPECT_EQ(IntervalPanelText(c.interval), c.text) << c.interval;
+  for (const Case& c : {Case{0, "観測間隔 [10分]"}, Case{1, "観測間隔 [30分]"}, Case{2, "観測間隔 [60分]"},
+                        Case{7, "観測間隔 [60分]"}}) {
+    EXPECT_EQ(IntervalPanelText(c.code), c.text) << c.code;
   }
   EXPECT_EQ(CyclePanelText("10分"), "収集周期 [10分]");
   EXPECT_EQ(CyclePanelText("手動収集"), "収集周期 [手動収集]");
@@ -26,22 +26,21 @@ TEST(MainWindowRules, CloseByCycle) {
   struct Case {
     bool byUser;
     bool serverAllowed;
-    const char* cycle;
+    bool manual;
     bool icon;
     CloseAction action;
   };
   const Case cases[] = {
-      {true, true, "10分", true, CloseAction::Hide},
-      {true, true, "2時間", true, CloseAction::Hide},
-      {true, true, "10分", false, CloseAction::EndProgram},  // nothing could bring it back
-      {true, true, "手動収集", true, CloseAction::StopServerAndUnload},
-      {false, true, "手動収集", true, CloseAction::StopServerAndUnload},
-      {false, true, "10分", true, CloseAction::EndProgram},
-      {true, false, "10分", true, CloseAction::UnloadServer},
+      {true, true, false, true, CloseAction::Hide},
+      {true, true, false, false, CloseAction::EndProgram},  // nothing could bring it back
+      {true, true, true, true, CloseAction::StopServerAndUnload},
+      {false, true, true, true, CloseAction::StopServerAndUnload},
+      {false, true, false, true, CloseAction::EndProgram},
+      {true, false, false, true, CloseAction::UnloadServer},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DecideClose(c.byUser, c.serverAllowed, c.cycle, c.icon), c.action)
-        << c.byUser << c.serverAllowed << c.cycle << c.icon;
+    EXPECT_EQ(DecideClose(c.byUser, c.serverAllowed, c.manual, c.icon), c.action)
+        << c.byUser << c.serverAllowed << c.manual << c.icon;
   }
 }
 

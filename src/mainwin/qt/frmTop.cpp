@@ -2,45 +2,58 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTimeEdit>
 
+#include "app/ListPositions.h"
 #include "app/Settings.h"
 #include "app/qt/VersionText.h"
-#include "app/qt/frmAbout.h"
-#include "app/qt/frmDataFolder.h"
+#include "mainwin/FollowRecord.h"
+#include "mainwin/MainWindowRules.h"
+#include "mainwin/StationPanel.h"
 #include "mainwin/ViewState.h"
+#include "mainwin/qt/ForecastContainers.h"
+#include "mainwin/qt/ReportPage.h"
+#include "mainwin/qt/ThreeSiteContainer.h"
+#include "mainwin/qt/PickerDates.h"
+#include "platform/Clock.h"
 #include "server/Collector.h"
 #include "server/qt/frmServer.h"
 #include "store/EventLog.h"
+#include "viewdata/ObservationArrays.h"
 
 namespace orvane {
 
-frmTop::frmTop(Collector* collector) : collector_(collector) {
+namespace {
+constexpr int kRebuildDelayMs = 120;  // a drag-resize rebuilds once it pauses this long
+}  // namespace
+
+frmTop::frmTop(Collector* collector, ViewBuilders* builders) : collector_(collector) {
   setObjectName("frmTop");
   setWindowTitle(QString::fromUtf8(kProductTitle));
-  resize(1024, 720);
-  staBar = new QLabel(this);
-  statusBar()->addWidget(staBar, 1);
+  CreateToolbar();
+  CreateStationPanel();
+  CreateViewArea();
+  CreateStatusBar();
+  CreateMenus();
+  CreateContextMenu();
 
-  QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-  file->addAction(QString::fromUtf8("データ格納フォルダ(&D)..."), this, [this] { OpenDataFolder(); });
-  file->addSeparator();
-  file->addAction(QString::fromUtf8("終了(&X)"), this, [this] { close(); });
-  QMenu* help = menuBar()->addMenu(QString::fromUtf8("ヘルプ(&H)"));
-  help->addAction(QString::fromUtf8("目次(&C)"), this, [this] {
-    if (onHelp) onHelp(0);
-  });
-  help->addSeparator();
-  help->addAction(QString::fromUtf8("バージョン情報(&A)"), this, [this] { OpenAbout(); });
+  builders_ = std::make_unique<MainViewBuilders>(
+      static_cast<ViewTarget&>(*this), [this] { return threeSites_->Sites(); }, [this] { return ViewDate(); });
+  controller_ = std::make_unique<ViewController>(static_cast<ViewWindow&>(*this), builders ? *builders : *builders_);
 
+  rebuild_.setSingleShot(true);
+  rebuild_.setInterval(kRebuildDelayMs);
+  connect(&rebuild_, &QTimer::timeout, this, [this] { controller_->RefreshView(); });
   Timer1.setInterval(10000);
-  QObject::connect(&Timer1, &QTimer::timeout, this, [this] { RefreshView(); });
+  connect(&Timer1, &QTimer::timeout, this, [this] { controller_->TimerTick(); });
   Timer1.start();
 
-  // Form_Load: old log files go once when the window loads.
-  LogRetentionDays = 90;
-  DeleteOldLogs();
+  LoadWindow();
   if (collector_) collector_->AddListener(this);
 }
 
@@ -48,61 +61,176 @@ frmTop::~frmTop() {
   if (collector_) collector_->RemoveListener(this);
 }
 
+// Form_Load: what the window sets up before it is first shown. It builds no
+// view: the first layout does.
+void frmTop::LoadWindow() {
+  LogRetentionDays = 90;
+  DeleteOldLogs();
+  ViewDataFolder = Setting.DataFolder;
+  if (ViewPageCode == 0) ViewPageCode = 1;
+  setWindowState(windowState() | Qt::WindowMaximized);
+  const double now = platform::NowLocalDate();
+  {
+    const QSignalBlocker blockDate(DTPicker1);
+    DTPicker1->setDate(DateOfSerial(now));
+  }
+  {
+    const QSignalBlocker blockHour(dayForecast_->HourPicker());
+    dayForecast_->HourPicker()->setTime(QTime(HourOfSerial(now), 0));
+  }
+  ReloadTop();
+  staBar[1]->setText(QString::fromStdString(IntervalPanelText(Setting.Interval.Code())));
+  staBar[2]->setText(QString::fromStdString(CyclePanelText(Setting.ReadCycle.Text())));
+  SetToolbarButtonPressed(1, true);
+}
+
+void frmTop::ReloadTop() {
+  const std::vector<std::string> names = GroupNamesInUse();
+  {
+    const QSignalBlocker block(cboGroupName);
+    cboGroupName->clear();
+    for (const std::string& n : names) cboGroupName->addItem(QString::fromStdString(n));
+    if (!names.empty()) cboGroupName->setCurrentIndex(0);
+  }
+  if (!names.empty()) cboGroupName_Click();
+  threeSites_->ReloadGroups();
+}
+
+// ---- station panel ----
+
+void frmTop::cboGroupName_Click() {
+  const int g = GroupNoFromListIndex(cboGroupName->currentIndex() + 1);
+  const StationChoices stations = StationsInUse(g);
+  {
+    const QSignalBlocker block(cboPluvetName);
+    cboPluvetName->clear();
+    for (const std::string& n : stations.names) cboPluvetName->addItem(QString::fromStdString(n));
+    if (!stations.names.empty()) cboPluvetName->setCurrentIndex(0);
+  }
+  // The first station is chosen with the group: one rebuild for both.
+  ShowStation(g, stations.first);
+  RefreshView();
+}
+
+void frmTop::cboPluvetName_Click() {
+  const int g = GroupNoFromListIndex(cboGroupName->currentIndex() + 1);
+  ShowStation(g, PluvetNoFromListIndex(g, cboPluvetName->currentIndex() + 1));
+  RefreshView();
+}
+
+void frmTop::ShowStation(int groupNo, int pluvetNo) {
+  lblGroupID->setText(QString::fromStdString(IdText(groupNo)));
+  lblPluvetID->setText(QString::fromStdString(IdText(pluvetNo)));
+  if (groupNo != 0 && pluvetNo != 0) {
+    const PositionTexts p = StationPositionTexts(Setting.Groups[groupNo].Pluvets[pluvetNo]);
+    lblLatDeg->setText(QString::fromStdString(p.latDeg));
+    lblLatSec->setText(QString::fromStdString(p.latMin));  // the minutes' place
+    lblLatMin->setText(QString::fromStdString(p.latSec));  // the seconds' place
+    lblLongDeg->setText(QString::fromStdString(p.lonDeg));
+    lblLongSec->setText(QString::fromStdString(p.lonMin));
+    lblLongMin->setText(QString::fromStdString(p.lonSec));
+    RSR();
+  } else {
+    for (QLabel* l : {lblLatDeg, lblLatSec, lblLatMin, lblLongDeg, lblLongSec, lblLongMin, lblSunrise, lblSunset}) {
+      l->setText("--");
+    }
+  }
+}
+
+void frmTop::RSR() {
+  const int s = IdNumber(PluvetIdText());
+  if (s == 0) return;
+  const int g = IdNumber(GroupIdText());
+  if (g < 1 || g > kGroupCount || s > kPluvetCount) return;
+  const SunTexts sun = StationSunTexts(Setting.Groups[g].Pluvets[s], ViewDate());
+  lblSunrise->setText(QString::fromStdString(sun.sunrise));
+  lblSunset->setText(QString::fromStdString(sun.sunset));
+}
+
+void frmTop::SelectStationByName(const std::string& groupName, const std::string& pluvetName) {
+  const int gi = cboGroupName->findText(QString::fromStdString(groupName));
+  if (gi < 0) return;
+  if (gi != cboGroupName->currentIndex()) {
+    const QSignalBlocker block(cboGroupName);
+    cboGroupName->setCurrentIndex(gi);
+  }
+  const int g = GroupNoFromListIndex(gi + 1);
+  const StationChoices stations = StationsInUse(g);
+  {
+    const QSignalBlocker block(cboPluvetName);
+    cboPluvetName->clear();
+    for (const std::string& n : stations.names) cboPluvetName->addItem(QString::fromStdString(n));
+    const int si = cboPluvetName->findText(QString::fromStdString(pluvetName));
+    cboPluvetName->setCurrentIndex(si >= 0 ? si : 0);
+  }
+  ShowStation(g, PluvetNoFromListIndex(g, cboPluvetName->currentIndex() + 1));
+}
+
+// ---- collector ----
+
 void frmTop::StatusText(const std::string& text, StatusKind) { SetStatusText(text); }
 
 void frmTop::CollectingChanged(bool collecting) { SetRefreshInterval(collecting ? 5000 : 10000); }
+
+void frmTop::RecordStored(int32_t groupIndex, int32_t stationIndex, double date) {
+  if (!AutoScroll() || groupIndex < 0 || groupIndex >= kGroupCount || stationIndex < 0 ||
+      stationIndex >= kPluvetCount) {
+    return;
+  }
+  const GroupInfo& group = Setting.Groups[groupIndex + 1];
+  ShownPlace shown{cboGroupName->currentText().toStdString(), cboPluvetName->currentText().toStdString(), ViewDate(),
+                   Page(Report::Detail)->Grid()->model()->rowCount()};
+  const FollowSteps steps = FollowNewestRecord(shown, group.Name, group.Pluvets[stationIndex + 1].Name, date);
+  if (steps.selectStation) SelectStationByName(steps.groupName, steps.pluvetName);
+  if (steps.changeDate) {
+    SetViewDate(steps.date);
+    RSR();
+  }
+  if (steps.selectStation || steps.changeDate) RefreshView();
+  ReportGrid* grid = Page(Report::Detail)->Grid();
+  if (steps.topRow >= 0 && steps.topRow < grid->model()->rowCount()) {
+    grid->scrollTo(grid->model()->index(steps.topRow, 0), QAbstractItemView::PositionAtTop);
+  }
+}
 
 void frmTop::SetRefreshInterval(int32_t ms) {
   if (Timer1.interval() != ms) Timer1.start(ms);
 }
 
-void frmTop::SetStatusText(const std::string& text) { staBar->setText(QString::fromStdString(text)); }
+void frmTop::SetStatusText(const std::string& text) { staBar[0]->setText(QString::fromStdString(text)); }
+
+QString frmTop::StatusText() const { return staBar[0]->text(); }
 
 void frmTop::RefreshView() {
-  // The views come with the report screens; until then nothing to rebuild.
+  // Until the first layout the boxes have no size; that layout builds the view.
+  if (!plan_) return;
+  controller_->RefreshView();
 }
 
-void frmTop::OpenDataFolder() {
-  if (server_) server_->frmFlg = true;
-  frmDataFolder dlg(this);
-  dlg.onFolderChanged = [this](const std::string& folder) {
-    ViewDataFolder = folder;
-    if (collector_) collector_->ResetDataFolder();
-    RefreshView();
-  };
-  dlg.onHelp = onHelp;
-  dlg.exec();
-  if (server_) server_->frmFlg = false;
-}
+void frmTop::Show3tenData() { controller_->ShowThreeSites(); }
 
-void frmTop::OpenAbout() {
-  if (server_) server_->frmFlg = true;
-  frmAbout dlg(this);
-  dlg.exec();
-  if (server_) server_->frmFlg = false;
-}
+void frmTop::mnuViewSub_Click(int index) { controller_->SwitchView(index); }
+
+// ---- close ----
 
 void frmTop::CloseByCode() {
-  if (server_) {
-    if (!Setting.ServerAllowed) {
-      server_->Form_Unload();
-      return;
-    }
-    if (Setting.ReadCycle.IsManual()) {
+  switch (DecideClose(false, Setting.ServerAllowed != 0, Setting.ReadCycle.IsManual(), false)) {
+    case CloseAction::UnloadServer:
+      if (server_) return server_->Form_Unload();
+      break;
+    case CloseAction::StopServerAndUnload:
       if (collector_) collector_->StopServer();
-      server_->Form_Unload();
-      return;
-    }
+      if (server_) return server_->Form_Unload();
+      break;
+    default:
+      break;
   }
   QApplication::quit();
 }
 
 void frmTop::closeEvent(QCloseEvent* e) {
-  // With an automatic cycle the collector keeps running behind its
-  // notification icon; the window only hides. Without an icon to bring it
-  // back, closing ends the program as with a manual cycle.
-  if (server_ && Setting.ServerAllowed && !Setting.ReadCycle.IsManual() && server_->TrayAvailable() &&
-      server_->IconShown()) {
+  const bool iconShown = server_ && server_->TrayAvailable() && server_->IconShown();
+  if (DecideClose(true, Setting.ServerAllowed != 0, Setting.ReadCycle.IsManual(), iconShown) == CloseAction::Hide) {
     hide();
     e->ignore();
     return;

@@ -1,55 +1,195 @@
 #pragma once
-// The main window ("Tessival 「オルヴェイン」"): menus, status bar and the
-// refresh timer of the current view. It exists in every mode, hidden in the
-// collector modes, where it still keeps the collector's status texts.
-#include <QLabel>
+// The main window ("Tessival 「オルヴェイン」"): toolbar with the date picker
+// and the previous and next buttons, the station panel, the view area with
+// one container per kind of view, the status bar, the menus and the
+// context menu. It exists in every mode, hidden in the collector modes,
+// where it still keeps the collector's status texts.
+//
+// The view logic lives in a ViewController that this window serves as its
+// ViewWindow, and the view builders fill it as their ViewTarget.
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "mainwin/MainLayout.h"
+#include "mainwin/MainViewBuilders.h"
+#include "mainwin/ViewController.h"
+#include "mainwin/ViewTarget.h"
+#include "mainwin/ViewWindow.h"
 #include "server/CollectorListener.h"
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolBar;
 
 namespace orvane {
 
 class Collector;
 class frmServer;
+class ReportPage;
+class ThreeSiteContainer;
+class DayForecastContainer;
+class MonthForecastContainer;
+class ReportGrid;
+class TabControl;
 
-class frmTop final : public QMainWindow, public CollectorListener {
+class frmTop final : public QMainWindow, public CollectorListener, private ViewWindow, private ViewTarget {
  public:
-  // Listens to `collector` (may be null) for as long as it lives.
-  explicit frmTop(Collector* collector = nullptr);
+  // Listens to `collector` (may be null) for as long as it lives. The views
+  // are built by the program's builders unless `builders` stands in.
+  explicit frmTop(Collector* collector = nullptr, ViewBuilders* builders = nullptr);
   ~frmTop() override;
   void SetServer(frmServer* server) { server_ = server; }
 
-  // CollectorListener: the status bar shows every status text; while a
-  // collection runs the view is refreshed every 5 s, else every 10 s.
+  // ---- public members ----
+  // Builds the three-site comparison of the sites chosen in its panel.
+  void Show3tenData();
+  // Refills the group lists from the groups in use and chooses the first.
+  void ReloadTop();
+  // Sunrise and sunset of the chosen station on the view date.
+  void RSR();
+  // The view menu (and its context-menu copy): 1-4 the reports, 6 the
+  // three sites, 8 and 9 the forecasts.
+  void mnuViewSub_Click(int index);
+
+  // ---- collector ----
   void StatusText(const std::string& text, StatusKind kind) override;
   void CollectingChanged(bool collecting) override;
+  void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
 
   void SetRefreshInterval(int32_t ms);
   int32_t RefreshInterval() const { return Timer1.interval(); }
   void SetStatusText(const std::string& text);
+  QString StatusText() const;
+  // Rebuilds the current view (after a change of units, sensors or folder).
   void RefreshView();
-
-  QString StatusText() const { return staBar->text(); }
-
-  // Close by code (from the server's exit): stops the server when the
-  // cycle is manual, then ends the program.
+  // Close by code (from the notification icon's exit).
   void CloseByCode();
 
+  // ---- what tests and the other windows reach ----
   QTimer Timer1;
-  // Opens the help file at a topic.
-  std::function<void(int)> onHelp;
+  std::function<void(int)> onHelp;  // opens the help file at a topic
+  // The communication test window is open: the context menu stays shut.
+  std::function<bool()> comTestLoaded;
+  ViewController& Views() { return *controller_; }
+  QDateEdit* ViewDatePicker() const { return DTPicker1; }
+  QComboBox* GroupList() const { return cboGroupName; }
+  QComboBox* StationList() const { return cboPluvetName; }
+  QLabel* PanelLabel(const char* name) const;
+  QPushButton* PrevButton() const { return Command8; }
+  QPushButton* NextButton() const { return Command9; }
+  QToolBar* Toolbar() const { return Toolbar1; }
+  QAction* ToolbarButton(int index) const;
+  ReportPage* Page(Report report) const { return reports_[static_cast<size_t>(report)]; }
+  ThreeSiteContainer* ThreeSites() const { return threeSites_; }
+  DayForecastContainer* DayForecast() const { return dayForecast_; }
+  MonthForecastContainer* MonthForecast() const { return monthForecast_; }
+  QWidget* Container(ViewContainer c) const;
+  QMenu* ContextMenu() const { return mnuPopup; }
+  // Opens the context menu's steps as a right click would (nullptr when it
+  // stays shut); the menu is not shown.
+  QMenu* PrepareContextMenu();
+  QLabel* StatusPanel(int panel) const;
+  bool AutoScroll() const;
+  // A rebuild after a resize waits until the size settles; this runs it now.
+  bool RebuildPending() const { return rebuild_.isActive(); }
+  void RebuildNow();
+  // The inner area the layout planned for last (twips), when laid out.
+  std::optional<MainLayoutPlan> LastPlan() const { return plan_; }
+  // Lays out for the window's present size, as a resize does.
+  void Form_Resize();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // Construction (frmTopControls.cpp, frmTopMenus.cpp).
+  void CreateToolbar();
+  void CreateStationPanel();
+  void CreateViewArea();
+  void CreateStatusBar();
+  void CreateMenus();
+  void CreateContextMenu();
+  void ShowContextMenu(const QPoint& globalPos);
+  void StopCollection();
+  void SetAutoScroll(bool on);
   void OpenDataFolder();
   void OpenAbout();
+  void LoadWindow();
+
+  // Station panel (frmTop.cpp).
+  void cboGroupName_Click();
+  void cboPluvetName_Click();
+  void ShowStation(int groupNo, int pluvetNo);
+  void SelectStationByName(const std::string& groupName, const std::string& pluvetName);
+
+  // ViewWindow (frmTopView.cpp).
+  double ViewDate() const override;
+  bool SetViewDate(double date) override;
+  double BaseTime() const override;
+  std::string GroupIdText() const override;
+  std::string PluvetIdText() const override;
+  std::string PrevCaption() const override;
+  std::string NextCaption() const override;
+  void SetStepCaptions(const std::string& prev, const std::string& next) override;
+  int SelectedTab(TabControlId tabs) const override;
+  void SetContainerVisible(ViewContainer container, bool visible) override;
+  void SetStationSelectionEnabled(bool enabled) override;
+  void SetToolbarButtonPressed(int index, bool pressed) override;
+  void ResetGraphPages(ViewKind view) override;
+  void ShowSunTimes() override { RSR(); }
+  void Beep() override;
+  void OpenManualCollection() override;
+  // ViewTarget (frmTopView.cpp).
+  void ShowReportTable(Report report, const ReportTable& table) override;
+  void ShowThreeSiteTable(int index, const ReportTable& table) override;
+  platform::DrawSurface& GraphBox(BoxSet set, int index) override;
+  void SetTabEnabled(TabControlId tabs, int tab, bool enabled) override;
+  void SetTabCaption(TabControlId tabs, int tab, const std::string& caption) override;
+  void SetResultTexts(int frame, const std::vector<std::string>& texts) override;
+  TabControl* Tabs(TabControlId tabs) const;
+  void ApplyLayout(const MainLayoutPlan& plan);
+
   Collector* collector_;
   frmServer* server_ = nullptr;
-  QLabel* staBar;
+  std::unique_ptr<MainViewBuilders> builders_;
+  std::unique_ptr<ViewController> controller_;
+  std::optional<MainLayoutPlan> plan_;
+  QTimer rebuild_;  // the rebuild after a resize, once the size settles
+
+  // Controls.
+  QWidget* central_ = nullptr;
+  QToolBar* Toolbar1 = nullptr;
+  std::array<QAction*, 12> buttons_{};  // by index 1..11
+  QDateEdit* DTPicker1 = nullptr;
+  QPushButton* Command8 = nullptr;
+  QPushButton* Command9 = nullptr;
+  QComboBox* cboGroupName = nullptr;
+  QComboBox* cboPluvetName = nullptr;
+  QLabel *lblGroupID = nullptr, *lblPluvetID = nullptr;
+  QLabel *lblLatDeg = nullptr, *lblLatMin = nullptr, *lblLatSec = nullptr;
+  QLabel *lblLongDeg = nullptr, *lblLongMin = nullptr, *lblLongSec = nullptr;
+  QLabel *lblSunrise = nullptr, *lblSunset = nullptr;
+  QWidget* Picture2 = nullptr;
+  std::array<ReportPage*, kReportCount> reports_{};
+  ThreeSiteContainer* threeSites_ = nullptr;
+  DayForecastContainer* dayForecast_ = nullptr;
+  MonthForecastContainer* monthForecast_ = nullptr;
+  std::array<QLabel*, 3> staBar{};
+  QMenu* mnuView = nullptr;
+  QMenu* mnuPopup = nullptr;
+  QAction* autoScrollItem_ = nullptr;       // mnuCommSub(5)
+  QAction* popupAutoScrollItem_ = nullptr;  // mnuPopupSub(8)
+  QAction* popupPrev_ = nullptr;
+  QAction* popupNext_ = nullptr;
 };
 
 }  // namespace orvane

@@ -1,0 +1,183 @@
+// The main window's menu bar and context menu. Commands whose windows are
+// not part of the program yet stay in the menus, disabled.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/Settings.h"
+#include "app/qt/frmAbout.h"
+#include "app/qt/frmDataFolder.h"
+#include "mainwin/MainWindowRules.h"
+#include "mainwin/ViewState.h"
+#include "mainwin/qt/frmTop.h"
+#include "platform/FileSystem.h"
+#include "platform/qt/ProgramStart.h"
+#include "server/Collector.h"
+#include "server/qt/frmServer.h"
+#include "viewdata/ObservationArrays.h"
+
+namespace orvane {
+
+namespace {
+
+const char* const kViewItems[] = {"詳細日報(&S)", "日報(&D)", "月報(&M)", "年報(&Y)", "-",
+                                  "3地点比較(&C)", "-", "24時間先予測(&E)", "12ヶ月先予測(&F)"};
+
+QAction* Item(QMenu* menu, const char* caption, bool enabled = false) {
+  QAction* a = menu->addAction(QString::fromUtf8(caption));
+  a->setEnabled(enabled);
+  return a;
+}
+
+// The view menu's nine items (5 and 7 separators), each switching the view.
+void AddViewItems(QMenu* menu, const std::function<void(int)>& choose) {
+  for (int i = 1; i <= 9; ++i) {
+    const char* caption = kViewItems[i - 1];
+    if (caption[0] == '-') {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    QObject::connect(a, &QAction::triggered, menu, [choose, i] { choose(i); });
+  }
+}
+
+}  // namespace
+
+void frmTop::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(QString::fromUtf8("ﾌｧｲﾙ(&F)"));
+  connect(Item(file, "データ格納フォルダ(&D)...", true), &QAction::triggered, this, [this] { OpenDataFolder(); });
+  Item(file, "バックアップ(&B)...");
+  file->addSeparator();
+  Item(file, "印刷(&P)...");
+  file->addSeparator();
+  connect(Item(file, "終了(&X)", true), &QAction::triggered, this, [this] { close(); });
+
+  mnuView = menuBar()->addMenu(QString::fromUtf8("観測データ(&D)"));
+  AddViewItems(mnuView, [this](int i) { mnuViewSub_Click(i); });
+
+  QMenu* comm = menuBar()->addMenu(QString::fromUtf8("通信(&C)"));
+  Item(comm, "通信ログ(&L)");
+  comm->addSeparator();
+  Item(comm, "手動収集(&H)...");
+  connect(Item(comm, "収集停止(&A)", true), &QAction::triggered, this, [this] { StopCollection(); });
+  autoScrollItem_ = Item(comm, "自動スクロール(&R)", true);
+  autoScrollItem_->setCheckable(true);
+  autoScrollItem_->setChecked(true);
+  connect(autoScrollItem_, &QAction::triggered, this, [this](bool on) { SetAutoScroll(on); });
+  comm->addSeparator();
+  Item(comm, "有線収集(&C)...");
+  comm->addSeparator();
+  QMenu* maintenance = comm->addMenu(QString::fromUtf8("保守(&M)"));
+  Item(maintenance, "導通試験(&T)...");
+  maintenance->addSeparator();
+  Item(maintenance, "ID書き込み(&W)...");
+
+  QMenu* option = menuBar()->addMenu(QString::fromUtf8("設定(&S)"));
+  Item(option, "プルベット接続ウィザード(&C)...");
+  Item(option, "環境設定ウィザード(&W)...");
+  option->addSeparator();
+  QMenu* setting = option->addMenu(QString::fromUtf8("接続設定(&S)"));
+  for (const char* c : {"グループ情報設定(&G)...", "プルベット情報設定(&B)...", "標準通信ルート設定(&R)..."}) {
+    Item(setting, c);
+  }
+  QMenu* environment = option->addMenu(QString::fromUtf8("環境設定(&K)"));
+  for (const char* c : {"観測間隔/収集周期設定(&C)...", "補正値設定(&R)...", "グラフ表示単位設定(&U)...",
+                        "搭載センサー設定(&S)...", "その他の設定(&O)..."}) {
+    Item(environment, c);
+  }
+  // The FTP uploader's settings, only where that program is installed.
+  QAction* ftpSeparator = option->addSeparator();
+  QAction* ftp = Item(option, "FTP設定(&F)", true);
+  const bool uploader = platform::FileExists("redezodor.exe");
+  ftpSeparator->setVisible(uploader);
+  ftp->setVisible(uploader);
+  connect(ftp, &QAction::triggered, this, [] { platform::StartProgramIfExists("redezodor.exe", {"-s"}); });
+
+  QMenu* help = menuBar()->addMenu(QString::fromUtf8("ﾍﾙﾌﾟ(&H)"));
+  connect(Item(help, "ヘルプ(&H)", true), &QAction::triggered, this, [this] {
+    if (onHelp) onHelp(0);
+  });
+  help->addSeparator();
+  connect(Item(help, "バージョン情報(&A)", true), &QAction::triggered, this, [this] { OpenAbout(); });
+}
+
+void frmTop::CreateContextMenu() {
+  mnuPopup = new QMenu(QString::fromUtf8("右クリックメニュー"), this);
+  popupPrev_ = mnuPopup->addAction(QString::fromUtf8("前へ(&N)"));
+  popupNext_ = mnuPopup->addAction(QString::fromUtf8("次へ(&B)"));
+  connect(popupPrev_, &QAction::triggered, this, [this] { controller_->StepBack(); });
+  connect(popupNext_, &QAction::triggered, this, [this] { controller_->StepForward(); });
+  mnuPopup->addSeparator();
+  QMenu* views = mnuPopup->addMenu(QString::fromUtf8("観測データ(&D)"));
+  AddViewItems(views, [this](int i) { controller_->SwitchView(i); });
+  mnuPopup->addSeparator();
+  Item(mnuPopup, "手動収集(&H)");
+  connect(Item(mnuPopup, "収集停止(&A)", true), &QAction::triggered, this, [this] { StopCollection(); });
+  popupAutoScrollItem_ = Item(mnuPopup, "自動スクロール(&R)", true);
+  popupAutoScrollItem_->setCheckable(true);
+  popupAutoScrollItem_->setChecked(true);
+  connect(popupAutoScrollItem_, &QAction::triggered, this, [this](bool on) { SetAutoScroll(on); });
+  mnuPopup->addSeparator();
+  Item(mnuPopup, "導通試験(&T)");
+  mnuPopup->addSeparator();
+  QMenu* setting = mnuPopup->addMenu(QString::fromUtf8("接続設定(&S)"));
+  for (const char* c : {"グループ情報設定(&G)", "プルベット情報設定(&B)", "標準通信ルート設定(&R)"}) Item(setting, c);
+  QMenu* environment = mnuPopup->addMenu(QString::fromUtf8("環境設定(&K)"));
+  for (const char* c : {"観測間隔/収集周期設定(&C)", "補正値設定(&R)", "グラフ表示単位設定(&U)", "搭載センサー設定(&S)",
+                        "その他の設定(&O)"}) {
+    Item(environment, c);
+  }
+}
+
+QMenu* frmTop::PrepareContextMenu() {
+  if (WizardMode) return nullptr;
+  if (comTestLoaded && comTestLoaded()) return nullptr;
+  const auto [prev, next] = PopupStepCaptions(PrevCaption(), NextCaption());
+  popupPrev_->setText(QString::fromStdString(prev));
+  popupNext_->setText(QString::fromStdString(next));
+  return mnuPopup;
+}
+
+void frmTop::ShowContextMenu(const QPoint& globalPos) {
+  if (QMenu* menu = PrepareContextMenu()) menu->exec(globalPos);
+}
+
+void frmTop::StopCollection() {
+  if (collector_ && collector_->Collecting()) SetStatusText("収集停止");
+  SetRefreshInterval(10000);
+  if (!collector_) return;
+  collector_->RemoveJobAll();
+  collector_->StopMovie();
+  collector_->SetManualCollecting(false);
+}
+
+void frmTop::SetAutoScroll(bool on) {
+  autoScrollItem_->setChecked(on);
+  popupAutoScrollItem_->setChecked(on);
+}
+
+bool frmTop::AutoScroll() const { return autoScrollItem_->isChecked(); }
+
+void frmTop::OpenDataFolder() {
+  if (server_) server_->frmFlg = true;
+  frmDataFolder dlg(this);
+  dlg.onFolderChanged = [this](const std::string& folder) {
+    ViewDataFolder = folder;
+    if (collector_) collector_->ResetDataFolder();
+    RefreshView();
+  };
+  dlg.onHelp = onHelp;
+  dlg.exec();
+  if (server_) server_->frmFlg = false;
+}
+
+void frmTop::OpenAbout() {
+  if (server_) server_->frmFlg = true;
+  frmAbout dlg(this);
+  dlg.exec();
+  if (server_) server_->frmFlg = false;
+}
+
+}  // namespace orvane

@@ -1,0 +1,167 @@
+// The main window as the view code sees it: the pickers, labels, buttons,
+// tabs and containers it reads and sets, the grids and boxes the builders
+// fill, and the layout of everything on a resize.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimeEdit>
+#include <QToolBar>
+
+#include "mainwin/DateSteps.h"
+#include "mainwin/qt/ForecastContainers.h"
+#include "mainwin/qt/PickerDates.h"
+#include "mainwin/qt/ReportPage.h"
+#include "mainwin/qt/ThreeSiteContainer.h"
+#include "mainwin/qt/Twips.h"
+#include "mainwin/qt/frmTop.h"
+
+namespace orvane {
+
+// ---- ViewWindow ----
+
+double frmTop::ViewDate() const { return SerialOfDate(DTPicker1->date()); }
+
+bool frmTop::SetViewDate(double date) {
+  // The picker would clamp a date outside its range without a word.
+  if (!InDatePickerRange(date)) return false;
+  const QSignalBlocker block(DTPicker1);
+  DTPicker1->setDate(DateOfSerial(date));
+  return true;
+}
+
+double frmTop::BaseTime() const { return dayForecast_->HourPicker()->time().hour() / 24.0; }
+
+std::string frmTop::GroupIdText() const { return lblGroupID->text().toStdString(); }
+std::string frmTop::PluvetIdText() const { return lblPluvetID->text().toStdString(); }
+std::string frmTop::PrevCaption() const { return Command8->text().toStdString(); }
+std::string frmTop::NextCaption() const { return Command9->text().toStdString(); }
+
+void frmTop::SetStepCaptions(const std::string& prev, const std::string& next) {
+  Command8->setText(QString::fromStdString(prev));
+  Command9->setText(QString::fromStdString(next));
+}
+
+TabControl* frmTop::Tabs(TabControlId tabs) const {
+  switch (tabs) {
+    case TabControlId::SSTab5:
+      return threeSites_->PeriodTabs();
+    case TabControlId::SSTab7:
+      return dayForecast_->Tabs();
+    default:
+      return reports_[static_cast<size_t>(tabs)];
+  }
+}
+
+int frmTop::SelectedTab(TabControlId tabs) const { return Tabs(tabs)->CurrentTab(); }
+
+void frmTop::SetContainerVisible(ViewContainer container, bool visible) {
+  Container(container)->setVisible(visible);
+}
+
+void frmTop::SetStationSelectionEnabled(bool enabled) {
+  cboGroupName->setEnabled(enabled);
+  cboPluvetName->setEnabled(enabled);
+}
+
+void frmTop::SetToolbarButtonPressed(int index, bool pressed) {
+  if (QAction* a = ToolbarButton(index)) a->setChecked(pressed);
+}
+
+void frmTop::ResetGraphPages(ViewKind view) {
+  switch (view) {
+    case ViewKind::Detail:
+    case ViewKind::Day:
+    case ViewKind::Month:
+    case ViewKind::Year:
+      reports_[static_cast<size_t>(view)]->ResetScroll();
+      break;
+    case ViewKind::ThreeSites:
+      threeSites_->ResetScroll();
+      break;
+    default:
+      break;
+  }
+}
+
+void frmTop::Beep() { QApplication::beep(); }
+
+void frmTop::OpenManualCollection() {
+  // The manual-collection dialog is not part of this window yet; its
+  // toolbar button is disabled.
+}
+
+// ---- ViewTarget ----
+
+void frmTop::ShowReportTable(Report report, const ReportTable& table) {
+  reports_[static_cast<size_t>(report)]->Grid()->SetTable(table);
+}
+
+void frmTop::ShowThreeSiteTable(int index, const ReportTable& table) { threeSites_->Grid(index)->SetTable(table); }
+
+platform::DrawSurface& frmTop::GraphBox(BoxSet set, int index) {
+  switch (set) {
+    case BoxSet::ThreeSites:
+      return threeSites_->Graph(index)->Surface();
+    case BoxSet::DayForecast:
+      return dayForecast_->Graph(index)->Surface();
+    case BoxSet::MonthForecast:
+      return monthForecast_->Graph()->Surface();
+    default:
+      return reports_[static_cast<size_t>(set)]->Graph(index)->Surface();
+  }
+}
+
+void frmTop::SetTabEnabled(TabControlId tabs, int tab, bool enabled) { Tabs(tabs)->SetTabEnabled(tab, enabled); }
+
+void frmTop::SetTabCaption(TabControlId tabs, int tab, const std::string& caption) {
+  Tabs(tabs)->SetTabCaption(tab, caption);
+}
+
+void frmTop::SetResultTexts(int frame, const std::vector<std::string>& texts) {
+  if (frame == kMonthForecastResults) {
+    monthForecast_->SetResults(texts);
+  } else {
+    dayForecast_->SetResults(frame, texts);
+  }
+}
+
+// ---- layout ----
+
+void frmTop::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  Form_Resize();
+}
+
+void frmTop::Form_Resize() {
+  // The inner area below the menu bar, status bar included, in twips.
+  const double scaleWidth = central_->width() * kTwipsPerPixel;
+  const double scaleHeight = (central_->height() + statusBar()->height()) * kTwipsPerPixel;
+  const std::optional<MainLayoutPlan> plan = PlanMainLayout(scaleWidth, scaleHeight);
+  if (!plan) return;
+  ApplyLayout(*plan);
+  // A drag sends many sizes: the view is rebuilt once the size settles.
+  rebuild_.start();
+}
+
+void frmTop::ApplyLayout(const MainLayoutPlan& plan) {
+  plan_ = plan;
+  Toolbar1->setGeometry(0, 0, central_->width(), TwipsToPixels(kToolbarHeight));
+  Picture2->setGeometry(PixelRect(plan.viewArea));
+  for (Report r : kReports) reports_[static_cast<size_t>(r)]->ApplyLayout(plan.reports[static_cast<size_t>(r)]);
+  threeSites_->ApplyLayout(plan.threeSites);
+  dayForecast_->ApplyLayout(plan.dayForecast);
+  monthForecast_->ApplyLayout(plan.monthForecast);
+}
+
+void frmTop::RebuildNow() {
+  rebuild_.stop();
+  controller_->RefreshView();
+}
+
+}  // namespace orvane

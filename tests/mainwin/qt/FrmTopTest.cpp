@@ -1,0 +1,310 @@
+// The main window offscreen: what its load shows, the layout of its view
+// area, the station panel, tabs, switching, date steps and context menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include "../ViewFakes.h"
+#include "TestSupport.h"
+#include "app/LocalTime.h"
+#include "app/Settings.h"
+#include "mainwin/ViewState.h"
+#include "mainwin/qt/ForecastContainers.h"
+#include "mainwin/qt/ReportPage.h"
+#include "mainwin/qt/ThreeSiteContainer.h"
+#include "mainwin/qt/Twips.h"
+#include "mainwin/qt/frmTop.h"
+#include "viewdata/ObservationArrays.h"
+
+namespace orvane {
+namespace {
+
+using test::LocalDate;
+
+class FrmTopTest : public ::testing::Test {
+ protected:
+  FrmTopTest() : clock_(test::JstToUtc(2006, 7, 20, 14, 30)) {}
+
+  void SetUp() override {
+    TimeZoneBias = -540;
+    saved_ = Setting;
+    Setting = SystemSetting{};
+    Setting.DataFolder = dir_.path();
+    Setting.LogFolder = dir_.file("Log");
+    Setting.ReadCycle = "10分";
+    Setting.Interval = "1";
+    Setting.ServerAllowed = -1;
+    Station(1, 2, "八王子", true, true);
+    Station(1, 5, "青梅", false, false);
+    Setting.Groups[1].Name = "東京";
+    Setting.Groups[1].Enable = -1;
+    Setting.Groups[3].Name = "大阪";  // in use, without stations
+    Setting.Groups[3].Enable = -1;
+    Setting.Groups[2].Name = "使わない";
+    for (const char* name : {"D060720_0102.csv", "M0607_0102.csv", "Y2006_0102.csv"}) {
+      test::WriteFileBytes(dir_.file(name), test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
+    }
+    ViewPageCode = 0;
+    WizardMode = false;
+  }
+  void TearDown() override {
+    top_.reset();
+    Setting = saved_;
+    ViewPageCode = 0;
+    WizardMode = false;
+    ClearObservationArrays();
+  }
+
+  static void Station(int g, int s, const char* name, bool wind, bool ground) {
+    PluvetInfo& p = Setting.Groups[g].Pluvets[s];
+    p.Name = name;
+    p.Enable = -1;
+    p.Collect = -1;
+    p.WindSensor = wind ? -1 : 0;
+    p.GroundTempSensor = ground ? -1 : 0;
+    p.Latitude = 35.68f;
+    p.Longitude = 139.77f;
+    p.LatitudeDegrees = 35;
+    p.LatitudeMinutes = 40;
+    p.LatitudeSecond = 48;
+    p.LongitudeDegrees = 139;
+    p.LongitudeMinutes = 46;
+    p.LongitudeSecond = 12;
+  }
+
+  frmTop& Top(ViewBuilders* builders = nullptr) {
+    top_ = std::make_unique<frmTop>(nullptr, builders);
+    return *top_;
+  }
+  // Shown at a fixed size and laid out, with the first view built.
+  frmTop& Shown(int w = 1280, int h = 860, ViewBuilders* builders = nullptr) {
+    frmTop& top = Top(builders);
+    top.setWindowState(Qt::WindowNoState);
+    top.resize(w, h);
+    top.show();
+    QApplication::processEvents();
+    top.Form_Resize();
+    top.RebuildNow();
+    return top;
+  }
+  std::string Text(const char* label) { return top_->PanelLabel(label)->text().toStdString(); }
+
+  test::TempDir dir_;
+  test::ScopedFakeClock clock_;
+  test::MessageRecorder boxes_;
+  SystemSetting saved_;
+  std::unique_ptr<frmTop> top_;
+};
+
+TEST_F(FrmTopTest, LoadFillsTheListsAndChoosesTheFirstStation) {
+  frmTop& top = Top();
+  EXPECT_EQ(top.windowTitle().toStdString(), "Tessival 「オルヴェイン」");
+  ASSERT_EQ(top.GroupList()->count(), 2);
+  EXPECT_EQ(top.GroupList()->itemText(1).toStdString(), "大阪");
+  EXPECT_EQ(top.StationList()->count(), 2);
+  EXPECT_EQ(top.StationList()->currentText().toStdString(), "八王子");
+  EXPECT_EQ(Text("lblGroupID"), "01");
+  EXPECT_EQ(Text("lblPluvetID"), "02");
+  EXPECT_EQ(Text("lblLatDeg"), "35");
+  EXPECT_EQ(Text("lblLatSec"), "40");  // minutes stand in the ...Sec label
+  EXPECT_EQ(Text("lblLatMin"), "48");
+  EXPECT_EQ(Text("lblSunrise"), "04時 39分");
+  EXPECT_EQ(Text("lblSunset"), "18時 55分");
+  EXPECT_EQ(ViewPageCode, 1);
+  EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 20));
+  EXPECT_TRUE(top.ToolbarButton(1)->isChecked());
+  EXPECT_EQ(top.StatusPanel(2)->text().toStdString(), "観測間隔 [30分]");
+  EXPECT_EQ(top.StatusPanel(3)->text().toStdString(), "収集周期 [10分]");
+  // The three-site lists hold "未選択" and the groups in use.
+  EXPECT_EQ(top.ThreeSites()->GroupList(2)->count(), 3);
+  EXPECT_EQ(top.ThreeSites()->GroupList(2)->currentIndex(), 0);
+  EXPECT_EQ(top.ThreeSites()->StationLabel(2)->text().toStdString(), "--");
+}
+
+TEST_F(FrmTopTest, GroupWithoutStationsShowsDashes) {
+  frmTop& top = Top();
+  top.GroupList()->setCurrentIndex(1);
+  emit top.GroupList()->activated(1);
+  EXPECT_EQ(top.StationList()->count(), 0);
+  EXPECT_EQ(Text("lblGroupID"), "03");
+  EXPECT_EQ(Text("lblPluvetID"), "--");
+  for (const char* l : {"lblLatDeg", "lblLatSec", "lblLongMin", "lblSunrise", "lblSunset"}) EXPECT_EQ(Text(l), "--");
+}
+
+TEST_F(FrmTopTest, NoGroupInUseLeavesTheDesignTexts) {
+  Setting.Groups[1].Enable = 0;
+  Setting.Groups[3].Enable = 0;
+  frmTop& top = Top();
+  EXPECT_EQ(top.GroupList()->count(), 0);
+  EXPECT_EQ(Text("lblPluvetID"), "--");
+  EXPECT_EQ(Text("lblLatDeg"), "0");
+  EXPECT_EQ(top.ThreeSites()->GroupList(0)->count(), 1);
+}
+
+TEST_F(FrmTopTest, AGroupChangeRebuildsTheViewOnce) {
+  test::FakeBuilders builders;
+  frmTop& top = Shown(1280, 860, &builders);
+  builders.calls.clear();
+  top.GroupList()->setCurrentIndex(0);
+  emit top.GroupList()->activated(0);
+  ASSERT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(builders.calls[0].pluvetNo, 2);
+  builders.calls.clear();
+  top.StationList()->setCurrentIndex(1);
+  emit top.StationList()->activated(1);
+  ASSERT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(builders.calls[0].pluvetNo, 5);
+}
+
+TEST_F(FrmTopTest, LayoutFollowsThePlanAndStopsAtTheFloor) {
+  frmTop& top = Shown(1280, 860);
+  ASSERT_TRUE(top.LastPlan().has_value());
+  const MainLayoutPlan plan = *top.LastPlan();
+  EXPECT_EQ(top.Page(Report::Month)->geometry(), PixelRect(plan.reports[2].container));
+  EXPECT_EQ(top.Page(Report::Month)->Grid()->geometry(), PixelRect(plan.reports[2].grid));
+  // A hidden page is laid out too, and its boxes can be drawn on at their size.
+  GraphBox* rose = top.Page(Report::Year)->Graph(8);
+  EXPECT_EQ(rose->geometry(), PixelRect(plan.reports[3].graphs[8]));
+  EXPECT_EQ(rose->Surface().Width(), rose->width() * 15);
+  EXPECT_EQ(top.ThreeSites()->Graph(6)->geometry(), PixelRect(plan.threeSites.graphs[6]));
+  top.resize(300, 280);  // below the floor: nothing moves
+  QApplication::processEvents();
+  top.Form_Resize();
+  EXPECT_EQ(top.LastPlan()->viewArea, plan.viewArea);
+  EXPECT_EQ(top.Page(Report::Month)->geometry(), PixelRect(plan.reports[2].container));
+}
+
+TEST_F(FrmTopTest, ScrollRangeReachesTheLastGraph) {
+  frmTop& top = Shown(1000, 600);
+  ReportPage* day = top.Page(Report::Day);
+  top.mnuViewSub_Click(2);
+  day->ChooseTab(3);  // mean wind, with the rose at the bottom
+  QApplication::processEvents();
+  ScrollBox* scroll = day->Scroll(2);
+  ASSERT_TRUE(scroll->isVisible());
+  const int roseBottom = day->Graph(8)->geometry().bottom();
+  EXPECT_GE(scroll->ScrollRange() + scroll->viewport()->height(), roseBottom);
+  scroll->verticalScrollBar()->setValue(scroll->ScrollRange());
+  day->ChooseTab(4);
+  day->ChooseTab(3);  // a tab change puts the page back at its start
+  EXPECT_EQ(scroll->ScrollPosition(), 0);
+}
+
+TEST_F(FrmTopTest, TabsSetTheViewPageCode) {
+  frmTop& top = Shown();
+  top.mnuViewSub_Click(3);
+  top.Page(Report::Month)->ChooseTab(3);
+  EXPECT_EQ(ViewPageCode, 16);
+  top.mnuViewSub_Click(4);
+  EXPECT_EQ(ViewPageCode, 20);
+  top.Page(Report::Year)->ChooseTab(6);
+  EXPECT_EQ(ViewPageCode, 26);
+  top.mnuViewSub_Click(8);
+  top.DayForecast()->Tabs()->ChooseTab(2);
+  EXPECT_EQ(ViewPageCode, 30);
+  EXPECT_EQ(top.PrevButton()->text().toStdString(), "前年");  // the forecast keeps the captions
+}
+
+// A build that disables the wind tab while it is shown keeps it shown: the
+// page code stays that of the tab.
+TEST_F(FrmTopTest, DisablingTheShownTabKeepsItSelected) {
+  frmTop& top = Shown();
+  top.Page(Report::Detail)->ChooseTab(3);
+  ASSERT_EQ(ViewPageCode, 4);
+  top.StationList()->setCurrentIndex(1);  // no wind sensors
+  emit top.StationList()->activated(1);
+  EXPECT_FALSE(top.Page(Report::Detail)->TabEnabled(3));
+  EXPECT_EQ(top.Page(Report::Detail)->CurrentTab(), 3);
+  EXPECT_EQ(ViewPageCode, 4);
+}
+
+TEST_F(FrmTopTest, SwitchingShowsOneContainerAndSetsTheSteps) {
+  frmTop& top = Shown();
+  top.mnuViewSub_Click(3);
+  EXPECT_TRUE(top.Page(Report::Month)->isVisible());
+  EXPECT_FALSE(top.Page(Report::Detail)->isVisible());
+  EXPECT_EQ(top.PrevButton()->text().toStdString(), "前月");
+  EXPECT_TRUE(top.ToolbarButton(3)->isChecked());
+  EXPECT_FALSE(top.ToolbarButton(1)->isChecked());
+  top.ToolbarButton(6)->trigger();  // three sites from the toolbar
+  EXPECT_TRUE(top.ThreeSites()->isVisible());
+  EXPECT_FALSE(top.GroupList()->isEnabled());
+  EXPECT_EQ(ViewPageCode, 27);
+  EXPECT_EQ(top.ThreeSites()->PeriodTabs()->TabCaption(0), "2006年7月20日 日報");
+  top.ThreeSites()->PeriodTabs()->ChooseTab(2);
+  EXPECT_EQ(top.NextButton()->text().toStdString(), "翌年");
+  top.ToolbarButton(9)->trigger();
+  EXPECT_TRUE(top.MonthForecast()->isVisible());
+  EXPECT_TRUE(top.GroupList()->isEnabled());
+}
+
+TEST_F(FrmTopTest, DateStepsMoveThePickerAndBeepAtTheEnd) {
+  frmTop& top = Shown();
+  top.mnuViewSub_Click(3);
+  top.PrevButton()->click();
+  EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 6, 20));
+  top.ViewDatePicker()->setDate(QDate(1970, 1, 15));
+  top.PrevButton()->click();  // refused: the picker keeps its date
+  EXPECT_EQ(top.ViewDatePicker()->date(), QDate(1970, 1, 15));
+}
+
+TEST_F(FrmTopTest, ContextMenuCarriesTheStepsAndStaysShutDuringAWizard) {
+  frmTop& top = Shown();
+  top.mnuViewSub_Click(3);
+  QMenu* menu = top.PrepareContextMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions()[0]->text().toStdString(), "前月(&B)");
+  EXPECT_EQ(menu->actions()[1]->text().toStdString(), "翌月(&N)");
+  WizardMode = true;
+  EXPECT_EQ(top.PrepareContextMenu(), nullptr);
+  WizardMode = false;
+  top.comTestLoaded = [] { return true; };
+  EXPECT_EQ(top.PrepareContextMenu(), nullptr);
+}
+
+TEST_F(FrmTopTest, StopCollectionWithoutACollectionKeepsTheStatusText) {
+  frmTop& top = Shown();
+  top.SetStatusText("[JobEnd]コマンド処理終了");
+  top.SetRefreshInterval(5000);
+  QMenu* menu = top.PrepareContextMenu();
+  for (QAction* a : menu->actions()) {
+    if (a->text().toStdString() == "収集停止(&A)") a->trigger();
+  }
+  EXPECT_EQ(top.StatusPanel(1)->text().toStdString(), "[JobEnd]コマンド処理終了");
+  EXPECT_EQ(top.RefreshInterval(), 10000);
+}
+
+TEST_F(FrmTopTest, AutoScrollItemsMirrorEachOther) {
+  frmTop& top = Shown();
+  QAction* popupItem = nullptr;
+  for (QAction* a : top.ContextMenu()->actions()) {
+    if (a->text().toStdString() == "自動スクロール(&R)") popupItem = a;
+  }
+  ASSERT_NE(popupItem, nullptr);
+  EXPECT_TRUE(top.AutoScroll());
+  popupItem->trigger();
+  EXPECT_FALSE(top.AutoScroll());
+  popupItem->trigger();
+  EXPECT_TRUE(top.AutoScroll());
+}
+
+TEST_F(FrmTopTest, TheDetailedReportIsBuiltWithItsGraphs) {
+  frmTop& top = Shown();
+  EXPECT_GT(top.Page(Report::Detail)->Grid()->Table().rows, 100);
+  EXPECT_EQ(top.Page(Report::Detail)->TabCaption(0), "詳細日報");
+  const std::string out = std::string(ORVANE_BINARY_DIR) + "/mainwin_fixture_detail.png";
+  top.grab().save(QString::fromStdString(out));
+  top.Page(Report::Detail)->ChooseTab(1);
+  top.grab().save(QString::fromStdString(std::string(ORVANE_BINARY_DIR) + "/mainwin_fixture_detail_tab1.png"));
+}
+
+}  // namespace
+}  // namespace orvane

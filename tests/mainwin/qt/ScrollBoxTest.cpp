@@ -1,0 +1,91 @@
+// The scrolling container and the tab control of the view pages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "mainwin/qt/ScrollBox.h"
+#include "mainwin/qt/TabControl.h"
+
+namespace orvane {
+namespace {
+
+class ScrollBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    box.resize(400, 300);
+    box.SetBoxHeight(450);
+    box.show();
+    QApplication::processEvents();
+  }
+  void Wheel(int delta) {
+    QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box.viewport(), &e);
+  }
+  ScrollBox box;
+};
+
+TEST_F(ScrollBoxTest, RangeReachesTheContentAndStepsAreTenPixelsAndHalfAPage) {
+  const int visible = box.viewport()->height();
+  EXPECT_EQ(box.ScrollRange(), 450 - visible);
+  QScrollBar* bar = box.verticalScrollBar();
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(box.ScrollPosition(), 10);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(box.ScrollPosition(), std::min(10 + visible / 2, box.ScrollRange()));
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(box.ScrollPosition(), box.ScrollRange());
+  EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
+}
+
+TEST_F(ScrollBoxTest, EveryWheelNotchMovesTenPixels) {
+  Wheel(-120);
+  EXPECT_EQ(box.ScrollPosition(), 10);
+  Wheel(-240);  // a bigger turn still moves one step
+  EXPECT_EQ(box.ScrollPosition(), 20);
+  Wheel(120);
+  EXPECT_EQ(box.ScrollPosition(), 10);
+  Wheel(0);
+  EXPECT_EQ(box.ScrollPosition(), 10);
+}
+
+TEST_F(ScrollBoxTest, RefreshGoesBackToTheStartWithoutMovingTheBoxes) {
+  QWidget* child = new QWidget(box.Content());
+  child->setGeometry(10, 400, 50, 40);
+  box.verticalScrollBar()->setValue(100);
+  box.Refresh();
+  EXPECT_EQ(box.ScrollPosition(), 0);
+  EXPECT_EQ(child->geometry().top(), 400);
+}
+
+TEST(TabControl, CodeRaisesNoHandlerAndADisabledSelectedTabStays) {
+  TabControl tabs({"表", "気温", "風"});
+  QWidget* page = new QWidget;
+  tabs.AddToTab(2, page);
+  int chosen = -1;
+  int calls = 0;
+  tabs.onTabChosen = [&](int tab) {
+    chosen = tab;
+    ++calls;
+  };
+  tabs.SetCurrentTab(2);
+  tabs.SetTabEnabled(2, false);
+  tabs.SetTabCaption(0, "詳細日報");
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(tabs.CurrentTab(), 2);
+  EXPECT_FALSE(page->isHidden());
+  tabs.ChooseTab(1);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_TRUE(page->isHidden());
+  tabs.ChooseTab(2);  // disabled: the user cannot choose it
+  EXPECT_EQ(tabs.CurrentTab(), 1);
+  tabs.ChooseTab(1);  // the tab already shown is a choice too
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(tabs.TabCaption(0), "詳細日報");
+}
+
+}  // namespace
+}  // namespace orvane
