@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "charts/ReportGraphs.h"
-#include "mainwin/ThreeSitePanel.h"
+#include "compare/ThreePlaceView.h"
 
 namespace orvane {
 
@@ -14,20 +14,7 @@ void LogToStandardError(const std::string& text) { std::fprintf(stderr, "orvane:
 constexpr int kForecastLabels = 4;
 constexpr int kMonthForecastLabels = 8;
 constexpr int kWindForecast = 3;  // the wind speed tab, box and result frame
-
-// The three-site comparison's steps in their order, with the boxes each
-// draws on (a table step draws none).
-struct ThreeSiteStepDef {
-  const char* name;
-  std::vector<int> boxes;
-};
-const std::vector<ThreeSiteStepDef>& ThreeSiteSteps() {
-  static const std::vector<ThreeSiteStepDef> steps{
-      {"MakeThreePlaceTable", {}},       {"MakeThreePlaceMonthTable", {}}, {"DrawThreePlaceDayGraphs", {0, 1}},
-      {"DrawThreePlaceMonthGraphs", {2, 3}}, {"MakeThreePlaceYearTable", {}},  {"DrawThreePlaceYearGraphs", {4, 5, 6}},
-  };
-  return steps;
-}
+constexpr int kThreeSiteBoxes = 7;
 
 }  // namespace
 
@@ -80,16 +67,14 @@ void MainViewBuilders::BuildMonthForecast(double date, int groupNo, int pluvetNo
 
 void MainViewBuilders::BuildThreeSites() {
   const double date = viewDate_();
-  const std::vector<SiteChoice> sites = sites_();
-  for (const ThreeSiteStepDef& step : ThreeSiteSteps()) {
-    for (int box : step.boxes) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
-    const ThreeSiteStep* run = drawings_.ThreeSite(step.name);
-    if (!run) continue;
-    if (!RunBuildStep(step.name, log_, [&] { (*run)(target_, sites, date); })) {
-      for (int box : step.boxes) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
+  for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
+  if (drawings_.threeSites) {
+    const std::vector<SiteChoice> sites = sites_();
+    if (!RunBuildStep("three-site comparison", log_, [&] { drawings_.threeSites(target_, sites, date); })) {
+      for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
     }
   }
-  const std::array<std::string, 3> captions = ThreeSitePeriodCaptions(date);
+  const std::array<std::string, 3> captions = ThreePlacePeriodCaptions(date);
   for (int tab = 0; tab < 3; ++tab) target_.SetTabCaption(TabControlId::SSTab5, tab, captions[tab]);
 }
 

@@ -1,6 +1,8 @@
 #include "mainwin/ViewDrawings.h"
 
 #include "charts/ReportGraphs.h"
+#include "compare/ComparisonGraphs.h"
+#include "compare/ThreePlaceView.h"
 #include "forecast/ForecastViewState.h"
 
 namespace orvane {
@@ -22,6 +24,19 @@ ForecastDrawer Forecast(std::array<std::string, N> (*show)(platform::DrawSurface
   };
 }
 
+// The comparison's tables on the five grids, then its seven graphs.
+void BuildThreePlaces(ViewTarget& target, const std::vector<SiteChoice>& chosen, double date) {
+  ThreePlaceSites sites;
+  for (size_t k = 0; k < sites.size() && k < chosen.size(); ++k) {
+    if (chosen[k].groupNo != 0 && chosen[k].pluvetNo != 0) sites[k] = SiteStation{chosen[k].groupNo, chosen[k].pluvetNo};
+  }
+  ThreePlaceGridWidths widths;
+  widths.yearGrid = target.ThreeSiteGridWidth(kYearGrid);
+  const ThreePlaceComparison view = BuildThreePlaceComparison(sites, date, widths);
+  for (int g = 0; g < kThreePlaceGridCount; ++g) target.ShowThreeSiteTable(g, view.grids[static_cast<size_t>(g)]);
+  for (int id = 0; id < kComparisonGraphCount; ++id) DrawThreePlaceGraph(target.GraphBox(BoxSet::ThreeSites, id), id);
+}
+
 DrawingTable MakeProgramDrawings() {
   DrawingTable t;
   t.reportBox = [](Report report, int box, platform::DrawSurface& surface, double viewDate) {
@@ -32,13 +47,13 @@ DrawingTable MakeProgramDrawings() {
   t.forecasts["ShowHumidity24HourEst"] = Forecast(ShowHumidity24HourEst);
   t.forecasts["ShowWind24HourEst"] = Forecast(ShowWind24HourEst);
   t.forecasts["Show12MonthEst"] = Forecast(Show12MonthEst);
+  t.threeSites = BuildThreePlaces;
   return t;
 }
 
 }  // namespace
 
 const ForecastDrawer* DrawingTable::Forecast(std::string_view name) const { return Find(forecasts, name); }
-const ThreeSiteStep* DrawingTable::ThreeSite(std::string_view name) const { return Find(threeSiteSteps, name); }
 
 const DrawingTable& ProgramDrawings() {
   static const DrawingTable table = MakeProgramDrawings();

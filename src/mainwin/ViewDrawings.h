@@ -1,8 +1,8 @@
 #pragma once
 // The one table through which the views reach the drawings of the other
 // subsystems: report graphs and wind roses, the 24-hour and 12-month
-// forecasts and the three-site comparison (these found by their names). A
-// drawing not in the table leaves its box empty.
+// forecasts (found by their names) and the three-site comparison. A drawing
+// not in the table leaves its box empty.
 #include <functional>
 #include <map>
 #include <string>
@@ -28,17 +28,17 @@ struct SiteChoice {
   int groupNo = 0;
   int pluvetNo = 0;
 };
-// A step of the three-site comparison: fills its grids and boxes.
-using ThreeSiteStep = std::function<void(ViewTarget& target, const std::vector<SiteChoice>& sites, double date)>;
+// The three-site comparison: fills its five grids and seven boxes for the
+// sites and the date.
+using ThreeSiteBuilder = std::function<void(ViewTarget& target, const std::vector<SiteChoice>& sites, double date)>;
 
 struct DrawingTable {
   ReportBoxDrawer reportBox;  // empty: the report boxes stay empty
   std::map<std::string, ForecastDrawer, std::less<>> forecasts;
-  std::map<std::string, ThreeSiteStep, std::less<>> threeSiteSteps;
+  ThreeSiteBuilder threeSites;  // empty: grids and boxes stay empty
 
   // nullptr when the drawing is not in the table.
   const ForecastDrawer* Forecast(std::string_view name) const;
-  const ThreeSiteStep* ThreeSite(std::string_view name) const;
 };
 
 // The drawings the program has.

@@ -35,6 +35,8 @@ class ViewTarget {
   virtual void SetTabEnabled(TabControlId tabs, int tab, bool enabled) = 0;
   virtual void SetTabCaption(TabControlId tabs, int tab, const std::string& caption) = 0;
   virtual void SetResultTexts(int frame, const std::vector<std::string>& texts) = 0;
+  // The width in twips of three-site grid `index` as laid out (0: not yet).
+  virtual int ThreeSiteGridWidth(int /*index*/) const { return 0; }
 };
 
 }  // namespace orvane

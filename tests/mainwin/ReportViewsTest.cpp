@@ -174,7 +174,7 @@ TEST_F(ReportViewsTest, DayForecastWindTabFollowsTheSensor) {
 TEST_F(ReportViewsTest, ThreeSitesCaptionTheirPeriodTabsWithTheDate) {
   std::vector<SiteChoice> seen;
   DrawingTable t;
-  t.threeSiteSteps["MakeThreePlaceTable"] = [&](ViewTarget& target, const std::vector<SiteChoice>& sites, double) {
+  t.threeSites = [&](ViewTarget& target, const std::vector<SiteChoice>& sites, double) {
     seen = sites;
     target.ShowThreeSiteTable(0, EmptyReportTable(2, 2));
   };
@@ -189,6 +189,18 @@ TEST_F(ReportViewsTest, ThreeSitesCaptionTheirPeriodTabsWithTheDate) {
   EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab5, 1}]), "2006年7月 月報");
   EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab5, 2}]), "2006年 年報");
   for (int box = 0; box < 7; ++box) EXPECT_TRUE(target_.Blank(BoxSet::ThreeSites, box));
+}
+
+// With the program's drawings the comparison fills its five grids and
+// draws its seven graphs, an unchosen site included.
+TEST_F(ReportViewsTest, ProgramComparisonFillsGridsAndBoxes) {
+  MainViewBuilders builders(
+      target_, [] { return std::vector<SiteChoice>{{1, 2}, {0, 0}, {1, 2}}; }, [] { return LocalDate(2006, 7, 20); });
+  builders.SetFailureLog(log_);
+  builders.BuildThreeSites();
+  EXPECT_EQ(target_.threeSiteTables.size(), 5u);
+  for (int box = 0; box < 7; ++box) EXPECT_FALSE(target_.Blank(BoxSet::ThreeSites, box)) << box;
+  EXPECT_TRUE(failures_.empty());
 }
 
 }  // namespace

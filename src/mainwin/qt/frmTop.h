@@ -155,6 +155,7 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   void SetTabEnabled(TabControlId tabs, int tab, bool enabled) override;
   void SetTabCaption(TabControlId tabs, int tab, const std::string& caption) override;
   void SetResultTexts(int frame, const std::vector<std::string>& texts) override;
+  int ThreeSiteGridWidth(int index) const override;
   TabControl* Tabs(TabControlId tabs) const;
   void ApplyLayout(const MainLayoutPlan& plan);
 

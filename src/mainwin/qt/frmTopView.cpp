@@ -131,6 +131,10 @@ void frmTop::SetResultTexts(int frame, const std::vector<std::string>& texts) {
   }
 }
 
+int frmTop::ThreeSiteGridWidth(int index) const {
+  return plan_ ? static_cast<int>(plan_->threeSites.grids[static_cast<size_t>(index)].width) : 0;
+}
+
 // ---- layout ----
 
 void frmTop::resizeEvent(QResizeEvent* e) {
