@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "charts/ReportGraphs.h"
-#include "compare/ThreePlaceView.h"
+#include "mainwin/ThreeSitePanel.h"
 
 namespace orvane {
 
@@ -74,7 +74,7 @@ void MainViewBuilders::BuildThreeSites() {
       for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
     }
   }
-  const std::array<std::string, 3> captions = ThreePlacePeriodCaptions(date);
+  const std::array<std::string, 3> captions = ThreeSitePeriodCaptions(date);
   for (int tab = 0; tab < 3; ++tab) target_.SetTabCaption(TabControlId::SSTab5, tab, captions[tab]);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ListPositions.h"
 #include "mainwin/StationPanel.h"
+#include "viewdata/Calendar.h"
 
 namespace orvane {
 
@@ -23,5 +24,12 @@ SiteLabels SiteStationChosen(int groupListIndex, int stationListIndex) {
   return {IdText(g), IdText(PluvetNoFromListIndex(g, stationListIndex))};
 }
 
+
+std::array<std::string, 3> ThreeSitePeriodCaptions(double date) {
+  const CivilDate d = CivilDateFromSerial(date);
+  const std::string y = std::to_string(d.year) + "年";
+  const std::string m = std::to_string(d.month) + "月";
+  return {y + m + std::to_string(d.day) + "日 日報", y + m + " 月報", y + " 年報"};
+}
 
 }  // namespace orvane

@@ -30,4 +30,8 @@ struct SiteLabels {
 };
 SiteLabels SiteStationChosen(int groupListIndex, int stationListIndex);
 
+// The captions of the comparison's period tabs for the date of the build:
+// "2006年7月20日 日報", "2006年7月 月報", "2006年 年報".
+std::array<std::string, 3> ThreeSitePeriodCaptions(double date);
+
 }  // namespace orvane

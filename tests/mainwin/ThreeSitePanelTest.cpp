@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "app/Settings.h"
 #include "mainwin/ThreeSitePanel.h"
 
@@ -44,6 +45,13 @@ TEST_F(ThreeSitePanelTest, ChoosingAStation) {
   EXPECT_EQ(SiteStationChosen(1, 2), (SiteLabels{"02", "07"}));
   EXPECT_EQ(SiteStationChosen(1, 0), (SiteLabels{"02", "--"}));  // "未選択" keeps the group
   EXPECT_EQ(SiteStationChosen(0, 1), (SiteLabels{"--", "--"}));
+}
+
+TEST(ThreeSitePeriodCaptions, WriteTheDateWithoutLeadingZeros) {
+  const std::array<std::string, 3> c = ThreeSitePeriodCaptions(test::LocalDate(2006, 7, 5));
+  EXPECT_EQ(c[0], "2006年7月5日 日報");
+  EXPECT_EQ(c[1], "2006年7月 月報");
+  EXPECT_EQ(c[2], "2006年 年報");
 }
 
 }  // namespace
