@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
+#include "store/BrokenOriginal.h"
 #include "store/DailySummary.h"
 #include "store/DataFiles.h"
 #include "store/YearFileFormat.h"
@@ -12,12 +13,12 @@ AnnualReportResult MakeAnnualReport(const std::string& Path, int32_t Year, int32
                                     double Latitude, double /*Longitude*/) {
   const std::string monthFile = DataFilePath(Path, MonthFileName(Year, Month, GroupNo, ID));
   const std::string yearFile = DataFilePath(Path, YearFileName(Year, GroupNo, ID));
-  if (Month < 1 || Month > 12) return {AnnualReportStatus::BadMonthFile, monthFile};
+  if (Month < 1 || Month > 12) return {AnnualReportStatus::BadMonthFile, monthFile, {}};
 
   auto monthBytes = platform::ReadWholeFile(monthFile);
-  if (!platform::FileExists(monthFile) || !monthBytes) return {AnnualReportStatus::MonthFileMissing, monthFile};
+  if (!platform::FileExists(monthFile) || !monthBytes) return {AnnualReportStatus::MonthFileMissing, monthFile, {}};
   HourlyMonth hours = EmptyHourlyMonth();
-  if (!ReadMonthHours(*monthBytes, hours)) return {AnnualReportStatus::BadMonthFile, monthFile};
+  if (!ReadMonthHours(*monthBytes, hours)) return {AnnualReportStatus::BadMonthFile, monthFile, {}};
 
   const int days = kBuilderMonthLength[Month];
   std::array<DayRow, 32> summary;  // every cell starts missing
@@ -27,14 +28,19 @@ AnnualReportResult MakeAnnualReport(const std::string& Path, int32_t Year, int32
   }
 
   YearTable table;
-  if (auto yearBytes = platform::ReadWholeFile(yearFile)) {
-    if (!ReadYearLines(*yearBytes, table)) return {AnnualReportStatus::BadYearFile, yearFile};
-  }
+  size_t unreadLines = 0;
+  if (auto yearBytes = platform::ReadWholeFile(yearFile)) unreadLines = ReadYearLines(*yearBytes, Year, table).unreadLines;
   for (int d = 1; d <= days; ++d) table[Month][d] = summary[d];
 
+  AnnualReportResult result{AnnualReportStatus::Written, yearFile, {}};
+  if (unreadLines > 0 && platform::FileExists(yearFile)) {
+    const auto side = KeepOriginalAside(yearFile);
+    if (!side) return {AnnualReportStatus::WriteFailed, yearFile, {}};
+    result.keptOriginalAs = *side;
+  }
   if (!platform::ReplaceFileAtomic(yearFile, ComposeYearFile(Year, table)))
-    return {AnnualReportStatus::WriteFailed, yearFile};
-  return {AnnualReportStatus::Written, yearFile};
+    return {AnnualReportStatus::WriteFailed, yearFile, result.keptOriginalAs};
+  return result;
 }
 
 }  // namespace orvane

@@ -11,13 +11,15 @@ enum class AnnualReportStatus {
   Written,
   MonthFileMissing,  // nothing written
   BadMonthFile,      // a month-file line without date or time; nothing written
-  BadYearFile,       // a year-file line without a date; nothing written
   WriteFailed,       // the year file kept its old content
 };
 
 struct AnnualReportResult {
   AnnualReportStatus status = AnnualReportStatus::Written;
   std::string file;  // the file the status is about
+  // The year file had lines its reader could not carry over: its original
+  // was kept here before the rewrite.
+  std::string keptOriginalAs;
 };
 
 // Path: the data folder ending with the path separator; Year four digits;

@@ -35,20 +35,16 @@ std::string DayTail(const DayRecord& r) {
          "\"," + std::to_string(r.DType);
 }
 
-// Lines of the file without the piece after the last CR LF, blanks and tabs
-// removed, empty lines dropped.
+// Lines of the file (ended by CR LF, LF or CR; a last line without an end
+// counts), blanks and tabs removed, empty lines dropped.
 std::vector<std::string> DataLines(std::string_view bytes) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (true) {
-    size_t at = bytes.find("\r\n", start);
-    if (at == std::string_view::npos) break;
+  for (std::string_view raw : SplitDataLines(bytes)) {
     std::string line;
-    line.reserve(at - start);
-    for (size_t i = start; i < at; ++i)
-      if (bytes[i] != ' ' && bytes[i] != '\t') line += bytes[i];
+    line.reserve(raw.size());
+    for (char c : raw)
+      if (c != ' ' && c != '\t') line += c;
     if (!line.empty()) lines.push_back(std::move(line));
-    start = at + 2;
   }
   return lines;
 }
@@ -112,33 +108,50 @@ int16_t RoundHalfEvenInt16(double value) {
   return static_cast<int16_t>(r);
 }
 
+// The form a writer gives a record it was told is missing: its date and
+// time followed by "X" in every other field.
+bool IsMissingRecordLine(const std::vector<std::string_view>& fields, const ColumnMap& map) {
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (static_cast<int>(i) == map.date || static_cast<int>(i) == map.time) continue;
+    if (fields[i] != kMissingField) return false;
+  }
+  return LineTime(fields[map.date], fields[map.time]).has_value();
+}
+
 template <typename Record>
-std::vector<Record> ParseFile(std::string_view bytes, bool day,
-                              bool (*extra)(Record&, const std::vector<std::string_view>&, const ColumnMap&)) {
-  std::vector<Record> records;
+DataFileRead<Record> ParseFile(std::string_view bytes, bool day,
+                               bool (*extra)(Record&, const std::vector<std::string_view>&, const ColumnMap&)) {
+  DataFileRead<Record> read;
   auto lines = DataLines(bytes);
-  if (lines.empty()) return records;
+  if (lines.empty()) return read;
   auto map = MapColumns(lines.front(), day);
-  if (!map) return records;
+  if (!map) {
+    // Without its header nothing of the file can be read.
+    read.unreadLines = lines.size();
+    return read;
+  }
   for (size_t n = 1; n < lines.size(); ++n) {
     auto fields = SplitFields(lines[n]);
-    if (fields.size() != map->fieldCount) continue;
-    auto time = LineTime(fields[map->date], fields[map->time]);
-    if (!time) continue;
-    Record r;
-    r.Exist = true;
-    r.Time = *time;
-    bool valid = true;
-    for (size_t i = 0; i < kElementCount && valid; ++i) {
-      auto field = fields[map->values[i]];
-      const auto value = Present(field) && IsValidNumberText(field) ? LeadingNumber(field) : std::nullopt;
-      valid = value.has_value();
-      if (valid) r.*kElements[i].field = *value;
-    }
-    if (!valid || (extra && !extra(r, fields, *map))) continue;
-    records.push_back(r);
+    const bool record = [&] {
+      if (fields.size() != map->fieldCount) return false;
+      auto time = LineTime(fields[map->date], fields[map->time]);
+      if (!time) return false;
+      Record r;
+      r.Exist = true;
+      r.Time = *time;
+      for (size_t i = 0; i < kElementCount; ++i) {
+        auto field = fields[map->values[i]];
+        const auto value = Present(field) && IsValidNumberText(field) ? LeadingNumber(field) : std::nullopt;
+        if (!value) return false;
+        r.*kElements[i].field = *value;
+      }
+      if (extra && !extra(r, fields, *map)) return false;
+      read.records.push_back(r);
+      return true;
+    }();
+    if (!record && !(fields.size() == map->fieldCount && IsMissingRecordLine(fields, *map))) ++read.unreadLines;
   }
-  return records;
+  return read;
 }
 
 bool DayExtra(DayRecord& r, const std::vector<std::string_view>& fields, const ColumnMap& map) {
@@ -173,12 +186,14 @@ std::string FormatMonthLine(const HourRecord& record) {
   return FormatLine<HourRecord>(record, "X,X,X,X,X,X,X,X,X,X,X", nullptr);
 }
 
-std::vector<DayRecord> ParseDayFile(std::string_view bytes) {
-  return ParseFile<DayRecord>(bytes, true, &DayExtra);
-}
+DataFileRead<DayRecord> ReadDayFileText(std::string_view bytes) { return ParseFile<DayRecord>(bytes, true, &DayExtra); }
 
-std::vector<HourRecord> ParseMonthFile(std::string_view bytes) {
+DataFileRead<HourRecord> ReadMonthFileText(std::string_view bytes) {
   return ParseFile<HourRecord>(bytes, false, nullptr);
 }
+
+std::vector<DayRecord> ParseDayFile(std::string_view bytes) { return ReadDayFileText(bytes).records; }
+
+std::vector<HourRecord> ParseMonthFile(std::string_view bytes) { return ReadMonthFileText(bytes).records; }
 
 }  // namespace orvane

@@ -18,10 +18,25 @@ const std::string& MonthFileHeader();
 std::string FormatDayLine(const DayRecord& record);
 std::string FormatMonthLine(const HourRecord& record);
 
-// Records of a file's bytes, in file order. Lines are split at CR LF (the
-// piece after the last CR LF is dropped), blanks and tabs are removed,
-// columns are found by header name, and a line with the wrong number of
-// fields, an "X" or an invalid date, time or number is dropped.
+// What a reader took from a file: the records in file order, and how many
+// lines it could not read. A missing-record line (date, time and "X" in
+// every other field) is no record and no fault; a line that is neither is
+// unread, and a rewrite of the file must keep the original aside.
+template <typename Record>
+struct DataFileRead {
+  std::vector<Record> records;
+  size_t unreadLines = 0;
+};
+
+// Records of a file's bytes. Lines end at CR LF, LF or CR (a last line
+// without an end counts), blanks and tabs are removed, columns are found by
+// header name, and a line with the wrong number of fields, an "X" or an
+// invalid date, time or number is not a record. A header that lacks a
+// column the reader needs makes every line unread.
+DataFileRead<DayRecord> ReadDayFileText(std::string_view bytes);
+DataFileRead<HourRecord> ReadMonthFileText(std::string_view bytes);
+
+// The records alone.
 std::vector<DayRecord> ParseDayFile(std::string_view bytes);
 std::vector<HourRecord> ParseMonthFile(std::string_view bytes);
 

@@ -41,6 +41,13 @@ void AppendKept(std::string& bytes, const std::vector<DayRecord>& records, const
     if (SameDay(r.Time, n) && keep(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute)) bytes += FormatDayLine(r);
 }
 
+// Records of another day in a day file: the rewrite does not carry them.
+bool HoldsOtherDays(const std::vector<DayRecord>& records, const DateTimeParts& n) {
+  for (const auto& r : records)
+    if (!SameDay(r.Time, n)) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string clsCore_ReportFileA::DayFileName(double date) const {
@@ -51,7 +58,9 @@ void clsCore_ReportFileA::WriteEventLog(std::string_view Text) { ::orvane::Write
 
 bool clsCore_ReportFileA::ReadFile(const std::string& FileName) {
   auto bytes = platform::ReadWholeFile(FileName);
-  Records = bytes ? ParseDayFile(*bytes) : std::vector<DayRecord>{};
+  DataFileRead<DayRecord> read = bytes ? ReadDayFileText(*bytes) : DataFileRead<DayRecord>{};
+  Records = std::move(read.records);
+  UnreadLines = read.unreadLines;
   return !Records.empty();
 }
 
@@ -95,7 +104,8 @@ bool clsCore_ReportFileA::WriteData(bool exist, double DataDate, double Rain, do
   bytes += FormatDayLine(record);
   AppendKept(bytes, Records, n, rule.after);
 
-  if (!Replace(file, Path + "tmp.csv", bytes)) return false;
+  const bool keepOriginal = UnreadLines > 0 || HoldsOtherDays(Records, n);
+  if (!Replace(file, Path + kDayMergeWorkFile, bytes, keepOriginal)) return false;
 
   // The records as the day file now holds them (what a fresh read gives).
   Records = ParseDayFile(bytes);
@@ -115,11 +125,16 @@ void clsCore_ReportFileA::DelData(double DataDate) {
   std::string bytes = DayFileHeader();
   AppendKept(bytes, Records, n, rule.before);
   AppendKept(bytes, Records, n, rule.after);
-  Replace(file, Path + "tmpd.csv", bytes);
+  const bool keepOriginal = UnreadLines > 0 || HoldsOtherDays(Records, n);
+  Replace(file, Path + kDayDeleteWorkFile, bytes, keepOriginal);
 }
 
-bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& workFile, const std::string& bytes) {
-  const ReplaceOutcome outcome = ReplaceThroughWorkFile({file, workFile, false}, bytes);
+bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& workFile, const std::string& bytes,
+                                  bool keepOriginal) {
+  const ReplaceResult result = ReplaceThroughWorkFile({file, workFile, false, keepOriginal}, bytes);
+  if (!result.keptOriginalAs.empty())
+    LogAndNote(GroupNo, OriginalKeptText(FileTitle(file), FileTitle(result.keptOriginalAs)), StatusTexts);
+  const ReplaceOutcome outcome = result.outcome;
   LastResult = outcome == ReplaceOutcome::Busy     ? StoreResult::Busy
                : outcome == ReplaceOutcome::Failed ? StoreResult::Failed
                                                    : StoreResult::Stored;

@@ -28,8 +28,10 @@ class clsCore_ReportFileA {
   double Longitude = 0;
   float FileDType = 1;  // type of the newest stored record, set by SearchLastDate
 
-  // Records of the day file read last, in file order.
+  // Records of the day file read last, in file order, and the number of its
+  // lines that were neither a record nor a missing-record line.
   std::vector<DayRecord> Records;
+  size_t UnreadLines = 0;
   int RecordCount() const { return static_cast<int>(Records.size()); }
 
   // Date-time of the newest record among the day files of today and the 60
@@ -69,7 +71,9 @@ class clsCore_ReportFileA {
   std::string DayFileName(double date) const;
 
  private:
-  bool Replace(const std::string& file, const std::string& workFile, const std::string& bytes);
+  // `keepOriginal`: the new content leaves out lines of the file as read,
+  // so its original is kept aside first.
+  bool Replace(const std::string& file, const std::string& workFile, const std::string& bytes, bool keepOriginal);
 };
 
 }  // namespace orvane

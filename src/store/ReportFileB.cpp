@@ -18,6 +18,10 @@ bool Earlier(const DateTimeParts& r, const DateTimeParts& t) {
   return r.Year == t.Year && r.Month == t.Month && r.Day == t.Day && r.Hour < t.Hour;
 }
 
+bool SameHour(const DateTimeParts& r, const DateTimeParts& t) {
+  return r.Year == t.Year && r.Month == t.Month && r.Day == t.Day && r.Hour == t.Hour;
+}
+
 bool Later(const DateTimeParts& r, const DateTimeParts& t) {
   if (r.Year == t.Year && r.Month == t.Month && r.Day == t.Day && r.Hour > t.Hour) return true;
   return r.Year == t.Year && r.Month == t.Month && r.Day > t.Day;
@@ -33,7 +37,9 @@ void clsCore_ReportFileB::WriteEventLog(std::string_view Text) { ::orvane::Write
 
 bool clsCore_ReportFileB::ReadMonthFile(const std::string& FileName) {
   auto bytes = platform::ReadWholeFile(FileName);
-  Records = bytes ? ParseMonthFile(*bytes) : std::vector<HourRecord>{};
+  DataFileRead<HourRecord> read = bytes ? ReadMonthFileText(*bytes) : DataFileRead<HourRecord>{};
+  Records = std::move(read.records);
+  UnreadLines = read.unreadLines;
   return !Records.empty();
 }
 
@@ -61,7 +67,15 @@ void clsCore_ReportFileB::WriteData(bool exist, double DataDate, double Rain, do
   for (const auto& r : Records)
     if (Later(r.Time, t)) bytes += FormatMonthLine(r);
 
-  const ReplaceOutcome outcome = ReplaceThroughWorkFile({file, Path + "tmpm.csv", true}, bytes);
+  // What the rewrite leaves out besides the replaced hour keeps the original.
+  bool keepOriginal = UnreadLines > 0;
+  for (const auto& r : Records)
+    keepOriginal = keepOriginal || !(Earlier(r.Time, t) || Later(r.Time, t) || SameHour(r.Time, t));
+
+  const ReplaceResult result = ReplaceThroughWorkFile({file, Path + kMonthMergeWorkFile, true, keepOriginal}, bytes);
+  if (!result.keptOriginalAs.empty())
+    LogAndNote(GroupNo, OriginalKeptText(FileTitle(file), FileTitle(result.keptOriginalAs)), StatusTexts);
+  const ReplaceOutcome outcome = result.outcome;
   if (outcome == ReplaceOutcome::Busy) {
     LogAndNote(GroupNo, FileBusyText(FileTitle(file)), StatusTexts);
     return;

@@ -26,6 +26,7 @@ class clsCore_ReportFileB {
 
   // Records of the month file as read before the merge.
   std::vector<HourRecord> Records;
+  size_t UnreadLines = 0;  // lines that were neither a record nor an "X" line
   int RecordCount() const { return static_cast<int>(Records.size()); }
 
   // Merges the hourly record of the hour ending at DataDate (00:00 for the

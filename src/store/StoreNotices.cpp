@@ -9,6 +9,10 @@ std::string FileBusyText(const std::string& title) { return "[FileBusy]" + title
 
 std::string FileErrorText(const std::string& title) { return "[FileError]" + title + "への書き込みができません。"; }
 
+std::string OriginalKeptText(const std::string& title, const std::string& sideTitle) {
+  return "[FileError]" + title + "に読めない行があるため、元のファイルを" + sideTitle + "として残しました。";
+}
+
 std::string FileReadErrorText(const std::string& title) { return "[FileError]" + title + "を読み込めません。"; }
 
 std::string FileMissingText(const std::string& path) { return "[FileNotFound]" + path + "が見当たりません．"; }
@@ -19,6 +23,8 @@ void LogAndNote(int groupNo, const std::string& text, std::vector<std::string>& 
 }
 
 void ReportAnnualResult(int groupNo, const AnnualReportResult& result, std::vector<std::string>& notes) {
+  if (!result.keptOriginalAs.empty())
+    LogAndNote(groupNo, OriginalKeptText(FileTitle(result.file), FileTitle(result.keptOriginalAs)), notes);
   switch (result.status) {
     case AnnualReportStatus::Written:
       return;
@@ -26,7 +32,6 @@ void ReportAnnualResult(int groupNo, const AnnualReportResult& result, std::vect
       LogAndNote(groupNo, FileMissingText(result.file), notes);
       return;
     case AnnualReportStatus::BadMonthFile:
-    case AnnualReportStatus::BadYearFile:
       LogAndNote(groupNo, FileReadErrorText(FileTitle(result.file)), notes);
       return;
     case AnnualReportStatus::WriteFailed:

@@ -12,6 +12,9 @@ namespace orvane {
 std::string FileBusyText(const std::string& title);
 // The same for a data file that could not be written for another reason.
 std::string FileErrorText(const std::string& title);
+// The original of a data file whose reader could not read every line was
+// kept under the side name before the file was rewritten.
+std::string OriginalKeptText(const std::string& title, const std::string& sideTitle);
 // A data file that could not be read (a line without date or time).
 std::string FileReadErrorText(const std::string& title);
 // A month file that the year-file builder needs is missing.

@@ -5,6 +5,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
+#include "store/BrokenOriginal.h"
 #include "store/FileBusyProbe.h"
 
 namespace orvane {
@@ -31,19 +32,31 @@ bool WriteWorkFile(const std::string& path, const std::string& bytes) {
 }
 }  // namespace
 
-ReplaceOutcome ReplaceThroughWorkFile(const WorkFileReplace& files, const std::string& bytes) {
+ReplaceResult ReplaceThroughWorkFile(const WorkFileReplace& files, const std::string& bytes) {
+  ReplaceResult result;
   if (!WriteWorkFile(files.workFile, bytes)) {
     // A half-written work file must not be mistaken for content later.
     platform::RemoveFile(files.workFile);
-    return ReplaceOutcome::Failed;
+    return result;
   }
-  if (platform::FileExists(files.target) && IsDataFileBusy(files.target)) {
+  const bool exists = platform::FileExists(files.target);
+  if (exists && IsDataFileBusy(files.target)) {
     if (!files.keepWorkFileWhenBusy) platform::RemoveFile(files.workFile);
-    return ReplaceOutcome::Busy;
+    result.outcome = ReplaceOutcome::Busy;
+    return result;
+  }
+  if (exists && files.keepOriginal) {
+    const auto side = KeepOriginalAside(files.target);
+    if (!side) {
+      platform::RemoveFile(files.workFile);
+      return result;
+    }
+    result.keptOriginalAs = *side;
   }
   const bool replaced = platform::ReplaceFileAtomic(files.target, bytes);
   platform::RemoveFile(files.workFile);
-  return replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::Failed;
+  result.outcome = replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::Failed;
+  return result;
 }
 
 }  // namespace orvane

@@ -16,11 +16,21 @@ struct WorkFileReplace {
   std::string target;    // the data file
   std::string workFile;  // the work file in the data folder
   bool keepWorkFileWhenBusy = false;
+  // The new content leaves out lines of the data file that its reader could
+  // not read: the original is kept aside first (store/BrokenOriginal.h).
+  bool keepOriginal = false;
 };
 
-// Writes `bytes` to the work file, asks whether the data file is busy, and
-// replaces the data file atomically. The work file is deleted afterwards,
-// also when the data file was busy unless `keepWorkFileWhenBusy`.
-ReplaceOutcome ReplaceThroughWorkFile(const WorkFileReplace& files, const std::string& bytes);
+struct ReplaceResult {
+  ReplaceOutcome outcome = ReplaceOutcome::Failed;
+  std::string keptOriginalAs;  // the side file, when the original was kept aside
+};
+
+// Writes `bytes` to the work file, asks whether the data file is busy, keeps
+// the original aside when asked (a data file whose original cannot be kept
+// is not replaced: Failed), and replaces the data file atomically. The work
+// file is deleted afterwards, also when the data file was busy unless
+// `keepWorkFileWhenBusy`.
+ReplaceResult ReplaceThroughWorkFile(const WorkFileReplace& files, const std::string& bytes);
 
 }  // namespace orvane

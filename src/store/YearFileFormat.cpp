@@ -14,23 +14,6 @@ constexpr size_t kMonthValuesStart = 19;  // after "yy/mm/dd","hh:mm",
 constexpr size_t kYearValuesStart = 11;   // after "yy/mm/dd",
 constexpr size_t kFieldLimit = 11;        // characters of one positional field
 
-// Lines as a line-by-line read gives them: split at LF, a CR before it
-// dropped, no empty line after the last line end.
-std::vector<std::string_view> Lines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t lf = bytes.find('\n', start);
-    size_t end = lf == std::string_view::npos ? bytes.size() : lf;
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (lf == std::string_view::npos) break;
-    start = lf + 1;
-  }
-  return lines;
-}
-
 std::vector<std::string> SplitUnquoted(std::string_view line, char sep) {
   std::vector<std::string> parts(1);
   for (char c : line) {
@@ -54,7 +37,27 @@ std::vector<std::string> Split(const std::string& text, char sep) {
   return parts;
 }
 
-int WholeNumber(std::string_view text) { return static_cast<int>(std::nearbyint(LeadingNumber(text).value_or(0))); }
+// The whole-number value of a date or time part by leading-number parsing
+// (0 when it does not start with a number); -1 for a number beyond any
+// date or time, which every range check refuses.
+int WholeNumber(std::string_view text) {
+  const double v = std::nearbyint(LeadingNumber(text).value_or(0));
+  return v >= 0 && v <= 9999 ? static_cast<int>(v) : -1;
+}
+
+// Days of a month in the year file: February has 29 days only in a year
+// divisible by 4, as the year file is written.
+int YearFileMonthLength(int year, int month) {
+  return month == 2 && year % 4 != 0 ? 28 : kBuilderMonthLength[static_cast<size_t>(month)];
+}
+
+// A year-file line as the builder writes it: the quoted eight-character
+// date and a comma before the values.
+bool HasDatePrefix(std::string_view line) {
+  return line.size() > kYearValuesStart && line[0] == '"' && line[9] == '"' && line[10] == ',';
+}
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The positional fields of a line from `start`: each runs to a "," (which
 // is consumed) or to kFieldLimit characters.
@@ -96,7 +99,7 @@ HourlyMonth EmptyHourlyMonth() {
 }
 
 bool ReadMonthHours(std::string_view bytes, HourlyMonth& month) {
-  auto lines = Lines(bytes);
+  const auto lines = SplitDataLines(bytes);
   for (size_t n = 1; n < lines.size(); ++n) {
     const auto fields = SplitUnquoted(lines[n], ',');
     const auto date = Split(fields[0], '/');
@@ -108,34 +111,54 @@ bool ReadMonthHours(std::string_view bytes, HourlyMonth& month) {
     if (day < 0 || day > 31 || hour < 0 || hour > 24) return false;
     const auto values = PositionalFields<kElementCount>(lines[n], kMonthValuesStart);
     if (day == 0 || hour == 0) continue;
-    for (size_t e = 0; e < kElementCount; ++e)
-      if (Present(values[e])) month[day].items[e][hour] = LeadingNumber(values[e]).value_or(0);
+    // A value that is not a number stays missing, like "X".
+    for (size_t e = 0; e < kElementCount; ++e) {
+      if (!Present(values[e])) continue;
+      if (const auto v = LeadingNumber(values[e])) month[day].items[e][hour] = *v;
+    }
   }
   return true;
 }
 
-bool ReadYearLines(std::string_view bytes, YearTable& table) {
-  auto lines = Lines(bytes);
+YearLinesRead ReadYearLines(std::string_view bytes, int year, YearTable& table) {
+  YearLinesRead read;
+  std::array<std::array<bool, 32>, 13> seen{};
+  const auto lines = SplitDataLines(bytes);
   for (size_t n = 1; n < lines.size(); ++n) {
-    const auto fields = SplitUnquoted(lines[n], ',');
+    const std::string_view line = lines[n];
+    if (IsBlankLine(line)) continue;
+    const auto fields = SplitUnquoted(line, ',');
     const auto date = Split(fields[0], '/');
-    if (date.size() < 3) return false;
-    const int month = WholeNumber(date[1]);
-    const int day = WholeNumber(date[2]);
-    if (month < 0 || month > 12 || day < 0 || day > 31) return false;
-    const auto values = PositionalFields<kYearColumnCount>(lines[n], kYearValuesStart);
-    if (month == 0 || day == 0) continue;
-    for (int c = 1; c <= kYearColumnCount; ++c) {
-      const std::string& v = values[c - 1];
-      if (!Present(v))
-        table[month][day][c] = YearCell{};
-      else if (kYearColumns[c - 1].decimals == 0)
-        table[month][day][c] = YearCell::Named(v);
-      else
-        table[month][day][c] = YearCell::Of(LeadingNumber(v).value_or(0));
+    const int month = date.size() == 3 ? WholeNumber(date[1]) : -1;
+    const int day = date.size() == 3 ? WholeNumber(date[2]) : -1;
+    // A line that names no day of this year, or a second line of a day,
+    // would not be written back.
+    if (!HasDatePrefix(line) || month < 1 || month > 12 || day < 1 || day > YearFileMonthLength(year, month) ||
+        seen[static_cast<size_t>(month)][static_cast<size_t>(day)]) {
+      ++read.unreadLines;
+      continue;
     }
+    seen[static_cast<size_t>(month)][static_cast<size_t>(day)] = true;
+    const auto values = PositionalFields<kYearColumnCount>(line, kYearValuesStart);
+    bool whole = true;
+    for (int c = 1; c <= kYearColumnCount; ++c) {
+      const std::string& v = values[static_cast<size_t>(c) - 1];
+      YearCell& cell = table[month][day][c];
+      if (!Present(v)) {
+        cell = YearCell{};
+      } else if (kYearColumns[static_cast<size_t>(c) - 1].decimals == 0) {
+        cell = YearCell::Named(v);
+      } else if (const auto number = LeadingNumber(v)) {
+        cell = YearCell::Of(*number);
+      } else {
+        // Not a number: missing, not zero.
+        cell = YearCell{};
+        whole = false;
+      }
+    }
+    if (!whole) ++read.unreadLines;
   }
-  return true;
+  return read;
 }
 
 std::string ComposeYearFile(int year, const YearTable& table) {

@@ -18,16 +18,23 @@ HourlyMonth EmptyHourlyMonth();
 
 // Fills `month` from the lines of a month file after its header: day and
 // hour from the quoted date and time, the eleven values from the 20th
-// character on. False (the table is then incomplete) at a line without a
-// date of three parts and a time, or with a day outside 0..31 or an hour
-// outside 0..24.
+// character on; a value that is not a number is missing. False (the table
+// is then incomplete) at a line without a date of three parts and a time,
+// or with a day outside 0..31 or an hour outside 0..24.
 bool ReadMonthHours(std::string_view bytes, HourlyMonth& month);
 
-// Fills `table` from the lines of a year file after its header: month and
-// day from the quoted date, the seventeen values from the 12th character
-// on. False at a line without a date of three parts, or with a month outside
-// 0..12 or a day outside 0..31.
-bool ReadYearLines(std::string_view bytes, YearTable& table);
+// What the year-file reader could not carry over: lines that name no day
+// of the file's year, second lines of a day, lines whose date is not the
+// quoted eight characters, and lines with a value that is not a number
+// (that value is missing). A rewrite keeps the original aside then.
+struct YearLinesRead {
+  size_t unreadLines = 0;
+};
+
+// Fills `table` from the lines of the year file of `year` after its header:
+// month and day from the quoted date, the seventeen values from the 12th
+// character on. Blank lines are skipped.
+YearLinesRead ReadYearLines(std::string_view bytes, int year, YearTable& table);
 
 // The whole year file (CP932, CR LF): the header, then a line per day of
 // the year; 29 February only in a year divisible by 4.

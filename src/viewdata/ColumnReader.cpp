@@ -9,6 +9,9 @@
 namespace orvane {
 namespace {
 
+// Far beyond any row count; a computed slot past it is no slot at all.
+constexpr int kMaxSlot = 1000000;
+
 bool HoldsOnlyBlanks(std::string_view line) {
   return line.find_first_not_of(' ') == std::string_view::npos;
 }
@@ -93,12 +96,16 @@ int DataColumnReader::SlotOf(int16_t mode, const std::vector<std::string>& keys,
       const int hh = LeadingInteger(PartOf(key(0), ':', 0));
       const int mm = LeadingInteger(PartOf(key(0), ':', 1));
       // 10:15 lies half-way between two slots; halves go to the even one.
-      return static_cast<int>(std::nearbyint(hh * 6.0 + mm / 10.0 - 1.0));
+      // A time far beyond a day (the key of a header without the time
+      // column may be any text) has no slot.
+      const double slot = std::nearbyint(hh * 6.0 + mm / 10.0 - 1.0);
+      return slot >= -1.0 && slot <= kMaxSlot ? static_cast<int>(slot) : -1;
     }
     case kSlotHourlyMonth: {
-      const int dd = LeadingInteger(PartOf(key(0), '/', 2));
-      const int hh = LeadingInteger(PartOf(key(1), ':', 0));
-      return (dd - 1) * 24 + hh - 1;
+      const int64_t dd = LeadingInteger(PartOf(key(0), '/', 2));
+      const int64_t hh = LeadingInteger(PartOf(key(1), ':', 0));
+      const int64_t slot = (dd - 1) * 24 + hh - 1;
+      return slot >= -1 && slot <= kMaxSlot ? static_cast<int>(slot) : -1;
     }
     case 2:
     case 3:

@@ -69,15 +69,17 @@ std::string NormalizeField(std::string_view field) {
 }
 
 // Day-of-year index of a date field: month from characters 4-5, day from
-// the last two characters. nullopt for a date that names no day.
+// the last two characters. nullopt for a date that names no day of any
+// year (a 29 February is placed in every year, as the file's own date).
 std::optional<int> DateIndex(const std::string& date, int fileYear) {
+  static constexpr int kLongestMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (date.size() < 5) return std::nullopt;
   const std::string month = date.substr(3, 2);
   const std::string day = date.substr(date.size() - 2);
   if (!IsNumberText(month) || !IsNumberText(day)) return std::nullopt;
   const int m = LeadingInteger(month);
   const int d = LeadingInteger(day);
-  if (m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
+  if (m < 1 || m > 12 || d < 1 || d > kLongestMonth[m]) return std::nullopt;
   int index = d - 1;
   for (int i = 1; i < m; ++i) index += DaysInMonth(i, fileYear);
   if (index < 0 || index >= static_cast<int>(kYearEntries)) return std::nullopt;
@@ -110,10 +112,12 @@ class YearFileReader {
     for (size_t c = 0; c < LoadedColumns().size(); ++c) {
       if (positions_[c] >= 0) texts[c] = NormalizeField(fields[static_cast<size_t>(positions_[c])]);
     }
-    // A damaged line without a date would land on a day of December.
+    // A damaged line without a date would land on a day of December; it is
+    // passed over so that the dated lines after it are still placed.
     if (texts[0] == kMissingText) return LineResult::BadDate;
+    // A date that names no day ends the reading.
     const std::optional<int> index = DateIndex(texts[0], fileYear_);
-    if (!index) return LineResult::BadDate;
+    if (!index) return LineResult::Failure;
     for (size_t c = 0; c < LoadedColumns().size(); ++c) {
       if (positions_[c] < 0) continue;
       if (std::holds_alternative<TextSeries*>(LoadedColumns()[c].array)) continue;

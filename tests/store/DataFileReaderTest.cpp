@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     Validation, DayReader,
     ::testing::Values(
         ReadCase{"Plain", Line("06/07/20", "10:20") + Line("06/07/20", "10:30"), {"06/07/20 10:20", "06/07/20 10:30"}},
-        ReadCase{"UnterminatedLastLine",
+        ReadCase{"UnterminatedLastLineIsRead",
                  Line("06/07/20", "10:20") + "\"06/07/20\",\"10:30\"," + kValues + ",\"10:13:40\",1",
-                 {"06/07/20 10:20"}},
+                 {"06/07/20 10:20", "06/07/20 10:30"}},
         ReadCase{"BlankLinesAndBlanksInside",
                  "\r\n" + Line("06/07/20", "10:20") + " \t\r\n\"06/07/20\", \"10:30\",\t" + kValues +
                      ",\"10:13:40\",1\r\n",

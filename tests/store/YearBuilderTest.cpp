@@ -173,7 +173,7 @@ TEST_F(YearBuilderTest, OtherMonthsAreCarriedOverAndTheMonthIsReplacedWhole) {
   EXPECT_EQ(Day(7, 6)[1], "0.0");
 }
 
-TEST_F(YearBuilderTest, UnreadableLinesLeaveTheYearFileUntouched) {
+TEST_F(YearBuilderTest, UnreadableMonthLinesLeaveTheYearFileUntouched) {
   WriteFileBytes(DataFile("Y2006_0102.csv"), "header\r\n\"06/06/30\",1.0\r\n");
   monthBody_ = "\"06/07/01\",\"12:00\",1.0\r\n\r\n";  // an empty line has no date
   EXPECT_EQ(Build(7).status, AnnualReportStatus::BadMonthFile);
@@ -181,13 +181,87 @@ TEST_F(YearBuilderTest, UnreadableLinesLeaveTheYearFileUntouched) {
   EXPECT_EQ(Build(7).status, AnnualReportStatus::BadMonthFile);
   monthBody_ = "\"06/07/01\",\"25:00\",1.0\r\n";
   EXPECT_EQ(Build(7).status, AnnualReportStatus::BadMonthFile);
+  // A day or hour of many digits is out of range, not an overflow.
+  monthBody_ = "\"06/07/99999999999\",\"12:00\",1.0\r\n";
+  EXPECT_EQ(Build(7).status, AnnualReportStatus::BadMonthFile);
+  monthBody_ = "\"06/07/01\",\"-99999999999:00\",1.0\r\n";
+  EXPECT_EQ(Build(7).status, AnnualReportStatus::BadMonthFile);
   EXPECT_EQ(ReadFileBytes(DataFile("Y2006_0102.csv")), "header\r\n\"06/06/30\",1.0\r\n");
+}
 
-  WriteFileBytes(DataFile("Y2006_0102.csv"), "header\r\n\"06/13/30\",1.0\r\n");
-  monthBody_.clear();
-  AddHour(7, 1, 12);
-  EXPECT_EQ(Build(7).status, AnnualReportStatus::BadYearFile);
-  EXPECT_EQ(ReadFileBytes(DataFile("Y2006_0102.csv")), "header\r\n\"06/13/30\",1.0\r\n");
+TEST_F(YearBuilderTest, MonthValueThatIsNoNumberIsMissingNotZero) {
+  HourValues v;
+  v.rain = "abc";
+  v.temp = "-";
+  AddHour(7, 15, 12, v);
+  ASSERT_EQ(Build(7).status, AnnualReportStatus::Written);
+  const auto d = Day(7, 15);
+  EXPECT_EQ(d[1], "X");
+  EXPECT_EQ(d[2], "X");
+  EXPECT_EQ(d[5], "60.0");
+}
+
+struct DamagedYearCase {
+  const char* name;
+  std::string line;  // a line of the old year file that cannot be carried over
+  friend void PrintTo(const DamagedYearCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DamagedYearFile : public YearBuilderTest, public ::testing::WithParamInterface<DamagedYearCase> {};
+
+TEST_P(DamagedYearFile, OriginalIsKeptAsideAndTheMonthIsWritten) {
+  const std::string june = "\"06/06/30\",12.3,0.0,X,1.0,2.0,3.0,NNW,4.0,5.0,SE,1.23,6.0,7.0,8.0,5.50,9.0,10.0";
+  const std::string old = platform::ToCp932("年月日,...\r\n") + june + "\r\n" + GetParam().line + "\r\n";
+  WriteFileBytes(DataFile("Y2006_0102.csv"), old);
+  AddHour(7, 6, 12);
+  const AnnualReportResult r = Build(7);
+  ASSERT_EQ(r.status, AnnualReportStatus::Written);
+  EXPECT_EQ(r.keptOriginalAs, DataFile("Y2006_0102.csv.20060720120000.broken"));
+  EXPECT_EQ(ReadFileBytes(r.keptOriginalAs), old);
+  const auto lines = YearLines();
+  ASSERT_EQ(lines.size(), 366u);
+  EXPECT_EQ(lines[181], june);
+  EXPECT_EQ(Day(7, 6)[1], "0.0");
+  // The refused line lands on no day: 1 and 2 March stay without data.
+  EXPECT_EQ(Day(3, 1)[1], "X");
+  EXPECT_EQ(Day(3, 2)[1], "X");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DamagedYearFile,
+    ::testing::Values(
+        DamagedYearCase{"NoSuchMonth", "\"06/13/30\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"},
+        DamagedYearCase{"ImpossibleDate",
+                        "\"06/02/30\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"},
+        DamagedYearCase{"LeapDayOfACommonYear",
+                        "\"06/02/29\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"},
+        DamagedYearCase{"DatePartOfElevenDigits",
+                        "\"06/99999999999/01\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0"},
+        DamagedYearCase{"NoDate", "1.0,1.0,1.0"},
+        DamagedYearCase{"DayZero", "\"06/03/00\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"},
+        DamagedYearCase{"SecondLineOfADay", "\"06/06/30\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(YearBuilderTest, YearValueThatIsNoNumberIsMissingAndTheOriginalKept) {
+  const std::string old = platform::ToCp932("年月日,...\r\n") +
+                          "\"06/06/30\",abc,0.0,X,1.0,2.0,3.0,NNW,4.0,5.0,SE,1.23,6.0,7.0,8.0,5.50,9.0,10.0\r\n";
+  WriteFileBytes(DataFile("Y2006_0102.csv"), old);
+  AddHour(7, 6, 12);
+  const AnnualReportResult r = Build(7);
+  ASSERT_EQ(r.status, AnnualReportStatus::Written);
+  EXPECT_EQ(Day(6, 30)[1], "X");
+  EXPECT_EQ(Day(6, 30)[2], "0.0");
+  EXPECT_EQ(ReadFileBytes(r.keptOriginalAs), old);
+}
+
+TEST_F(YearBuilderTest, YearFileWithUnixLineEndsIsCarriedOverWhole) {
+  const std::string june = "\"06/06/30\",12.3,0.0,X,1.0,2.0,3.0,NNW,4.0,5.0,SE,1.23,6.0,7.0,8.0,5.50,9.0,10.0";
+  WriteFileBytes(DataFile("Y2006_0102.csv"), platform::ToCp932("年月日,...\n") + june);
+  AddHour(7, 6, 12);
+  const AnnualReportResult r = Build(7);
+  ASSERT_EQ(r.status, AnnualReportStatus::Written);
+  EXPECT_TRUE(r.keptOriginalAs.empty());
+  EXPECT_EQ(YearLines()[181], june);
 }
 
 TEST_F(YearBuilderTest, StationWithoutLatitudeStillGetsItsYearFile) {

@@ -59,6 +59,12 @@ TEST(ColumnReaderSlots, SlotTable) {
       {kSlotHourlyMonth, {"06/07/01", "24:00"}, 23},
       {kSlotHourlyMonth, {"06/07/31", "24:00"}, 743},
       {2, {"anything"}, 0},                   {3, {"06/07/01", "05:00"}, 0},
+      // Far beyond a day: no slot, never an overflow.
+      {kSlotTenMinuteDay, {"99999999999:00"}, -1},
+      {kSlotTenMinuteDay, {"99999999999/01/01"}, -1},
+      {kSlotTenMinuteDay, {"-99999999999:00"}, -1},
+      {kSlotHourlyMonth, {"06/07/99999999999", "01:00"}, -1},
+      {kSlotHourlyMonth, {"06/07/01", "99999999999:00"}, -1},
   };
   for (const Case& c : cases) {
     bool modeError = false;
@@ -224,6 +230,14 @@ TEST_F(ColumnReaderTest, NumbersOfTextColumnsSetTheErrorFlag) {
   Series v;
   reader_.GetColumnValues("年月日", v);
   EXPECT_TRUE(reader_.Error());
+}
+
+TEST_F(ColumnReaderTest, HeaderWithoutTheTimeColumnAndAHugeDateEndsTheReading) {
+  // Without a time column the date stands in for the time key.
+  WriteDataFile(path_, {"年月日,降水量", "\"99999999999/01/01\",1.0", "\"06/07/20\",2.0"});
+  ASSERT_TRUE(reader_.Open(path_, {"時刻"}, kSlotTenMinuteDay, 144));
+  EXPECT_FALSE(reader_.Load());
+  EXPECT_EQ(Values("降水量"), Series(144, -999.0f));
 }
 
 TEST(ColumnReaderModule, FreeFunctionsShareOneReader) {

@@ -256,13 +256,22 @@ TEST_F(YearLoaderTest, LineWithoutDateIsSkippedNotPutInDecember) {
   }
 }
 
-TEST_F(YearLoaderTest, DateOutsideTheYearIsABrokenLine) {
-  WriteYear("Y2006_0102.csv", {YearLine("06/00/05"), YearLine("06/01/02", Rain("2.0"))});
-  LoadYearDataFile("Y2006_0102.csv", false);
-  EXPECT_EQ(RawRain[4], -999.0f);
-  EXPECT_FLOAT_EQ(RawRain[1], 2.0f);
-  LoadYearDataFile("Y2006_0102.csv", true);
-  ExpectBrokenFileMessage("Y2006_0102.csv");
+TEST_F(YearLoaderTest, DateThatNamesNoDayEndsTheReading) {
+  // An impossible date is refused, not moved to 1 or 2 March, and the
+  // reading stops there.
+  for (const std::string date : {"06/00/05", "06/02/30", "06/04/31", "06/13/01", "06/a1/05"}) {
+    WriteYear("Y2006_0102.csv", {YearLine("06/01/01"), YearLine(date, Rain("55.5")),
+                                 YearLine("06/01/02", Rain("2.0"))});
+    LoadYearDataFile("Y2006_0102.csv", false);
+    EXPECT_FLOAT_EQ(RawRain[0], 1.0f) << date;
+    EXPECT_EQ(RawRain[1], -999.0f) << date;
+    for (size_t i = 2; i < 366; ++i) EXPECT_EQ(RawRain[i], -999.0f) << date << " " << i;
+    EXPECT_TRUE(messages_.boxes.empty());
+    LoadYearDataFile("Y2006_0102.csv", true);
+    ExpectBrokenFileMessage("Y2006_0102.csv");
+    EXPECT_EQ(RawRain, Series(366, -999.0f));
+    messages_.boxes.clear();
+  }
 }
 
 TEST_F(YearLoaderTest, HeaderWithoutDateSkipsEveryLine) {
