@@ -1,15 +1,12 @@
 // Storing the observation records of a READ_DATA answer: block checks,
 // deletion of requested periods the answer lacks, decoding, correction,
 // limits, dew point and the merge into the station's day file.
-#include "app/Helpers.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
-#include "link/DewPoint.h"
 #include "link/LinkLogText.h"
 #include "link/LittleEndian.h"
-#include "link/RecordLimits.h"
-#include "link/Routes.h"
 #include "link/Sequence.h"
+#include "link/StoredRecord.h"
 #include "platform/Clock.h"
 
 namespace orvane {
@@ -23,33 +20,9 @@ constexpr double kMinute = 1.0 / 1440.0;
 // Minutes before a missing slot whose 10-minute records it covers.
 int SlotSpanMinutes(int code) { return code == 3 ? 20 : code == 6 ? 50 : 0; }
 
-RecordCorrection StationCorrection(int32_t group, int32_t station) {
-  const ReviseValues g = GetReviseGain(group, station);
-  const ReviseValues o = GetReviseOffset(group, station);
-  // The settings keep a pair for each of these elements.
-  constexpr std::pair<Element, double ReviseValues::*> kPairs[] = {
-      {Element::Rain, &ReviseValues::Rain}, {Element::Temp, &ReviseValues::Temp},
-      {Element::Humi, &ReviseValues::Humi}, {Element::Atmo, &ReviseValues::Atmo},
-      {Element::Sun, &ReviseValues::Sun},   {Element::Wind, &ReviseValues::Wind},
-      {Element::GTemp, &ReviseValues::GTemp},
-  };
-  RecordCorrection c;
-  for (const auto& [element, field] : kPairs) c[element] = {g.*field, o.*field};
-  return c;
-}
-
 }  // namespace
 
-StationFileSetup clsCore_Sequence::StationSetup(int32_t station) const {
-  StationFileSetup s;
-  s.GroupNo = GroupNo + 1;
-  s.ID = station + 1;
-  s.GTempSensor = GetGTempSensor(GroupNo, station);
-  s.Latitude = GetLatitude(GroupNo, station);
-  s.Longitude = GetLongitude(GroupNo, station);
-  s.Path = AddBackslash(Setting.DataFolder);
-  return s;
-}
+StationFileSetup clsCore_Sequence::StationSetup(int32_t station) const { return StationSetupFor(GroupNo, station); }
 
 bool clsCore_Sequence::ParseReadData(const clsCore_Packet& answer, const clsCore_Packet& request) {
   const ByteArray block = answer.DBlock();
@@ -127,26 +100,9 @@ void clsCore_Sequence::NoteDayFileOutcome(const DayFileOutcome& outcome, bool te
 
 bool clsCore_Sequence::StoreRecord(const uint8_t* raw, int32_t station, int intervalCode) {
   const StationFileSetup setup = StationSetup(station);
-  DecodedRecord d = DecodeRawRecord(raw);
-  ApplyCorrection(d, StationCorrection(GroupNo, station));
+  const DecodedRecord d = DecodeRawRecord(raw);
   const double dataDate = UnixTimeToDate(d.Time);
-  ApplyLimits(d, intervalCode, noLimit_);
-  CompleteGustTime(d);
-
-  StoredRecordValues v;
-  v.Rain = d.Rain;
-  v.Temp = d.Temp;
-  v.Humi = d.Humi;
-  v.Atmo = d.Atmo;
-  v.WDir = d.WDir;
-  v.Wind = d.Wind;
-  v.MaxWind = d.MaxWind;
-  v.MaxWindDir = d.MaxWindDir;
-  v.Sun = d.Sun;
-  v.DPoint = CalcDewPoint(d.Temp, d.Humi);
-  v.GTemp = d.GTemp;
-  v.MaxWindTime = d.MaxWindTime;
-  v.DType = intervalCode;
+  const StoredRecordValues v = PrepareStoredValues(d, StationCorrection(GroupNo, station), intervalCode, noLimit_);
   const DayFileOutcome outcome = dayFiles_->WriteData(setup, dataDate, v);
   NoteDayFileOutcome(outcome, intervalCode != 3 && intervalCode != 6);
   if (outcome.done) events_.RecordStored(station, dataDate);

@@ -1,0 +1,60 @@
+#include "link/StoredRecord.h"
+
+#include <utility>
+
+#include "app/Helpers.h"
+#include "app/Settings.h"
+#include "link/DewPoint.h"
+#include "link/Routes.h"
+
+namespace orvane {
+
+RecordCorrection StationCorrection(int32_t group, int32_t station) {
+  const ReviseValues g = GetReviseGain(group, station);
+  const ReviseValues o = GetReviseOffset(group, station);
+  // The settings keep a pair for each of these elements.
+  constexpr std::pair<Element, double ReviseValues::*> kPairs[] = {
+      {Element::Rain, &ReviseValues::Rain}, {Element::Temp, &ReviseValues::Temp},
+      {Element::Humi, &ReviseValues::Humi}, {Element::Atmo, &ReviseValues::Atmo},
+      {Element::Sun, &ReviseValues::Sun},   {Element::Wind, &ReviseValues::Wind},
+      {Element::GTemp, &ReviseValues::GTemp},
+  };
+  RecordCorrection c;
+  for (const auto& [element, field] : kPairs) c[element] = {g.*field, o.*field};
+  return c;
+}
+
+StationFileSetup StationSetupFor(int32_t group, int32_t station) {
+  StationFileSetup s;
+  s.GroupNo = group + 1;
+  s.ID = station + 1;
+  s.GTempSensor = GetGTempSensor(group, station);
+  s.Latitude = GetLatitude(group, station);
+  s.Longitude = GetLongitude(group, station);
+  s.Path = AddBackslash(Setting.DataFolder);
+  return s;
+}
+
+StoredRecordValues PrepareStoredValues(DecodedRecord d, const RecordCorrection& correction, int intervalCode,
+                                       bool noLimit) {
+  ApplyCorrection(d, correction);
+  ApplyLimits(d, intervalCode, noLimit);
+  CompleteGustTime(d);
+  StoredRecordValues v;
+  v.Rain = d.Rain;
+  v.Temp = d.Temp;
+  v.Humi = d.Humi;
+  v.Atmo = d.Atmo;
+  v.WDir = d.WDir;
+  v.Wind = d.Wind;
+  v.MaxWind = d.MaxWind;
+  v.MaxWindDir = d.MaxWindDir;
+  v.Sun = d.Sun;
+  v.DPoint = CalcDewPoint(d.Temp, d.Humi);
+  v.GTemp = d.GTemp;
+  v.MaxWindTime = d.MaxWindTime;
+  v.DType = intervalCode;
+  return v;
+}
+
+}  // namespace orvane

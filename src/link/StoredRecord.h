@@ -1,0 +1,29 @@
+#pragma once
+// From a decoded record to the values a station's day file stores: the
+// station's correction pairs, the plausibility limits, the gust time and the
+// dew point. The radio link and the salvage over the maintenance cable both
+// store their records this way.
+#include <cstdint>
+
+#include "link/RecordDecoder.h"
+#include "link/RecordLimits.h"
+#include "link/StationDayFiles.h"
+
+namespace orvane {
+
+// The correction pairs of station index `station` (0 to 15) of group index
+// `group` (0 to 7). Pairs that are not set are written back into `Setting`
+// as factor 1 and offset 0 on the way.
+RecordCorrection StationCorrection(int32_t group, int32_t station);
+
+// The day-file set-up of a station: group and station numbers, ground
+// temperature sensor, position and the data folder.
+StationFileSetup StationSetupFor(int32_t group, int32_t station);
+
+// Corrects the record, holds it within the limits of its interval code
+// (DType 1, 3 or 6; wide with "-nolimit"), dates a gust without a time 2 s
+// into the period and adds the dew point of the limited values.
+StoredRecordValues PrepareStoredValues(DecodedRecord record, const RecordCorrection& correction, int intervalCode,
+                                       bool noLimit);
+
+}  // namespace orvane

@@ -1,0 +1,90 @@
+#include "setup/GroupRows.h"
+
+namespace orvane {
+
+namespace {
+
+// Number of a list text ("7", "20"); nullopt for "" or anything else.
+std::optional<int> ListNumber(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < low || n > high) return std::nullopt;
+  return n;
+}
+
+bool Compared(const GroupRow& row) { return row.ticked && row.comTicked && !row.name.empty(); }
+
+}  // namespace
+
+GroupRows GroupRowsOf(const SystemSetting& setting) {
+  GroupRows rows;
+  for (int g = 1; g <= kGroupCount; ++g) {
+    const GroupInfo& group = setting.Groups[g];
+    GroupRow& row = rows[g - 1];
+    row.ticked = group.Enable != 0;
+    if (group.Enable == 0 && group.Name.empty()) {
+      row.channel = std::to_string(kFirstChannel);
+      row.comPort = "1";
+      continue;
+    }
+    row.name = group.Name;
+    const bool channelListed = group.Channel >= kFirstChannel && group.Channel <= kLastChannel;
+    row.channel = std::to_string(channelListed ? group.Channel : kFirstChannel);
+    if (group.ComPort >= 1 && group.ComPort <= kLastComPort) row.comPort = std::to_string(group.ComPort);
+    row.comTicked = group.ComEnable != 0;
+  }
+  return rows;
+}
+
+std::optional<std::string> CheckGroupRows(const std::string& serverName, const GroupRows& rows) {
+  if (serverName.empty()) return "サーバ名称が設定されていません。設定してください。";
+  bool anyTicked = false;
+  for (const GroupRow& row : rows) anyTicked = anyTicked || row.ticked;
+  if (!anyTicked) return "グループが１つも設定されていません。設定してください。";
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const GroupRow& row = rows[r];
+    if (row.ticked) {
+      if (row.name.empty()) return "グループ名が設定されていません。設定してください。";
+      if (row.channel.empty()) return "チャンネル番号が設定されていません。設定してください。";
+      if (row.comPort.empty()) return "COMポート番号が設定されていません。設定してください。";
+    }
+    for (size_t j = r + 1; j < rows.size(); ++j) {
+      const GroupRow& other = rows[j];
+      if (!Compared(row) || !Compared(other)) continue;
+      if (row.name == other.name) return "グループ名が重複しています。重複しないように設定してください。";
+      if (row.channel == other.channel) return "チャンネルが重複しています。重複しないように設定してください。";
+      if (row.comPort == other.comPort) return "COMポートが重複しています。重複しないように設定してください。";
+    }
+  }
+  return std::nullopt;
+}
+
+void StoreGroupRows(SystemSetting& setting, const GroupRows& rows) {
+  for (int g = 1; g <= kGroupCount; ++g) {
+    const GroupRow& row = rows[g - 1];
+    GroupInfo& group = setting.Groups[g];
+    if (row.name.empty()) {
+      group.Enable = 0;
+      group.Name.clear();
+      for (PluvetInfo& station : group.Pluvets) {
+        station.Used_route = 0;
+        station.Enable = 0;
+        station.Name.clear();
+      }
+      continue;
+    }
+    group.Enable = row.ticked ? -1 : 0;
+    group.Name = row.name;
+    if (auto channel = ListNumber(row.channel, kFirstChannel, kLastChannel)) group.Channel = static_cast<uint8_t>(*channel);
+    if (auto port = ListNumber(row.comPort, 1, kLastComPort)) group.ComPort = static_cast<uint8_t>(*port);
+    group.ComEnable = row.comTicked ? -1 : 0;
+  }
+}
+
+std::string DefaultGroupName(int groupNo) { return "グループ" + std::to_string(groupNo); }
+
+}  // namespace orvane
