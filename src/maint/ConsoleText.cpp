@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/Helpers.h"
+
 namespace orvane {
 
 namespace {
@@ -34,13 +36,8 @@ std::vector<std::string> ReplyParts(std::string_view text) {
   std::string rest(text);
   RemoveAll(rest, kConsoleReplyEnd);
   std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = rest.find(' ', start);
-    parts.push_back(rest.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
-    start = at + 1;
-  }
+  for (std::string_view part : SplitText(rest, " ")) parts.emplace_back(part);
+  return parts;
 }
 
 bool IsWriteRefused(const std::vector<std::string>& parts) { return parts.size() > 1 && parts[1] == "error"; }

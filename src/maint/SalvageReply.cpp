@@ -1,5 +1,6 @@
 #include "maint/SalvageReply.h"
 
+#include "app/Helpers.h"
 #include "link/RecordLimits.h"
 #include "maint/ConsoleText.h"
 
@@ -8,17 +9,6 @@ namespace orvane {
 namespace {
 
 constexpr size_t kRecordFields = 12;
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view sep) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + sep.size();
-  }
-}
 
 // A field of up to four digits is a 16-bit two's complement number.
 std::optional<int32_t> Field(std::string_view text) {
@@ -30,7 +20,7 @@ std::optional<int32_t> Field(std::string_view text) {
 }  // namespace
 
 std::optional<DecodedRecord> DecodeSalvageLine(std::string_view line) {
-  const std::vector<std::string_view> fields = Split(line, " ");
+  const std::vector<std::string_view> fields = SplitText(line, " ");
   if (fields.size() < kRecordFields) return std::nullopt;
   int32_t v[kRecordFields];
   const auto time = ReadConsoleHex(fields[0]);
@@ -60,8 +50,8 @@ std::optional<DecodedRecord> DecodeSalvageLine(std::string_view line) {
 
 SalvageReply ParseSalvageReply(std::string_view text) {
   SalvageReply reply;
-  const std::vector<std::string_view> lines = Split(text, "\r\n");
-  reply.status = std::string(Split(lines[0], " ")[0]);
+  const std::vector<std::string_view> lines = SplitText(text, "\r\n");
+  reply.status = std::string(SplitText(lines[0], " ")[0]);
   if (reply.status != kSalvageOk) return reply;
   // The last two parts (the closing line and what follows the last line
   // end) carry no record.

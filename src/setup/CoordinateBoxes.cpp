@@ -1,5 +1,7 @@
 #include "setup/CoordinateBoxes.h"
 
+#include "app/Helpers.h"
+
 namespace orvane {
 
 namespace {
@@ -19,16 +21,8 @@ const CoordinateBoxRule& RuleOf(CoordinateBox box) { return kRules[static_cast<i
 
 bool IsCoordinateKey(char32_t key) { return (key >= U'0' && key <= U'9') || key == 13 || key == 8; }
 
-std::optional<int> BoxValue(const std::string& text) {
-  // Longer texts than any box holds are no value of a box.
-  if (text.empty() || text.size() > 3) return std::nullopt;
-  int n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
+// Longer texts than any box holds are no value of a box.
+std::optional<int> BoxValue(const std::string& text) { return DigitsValue(text, 3); }
 
 BoxVerdict CheckWhileTyping(CoordinateBox box, const std::string& text) {
   if (text.empty()) return BoxVerdict::Keep;

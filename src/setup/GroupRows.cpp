@@ -1,18 +1,15 @@
 #include "setup/GroupRows.h"
 
+#include "app/Helpers.h"
+
 namespace orvane {
 
 namespace {
 
 // Number of a list text ("7", "20"); nullopt for "" or anything else.
 std::optional<int> ListNumber(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  int n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  if (n < low || n > high) return std::nullopt;
+  const auto n = DigitsValue(text, 2);
+  if (!n || *n < low || *n > high) return std::nullopt;
   return n;
 }
 

@@ -1,5 +1,6 @@
 #include "setup/LocaleFile.h"
 
+#include "app/Helpers.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCodec.h"
 
@@ -9,26 +10,10 @@ namespace {
 
 constexpr size_t kPositionFields = 9;
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
 // A plain decimal number of 1 to `maxDigits` digits within [0, high].
 std::optional<int> Digits(std::string_view text, size_t maxDigits, int high) {
-  if (text.empty() || text.size() > maxDigits) return std::nullopt;
-  int n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  if (n > high) return std::nullopt;
+  const auto n = DigitsValue(text, maxDigits);
+  if (!n || *n > high) return std::nullopt;
   return n;
 }
 
@@ -49,9 +34,9 @@ std::optional<StationPosition> PositionOf(const std::vector<std::string_view>& f
 
 std::vector<LocaleLine> ParseLocaleFile(std::string_view cp932) {
   std::vector<LocaleLine> lines;
-  for (std::string_view raw : Split(cp932, '\n')) {
+  for (std::string_view raw : SplitText(cp932, "\n")) {
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    const std::vector<std::string_view> f = Split(raw, ',');
+    const std::vector<std::string_view> f = SplitText(raw, ",");
     if (f.size() < 3) continue;
     const auto pref = Digits(f[0], 2, 47);
     if (!pref || *pref < 1) continue;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Helpers.h"
+
 namespace orvane {
 
 namespace {
@@ -9,15 +11,7 @@ namespace {
 constexpr int kNone = -1;
 
 // A cell's number: one or two digits. Anything else is no hop.
-std::optional<int> CellNumber(const std::string& text) {
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  int n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
+std::optional<int> CellNumber(const std::string& text) { return DigitsValue(text, 2); }
 
 std::string EndMessage(int stationNo) {
   return "プルベットID" + std::to_string(stationNo) + " の終端が異なっている、もしくは、途中が抜けています。";

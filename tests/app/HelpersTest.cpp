@@ -24,6 +24,21 @@ TEST(FormatTwoDigits, KeepsLastTwoCharacters) {
   for (const auto& c : cases) EXPECT_EQ(FormatTwoDigits(c.n), c.text) << c.n;
 }
 
+TEST(SplitText, KeepsEmptyPieces) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(SplitText("a,,b", ","), (V{"a", "", "b"}));
+  EXPECT_EQ(SplitText("a\r\nb\r\n", "\r\n"), (V{"a", "b", ""}));
+  EXPECT_EQ(SplitText("", ","), (V{""}));
+  EXPECT_EQ(SplitText("abc", ","), (V{"abc"}));
+}
+
+TEST(DigitsValue, OnlyPlainDigits) {
+  EXPECT_EQ(DigitsValue("07", 2), 7);
+  EXPECT_EQ(DigitsValue("155", 3), 155);
+  EXPECT_EQ(DigitsValue("155", 2), std::nullopt);
+  for (const char* bad : {"", " 5", "5 ", "+5", "-5", "1.5", "x"}) EXPECT_EQ(DigitsValue(bad, 3), std::nullopt) << bad;
+}
+
 TEST(MakeFolderTree, CreatesEveryMissingLevelAndIgnoresTheRest) {
   test::TempDir dir;
   const std::string deep = dir.path() + "/a/b/c";
