@@ -14,9 +14,9 @@ RecordCorrection StationCorrection(int32_t group, int32_t station) {
   const ReviseValues o = GetReviseOffset(group, station);
   // The settings keep a pair for each of these elements.
   constexpr std::pair<Element, double ReviseValues::*> kPairs[] = {
-      {Element::Rain, &ReviseValues::Rain}, {Element::Temp, &ReviseValues::Temp},
-      {Element::Humi, &ReviseValues::Humi}, {Element::Atmo, &ReviseValues::Atmo},
-      {Element::Sun, &ReviseValues::Sun},   {Element::Wind, &ReviseValues::Wind},
+      {Element::Rain, &ReviseValues::Rain},   {Element::Temp, &ReviseValues::Temp},
+      {Element::Humi, &ReviseValues::Humi},   {Element::Atmo, &ReviseValues::Atmo},
+      {Element::Sun, &ReviseValues::Sun},     {Element::Wind, &ReviseValues::Wind},
       {Element::GTemp, &ReviseValues::GTemp},
   };
   RecordCorrection c;

@@ -22,11 +22,11 @@ inline constexpr std::string_view kConsoleWakeUp = "\r\n";
 std::string ConsoleHex(int64_t value, int width);
 
 // The commands, each ending with CR LF.
-std::string WriteSysIdCommand(int32_t systemId);   // "wr sysid " + 8 digits
+std::string WriteSysIdCommand(int32_t systemId);     // "wr sysid " + 8 digits
 std::string WriteTermIdCommand(int32_t terminalId);  // "wr termid " + 2 digits
-std::string ResetAllCommand();                     // "resetall"
-std::string ReadSysIdCommand();                    // "rd sysid " (trailing blank)
-std::string ReadTermIdCommand();                   // "rd termid "
+std::string ResetAllCommand();                       // "resetall"
+std::string ReadSysIdCommand();                      // "rd sysid " (trailing blank)
+std::string ReadTermIdCommand();                     // "rd termid "
 std::string SalvageCommand(const std::string& time, const std::string& count, const std::string& interval);
 
 // Whether a collected text holds the end of a reply.

@@ -13,7 +13,8 @@ namespace {
 constexpr double kHour = 1.0 / 24.0;
 
 std::optional<double> BlockEnd(const SalvagePlanInput& in) {
-  if (in.month < 1 || in.month > 12 || in.day < 1 || in.day > GregorianMonthDays(in.year, in.month)) return std::nullopt;
+  if (in.month < 1 || in.month > 12 || in.day < 1 || in.day > GregorianMonthDays(in.year, in.month))
+    return std::nullopt;
   if (in.blockHour < 1 || in.blockHour > 24) return std::nullopt;
   return MakeLocalDate(in.year, in.month, in.day) + in.blockHour * kHour;
 }

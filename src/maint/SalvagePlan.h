@@ -36,11 +36,11 @@ struct SalvagePlanInput {
 };
 
 struct SalvageRequest {
-  int64_t start = 0;          // station seconds of the first record
-  int count = 0;              // 1 to 6
-  std::string timeText;       // start in upper-case hexadecimal, no leading zeros
-  std::string countText;      // four decimal digits: "0006"
-  std::string intervalText;   // "1", "3" or "6"
+  int64_t start = 0;         // station seconds of the first record
+  int count = 0;             // 1 to 6
+  std::string timeText;      // start in upper-case hexadecimal, no leading zeros
+  std::string countText;     // four decimal digits: "0006"
+  std::string intervalText;  // "1", "3" or "6"
 };
 
 struct SalvagePlan {

@@ -17,8 +17,11 @@ SalvageOutcome ProcessSalvagedRecords(const std::vector<DecodedRecord>& records,
     if (how.pumpEvents) how.pumpEvents();
     const StoredRecordValues values = PrepareStoredValues(records[k], correction, how.dtype, how.noLimit);
     const double date = UnixTimeToDate(records[k].Time);
-    if (!files.WriteData(setup, date, values)) {
+    const DayFileOutcome written = files.WriteData(setup, date, values);
+    outcome.statusTexts.insert(outcome.statusTexts.end(), written.statusTexts.begin(), written.statusTexts.end());
+    if (!written.done) {
       outcome.failed = true;
+      outcome.busy = written.busy;
       return outcome;
     }
     ++outcome.stored;

@@ -6,6 +6,7 @@
 // is; a record on a full hour then has its hourly record built.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "link/RecordDecoder.h"
@@ -28,6 +29,9 @@ struct SalvageProcessing {
 struct SalvageOutcome {
   int stored = 0;
   bool failed = false;  // a record could not be stored; the rest were not tried
+  bool busy = false;    // because another program holds its day file open
+  // What the store logged on the way, for the window to show.
+  std::vector<std::string> statusTexts;
 };
 
 // Processes and merges the records in order. A record that cannot be stored

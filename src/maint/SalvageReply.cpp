@@ -56,8 +56,10 @@ SalvageReply ParseSalvageReply(std::string_view text) {
   // The last two parts (the closing line and what follows the last line
   // end) carry no record.
   for (size_t i = 1; i + 2 < lines.size(); ++i) {
-    if (auto record = DecodeSalvageLine(lines[i])) reply.records.push_back(*record);
-    else ++reply.undecodedLines;
+    if (auto record = DecodeSalvageLine(lines[i]))
+      reply.records.push_back(*record);
+    else
+      ++reply.undecodedLines;
   }
   return reply;
 }

@@ -20,9 +20,9 @@ inline constexpr const char* kSalvageOk = "0000";
 inline constexpr const char* kSalvageNoRecords = "00F1";
 
 struct SalvageReply {
-  std::string status;                 // first field of the first line
-  std::vector<DecodedRecord> records; // the lines that decoded, in reply order
-  int undecodedLines = 0;             // record lines that did not decode
+  std::string status;                  // first field of the first line
+  std::vector<DecodedRecord> records;  // the lines that decoded, in reply order
+  int undecodedLines = 0;              // record lines that did not decode
 };
 
 // The reply text (prompts removed, SalvageReplyText) split at CR LF. Record

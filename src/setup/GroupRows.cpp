@@ -76,7 +76,8 @@ void StoreGroupRows(SystemSetting& setting, const GroupRows& rows) {
     }
     group.Enable = row.ticked ? -1 : 0;
     group.Name = row.name;
-    if (auto channel = ListNumber(row.channel, kFirstChannel, kLastChannel)) group.Channel = static_cast<uint8_t>(*channel);
+    if (auto channel = ListNumber(row.channel, kFirstChannel, kLastChannel))
+      group.Channel = static_cast<uint8_t>(*channel);
     if (auto port = ListNumber(row.comPort, 1, kLastComPort)) group.ComPort = static_cast<uint8_t>(*port);
     group.ComEnable = row.comTicked ? -1 : 0;
   }

@@ -22,9 +22,9 @@ struct StationPosition {
 };
 
 struct LocaleLine {
-  int pref = 0;          // 1 to 47
-  std::string code;      // area code, compared as text
-  std::string name;      // area name (UTF-8)
+  int pref = 0;      // 1 to 47
+  std::string code;  // area code, compared as text
+  std::string name;  // area name (UTF-8)
   // nullopt when the line holds no usable position (fewer than nine
   // fields, or a field that is no number in its range).
   std::optional<StationPosition> position;

@@ -26,7 +26,8 @@ const std::array<ReviseBox, kReviseBoxCount>& ReviseBoxes() {
       {"気圧（hPa）", false, &R::Atmo, -20, 20, 2, 0.01, "0.00", "気圧加算値の設定可能範囲は -20.00～20.00 です。"},
       {"日射量（MJ/㎡）", true, &R::Sun_X, 0.0001, 1.9999, 4, 0.0001, "1.0000",
        "日射量補正倍率の設定可能範囲は 0.0001～1.9999 です。"},
-      {"日射量（MJ/㎡）", false, &R::Sun, -1, 1, 3, 0.001, "0.000", "日射量加算値の設定可能範囲は -1.000～1.000 です。"},
+      {"日射量（MJ/㎡）", false, &R::Sun, -1, 1, 3, 0.001, "0.000",
+       "日射量加算値の設定可能範囲は -1.000～1.000 です。"},
       {"風速（m/s）", true, &R::Wind_X, 0.001, 1.999, 3, 0.001, "1.000",
        "風速補正倍率の設定可能範囲は 0.001～1.999 です。"},
       {"風速（m/s）", false, &R::Wind, -10, 10, 2, 0.01, "0.00", "風速加算値の設定可能範囲は -10.00～10.00 です。"},
@@ -51,7 +52,8 @@ float StoredReviseValue(const std::string& text) { return static_cast<float>(Lea
 
 ReviseTexts ShowRevise(const ReviseData& revise) {
   ReviseTexts texts;
-  for (int i = 0; i < kReviseBoxCount; ++i) texts[i] = ShowReviseValue(ReviseBoxes()[i], revise.*ReviseBoxes()[i].field);
+  for (int i = 0; i < kReviseBoxCount; ++i)
+    texts[i] = ShowReviseValue(ReviseBoxes()[i], revise.*ReviseBoxes()[i].field);
   return texts;
 }
 

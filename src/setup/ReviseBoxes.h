@@ -12,8 +12,8 @@
 namespace orvane {
 
 struct ReviseBox {
-  const char* element;    // row label
-  bool isFactor;          // box 0 of the row (補正倍率), else box 1 (加算値)
+  const char* element;  // row label
+  bool isFactor;        // box 0 of the row (補正倍率), else box 1 (加算値)
   float ReviseData::*field;
   double low;
   double high;

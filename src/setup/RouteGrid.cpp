@@ -40,8 +40,10 @@ bool FitsTree(const RouteGrid& grid, int s, std::array<int, kPluvetCount + 1>& p
     const auto a = CellNumber(grid.cells[s - 1][h - 1]);
     if (!a) return true;
     int& p = predecessor[*a];
-    if (p == kNone) p = before;
-    else if (p != before) return false;
+    if (p == kNone)
+      p = before;
+    else if (p != before)
+      return false;
     before = *a;
   }
   return true;
@@ -104,7 +106,8 @@ std::optional<RouteGridError> CheckRouteGrid(const RouteGrid& grid) {
       if (!n || !grid.InUse(*n)) return RouteGridError{s, kUnregisteredHopMessage, h};
     }
     if (!EndsAtItself(grid, s)) return RouteGridError{s, EndMessage(s), 0};
-    if (!FitsTree(grid, s, predecessor)) return RouteGridError{s, "ルートが重複しています。正しく入力してください。", 0};
+    if (!FitsTree(grid, s, predecessor))
+      return RouteGridError{s, "ルートが重複しています。正しく入力してください。", 0};
   }
   return std::nullopt;
 }

@@ -76,8 +76,8 @@ std::optional<StationRowError> CheckStationRows(const StationRows& rows, Station
     }
     for (int k = r + 1; k < kPluvetCount; ++k) {
       if (rows[k].ticked && rows[k].name == row.name)
-        return StationRowError{k + 1, Numbered(k + 1, "のプルベット名が重複しています。重複しないように設定してください。"),
-                               -1};
+        return StationRowError{
+            k + 1, Numbered(k + 1, "のプルベット名が重複しています。重複しないように設定してください。"), -1};
     }
   }
   return std::nullopt;
@@ -99,8 +99,10 @@ void StoreStationRows(GroupInfo& group, const StationRows& rows) {
       const auto value = BoxValue(Trimmed(row.position[b]));
       // The boxes hold digits only; a position that is not all numbers is
       // as incomplete as an empty one.
-      if (!value || *value > 255) complete = false;
-      else v[b] = *value;
+      if (!value || *value > 255)
+        complete = false;
+      else
+        v[b] = *value;
     }
     if (!complete) {
       p.Used_route = 0;

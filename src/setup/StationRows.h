@@ -42,8 +42,8 @@ enum class StationCheck { Ok, GroupSwitch };
 
 struct StationRowError {
   int stationNo = 0;
-  std::string message;    // the whole text of the message box
-  int boxToEmpty = -1;    // CoordinateBox index whose box OK empties, -1 none
+  std::string message;  // the whole text of the message box
+  int boxToEmpty = -1;  // CoordinateBox index whose box OK empties, -1 none
 };
 
 // The first failed check over the ticked rows, or nullopt. Duplicate names

@@ -1,6 +1,6 @@
-#include "maint/ConsoleText.h"
-
 #include <gtest/gtest.h>
+
+#include "maint/ConsoleText.h"
 
 namespace orvane {
 namespace {
@@ -40,7 +40,7 @@ TEST(ConsoleTextTest, IdsReportWhetherTheyRead) {
       {"termid 1f\r\nmnt> \r\nmnt> ", 31, 31},
       {"sysid FFFFFFFF\r\nmnt> \r\nmnt> ", -1, -1},
       {"mnt> mnt> 0000001A\r\nmnt> \r\nmnt> ", 26, std::nullopt},  // stray prompts before the value
-      {"termid\r\nmnt> \r\nmnt> ", std::nullopt, std::nullopt},       // a single part
+      {"termid\r\nmnt> \r\nmnt> ", std::nullopt, std::nullopt},    // a single part
       {"termid 1G\r\nmnt> \r\nmnt> ", std::nullopt, std::nullopt},
       {"sysid 123456789\r\nmnt> \r\nmnt> ", std::nullopt, std::nullopt},  // nine digits
       {"termid \r\nmnt> \r\nmnt> ", std::nullopt, std::nullopt},          // an empty part

@@ -1,5 +1,3 @@
-#include "maint/SalvagePlan.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -8,6 +6,7 @@
 #include "app/Settings.h"
 #include "link/ReportFileDayFiles.h"
 #include "link/StoredRecord.h"
+#include "maint/SalvagePlan.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 
@@ -16,6 +15,33 @@ namespace {
 
 using test::LocalDate;
 using Verdict = SalvagePlan::Verdict;
+
+SalvagePlanInput Continue(std::optional<int> code, double now, LastStoredRecord last) {
+  SalvagePlanInput in;
+  in.range = SalvageRange::Continue;
+  in.intervalCode = code;
+  in.now = now;
+  in.lastStored = last;
+  return in;
+}
+
+SalvagePlanInput Block(std::optional<int> code, double now, int y, int m, int d, int hour, bool toNewest = false) {
+  SalvagePlanInput in;
+  in.range = SalvageRange::ChosenBlock;
+  in.intervalCode = code;
+  in.now = now;
+  in.year = y, in.month = m, in.day = d, in.blockHour = hour;
+  in.toNewest = toNewest;
+  return in;
+}
+
+SalvagePlanInput Latest(std::optional<int> code, double now) {
+  SalvagePlanInput in;
+  in.range = SalvageRange::Latest;
+  in.intervalCode = code;
+  in.now = now;
+  return in;
+}
 
 class SalvagePlanTest : public ::testing::Test {
  protected:
@@ -41,33 +67,30 @@ TEST_F(SalvagePlanTest, StartCountAndRecordType) {
     int count;
     int dtype;
   };
-  using R = SalvageRange;
   const Case cases[] = {
-      {"no day file", {R::Continue, 0, now, none}, Verdict::Ok, At(8, 40), 36, 1},
-      {"10-minute after a 30-minute record", {R::Continue, 0, now, last(10, 30, 3)}, Verdict::Ok, At(10, 10), 27, 1},
-      {"10-minute after a 10-minute record", {R::Continue, 0, now, last(10, 30, 1)}, Verdict::Ok, At(10, 40), 24, 1},
-      {"30-minute after a 10-minute :30", {R::Continue, 1, now, last(10, 30, 1)}, Verdict::Ok, At(10, 30), 9, 3},
-      {"30-minute after a 30-minute :30", {R::Continue, 1, now, last(10, 30, 3)}, Verdict::Ok, At(11, 0), 8, 3},
-      {"30-minute after a 10-minute :20", {R::Continue, 1, now, last(10, 20, 1)}, Verdict::Ok, At(10, 30), 9, 3},
-      {"60-minute", {R::Continue, 2, now, last(10, 30, 1)}, Verdict::Ok, At(11, 0), 4, 6},
-      {"newest record in the future", {R::Continue, 0, now, last(15, 0, 1)}, Verdict::Ok, At(15, 10), 0, 1},
-      {"unknown interval", {R::Continue, std::nullopt, now, none}, Verdict::Ok, 0, 0, 1},
-      {"block 15:00, 10-minute", {R::ChosenBlock, 0, now, {}, 2024, 7, 19, 15}, Verdict::Ok, At(14, 10), 3, 1},
-      {"block 15:00, 30-minute", {R::ChosenBlock, 1, now, {}, 2024, 7, 19, 15}, Verdict::Ok, At(14, 30), 1, 3},
-      {"block 15:00, 60-minute", {R::ChosenBlock, 2, now, {}, 2024, 7, 19, 15}, Verdict::Ok, At(15, 0), 0, 6},
-      {"a past block", {R::ChosenBlock, 0, now, {}, 2024, 7, 19, 12}, Verdict::Ok, At(11, 10), 6, 1},
-      {"a past block to the newest", {R::ChosenBlock, 0, now, {}, 2024, 7, 19, 12, true}, Verdict::Ok, At(11, 10), 21, 1},
-      {"24:00 of 19 July", {R::ChosenBlock, 0, LocalDate(2024, 7, 20, 10, 0), {}, 2024, 7, 19, 24}, Verdict::Ok,
-       At(23, 10), 6, 1},
-      {"block 16:00 at 14:35", {R::ChosenBlock, 0, now, {}, 2024, 7, 19, 16}, Verdict::FutureBlock, 0, 0, 1},
-      {"block 15:00 at 14:00", {R::ChosenBlock, 0, LocalDate(2024, 7, 19, 14, 0), {}, 2024, 7, 19, 15}, Verdict::Ok,
+      {"no day file", Continue(0, now, none), Verdict::Ok, At(8, 40), 36, 1},
+      {"10-minute after a 30-minute record", Continue(0, now, last(10, 30, 3)), Verdict::Ok, At(10, 10), 27, 1},
+      {"10-minute after a 10-minute record", Continue(0, now, last(10, 30, 1)), Verdict::Ok, At(10, 40), 24, 1},
+      {"30-minute after a 10-minute :30", Continue(1, now, last(10, 30, 1)), Verdict::Ok, At(10, 30), 9, 3},
+      {"30-minute after a 30-minute :30", Continue(1, now, last(10, 30, 3)), Verdict::Ok, At(11, 0), 8, 3},
+      {"30-minute after a 10-minute :20", Continue(1, now, last(10, 20, 1)), Verdict::Ok, At(10, 30), 9, 3},
+      {"60-minute", Continue(2, now, last(10, 30, 1)), Verdict::Ok, At(11, 0), 4, 6},
+      {"newest record in the future", Continue(0, now, last(15, 0, 1)), Verdict::Ok, At(15, 10), 0, 1},
+      {"unknown interval", Continue(std::nullopt, now, none), Verdict::Ok, 0, 0, 1},
+      {"block 15:00, 10-minute", Block(0, now, 2024, 7, 19, 15), Verdict::Ok, At(14, 10), 3, 1},
+      {"block 15:00, 30-minute", Block(1, now, 2024, 7, 19, 15), Verdict::Ok, At(14, 30), 1, 3},
+      {"block 15:00, 60-minute", Block(2, now, 2024, 7, 19, 15), Verdict::Ok, At(15, 0), 0, 6},
+      {"a past block", Block(0, now, 2024, 7, 19, 12), Verdict::Ok, At(11, 10), 6, 1},
+      {"a past block to the newest", Block(0, now, 2024, 7, 19, 12, true), Verdict::Ok, At(11, 10), 21, 1},
+      {"24:00 of 19 July", Block(0, LocalDate(2024, 7, 20, 10, 0), 2024, 7, 19, 24), Verdict::Ok, At(23, 10), 6, 1},
+      {"block 16:00 at 14:35", Block(0, now, 2024, 7, 19, 16), Verdict::FutureBlock, 0, 0, 1},
+      {"block 15:00 at 14:00", Block(0, LocalDate(2024, 7, 19, 14, 0), 2024, 7, 19, 15), Verdict::Ok, At(14, 10), 0, 1},
+      {"future block to the newest", Block(0, LocalDate(2024, 7, 19, 14, 5), 2024, 7, 19, 15, true), Verdict::Ok,
        At(14, 10), 0, 1},
-      {"future block to the newest", {R::ChosenBlock, 0, LocalDate(2024, 7, 19, 14, 5), {}, 2024, 7, 19, 15, true},
-       Verdict::Ok, At(14, 10), 0, 1},
-      {"30 February", {R::ChosenBlock, 0, now, {}, 2024, 2, 30, 12}, Verdict::InvalidBlock, 0, 0, 1},
-      {"hour 25", {R::ChosenBlock, 0, now, {}, 2024, 7, 19, 25}, Verdict::InvalidBlock, 0, 0, 1},
-      {"newest ten minutes", {R::Latest, 2, now}, Verdict::Ok, At(14, 30), 1, 1},
-      {"newest ten minutes, unknown interval", {R::Latest, std::nullopt, now}, Verdict::Ok, At(14, 30), 1, 1},
+      {"30 February", Block(0, now, 2024, 2, 30, 12), Verdict::InvalidBlock, 0, 0, 1},
+      {"hour 25", Block(0, now, 2024, 7, 19, 25), Verdict::InvalidBlock, 0, 0, 1},
+      {"newest ten minutes", Latest(2, now), Verdict::Ok, At(14, 30), 1, 1},
+      {"newest ten minutes, unknown interval", Latest(std::nullopt, now), Verdict::Ok, At(14, 30), 1, 1},
   };
   for (const Case& c : cases) {
     const SalvagePlan plan = PlanSalvage(c.in);
@@ -76,7 +99,9 @@ TEST_F(SalvagePlanTest, StartCountAndRecordType) {
       EXPECT_TRUE(plan.requests.empty()) << c.what;
       continue;
     }
-    if (c.count > 0) EXPECT_EQ(plan.start, c.start) << c.what;
+    if (c.count > 0) {
+      EXPECT_EQ(plan.start, c.start) << c.what;
+    }
     EXPECT_EQ(plan.count, c.count) << c.what;
     EXPECT_EQ(plan.dtype, c.dtype) << c.what;
     EXPECT_EQ(static_cast<int>(plan.requests.size()), (c.count + 5) / 6) << c.what;
@@ -84,9 +109,8 @@ TEST_F(SalvagePlanTest, StartCountAndRecordType) {
 }
 
 TEST_F(SalvagePlanTest, RequestsOfAtMostSix) {
-  SalvagePlanInput in{SalvageRange::Continue, 0, LocalDate(2024, 7, 19, 14, 35)};
-  in.lastStored = {LocalDate(2024, 7, 19, 12, 20), 1};
-  const SalvagePlan plan = PlanSalvage(in);
+  const SalvagePlan plan =
+      PlanSalvage(Continue(0, LocalDate(2024, 7, 19, 14, 35), {LocalDate(2024, 7, 19, 12, 20), 1}));
   ASSERT_EQ(plan.count, 13);
   ASSERT_EQ(plan.requests.size(), 3u);
   const char* times[] = {"6699DDB8", "6699EBC8", "6699F9D8"};  // 12:30, 13:30, 14:30
@@ -97,14 +121,13 @@ TEST_F(SalvagePlanTest, RequestsOfAtMostSix) {
     EXPECT_EQ(plan.requests[i].intervalText, "1");
   }
 
-  SalvagePlanInput first{SalvageRange::Continue, 0, LocalDate(2024, 7, 19, 14, 35)};
-  first.lastStored = {UnixTimeToDate(DateToUnixTime(first.now) - 21600), 1};
-  const SalvagePlan six = PlanSalvage(first);
+  const double now = LocalDate(2024, 7, 19, 14, 35);
+  const SalvagePlan six = PlanSalvage(Continue(0, now, {UnixTimeToDate(DateToUnixTime(now) - 21600), 1}));
   ASSERT_EQ(six.requests.size(), 6u);
   EXPECT_EQ(six.requests[0].timeText, "6699A7D0");  // 08:40
   EXPECT_EQ(six.requests[1].start - six.requests[0].start, 3600);
 
-  const SalvagePlan hourly = PlanSalvage({SalvageRange::Latest, 2, LocalDate(2024, 7, 19, 14, 35)});
+  const SalvagePlan hourly = PlanSalvage(Latest(2, now));
   ASSERT_EQ(hourly.requests.size(), 1u);
   EXPECT_EQ(hourly.requests[0].countText, "0001");
   EXPECT_EQ(hourly.requests[0].intervalText, "1");
@@ -126,7 +149,7 @@ TEST_F(SalvagePlanTest, ContinuesFromDayFilesOfTheLastSixtyDays) {
   };
   const double today = LocalDate(2024, 7, 19);
   ReportFileDayFiles files;
-  SalvagePlanInput in{SalvageRange::Continue, 0, LocalDate(2024, 7, 19, 14, 35)};
+  SalvagePlanInput in = Continue(0, LocalDate(2024, 7, 19, 14, 35), {});
 
   writeDay(today - 61);
   in.lastStored = files.SearchLastDate(StationSetupFor(0, 0));

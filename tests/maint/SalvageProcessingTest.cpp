@@ -1,5 +1,3 @@
-#include "maint/SalvageProcessing.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -8,6 +6,7 @@
 #include "app/Settings.h"
 #include "link/DewPoint.h"
 #include "link/ReportFileDayFiles.h"
+#include "maint/SalvageProcessing.h"
 #include "maint/SalvageReply.h"
 #include "platform/TextCodec.h"
 #include "store/DataFileText.h"
@@ -20,11 +19,11 @@ using test::LocalDate;
 class RecordingDayFiles final : public StationDayFiles {
  public:
   LastStoredRecord SearchLastDate(const StationFileSetup&) override { return {}; }
-  void DelData(const StationFileSetup&, double) override {}
-  bool WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) override {
-    if (static_cast<int>(written.size()) == failAt) return false;
+  DayFileOutcome DelData(const StationFileSetup&, double) override { return {}; }
+  DayFileOutcome WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) override {
+    if (static_cast<int>(written.size()) == failAt) return {false, true, {"busy"}};
     written.push_back({station, date, values});
-    return true;
+    return {};
   }
   struct Write {
     StationFileSetup station;
@@ -47,15 +46,24 @@ class SalvageProcessingTest : public ::testing::Test {
     p.Name = "P5";
     p.Enable = -1;
     p.GroundTempSensor = -1;
-    for (float ReviseData::*f : {&ReviseData::Rain_X, &ReviseData::Temp_X, &ReviseData::Humi_X, &ReviseData::Atmo_X,
-                                 &ReviseData::Sun_X, &ReviseData::Wind_X, &ReviseData::GTemp_X, &ReviseData::Rain,
-                                 &ReviseData::Temp, &ReviseData::Humi, &ReviseData::Atmo, &ReviseData::Sun,
-                                 &ReviseData::Wind, &ReviseData::GTemp})
+    for (float ReviseData::*f :
+         {&ReviseData::Rain_X, &ReviseData::Temp_X, &ReviseData::Humi_X, &ReviseData::Atmo_X, &ReviseData::Sun_X,
+          &ReviseData::Wind_X, &ReviseData::GTemp_X, &ReviseData::Rain, &ReviseData::Temp, &ReviseData::Humi,
+          &ReviseData::Atmo, &ReviseData::Sun, &ReviseData::Wind, &ReviseData::GTemp})
       p.Revise.*f = 9999;
   }
   ~SalvageProcessingTest() override {
     Setting = saved_;
     TimeZoneBias = bias_;
+  }
+  // Station 5 of group 2.
+  static SalvageProcessing How(int dtype, bool noLimit) {
+    SalvageProcessing how;
+    how.groupNo = 2;
+    how.stationNo = 5;
+    how.dtype = dtype;
+    how.noLimit = noLimit;
+    return how;
   }
   static PluvetInfo& Station() { return Setting.Groups[2].Pluvets[5]; }
 
@@ -101,7 +109,7 @@ TEST_F(SalvageProcessingTest, CorrectionsAndLimits) {
     DecodedRecord r = Record(LocalDate(2024, 7, 19, 10, 10));
     c.adjust(r);
     RecordingDayFiles files;
-    const SalvageOutcome out = ProcessSalvagedRecords({r}, {2, 5, c.dtype, c.noLimit}, files);
+    const SalvageOutcome out = ProcessSalvagedRecords({r}, How(c.dtype, c.noLimit), files);
     ASSERT_EQ(out.stored, 1) << c.what;
     EXPECT_DOUBLE_EQ(files.written[0].values.*c.field, c.stored) << c.what;
     EXPECT_EQ(files.written[0].values.DType, c.dtype) << c.what;
@@ -114,7 +122,7 @@ TEST_F(SalvageProcessingTest, StationPairsAndSetup) {
   Station().Revise.Temp = 1.5f;
   RecordingDayFiles files;
   const DecodedRecord r = Record(LocalDate(2024, 7, 19, 10, 10));
-  ProcessSalvagedRecords({r}, {2, 5, 1, false}, files);
+  ProcessSalvagedRecords({r}, How(1, false), files);
   ASSERT_EQ(files.written.size(), 1u);
   const auto& w = files.written[0];
   EXPECT_NEAR(w.values.Wind, 2.2, 1e-6);
@@ -138,7 +146,7 @@ TEST_F(SalvageProcessingTest, FollowsEachRecordAndStopsAtAFailure) {
   for (int m : {10, 20, 30}) records.push_back(Record(LocalDate(2024, 7, 19, 10, m)));
   std::vector<std::pair<double, bool>> followed;
   int pumped = 0;
-  SalvageProcessing how{2, 5, 1, false};
+  SalvageProcessing how = How(1, false);
   how.pumpEvents = [&] { ++pumped; };
   how.followRecord = [&](double date, bool isLast) { followed.push_back({date, isLast}); };
 
@@ -155,6 +163,8 @@ TEST_F(SalvageProcessingTest, FollowsEachRecordAndStopsAtAFailure) {
   const SalvageOutcome out = ProcessSalvagedRecords(records, how, failing);
   EXPECT_EQ(out.stored, 1);
   EXPECT_TRUE(out.failed);
+  EXPECT_TRUE(out.busy);
+  EXPECT_EQ(out.statusTexts, std::vector<std::string>{"busy"});
 }
 
 // Salvaged records go through the store's merge, as radio-collected ones do.
@@ -167,7 +177,7 @@ TEST_F(SalvageProcessingTest, MergesIntoTheDayFile) {
     for (const auto& l : lines) reply += l + "\r\n";
     reply += "END\r\n";
     ReportFileDayFiles files;
-    return ProcessSalvagedRecords(ParseSalvageReply(reply).records, {2, 5, dtype, false}, files);
+    return ProcessSalvagedRecords(ParseSalvageReply(reply).records, How(dtype, false), files);
   };
   const auto hex = [](int h, int m) {
     char buf[16];
@@ -179,12 +189,12 @@ TEST_F(SalvageProcessingTest, MergesIntoTheDayFile) {
   const auto has = [&](const char* quoted) { return text().find(quoted) != std::string::npos; };
 
   // Five 10-minute records, out of order: the file holds them in time order.
-  ASSERT_EQ(salvage({line(hex(10, 50).c_str(), "0000"), line(hex(10, 10).c_str(), "012C"),
-                     line(hex(10, 20).c_str(), "0000"), line(hex(10, 30).c_str(), "0000"),
-                     line(hex(10, 40).c_str(), "0000")},
-                    1)
-                .stored,
-            5);
+  ASSERT_EQ(
+      salvage({line(hex(10, 50).c_str(), "0000"), line(hex(10, 10).c_str(), "012C"), line(hex(10, 20).c_str(), "0000"),
+               line(hex(10, 30).c_str(), "0000"), line(hex(10, 40).c_str(), "0000")},
+              1)
+          .stored,
+      5);
   std::string t = text();
   EXPECT_LT(t.find("\"10:10\""), t.find("\"10:20\"")) << t;
   EXPECT_LT(t.find("\"10:40\""), t.find("\"10:50\"")) << t;

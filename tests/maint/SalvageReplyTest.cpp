@@ -1,6 +1,6 @@
-#include "maint/SalvageReply.h"
-
 #include <gtest/gtest.h>
+
+#include "maint/SalvageReply.h"
 
 namespace orvane {
 namespace {
@@ -40,11 +40,11 @@ TEST(SalvageReplyTest, FieldRules) {
   const Case cases[] = {
       {Line("0000003C", "0064"), 10.0, 0.0, 0, 60},
       {Line("0000003C", "ffff", "0014"), -0.1, 2.0, 0, 60},
-      {Line("3C", "0064"), 10.0, 0.0, 0, 60},                     // fewer digits read the same
-      {Line("80000000", "0064"), 10.0, 0.0, 0, INT32_MIN},         // a negative station time
+      {Line("3C", "0064"), 10.0, 0.0, 0, 60},                                // fewer digits read the same
+      {Line("80000000", "0064"), 10.0, 0.0, 0, INT32_MIN},                   // a negative station time
       {Line("0000003C", "0064", "0000", "0000", "000F"), 10.0, 0.0, 2, 60},  // a gust without a time: 2 s
       {Line("0000003C", "0064", "0000", "0708", "000F"), 10.0, 0.0, 1800, 60},
-      {Line("0000003C", "000186A0"), 10000.0, 0.0, 0, 60},          // five to eight digits: 32-bit
+      {Line("0000003C", "000186A0"), 10000.0, 0.0, 0, 60},  // five to eight digits: 32-bit
   };
   for (const Case& c : cases) {
     const auto r = DecodeSalvageLine(c.line);
@@ -60,7 +60,8 @@ TEST(SalvageReplyTest, FieldRules) {
 }
 
 TEST(SalvageReplyTest, Replies) {
-  const std::string two = "0000 0002\r\n" + Line("0000003C", "0064") + "\r\n" + Line("00000294", "00C8") + "\r\nEND\r\n";
+  const std::string two =
+      "0000 0002\r\n" + Line("0000003C", "0064") + "\r\n" + Line("00000294", "00C8") + "\r\nEND\r\n";
   const SalvageReply ok = ParseSalvageReply(two);
   EXPECT_EQ(ok.status, "0000");
   ASSERT_EQ(ok.records.size(), 2u);

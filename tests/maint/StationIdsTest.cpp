@@ -1,6 +1,6 @@
-#include "maint/StationIds.h"
-
 #include <gtest/gtest.h>
+
+#include "maint/StationIds.h"
 
 namespace orvane {
 namespace {

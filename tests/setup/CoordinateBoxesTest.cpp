@@ -1,6 +1,6 @@
-#include "setup/CoordinateBoxes.h"
-
 #include <gtest/gtest.h>
+
+#include "setup/CoordinateBoxes.h"
 
 namespace orvane {
 namespace {
@@ -15,15 +15,22 @@ TEST(CoordinateBoxesTest, WhileTyping) {
     V verdict;
   };
   const Case cases[] = {
-      {B::LatDegrees, "", V::Keep},         {B::LatDegrees, "3", V::Keep},  // on the way to 35
-      {B::LatDegrees, "35", V::Keep},       {B::LatDegrees, "49", V::Keep},
+      {B::LatDegrees, "", V::Keep},
+      {B::LatDegrees, "3", V::Keep},  // on the way to 35
+      {B::LatDegrees, "35", V::Keep},
+      {B::LatDegrees, "49", V::Keep},
       {B::LatDegrees, "50", V::EmptyWithMessage},
-      {B::LonDegrees, "1", V::Keep},        {B::LonDegrees, "13", V::Keep},
-      {B::LonDegrees, "155", V::Keep},      {B::LonDegrees, "156", V::EmptyWithMessage},
-      {B::LatMinutes, "59", V::Keep},       {B::LatMinutes, "60", V::EmptyWithMessage},
+      {B::LonDegrees, "1", V::Keep},
+      {B::LonDegrees, "13", V::Keep},
+      {B::LonDegrees, "155", V::Keep},
+      {B::LonDegrees, "156", V::EmptyWithMessage},
+      {B::LatMinutes, "59", V::Keep},
+      {B::LatMinutes, "60", V::EmptyWithMessage},
       {B::LonSeconds, "60", V::EmptyWithMessage},
-      {B::LatSeconds, "a", V::Empty},       {B::LatSeconds, "-1", V::Empty},
-      {B::LatSeconds, "1.5", V::Empty},     {B::LatSeconds, " 5", V::Empty},
+      {B::LatSeconds, "a", V::Empty},
+      {B::LatSeconds, "-1", V::Empty},
+      {B::LatSeconds, "1.5", V::Empty},
+      {B::LatSeconds, " 5", V::Empty},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckWhileTyping(c.box, c.text), c.verdict) << c.text;
 }
@@ -36,11 +43,16 @@ TEST(CoordinateBoxesTest, OnLeaving) {
     const char* after;
   };
   const Case cases[] = {
-      {B::LatDegrees, "35", V::Keep, "35"},  {B::LatDegrees, "3", V::EmptyWithMessage, ""},
-      {B::LatDegrees, "19", V::EmptyWithMessage, ""}, {B::LatDegrees, "", V::Keep, ""},
-      {B::LonDegrees, "152", V::Keep, "152"}, {B::LonDegrees, "119", V::EmptyWithMessage, ""},
-      {B::LatMinutes, "7", V::Keep, "07"},   {B::LonSeconds, "0", V::Keep, "00"},
-      {B::LonSeconds, "45", V::Keep, "45"},  {B::LatMinutes, "", V::Keep, ""},
+      {B::LatDegrees, "35", V::Keep, "35"},
+      {B::LatDegrees, "3", V::EmptyWithMessage, ""},
+      {B::LatDegrees, "19", V::EmptyWithMessage, ""},
+      {B::LatDegrees, "", V::Keep, ""},
+      {B::LonDegrees, "152", V::Keep, "152"},
+      {B::LonDegrees, "119", V::EmptyWithMessage, ""},
+      {B::LatMinutes, "7", V::Keep, "07"},
+      {B::LonSeconds, "0", V::Keep, "00"},
+      {B::LonSeconds, "45", V::Keep, "45"},
+      {B::LatMinutes, "", V::Keep, ""},
   };
   for (const Case& c : cases) {
     const LeaveOutcome out = CheckOnLeaving(c.box, c.text);

@@ -1,6 +1,6 @@
-#include "setup/EnvironmentChoices.h"
-
 #include <gtest/gtest.h>
+
+#include "setup/EnvironmentChoices.h"
 
 namespace orvane {
 namespace {
@@ -12,9 +12,13 @@ TEST(EnvironmentChoicesTest, IntervalOptionsAndStatusText) {
     const char* status;
   };
   const Case cases[] = {
-      {"0", 0, "観測間隔 [10分]"}, {"1", 1, "観測間隔 [30分]"}, {"2", 2, "観測間隔 [60分]"},
-      {"3", std::nullopt, "観測間隔 [60分]"}, {"-1", std::nullopt, "観測間隔 [60分]"},
-      {"1.5", std::nullopt, "観測間隔 [60分]"}, {"", std::nullopt, "観測間隔 [10分]"},
+      {"0", 0, "観測間隔 [10分]"},
+      {"1", 1, "観測間隔 [30分]"},
+      {"2", 2, "観測間隔 [60分]"},
+      {"3", std::nullopt, "観測間隔 [60分]"},
+      {"-1", std::nullopt, "観測間隔 [60分]"},
+      {"1.5", std::nullopt, "観測間隔 [60分]"},
+      {"", std::nullopt, "観測間隔 [10分]"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IntervalOptionOf(c.stored), c.option) << c.stored;

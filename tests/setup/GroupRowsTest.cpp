@@ -1,6 +1,6 @@
-#include "setup/GroupRows.h"
-
 #include <gtest/gtest.h>
+
+#include "setup/GroupRows.h"
 
 namespace orvane {
 namespace {
@@ -23,7 +23,7 @@ TEST(GroupRowsTest, ChecksInTheirOrder) {
     const char* what;
     std::string server;
     std::vector<std::pair<int, GroupRow>> rows;  // row index, row
-    const char* message;                          // nullptr: accepted
+    const char* message;                         // nullptr: accepted
   };
   const Case cases[] = {
       {"no server name", "", {{0, Row("A", "7", "1")}}, kNoServer},

@@ -1,9 +1,8 @@
-#include "setup/LocaleFile.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "platform/TextCodec.h"
+#include "setup/LocaleFile.h"
 
 namespace orvane {
 namespace {
@@ -14,12 +13,12 @@ TEST(LocaleFileTest, ReadsWellFormedLinesAndSkipsMalformedOnes) {
   const std::string bytes = Cp932(
       "13,13101,千代田区,35,41,22,139,45,3\r\n"
       "01,01100,札幌市,43,3,51,141,21,15,extra,fields\r\n"
-      "13,13102,中央区,35,40\r\n"            // no position
-      "13,13103,港区,35,39,x,139,44,16\r\n"  // a position field that is no number
-      "\r\n"                                 // blank
-      "48,99999,どこか,35,0,0,139,0,0\r\n"   // no such prefecture
-      "ab,1,x,35,0,0,139,0,0\r\n"            // first field no number
-      "13,13104\r\n"                         // too few fields
+      "13,13102,中央区,35,40\r\n"             // no position
+      "13,13103,港区,35,39,x,139,44,16\r\n"   // a position field that is no number
+      "\r\n"                                  // blank
+      "48,99999,どこか,35,0,0,139,0,0\r\n"    // no such prefecture
+      "ab,1,x,35,0,0,139,0,0\r\n"             // first field no number
+      "13,13104\r\n"                          // too few fields
       "47,47201,那覇市,26,12,44,127,40,43");  // last line without a line end
   const std::vector<LocaleLine> lines = ParseLocaleFile(bytes);
   ASSERT_EQ(lines.size(), 5u);
@@ -33,11 +32,11 @@ TEST(LocaleFileTest, ReadsWellFormedLinesAndSkipsMalformedOnes) {
 }
 
 TEST(LocaleFileTest, AreaListsAndLookups) {
-  const std::vector<LocaleLine> lines = ParseLocaleFile(Cp932(
-      "13,13101,千代田区,35,41,22,139,45,3\n"
-      "14,14100,横浜市,35,26,39,139,38,17\n"
-      "13,13102,中央区,35,40,15,139,46,20\n"
-      "13,13102,中央区二,35,40,15,139,46,20\n"));
+  const std::vector<LocaleLine> lines =
+      ParseLocaleFile(Cp932("13,13101,千代田区,35,41,22,139,45,3\n"
+                            "14,14100,横浜市,35,26,39,139,38,17\n"
+                            "13,13102,中央区,35,40,15,139,46,20\n"
+                            "13,13102,中央区二,35,40,15,139,46,20\n"));
   const AreaList stored = AreasOfPrefecture(lines, 13, "13102");
   EXPECT_EQ(stored.names, (std::vector<std::string>{"千代田区", "中央区", "中央区二"}));
   EXPECT_EQ(stored.selected, 1);  // the first line with the stored code

@@ -1,6 +1,6 @@
-#include "setup/ReviseBoxes.h"
-
 #include <gtest/gtest.h>
+
+#include "setup/ReviseBoxes.h"
 
 namespace orvane {
 namespace {
@@ -19,9 +19,9 @@ TEST(ReviseBoxesTest, ShowRules) {
     const char* shown;
   };
   const Case cases[] = {
-      {0, 9999, "1.000"},  {0, 0, "1.000"},     {1, 9999, "0.00"},  {1, 0, "0.00"},  // an offset of 0 is a value
-      {2, 1.5f, "1.500"},  {2, 2.5f, "2.5"},    {3, -3, "-3.00"},   {8, 9999, "1.0000"},
-      {9, 9999, "0.000"},  {9, -0.5f, "-0.500"}, {2, -1, "-1"},     // a negative factor does not pass
+      {0, 9999, "1.000"}, {0, 0, "1.000"},      {1, 9999, "0.00"}, {1, 0, "0.00"},  // an offset of 0 is a value
+      {2, 1.5f, "1.500"}, {2, 2.5f, "2.5"},     {3, -3, "-3.00"},  {8, 9999, "1.0000"},
+      {9, 9999, "0.000"}, {9, -0.5f, "-0.500"}, {2, -1, "-1"},  // a negative factor does not pass
   };
   for (const Case& c : cases) EXPECT_EQ(ShowReviseValue(boxes[c.box], c.stored), c.shown) << c.box << " " << c.stored;
 }
@@ -36,8 +36,8 @@ TEST(ReviseBoxesTest, ShowCheckAndStoreAStation) {
   EXPECT_EQ(texts[9], "0.000");
   EXPECT_EQ(FirstFailingBox(texts), std::nullopt);
 
-  texts[3] = "25";   // temperature offset out of range
-  texts[12] = "3";   // a later failing box is reported on the next try
+  texts[3] = "25";  // temperature offset out of range
+  texts[12] = "3";  // a later failing box is reported on the next try
   ASSERT_EQ(FirstFailingBox(texts), 3);
   EXPECT_STREQ(ReviseBoxes()[3].message, "気温加算値の設定可能範囲は -20.00～20.00 です。");
   texts[3] = ReviseBoxes()[3].defaultText;

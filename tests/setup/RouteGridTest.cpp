@@ -1,7 +1,6 @@
-#include "setup/RouteGrid.h"
-
 #include <gtest/gtest.h>
 
+#include "setup/RouteGrid.h"
 #include "setup/RouteRepair.h"
 
 namespace orvane {
@@ -36,7 +35,8 @@ TEST(RouteGridTest, TreeAndEndChecks) {
       {"3 routed 3, 3", Grid({3, 4}, {{3, {"3", "3"}}, {4, {"4"}}}), 3, kOverlap},
       {"4 through 3", Grid({3, 4}, {{3, {"3"}}, {4, {"3", "4"}}}), 0, ""},
       {"cells beyond the stations in use are not read", Grid({4}, {{4, {"4", "9"}}}), 0, ""},
-      {"5 reached from 2 and from the PC", Grid({2, 5, 7}, {{2, {"2"}}, {5, {"2", "5"}}, {7, {"5", "7"}}}), 7, kOverlap},
+      {"5 reached from 2 and from the PC", Grid({2, 5, 7}, {{2, {"2"}}, {5, {"2", "5"}}, {7, {"5", "7"}}}), 7,
+       kOverlap},
       {"an empty row", Grid({5}, {}), 5, EndMessage(5)},
       {"a gap in the row", Grid({3, 5}, {{3, {"3"}}, {5, {"3", "", "5"}}}), 5, EndMessage(5)},
       {"a row not starting at hop 1", Grid({3, 5}, {{3, {"3"}}, {5, {"", "5", "3"}}}), 5, EndMessage(5)},

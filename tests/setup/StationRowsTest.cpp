@@ -1,6 +1,6 @@
-#include "setup/StationRows.h"
-
 #include <gtest/gtest.h>
+
+#include "setup/StationRows.h"
 
 namespace orvane {
 namespace {
@@ -29,13 +29,38 @@ TEST(StationRowsTest, ChecksInTheirOrder) {
   const StationCheck ok = StationCheck::Ok;
   const Case cases[] = {
       {"blank-only name", {{2, Row("  ")}}, ok, 3, "プルベットID 3 のプルベット名を設定して下さい。", -1},
-      {"latitude 19", {{0, Row("A", latLow)}}, ok, 1, "プルベットID 1 の緯度(度)には20-49の範囲の半角数字を入力して下さい。", 0},
-      {"latitude 50", {{0, Row("A", latHigh)}}, ok, 1, "プルベットID 1 の緯度(度)には20-49の範囲の半角数字を入力して下さい。", 0},
-      {"longitude 119", {{0, Row("A", lonLow)}}, ok, 1, "プルベットID 1 の経度(度)には120-155の範囲の半角数字を入力して下さい。", 3},
-      {"longitude 156", {{0, Row("A", lonHigh)}}, ok, 1, "プルベットID 1 の経度(度)には120-155の範囲の半角数字を入力して下さい。", 3},
+      {"latitude 19",
+       {{0, Row("A", latLow)}},
+       ok,
+       1,
+       "プルベットID 1 の緯度(度)には20-49の範囲の半角数字を入力して下さい。",
+       0},
+      {"latitude 50",
+       {{0, Row("A", latHigh)}},
+       ok,
+       1,
+       "プルベットID 1 の緯度(度)には20-49の範囲の半角数字を入力して下さい。",
+       0},
+      {"longitude 119",
+       {{0, Row("A", lonLow)}},
+       ok,
+       1,
+       "プルベットID 1 の経度(度)には120-155の範囲の半角数字を入力して下さい。",
+       3},
+      {"longitude 156",
+       {{0, Row("A", lonHigh)}},
+       ok,
+       1,
+       "プルベットID 1 の経度(度)には120-155の範囲の半角数字を入力して下さい。",
+       3},
       {"bounds 20 and 155", {{0, Row("A", edges)}}, ok, 0, nullptr, -1},
       {"bounds 49 and 120", {{0, Row("A", edges2)}}, ok, 0, nullptr, -1},
-      {"blank seconds", {{0, Row("A", noSeconds)}}, ok, 1, "プルベットID 1 の経度(秒)には0-59の範囲の半角数字を入力して下さい。", -1},
+      {"blank seconds",
+       {{0, Row("A", noSeconds)}},
+       ok,
+       1,
+       "プルベットID 1 の経度(秒)には0-59の範囲の半角数字を入力して下さい。",
+       -1},
       {"group switch does not test the degrees", {{0, Row("A", latLow)}}, StationCheck::GroupSwitch, 0, nullptr, -1},
       {"duplicates report the later station",
        {{1, Row("A")}, {6, Row("A")}},
@@ -68,7 +93,8 @@ TEST(StationRowsTest, DegreesMinutesSecondsToDecimal) {
     float decimal;
   };
   const Case cases[] = {{35, 41, 22, 35.69f}, {139, 45, 3, 139.75f}, {20, 0, 0, 20.0f}, {49, 59, 59, 50.0f}};
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(DmsToDecimal(c.d, c.m, c.s), c.decimal) << c.d << " " << c.m << " " << c.s;
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(DmsToDecimal(c.d, c.m, c.s), c.decimal) << c.d << " " << c.m << " " << c.s;
 }
 
 TEST(StationRowsTest, StoringTheRows) {

@@ -1,6 +1,6 @@
-#include "setup/clsUpDown.h"
-
 #include <gtest/gtest.h>
+
+#include "setup/clsUpDown.h"
 
 namespace orvane {
 namespace {
@@ -40,8 +40,8 @@ TEST(UpDownTest, CheckAndStep) {
       {kFactor, "-0.5", false},  // no sign in this range
       {kFactor, "1.", false},
       {kFactor, "", false},
-      {kFactor, " 1", false},     // a leading blank
-      {kFactor, "1 ", true, 0, 0, "1.000"},  // a trailing blank passes
+      {kFactor, " 1", false},                     // a leading blank
+      {kFactor, "1 ", true, 0, 0, "1.000"},       // a trailing blank passes
       {kFactor, "1x5", true, 1, 0.001, "1.001"},  // read as 1
       {kFactor, "1.2.3", false},
       {kOffset, "-20.00", true, 0, 0, "-20.00"},
@@ -57,9 +57,9 @@ TEST(UpDownTest, CheckAndStep) {
       {kSunOffset, "-0.0001", false},
       {kSunFactor, "1.9999", true},
       {kSunFactor, "1.00005", false},
-      {kNegative, "5", false},    // sign required
+      {kNegative, "5", false},  // sign required
       {kNegative, "-5", true, 0, 0, "-5.00"},
-      {kEmpty, "0", false},       // an empty range accepts nothing
+      {kEmpty, "0", false},  // an empty range accepts nothing
       // Steps at both bounds.
       {kFactor, "1.998", true, 1, 0.001, "1.999"},
       {kFactor, "1.999", true, 1, 0.001, "1.999"},
