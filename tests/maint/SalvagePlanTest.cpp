@@ -8,7 +8,7 @@
 #include "link/StoredRecord.h"
 #include "maint/SalvagePlan.h"
 #include "store/DataFileFormat.h"
-#include "store/DataFileText.h"
+#include "store/DataFiles.h"
 
 namespace orvane {
 namespace {
@@ -145,7 +145,7 @@ TEST_F(SalvagePlanTest, ContinuesFromDayFilesOfTheLastSixtyDays) {
     DayRecord r;
     r.Exist = true;
     r.Time = DateToParts(day + 10.5 / 24);
-    test::WriteFileBytes(DayFileName(AddBackslash(dir.path()), 1, 1, day + 0.5), DayFileHeader() + FormatDayLine(r));
+    test::WriteFileBytes(DataFilePath(dir.path(), DayFileNameOf(day + 0.5, 1, 1)), DayFileHeader() + FormatDayLine(r));
   };
   const double today = LocalDate(2024, 7, 19);
   ReportFileDayFiles files;
@@ -160,7 +160,7 @@ TEST_F(SalvagePlanTest, ContinuesFromDayFilesOfTheLastSixtyDays) {
   EXPECT_EQ(PlanSalvage(in).start, DateToUnixTime(today - 60 + 10.5 / 24) + 600);
 
   // A newer file with only its header counts as absent.
-  test::WriteFileBytes(DayFileName(AddBackslash(dir.path()), 1, 1, today - 0.5), DayFileHeader());
+  test::WriteFileBytes(DataFilePath(dir.path(), DayFileNameOf(today - 0.5, 1, 1)), DayFileHeader());
   in.lastStored = files.SearchLastDate(StationSetupFor(0, 0));
   EXPECT_EQ(PlanSalvage(in).start, DateToUnixTime(today - 60 + 10.5 / 24) + 600);
   Setting = saved;

@@ -9,7 +9,7 @@
 #include "maint/SalvageProcessing.h"
 #include "maint/SalvageReply.h"
 #include "platform/TextCodec.h"
-#include "store/DataFileText.h"
+#include "store/DataFiles.h"
 
 namespace orvane {
 namespace {
@@ -184,7 +184,7 @@ TEST_F(SalvageProcessingTest, MergesIntoTheDayFile) {
     std::snprintf(buf, sizeof buf, "%08X", static_cast<uint32_t>(DateToUnixTime(LocalDate(2024, 7, 19, h, m))));
     return std::string(buf);
   };
-  const std::string file = DayFileName(AddBackslash(dir_.path()), 2, 5, LocalDate(2024, 7, 19, 12, 0));
+  const std::string file = DataFilePath(dir_.path(), DayFileNameOf(LocalDate(2024, 7, 19, 12, 0), 2, 5));
   const auto text = [&] { return platform::FromCp932(test::ReadFileBytes(file)); };
   const auto has = [&](const char* quoted) { return text().find(quoted) != std::string::npos; };
 
