@@ -95,12 +95,6 @@ double LeadingNumber(const std::string& text) {
   return len == 0 ? 0.0 : ToDouble(text, i, len);
 }
 
-std::optional<int> IntervalCodeOf(const std::string& interval) {
-  const auto code = Whole(interval, 0, 2);
-  if (!code || *WholeNumber(interval) != static_cast<double>(*code)) return std::nullopt;
-  return static_cast<int>(*code);
-}
-
 int16_t FlagFromText(const std::string& text, const std::string& def) {
   const auto flag = [](std::optional<int64_t> n) -> std::optional<int64_t> {
     if (!n) return std::nullopt;

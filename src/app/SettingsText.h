@@ -24,10 +24,6 @@ int32_t LongFromText(const std::string& text, const std::string& def);
 float SingleFromText(const std::string& text, const std::string& def);
 int16_t UnitFromText(const std::string& text, const std::string& def);
 
-// The observation interval code of Setting.Interval: 0 (10 minutes),
-// 1 (30) or 2 (60); nullopt for any other text.
-std::optional<int> IntervalCodeOf(const std::string& interval);
-
 // Shortest decimal form with at most 7 significant digits; exponent form
 // ("1E-05", "1.234568E+08") for very small or very large values.
 std::string SingleText(float value);

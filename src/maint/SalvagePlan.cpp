@@ -37,6 +37,7 @@ SalvagePlan PlanSalvage(const SalvagePlanInput& in) {
   const int64_t now = DateToUnixTime(in.now);
   ReadPlan read;
   ReadKind kind = LatestReadKind();
+  const bool knownInterval = in.intervalCode >= 0 && in.intervalCode <= 2;
   switch (in.range) {
     case SalvageRange::Latest:
       read = PlanLatest(now);
@@ -52,15 +53,15 @@ SalvagePlan PlanSalvage(const SalvagePlanInput& in) {
         plan.verdict = SalvagePlan::Verdict::FutureBlock;
         return plan;
       }
-      if (!in.intervalCode) return plan;
-      kind = ReadKindForInterval(*in.intervalCode);
-      read = PlanChosenHour(*in.intervalCode, in.toNewest ? 1 : 0, blockEnd, now, TimeZoneBias);
+      if (!knownInterval) return plan;
+      kind = ReadKindForInterval(in.intervalCode);
+      read = PlanChosenHour(in.intervalCode, in.toNewest ? 1 : 0, blockEnd, now, TimeZoneBias);
       break;
     }
     case SalvageRange::Continue:
-      if (!in.intervalCode) return plan;
-      kind = ReadKindForInterval(*in.intervalCode);
-      read = PlanAfterLastStored(*in.intervalCode, DateToUnixTime(in.lastStored.date), in.lastStored.fileDType, now,
+      if (!knownInterval) return plan;
+      kind = ReadKindForInterval(in.intervalCode);
+      read = PlanAfterLastStored(in.intervalCode, DateToUnixTime(in.lastStored.date), in.lastStored.fileDType, now,
                                  TimeZoneBias);
       break;
   }

@@ -24,7 +24,9 @@ enum class SalvageRange {
 
 struct SalvagePlanInput {
   SalvageRange range = SalvageRange::Continue;
-  std::optional<int> intervalCode;  // IntervalCodeOf(Setting.Interval)
+  // Setting.Interval.Code(): 0, 1 or 2. Any other code fetches nothing,
+  // except for the newest ten minutes, which are 10-minute records anyway.
+  int32_t intervalCode = 0;
   double now = 0;                   // local date-time
   // Continue: the newest stored record among the station's day files of
   // today and the 60 days before, or now minus 6 hours (SearchLastDate).

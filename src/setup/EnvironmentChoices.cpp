@@ -4,37 +4,28 @@
 
 namespace orvane {
 
-std::optional<int> IntervalOptionOf(const std::string& interval) { return IntervalCodeOf(interval); }
-
-std::string IntervalTextOf(int option) { return std::to_string(option); }
-
-std::string IntervalStatusText(const std::string& interval) {
-  const double code = LeadingNumber(interval);
-  const char* text = code == 0 ? "10分" : code == 1 ? "30分" : "60分";
-  return std::string("観測間隔 [") + text + "]";
+std::optional<int> IntervalOptionOf(const RecordInterval& interval) {
+  const auto code = WholeNumber(interval.Text());
+  if (!code || *code != interval.Code() || interval.Code() < 0 || interval.Code() > 2) return std::nullopt;
+  return interval.Code();
 }
 
-const std::vector<std::string>& CycleItems() {
-  static const std::vector<std::string> kItems = {"手動収集", "10分", "20分", "30分", "1時間", "2時間"};
-  return kItems;
-}
+RecordInterval IntervalOfOption(int option) { return RecordInterval(std::to_string(option)); }
 
-int CycleItemOf(const std::string& readCycle) {
-  const auto& items = CycleItems();
+int CycleItemOf(const CollectCycle& cycle) {
+  const auto& items = CollectCycle::Texts();
   for (size_t i = 0; i < items.size(); ++i)
-    if (items[i] == readCycle) return static_cast<int>(i);
+    if (items[i] == cycle.Text()) return static_cast<int>(i);
   return 0;
 }
 
-std::string CycleStatusText(const std::string& readCycle) { return "収集周期 [" + readCycle + "]"; }
-
-std::optional<int> RetryEntryOf(const std::string& retry) {
-  const auto n = WholeNumber(retry);
+std::optional<int> RetryEntryOf(const RetryCount& retry) {
+  const auto n = WholeNumber(retry.Text());
   if (!n || *n != static_cast<int>(*n) || *n < 1 || *n > 10) return std::nullopt;
   return static_cast<int>(*n) - 1;
 }
 
-std::string RetryTextOf(int entry) { return std::to_string(entry + 1); }
+RetryCount RetryOfEntry(int entry) { return RetryCount(std::to_string(entry + 1)); }
 
 int LogOptionOf(int16_t logCollection) { return logCollection == -1 ? 0 : 1; }
 

@@ -10,29 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "app/SettingValues.h"
 #include "app/Settings.h"
 
 namespace orvane {
 
-// Interval options: 0 "10分", 1 "30分", 2 "60分". A stored interval other
-// than "0", "1" or "2" selects no option until the user picks one.
-std::optional<int> IntervalOptionOf(const std::string& interval);
-std::string IntervalTextOf(int option);  // "0", "1" or "2"
-// Panel 2 of the main window's status bar: "観測間隔 [10分]" for code 0,
-// "[30分]" for 1, "[60分]" otherwise.
-std::string IntervalStatusText(const std::string& interval);
+// Interval options: 0 "10分", 1 "30分", 2 "60分". A stored interval whose
+// code is none of these selects no option until the user picks one.
+std::optional<int> IntervalOptionOf(const RecordInterval& interval);
+RecordInterval IntervalOfOption(int option);  // "0", "1" or "2"
 
-// The collection-cycle list, in order ("手動収集" first).
-const std::vector<std::string>& CycleItems();
-// The item of a stored cycle; an unknown cycle shows "手動収集" (item 0).
-int CycleItemOf(const std::string& readCycle);
-// Panel 3: "収集周期 [" + cycle + "]".
-std::string CycleStatusText(const std::string& readCycle);
+// The item of CollectCycle::Texts() a stored cycle selects; an unknown cycle
+// shows "手動収集" (item 0).
+int CycleItemOf(const CollectCycle& cycle);
 
 // The retry list "1" to "10": the entry of a stored count, nullopt for a
 // count that is not a whole number from 1 to 10 (no entry selected).
-std::optional<int> RetryEntryOf(const std::string& retry);
-std::string RetryTextOf(int entry);
+std::optional<int> RetryEntryOf(const RetryCount& retry);
+RetryCount RetryOfEntry(int entry);
 
 // Log collection options: 0 "ON" for -1, 1 "OFF" otherwise.
 int LogOptionOf(int16_t logCollection);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/SettingsSnapshot.h"
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {

@@ -1,3 +1,5 @@
+#include "maint/SalvagePlan.h"
+
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -6,7 +8,6 @@
 #include "app/Settings.h"
 #include "link/ReportFileDayFiles.h"
 #include "link/StoredRecord.h"
-#include "maint/SalvagePlan.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFiles.h"
 
@@ -16,7 +17,7 @@ namespace {
 using test::LocalDate;
 using Verdict = SalvagePlan::Verdict;
 
-SalvagePlanInput Continue(std::optional<int> code, double now, LastStoredRecord last) {
+SalvagePlanInput Continue(int32_t code, double now, LastStoredRecord last) {
   SalvagePlanInput in;
   in.range = SalvageRange::Continue;
   in.intervalCode = code;
@@ -25,7 +26,7 @@ SalvagePlanInput Continue(std::optional<int> code, double now, LastStoredRecord 
   return in;
 }
 
-SalvagePlanInput Block(std::optional<int> code, double now, int y, int m, int d, int hour, bool toNewest = false) {
+SalvagePlanInput Block(int32_t code, double now, int y, int m, int d, int hour, bool toNewest = false) {
   SalvagePlanInput in;
   in.range = SalvageRange::ChosenBlock;
   in.intervalCode = code;
@@ -35,7 +36,7 @@ SalvagePlanInput Block(std::optional<int> code, double now, int y, int m, int d,
   return in;
 }
 
-SalvagePlanInput Latest(std::optional<int> code, double now) {
+SalvagePlanInput Latest(int32_t code, double now) {
   SalvagePlanInput in;
   in.range = SalvageRange::Latest;
   in.intervalCode = code;
@@ -76,7 +77,7 @@ TEST_F(SalvagePlanTest, StartCountAndRecordType) {
       {"30-minute after a 10-minute :20", Continue(1, now, last(10, 20, 1)), Verdict::Ok, At(10, 30), 9, 3},
       {"60-minute", Continue(2, now, last(10, 30, 1)), Verdict::Ok, At(11, 0), 4, 6},
       {"newest record in the future", Continue(0, now, last(15, 0, 1)), Verdict::Ok, At(15, 10), 0, 1},
-      {"unknown interval", Continue(std::nullopt, now, none), Verdict::Ok, 0, 0, 1},
+      {"unknown interval", Continue(7, now, none), Verdict::Ok, 0, 0, 1},
       {"block 15:00, 10-minute", Block(0, now, 2024, 7, 19, 15), Verdict::Ok, At(14, 10), 3, 1},
       {"block 15:00, 30-minute", Block(1, now, 2024, 7, 19, 15), Verdict::Ok, At(14, 30), 1, 3},
       {"block 15:00, 60-minute", Block(2, now, 2024, 7, 19, 15), Verdict::Ok, At(15, 0), 0, 6},
@@ -90,7 +91,7 @@ TEST_F(SalvagePlanTest, StartCountAndRecordType) {
       {"30 February", Block(0, now, 2024, 2, 30, 12), Verdict::InvalidBlock, 0, 0, 1},
       {"hour 25", Block(0, now, 2024, 7, 19, 25), Verdict::InvalidBlock, 0, 0, 1},
       {"newest ten minutes", Latest(2, now), Verdict::Ok, At(14, 30), 1, 1},
-      {"newest ten minutes, unknown interval", Latest(std::nullopt, now), Verdict::Ok, At(14, 30), 1, 1},
+      {"newest ten minutes, unknown interval", Latest(7, now), Verdict::Ok, At(14, 30), 1, 1},
   };
   for (const Case& c : cases) {
     const SalvagePlan plan = PlanSalvage(c.in);

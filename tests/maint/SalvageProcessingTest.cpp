@@ -1,3 +1,5 @@
+#include "maint/SalvageProcessing.h"
+
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -6,7 +8,6 @@
 #include "app/Settings.h"
 #include "link/DewPoint.h"
 #include "link/ReportFileDayFiles.h"
-#include "maint/SalvageProcessing.h"
 #include "maint/SalvageReply.h"
 #include "platform/TextCodec.h"
 #include "store/DataFiles.h"

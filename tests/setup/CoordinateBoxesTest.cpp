@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "setup/CoordinateBoxes.h"
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {

@@ -1,45 +1,33 @@
-#include <gtest/gtest.h>
-
 #include "setup/EnvironmentChoices.h"
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {
 
-TEST(EnvironmentChoicesTest, IntervalOptionsAndStatusText) {
+TEST(EnvironmentChoicesTest, IntervalOptions) {
   struct Case {
     const char* stored;
     std::optional<int> option;
-    const char* status;
   };
-  const Case cases[] = {
-      {"0", 0, "観測間隔 [10分]"},
-      {"1", 1, "観測間隔 [30分]"},
-      {"2", 2, "観測間隔 [60分]"},
-      {"3", std::nullopt, "観測間隔 [60分]"},
-      {"-1", std::nullopt, "観測間隔 [60分]"},
-      {"1.5", std::nullopt, "観測間隔 [60分]"},
-      {"", std::nullopt, "観測間隔 [10分]"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(IntervalOptionOf(c.stored), c.option) << c.stored;
-    EXPECT_EQ(IntervalStatusText(c.stored), c.status) << c.stored;
-  }
-  EXPECT_EQ(IntervalTextOf(2), "2");
+  const Case cases[] = {{"0", 0},  {"1", 1},  {"2", 2},  {"3", std::nullopt}, {"-1", std::nullopt}, {"1.5", std::nullopt},
+                        {"", std::nullopt}, {"x", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(IntervalOptionOf(RecordInterval(c.stored)), c.option) << c.stored;
+  EXPECT_EQ(IntervalOfOption(2).Text(), "2");
+  EXPECT_EQ(IntervalOfOption(2).Code(), 2);
 }
 
 TEST(EnvironmentChoicesTest, CycleRetryAndLog) {
-  EXPECT_EQ(CycleItems().size(), 6u);
-  EXPECT_EQ(CycleItemOf("1時間"), 4);
-  EXPECT_EQ(CycleItemOf("15分"), 0);  // unknown: "手動収集"
-  EXPECT_EQ(CycleStatusText("手動収集"), "収集周期 [手動収集]");
+  EXPECT_EQ(CycleItemOf(CollectCycle("1時間")), 4);
+  EXPECT_EQ(CycleItemOf(CollectCycle("15分")), 0);  // unknown: "手動収集"
 
-  EXPECT_EQ(RetryEntryOf("10"), 9);
-  EXPECT_EQ(RetryEntryOf("1"), 0);
-  EXPECT_EQ(RetryEntryOf("0"), std::nullopt);
-  EXPECT_EQ(RetryEntryOf("11"), std::nullopt);
-  EXPECT_EQ(RetryEntryOf("2.5"), std::nullopt);
-  EXPECT_EQ(RetryEntryOf("x"), std::nullopt);
-  EXPECT_EQ(RetryTextOf(9), "10");
+  EXPECT_EQ(RetryEntryOf(RetryCount("10")), 9);
+  EXPECT_EQ(RetryEntryOf(RetryCount("1")), 0);
+  EXPECT_EQ(RetryEntryOf(RetryCount("0")), std::nullopt);
+  EXPECT_EQ(RetryEntryOf(RetryCount("11")), std::nullopt);
+  EXPECT_EQ(RetryEntryOf(RetryCount("2.5")), std::nullopt);
+  EXPECT_EQ(RetryEntryOf(RetryCount("x")), std::nullopt);
+  EXPECT_EQ(RetryOfEntry(9).Sends(), 10);
 
   EXPECT_EQ(LogOptionOf(-1), 0);
   EXPECT_EQ(LogOptionOf(0), 1);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "setup/GroupRows.h"
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {

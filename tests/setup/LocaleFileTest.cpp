@@ -1,8 +1,9 @@
+#include "setup/LocaleFile.h"
+
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 #include "platform/TextCodec.h"
-#include "setup/LocaleFile.h"
 
 namespace orvane {
 namespace {

@@ -1,6 +1,7 @@
+#include "setup/RouteGrid.h"
+
 #include <gtest/gtest.h>
 
-#include "setup/RouteGrid.h"
 #include "setup/RouteRepair.h"
 
 namespace orvane {

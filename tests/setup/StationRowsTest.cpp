@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "setup/StationRows.h"
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {

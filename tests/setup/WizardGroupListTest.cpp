@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "setup/WizardGroupList.h"
+
+#include <gtest/gtest.h>
 
 namespace orvane {
 namespace {
