@@ -10,6 +10,7 @@
 #include "link/ReportFileDayFiles.h"
 #include "maint/SalvageReply.h"
 #include "platform/TextCodec.h"
+#include "store/DataFileFormat.h"
 #include "store/DataFiles.h"
 
 namespace orvane {
@@ -215,6 +216,29 @@ TEST_F(SalvageProcessingTest, MergesIntoTheDayFile) {
   EXPECT_FALSE(has("\"10:50\"")) << t;
   EXPECT_TRUE(has("\"11:00\"")) << t;
   EXPECT_TRUE(has("\"10:30:00\"")) << t;  // its gust, 1800 s into the hour
+}
+
+// A missing-record line is never read as a record of zeros: it stays
+// missing, and a salvaged record at its time takes its place.
+TEST_F(SalvageProcessingTest, MissingRecordLinesStayMissing) {
+  const double day = LocalDate(2024, 7, 19, 12, 0);
+  const std::string file = DataFilePath(dir_.path(), DayFileNameOf(day, 2, 5));
+  DayRecord missing1020, missing1040;
+  missing1020.Time = DateToParts(LocalDate(2024, 7, 19, 10, 20));
+  missing1040.Time = DateToParts(LocalDate(2024, 7, 19, 10, 40));
+  test::WriteFileBytes(file, DayFileHeader() + FormatDayLine(missing1020) + FormatDayLine(missing1040));
+
+  ReportFileDayFiles files;
+  ASSERT_EQ(ProcessSalvagedRecords({Record(LocalDate(2024, 7, 19, 10, 20))}, How(1, false), files).stored, 1);
+
+  const std::string text = platform::FromCp932(test::ReadFileBytes(file));
+  const auto lineAt = [&](const char* time) {
+    const size_t at = text.find(time);
+    return at == std::string::npos ? std::string() : text.substr(at, text.find("\r\n", at) - at);
+  };
+  EXPECT_NE(lineAt("\"10:20\"").find("20.0"), std::string::npos) << text;  // the salvaged temperature
+  const std::string other = lineAt("\"10:40\"");
+  EXPECT_TRUE(other.empty() || other.find(",X,") != std::string::npos) << text;
 }
 
 }  // namespace
