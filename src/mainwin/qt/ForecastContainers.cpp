@@ -1,5 +1,7 @@
 #include "mainwin/qt/ForecastContainers.h"
 
+#include <QGridLayout>
+
 #include "mainwin/qt/Twips.h"
 
 namespace orvane {
@@ -18,6 +20,18 @@ ResultLine Line(const char* heading, const std::string& value, const std::string
   return {heading, value, when};
 }
 
+// A result frame made compact enough for the room above its graph, at its
+// natural width.
+void Fit(ForecastResultFrame* frame, int left, int top) {
+  if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
+    grid->setContentsMargins(8, 0, 8, 2);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(14);
+  }
+  const QSize size = frame->sizeHint();
+  frame->setGeometry(left, top, size.width() + 40, size.height());
+}
+
 }  // namespace
 
 DayForecastContainer::DayForecastContainer(QWidget* parent)
@@ -31,7 +45,7 @@ DayForecastContainer::DayForecastContainer(QWidget* parent)
     auto* frame = new ForecastResultFrame(QString::fromUtf8(kDayResultFrameCaption), QString::fromUtf8(kDayHighHeading),
                                           QString::fromUtf8(kDayLowHeading));
     tabs_->AddToTab(e, frame);
-    frame->setGeometry(TwipsToPixels(120), TwipsToPixels(480), 420, 58);
+    Fit(frame, TwipsToPixels(120), TwipsToPixels(480) - 4);
     frames_[static_cast<size_t>(e)] = frame;
     auto* graph = new GraphBox;
     tabs_->AddToTab(e, graph);
@@ -55,11 +69,12 @@ void DayForecastContainer::ApplyLayout(const DayForecastLayout& plan) {
 MonthForecastContainer::MonthForecastContainer(QWidget* parent) : QWidget(parent), graph_(new GraphBox(this)) {
   setObjectName("Picture1");
   const char* captions[2] = {kYearHighFrameCaption, kYearLowFrameCaption};
-  const double lefts[2] = {120, 3600};
+  int left = TwipsToPixels(120);
   for (size_t i = 0; i < 2; ++i) {
     auto* frame = new ForecastResultFrame(QString::fromUtf8(captions[i]), QString::fromUtf8(kYearHighHeading),
                                           QString::fromUtf8(kYearLowHeading), this);
-    frame->setGeometry(TwipsToPixels(lefts[i]), TwipsToPixels(120), TwipsToPixels(3360), 60);
+    Fit(frame, left, TwipsToPixels(120));
+    left = frame->geometry().right() + 16;
     frames_[i] = frame;
   }
 }

@@ -50,7 +50,10 @@ frmTop::frmTop(Collector* collector, ViewBuilders* builders) : collector_(collec
   rebuild_.setInterval(kRebuildDelayMs);
   connect(&rebuild_, &QTimer::timeout, this, [this] { controller_->RefreshView(); });
   Timer1.setInterval(10000);
-  connect(&Timer1, &QTimer::timeout, this, [this] { controller_->TimerTick(); });
+  connect(&Timer1, &QTimer::timeout, this, [this] {
+    // A window never laid out (hidden since its creation) has no view to keep.
+    if (plan_) controller_->TimerTick();
+  });
   Timer1.start();
 
   LoadWindow();

@@ -158,12 +158,19 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   int ThreeSiteGridWidth(int index) const override;
   TabControl* Tabs(TabControlId tabs) const;
   void ApplyLayout(const MainLayoutPlan& plan);
+  // The view containers: the four reports, the three sites, the 24-hour
+  // and the 12-month forecast. A hidden one takes the plan only when it is
+  // next shown or built on, so a resize refits only what is in sight.
+  enum class Fitted { Detail, Day, Month, Year, ThreeSites, DayForecast, MonthForecast, Count };
+  void Fit(Fitted container);
+  QWidget* FittedWidget(Fitted container) const;
 
   Collector* collector_;
   frmServer* server_ = nullptr;
   std::unique_ptr<MainViewBuilders> builders_;
   std::unique_ptr<ViewController> controller_;
   std::optional<MainLayoutPlan> plan_;
+  std::array<bool, static_cast<size_t>(Fitted::Count)> stale_{};
   QTimer rebuild_;  // the rebuild after a resize, once the size settles
 
   // Controls.

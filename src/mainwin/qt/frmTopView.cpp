@@ -60,7 +60,27 @@ TabControl* frmTop::Tabs(TabControlId tabs) const {
 
 int frmTop::SelectedTab(TabControlId tabs) const { return Tabs(tabs)->CurrentTab(); }
 
+namespace {
+
+// The fitted container a view container belongs to (SSTab7 lies in Picture12).
+int FittedIndexOf(ViewContainer c) {
+  switch (c) {
+    case ViewContainer::Picture7:
+      return 4;
+    case ViewContainer::SSTab7:
+    case ViewContainer::Picture12:
+      return 5;
+    case ViewContainer::Picture1:
+      return 6;
+    default:
+      return static_cast<int>(c);
+  }
+}
+
+}  // namespace
+
 void frmTop::SetContainerVisible(ViewContainer container, bool visible) {
+  if (visible) Fit(static_cast<Fitted>(FittedIndexOf(container)));
   Container(container)->setVisible(visible);
 }
 
@@ -99,12 +119,18 @@ void frmTop::OpenManualCollection() {
 // ---- ViewTarget ----
 
 void frmTop::ShowReportTable(Report report, const ReportTable& table) {
+  Fit(static_cast<Fitted>(report));
   reports_[static_cast<size_t>(report)]->Grid()->SetTable(table);
 }
 
-void frmTop::ShowThreeSiteTable(int index, const ReportTable& table) { threeSites_->Grid(index)->SetTable(table); }
+void frmTop::ShowThreeSiteTable(int index, const ReportTable& table) {
+  Fit(Fitted::ThreeSites);
+  threeSites_->Grid(index)->SetTable(table);
+}
 
 platform::DrawSurface& frmTop::GraphBox(BoxSet set, int index) {
+  // Box sets and fitted containers share their order.
+  Fit(static_cast<Fitted>(static_cast<int>(set)));
   switch (set) {
     case BoxSet::ThreeSites:
       return threeSites_->Graph(index)->Surface();
@@ -157,10 +183,43 @@ void frmTop::ApplyLayout(const MainLayoutPlan& plan) {
   plan_ = plan;
   Toolbar1->setGeometry(0, 0, central_->width(), TwipsToPixels(kToolbarHeight));
   Picture2->setGeometry(PixelRect(plan.viewArea));
-  for (Report r : kReports) reports_[static_cast<size_t>(r)]->ApplyLayout(plan.reports[static_cast<size_t>(r)]);
-  threeSites_->ApplyLayout(plan.threeSites);
-  dayForecast_->ApplyLayout(plan.dayForecast);
-  monthForecast_->ApplyLayout(plan.monthForecast);
+  for (size_t c = 0; c < stale_.size(); ++c) {
+    stale_[c] = true;
+    if (!FittedWidget(static_cast<Fitted>(c))->isHidden()) Fit(static_cast<Fitted>(c));
+  }
+}
+
+QWidget* frmTop::FittedWidget(Fitted container) const {
+  switch (container) {
+    case Fitted::ThreeSites:
+      return threeSites_;
+    case Fitted::DayForecast:
+      return dayForecast_;
+    case Fitted::MonthForecast:
+      return monthForecast_;
+    default:
+      return reports_[static_cast<size_t>(container)];
+  }
+}
+
+void frmTop::Fit(Fitted container) {
+  const size_t c = static_cast<size_t>(container);
+  if (!plan_ || !stale_[c]) return;
+  stale_[c] = false;
+  switch (container) {
+    case Fitted::ThreeSites:
+      threeSites_->ApplyLayout(plan_->threeSites);
+      break;
+    case Fitted::DayForecast:
+      dayForecast_->ApplyLayout(plan_->dayForecast);
+      break;
+    case Fitted::MonthForecast:
+      monthForecast_->ApplyLayout(plan_->monthForecast);
+      break;
+    default:
+      reports_[c]->ApplyLayout(plan_->reports[c]);
+      break;
+  }
 }
 
 void frmTop::RebuildNow() {

@@ -168,18 +168,21 @@ TEST_F(FrmTopTest, LayoutFollowsThePlanAndStopsAtTheFloor) {
   frmTop& top = Shown(1280, 860);
   ASSERT_TRUE(top.LastPlan().has_value());
   const MainLayoutPlan plan = *top.LastPlan();
-  EXPECT_EQ(top.Page(Report::Month)->geometry(), PixelRect(plan.reports[2].container));
-  EXPECT_EQ(top.Page(Report::Month)->Grid()->geometry(), PixelRect(plan.reports[2].grid));
-  // A hidden page is laid out too, and its boxes can be drawn on at their size.
+  EXPECT_EQ(top.Page(Report::Detail)->geometry(), PixelRect(plan.reports[0].container));
+  EXPECT_EQ(top.Page(Report::Detail)->Grid()->geometry(), PixelRect(plan.reports[0].grid));
+  // A hidden page takes its size before it is built on or shown, so the
+  // boxes of a view built while hidden are drawn at their size.
+  top.mnuViewSub_Click(4);
   GraphBox* rose = top.Page(Report::Year)->Graph(8);
   EXPECT_EQ(rose->geometry(), PixelRect(plan.reports[3].graphs[8]));
   EXPECT_EQ(rose->Surface().Width(), rose->width() * 15);
+  top.mnuViewSub_Click(6);
   EXPECT_EQ(top.ThreeSites()->Graph(6)->geometry(), PixelRect(plan.threeSites.graphs[6]));
   top.resize(300, 280);  // below the floor: nothing moves
   QApplication::processEvents();
   top.Form_Resize();
   EXPECT_EQ(top.LastPlan()->viewArea, plan.viewArea);
-  EXPECT_EQ(top.Page(Report::Month)->geometry(), PixelRect(plan.reports[2].container));
+  EXPECT_EQ(top.ThreeSites()->geometry(), PixelRect(plan.threeSites.container));
 }
 
 TEST_F(FrmTopTest, ScrollRangeReachesTheLastGraph) {
@@ -294,6 +297,29 @@ TEST_F(FrmTopTest, AutoScrollItemsMirrorEachOther) {
   EXPECT_FALSE(top.AutoScroll());
   popupItem->trigger();
   EXPECT_TRUE(top.AutoScroll());
+}
+
+// Automatic scrolling: a record of another station and day moves the window
+// there with one rebuild; with automatic scrolling off nothing moves.
+TEST_F(FrmTopTest, AStoredRecordIsFollowedWhileAutomaticScrollingIsOn) {
+  test::FakeBuilders builders;
+  frmTop& top = Shown(1280, 860, &builders);
+  builders.calls.clear();
+  top.RecordStored(0, 4, LocalDate(2006, 7, 21, 10, 30));  // group 1, station 5
+  EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
+  EXPECT_EQ(Text("lblPluvetID"), "05");
+  EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 21));
+  ASSERT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(builders.calls[0].pluvetNo, 5);
+  top.RecordStored(0, 4, LocalDate(2006, 7, 22, 0, 0));  // midnight: the 21st's 24:00
+  EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 21));
+  EXPECT_EQ(builders.calls.size(), 1u);
+  for (QAction* a : top.ContextMenu()->actions()) {
+    if (a->text().toStdString() == "自動スクロール(&R)") a->trigger();
+  }
+  top.RecordStored(0, 1, LocalDate(2006, 7, 25, 10, 30));
+  EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
+  EXPECT_EQ(builders.calls.size(), 1u);
 }
 
 TEST_F(FrmTopTest, TheDetailedReportIsBuiltWithItsGraphs) {

@@ -1,0 +1,111 @@
+// The main window rebuilds its view on every resize (once the size settles)
+// and whenever the data file behind the view changes. Each benchmark runs
+// the real window offscreen on the files a demo station leaves (group 1,
+// station 1, weather seed 7): the layout of every container plus the
+// rebuild of the detailed daily report, and a refresh of each report
+// (its file loaded, its table made, its graphs and roses drawn).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+
+#include "../tests/charts/StationFiles.h"
+#include "GuiBenchmarkMain.h"
+#include "app/LocalTime.h"
+#include "app/Settings.h"
+#include "mainwin/ViewState.h"
+#include "mainwin/qt/frmTop.h"
+#include "platform/Clock.h"
+#include "platform/FakeClock.h"
+#include "viewdata/ObservationArrays.h"
+
+namespace {
+
+using namespace orvane;
+
+class DemoWindow {
+ public:
+  DemoWindow() : clock_(int64_t{1153373400} * 1000) {  // 2006-07-20 14:30 JST
+    platform::SetCurrentClock(&clock_);
+    TimeZoneBias = -540;
+    dir_ = std::filesystem::temp_directory_path() / "orvane-bench-mainwin";
+    std::filesystem::create_directories(dir_);
+    scene::WriteStationFiles(dir_.string(), CivilDate{2006, 7, 20}, 1, 1);
+    Setting.DataFolder = dir_.string();
+    Setting.LogFolder = (dir_ / "Log").string();
+    Setting.Groups[1].Name = "東京";
+    Setting.Groups[1].Enable = -1;
+    PluvetInfo& p = Setting.Groups[1].Pluvets[1];
+    p.Name = "本所";
+    p.Enable = -1;
+    p.WindSensor = -1;
+    p.GroundTempSensor = -1;
+    top_ = std::make_unique<frmTop>();
+    top_->setWindowState(Qt::WindowNoState);
+    top_->resize(1280, 900);
+    top_->show();
+    QApplication::processEvents();
+    top_->Form_Resize();
+    top_->RebuildNow();
+    // The first sizes of a new window load fonts and styles: not measured.
+    for (int w : {1400, 1280}) {
+      top_->resize(w, 900);
+      top_->RebuildNow();
+    }
+  }
+  ~DemoWindow() {
+    top_.reset();
+    std::filesystem::remove_all(dir_);
+    platform::SetCurrentClock(nullptr);
+  }
+  frmTop& Top() { return *top_; }
+
+ private:
+  platform::FakeClock clock_;
+  std::filesystem::path dir_;
+  std::unique_ptr<frmTop> top_;
+};
+
+DemoWindow& Window() {
+  static DemoWindow window;
+  return window;
+}
+
+// One resize of the window showing the detailed daily report of a full day
+// file: the layout of every view container, then the rebuild.
+void BM_ResizeDetailedReport(benchmark::State& state) {
+  frmTop& top = Window().Top();
+  top.mnuViewSub_Click(1);
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    top.resize(wide ? 1400 : 1280, wide ? 960 : 900);
+    top.Form_Resize();
+    top.RebuildNow();
+  }
+}
+BENCHMARK(BM_ResizeDetailedReport)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The layout alone, without the rebuild.
+void BM_ResizeLayoutOnly(benchmark::State& state) {
+  frmTop& top = Window().Top();
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    top.resize(wide ? 1400 : 1280, wide ? 960 : 900);
+  }
+}
+BENCHMARK(BM_ResizeLayoutOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A refresh of one report: what the refresh timer costs when the file changed.
+void BM_RefreshReport(benchmark::State& state) {
+  frmTop& top = Window().Top();
+  top.mnuViewSub_Click(static_cast<int>(state.range(0)));
+  for (auto _ : state) top.RefreshView();
+}
+BENCHMARK(BM_RefreshReport)->ArgName("menuItem")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+int main(int argc, char** argv) { return orvane::bench::RunWithGuiApplication<QApplication>(argc, argv); }
