@@ -27,7 +27,7 @@ function(orvane_module name)
     add_library(${qtlib} STATIC ${qt_src})
     target_include_directories(${qtlib} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${qtlib} PUBLIC ${core}
-      Qt6::Core Qt6::Gui Qt6::Widgets Qt6::SerialPort Qt6::PrintSupport Qt6::Network)
+      Qt6::Core Qt6::Gui Qt6::Widgets Qt6::SerialPort Qt6::PrintSupport Qt6::Network Qt6::DBus)
     if(NOT name STREQUAL "platform")
       target_link_libraries(${qtlib} PUBLIC orvane_platform_qt)
     endif()

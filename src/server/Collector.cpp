@@ -61,20 +61,26 @@ void Collector::StartServer() {
   Notify([](CollectorListener& l) { l.ServerStarting(); });
   for (int i = 0; i < kGroupCount; ++i) {
     if (!GroupInUse(i)) continue;
-    ctlCore& c = *cores_[i];
-    const GroupInfo& g = Setting.Groups[i + 1];
-    c.GroupNo = i;
-    MakeFolderTree(Setting.DataFolder);
-    c.Path = AddBackslash(Setting.DataFolder);
-    if (auto seconds = Setting.ReadCycle.Seconds()) c.ReadCycle = *seconds;
-    c.Port = g.ComPort;
-    c.Ch = g.Channel;
-    if (g.ComEnable) {
+    Configure(i);
+    if (Setting.Groups[i + 1].ComEnable) {
       SetResumeFlag(i, false);
-      c.StartServer(true);
+      cores_[i]->StartServer(true);
     }
   }
   Notify([](CollectorListener& l) { l.ServerStarted(); });
+}
+
+// Group number, data folder, cycle (kept when its text is outside the
+// table), port and channel of one group's control.
+void Collector::Configure(int32_t groupIndex) {
+  ctlCore& c = *cores_[groupIndex];
+  const GroupInfo& g = Setting.Groups[groupIndex + 1];
+  c.GroupNo = groupIndex;
+  MakeFolderTree(Setting.DataFolder);
+  c.Path = AddBackslash(Setting.DataFolder);
+  if (auto seconds = Setting.ReadCycle.Seconds()) c.ReadCycle = *seconds;
+  c.Port = g.ComPort;
+  c.Ch = g.Channel;
 }
 
 void Collector::StopServer() {
@@ -121,9 +127,9 @@ void Collector::CheckPortCh() {
     const GroupInfo& g = Setting.Groups[i + 1];
     if ((c.Ch != g.Channel || c.Port != g.ComPort || !c.ServerEnable) && Setting.ServerAllowed) {
       c.StopServer();
-      c.GroupNo = i;
-      c.Port = g.ComPort;
-      c.Ch = g.Channel;
+      // A group put in use while the program runs gets the data folder and
+      // the cycle that StartServer gives every other group.
+      Configure(i);
       c.StartServer(false);
     }
   }

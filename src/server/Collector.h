@@ -137,6 +137,7 @@ class Collector final : private CoreHost {
   bool EndlessRetries() override;
   bool HeldForResumption(int32_t groupIndex) override { return GetResumeFlag(groupIndex); }
 
+  void Configure(int32_t groupIndex);
   bool GroupInUse(int32_t groupIndex) const;
   bool PortEnabled(int32_t groupIndex) const;
   bool StationInUse(int32_t groupIndex, int32_t stationIndex) const;

@@ -1,5 +1,6 @@
 // Start-up of the real program: the system ID and the single copy.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "E2eHarness.h"
@@ -38,3 +39,24 @@ TEST(Startup, SecondCopyEndsAndTheFirstKeepsRunning) {
   // The second start never opened the port: one start in the log.
   EXPECT_FALSE(h.WaitForLog(1, std::string(30, '-') + "サーバ開始", 1, 2));
 }
+
+namespace orvane::e2e {
+namespace {
+
+// The end of the session (SIGTERM) takes every link down as the exit item
+// does: the modem goes offline and the stop is logged.
+TEST(Startup, SessionEndStopsEveryLink) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure({{1, 1, {1}}, {2, 1, {1}}});
+  h.StartSim();
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(2, "[ModemInitializeOK]", 30)) << h.GroupLog(2);
+  usleep(1500 * 1000);  // past the start, into the running program
+  ::kill(h.orvane.pid(), SIGTERM);
+  EXPECT_EQ(h.orvane.Wait(20), 0) << h.OrvaneStderr();
+  for (int g : {1, 2}) EXPECT_NE(h.GroupLog(g).find(std::string(30, '-') + "サーバ停止"), std::string::npos) << g;
+}
+
+}  // namespace
+}  // namespace orvane::e2e

@@ -217,16 +217,10 @@ void frmTop::mnuViewSub_Click(int index) { controller_->SwitchView(index); }
 // ---- close ----
 
 void frmTop::CloseByCode() {
-  switch (DecideClose(false, Setting.ServerAllowed != 0, Setting.ReadCycle.IsManual(), false)) {
-    case CloseAction::UnloadServer:
-      if (server_) return server_->Form_Unload();
-      break;
-    case CloseAction::StopServerAndUnload:
-      if (collector_) collector_->StopServer();
-      if (server_) return server_->Form_Unload();
-      break;
-    default:
-      break;
+  // Every way out goes through the server window's one shutdown routine.
+  if (server_) {
+    server_->Form_Unload();
+    return;
   }
   QApplication::quit();
 }

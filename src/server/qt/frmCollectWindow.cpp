@@ -79,7 +79,6 @@ void frmCollectWindow::cmdRun_Click() {
 void frmCollectWindow::cmdCancel_Click() {
   if (closing_) return;
   closing_ = true;
-  collector_.StopServer();
   server_.Form_Unload();
 }
 

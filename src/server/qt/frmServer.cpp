@@ -4,42 +4,23 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 #include "app/Settings.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/ProgramStart.h"
 #include "server/ProgramModes.h"
+#include "server/TrayClicks.h"
+#include "server/qt/TrayPictures.h"
+#include "server/qt/frmLogView.h"
 
 namespace orvane {
 
-namespace {
-
-// The six icon images: normal, warning, error and three animation frames.
-QIcon IconPicture(int image) {
-  static const QColor kColors[] = {QColor(31, 78, 121), QColor(230, 160, 0), QColor(200, 30, 30),
-                                   QColor(40, 140, 200), QColor(60, 170, 220), QColor(90, 200, 240)};
-  QPixmap pix(32, 32);
-  pix.fill(Qt::transparent);
-  QPainter p(&pix);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(kColors[(image - 1) % 6]);
-  p.setPen(Qt::NoPen);
-  int inset = image >= 4 ? 2 * (image - 4) : 0;
-  p.drawEllipse(2 + inset, 2 + inset, 28 - 2 * inset, 28 - 2 * inset);
-  return QIcon(pix);
-}
-
-}  // namespace
-
 frmServer::frmServer(Collector& collector) : collector_(collector) {
+  startSibling = platform::StartProgramIfExists;
   movieTimer_.setInterval(500);
-  QObject::connect(&movieTimer_, &QTimer::timeout, this, [this] {
-    if (++movieFrame_ > 6) movieFrame_ = 4;
-    ShowImage(movieFrame_);
-  });
+  QObject::connect(&movieTimer_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
   menu_ = new QMenu();
   items_[0] = menu_->addAction(QString::fromUtf8("グラフ再表示(&G)"));
@@ -54,12 +35,22 @@ frmServer::frmServer(Collector& collector) : collector_(collector) {
   EnableShowMainItem(!Setting.RunFirst);
 
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
-    tray_ = new QSystemTrayIcon(IconPicture(1));
+    // No menu is attached to the icon: every click comes here first, so the
+    // flags decide whether the menu opens.
+    tray_ = new QSystemTrayIcon(QIcon(TrayPicture(1)));
     tray_->setToolTip("orvane");
-    tray_->setContextMenu(menu_);
     QObject::connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-      if (r == QSystemTrayIcon::DoubleClick && !msgFlg && !frmFlg && !Printing && onShowMainWindow)
-        onShowMainWindow();
+      switch (r) {
+        case QSystemTrayIcon::DoubleClick:
+        case QSystemTrayIcon::Trigger:
+          TrayMouse(kTrayLeftDoubleClick);
+          break;
+        case QSystemTrayIcon::Context:
+          TrayMouse(kTrayRightButtonDown);
+          break;
+        default:
+          break;
+      }
     });
   }
   platform::SetMessageHooks([this] { msgFlg = true; }, [this] { msgFlg = false; });
@@ -70,8 +61,17 @@ frmServer::~frmServer() {
   collector_.RemoveListener(this);
   platform::SetMessageHooks({}, {});
   if (waitCursor_) QApplication::restoreOverrideCursor();
+  delete logView_.data();
   delete tray_;
   delete menu_;
+}
+
+void frmServer::ListenTo(platform::DesktopEvents& events) {
+  events.onDeviceRemoved = [this](const std::string& name) { collector_.DeviceRemoveComplete(name); };
+  events.onSuspend = [this] { collector_.PowerSuspend(); };
+  // Nothing to do at resume: each held group reopens its link before its
+  // next send.
+  events.onResume = nullptr;
 }
 
 // ---- the collector's events -------------------------------------------------
@@ -84,6 +84,11 @@ void frmServer::Animation(bool running) {
     movieTimer_.stop();
     ShowImage(1);
   }
+}
+
+void frmServer::Timer1_Timer() {
+  if (++movieFrame_ > 6) movieFrame_ = 4;
+  ShowImage(movieFrame_);
 }
 
 void frmServer::ServerStarting() {
@@ -103,7 +108,7 @@ void frmServer::ServerStopped() { DeleteTrayIcon(); }
 
 void frmServer::ShowImage(int image) {
   iconImage_ = image;
-  if (tray_ && iconShown_) tray_->setIcon(IconPicture(image));
+  if (tray_ && iconShown_) tray_->setIcon(QIcon(TrayPicture(image)));
 }
 
 void frmServer::AddTrayIcon() {
@@ -120,8 +125,39 @@ void frmServer::DeleteTrayIcon() {
 void frmServer::WarningIcon() { ShowImage(2); }
 void frmServer::ErrorIcon() { ShowImage(3); }
 
+void frmServer::TrayMouse(int code) {
+  const TrayClickAction a = DecideTrayClick(code, msgFlg, frmFlg, Printing);
+  if (a.toFront) {
+    // The hidden window has nothing to show; what blocks the program (a
+    // box, a modal dialog) comes to the front instead.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->raise();
+      modal->activateWindow();
+    }
+  }
+  if (!a.showMainWindow && !a.showMenu) return;
+  // An open drop-down (a date picker's calendar) closes first.
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (a.showMainWindow) {
+    if (onShowMainWindow) onShowMainWindow();
+  } else if (menu_->isEnabled()) {
+    menu_->popup(QCursor::pos());
+  }
+}
+
 void frmServer::EnableShowMainItem(bool on) { items_[0]->setEnabled(on); }
 bool frmServer::ShowMainItemEnabled() const { return items_[0]->isEnabled(); }
+bool frmServer::MenuEnabled() const { return menu_->isEnabled(); }
+
+void frmServer::ShowLogWindow() {
+  if (!logView_) {
+    logView_ = new frmLogView();
+    logView_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  logView_->show();
+  logView_->raise();
+  logView_->activateWindow();
+}
 
 void frmServer::mnuPopupmenu_Click(int index) {
   switch (index) {
@@ -129,16 +165,12 @@ void frmServer::mnuPopupmenu_Click(int index) {
       if (onShowMainWindow) onShowMainWindow();
       break;
     case 2:
-      if (onShowLogWindow) onShowLogWindow();
+      ShowLogWindow();
       break;
     case 4:
       menu_->setEnabled(false);
-      collector_.StopServer();
-      platform::StartProgramIfExists("redezodor.exe", {"-c"});
-      if (!ManualMode && onCloseMainWindow)
-        onCloseMainWindow();
-      else
-        Form_Unload();
+      if (mainWindowVisible && mainWindowVisible() && onEscapeMainWindow) onEscapeMainWindow();
+      Form_Unload();
       break;
     default:
       break;
@@ -146,12 +178,21 @@ void frmServer::mnuPopupmenu_Click(int index) {
 }
 
 void frmServer::Form_Unload() {
-  platform::StartProgramIfExists("redezodor.exe", {"-c"});
-  platform::StartProgramIfExists("PluvetSalvage.exe", {"-close"});
+  if (unloading_) return;
+  unloading_ = true;
+  menu_->setEnabled(false);
+  movieTimer_.stop();
+  collector_.StopServer();
+  if (logView_) logView_->close();
+  if (onCloseWindows) onCloseWindows();
+  if (startSibling) {
+    startSibling("redezodor.exe", {"-c"});
+    startSibling("PluvetSalvage.exe", {"-close"});
+  }
   if (onQuit)
     onQuit();
   else
-    QApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace orvane

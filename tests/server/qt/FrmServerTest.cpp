@@ -1,14 +1,24 @@
-// The server window: the collector's notification icon, its animation, the
-// box flag and the exit item.
+// The server window: the collector's notification icon, its animation and
+// clicks, the desktop's device and power notifications, the box flag and
+// the one shutdown routine, with the stations played by the simulator.
 #include <gtest/gtest.h>
 
-#include "FakeSerialPort.h"
+#include <QApplication>
+#include <QMenu>
+#include <filesystem>
+
+#include "SimNetwork.h"
 #include "TestSupport.h"
+#include "app/Helpers.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "platform/DesktopEvents.h"
 #include "platform/FakeTimers.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "server/ProgramModes.h"
+#include "server/TrayClicks.h"
+#include "server/qt/frmLogView.h"
 #include "server/qt/frmServer.h"
 
 using namespace orvane;
@@ -17,25 +27,54 @@ namespace {
 
 class FrmServerTest : public ::testing::Test {
  protected:
-  FrmServerTest() : clock(test::JstToUtc(2006, 7, 20, 12, 0, 0)), timers(clock.clock()) {}
+  FrmServerTest()
+      : clock(test::JstToUtc(2026, 12, 12, 10, 0, 5)),
+        timers(clock.clock()),
+        net({"--system-id", "4660", "--stations", "1=1-2", "--stations", "3=1-2"}) {}
   void SetUp() override {
     TimeZoneBias = -540;
     setenv("ORVANE_HOME", dir.path().c_str(), 1);
     platform::SetEventPump(&timers);
-    timers.SetIdleHook([this] { ports.state->Pump(); });
+    timers.SetIdleHook([this] { net.Pump(); });
     platform::ResetRegistry(dir.file("registry.conf"));
+    platform::Registry().Set("COM1", test::SimNetwork::Device(1));
+    platform::Registry().Set("COM3", test::SimNetwork::Device(3));
     Setting = SystemSetting{};
+    Setting.SystemID = 4660;
+    Setting.ServerAllowed = -1;
     Setting.DataFolder = dir.file("Data");
     Setting.LogFolder = dir.file("Log");
     Setting.ReadCycle = "10分";
-    Setting.Groups[1].Name = "G1";
-    Setting.Groups[1].Enable = -1;
-    Setting.Groups[1].ComEnable = -1;
-    Setting.Groups[1].ComPort = 1;
+    Setting.Interval = "0";
+    Setting.Retry = "3";
+    for (int g : {1, 3}) {
+      GroupInfo& group = Setting.Groups[g];
+      group.Name = "G" + std::to_string(g);
+      group.Enable = -1;
+      group.ComEnable = -1;
+      group.ComPort = static_cast<uint8_t>(g);
+      for (int s : {1, 2}) {
+        PluvetInfo& p = group.Pluvets[s];
+        p.Name = "P" + std::to_string(s);
+        p.Enable = -1;
+        p.Collect = -1;
+        p.Used_route = 1;
+        p.Hop[1] = 1;
+        p.Route[1][1] = static_cast<uint8_t>(s);
+        p.LastWriteTimeDate = test::LocalDate(2026, 12, 12, 9, 0);
+      }
+    }
     Setting.Groups[2].Name = "G2";
-    Setting.Groups[2].Enable = -1;  // its port is off
-    collector = std::make_unique<Collector>(ports, timers);
+    Setting.Groups[2].Enable = -1;  // in use, its port off
+    collector = std::make_unique<Collector>(net, timers);
     server = std::make_unique<frmServer>(*collector);
+    server->startSibling = [this](const std::string& file, const std::vector<std::string>& args) {
+      std::string line = file;
+      for (const auto& a : args) line += " " + a;
+      siblings.push_back(line);
+      return true;
+    };
+    server->onQuit = [this] { ++quits; };
   }
   void TearDown() override {
     server.reset();
@@ -44,13 +83,18 @@ class FrmServerTest : public ::testing::Test {
     unsetenv("ORVANE_HOME");
     platform::ResetRegistry(dir.file("none.conf"));
   }
+  // Runs the program's timers and the simulator for `ms`.
+  void Run(int ms) { timers.Advance(ms); }
+
   test::TempDir dir;
   test::ScopedFakeClock clock;
   platform::FakeTimerFactory timers;
-  test::FakeSerialPortFactory ports;
+  test::SimNetwork net;
   test::MessageRecorder boxes;
   std::unique_ptr<Collector> collector;
   std::unique_ptr<frmServer> server;
+  std::vector<std::string> siblings;
+  int quits = 0;
 };
 
 TEST_F(FrmServerTest, IconComesWithTheStartAndGoesWithTheStop) {
@@ -58,17 +102,74 @@ TEST_F(FrmServerTest, IconComesWithTheStartAndGoesWithTheStop) {
   collector->StartServer();
   EXPECT_TRUE(server->IconShown());
   EXPECT_EQ(server->IconImage(), 1);
+  EXPECT_TRUE(net.IsOpen(1));
+  EXPECT_TRUE(net.IsOpen(3));
   collector->StopServer();
   EXPECT_FALSE(server->IconShown());
+  EXPECT_FALSE(net.IsOpen(1));
+  // Stopping twice sends nothing more to the modems and fails nowhere.
+  const std::string written = net.Group(1).written;
+  collector->StopServer();
+  EXPECT_EQ(net.Group(1).written, written);
 }
 
-TEST_F(FrmServerTest, AnimationStopsOnImageOne) {
+TEST_F(FrmServerTest, AnimationFramesOnTicks) {
   collector->StartServer();
+  std::vector<int> frames;
   collector->StartMovie();
+  EXPECT_TRUE(server->AnimationRunning());
+  for (int i = 0; i < 4; ++i) {
+    server->Timer1_Timer();
+    frames.push_back(server->IconImage());
+  }
+  EXPECT_EQ(frames, (std::vector<int>{4, 5, 6, 4}));
+  collector->StartMovie();  // a second start begins again at image 4
+  server->Timer1_Timer();
+  EXPECT_EQ(server->IconImage(), 4);
   collector->StopMovie();
+  EXPECT_FALSE(server->AnimationRunning());
+  EXPECT_EQ(server->IconImage(), 1);
+  collector->StopMovie();  // also when nothing runs
   EXPECT_EQ(server->IconImage(), 1);
   server->WarningIcon();
   EXPECT_EQ(server->IconImage(), 2);
+  server->ErrorIcon();
+  EXPECT_EQ(server->IconImage(), 3);
+}
+
+TEST_F(FrmServerTest, ASendAnimatesTheIconUntilTheAnswer) {
+  collector->StartServer();
+  collector->ManualReadGroup(0);
+  // The first request went out; the simulator answers on the next turn.
+  EXPECT_TRUE(server->AnimationRunning() || server->IconImage() == 1);
+  Run(60000);
+  EXPECT_NE(Setting.Groups[1].CommLog.find("[JobEnd]"), std::string::npos);
+  EXPECT_FALSE(server->AnimationRunning());
+  EXPECT_EQ(server->IconImage(), 1);
+}
+
+TEST_F(FrmServerTest, ClicksAreGatedByTheFlags) {
+  int shown = 0;
+  server->onShowMainWindow = [&] { ++shown; };
+  server->TrayMouse(kTrayLeftDoubleClick);
+  EXPECT_EQ(shown, 1);
+  server->frmFlg = true;
+  server->TrayMouse(kTrayLeftDoubleClick);
+  EXPECT_EQ(shown, 1);
+  server->TrayMouse(kTrayRightButtonDown);  // the menu still opens over a modal dialog
+  EXPECT_TRUE(server->PopupMenu()->isVisible());
+  server->PopupMenu()->hide();
+  server->frmFlg = false;
+  Printing = true;
+  server->TrayMouse(kTrayLeftDoubleClick);
+  server->TrayMouse(kTrayRightButtonDown);
+  Printing = false;
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(server->PopupMenu()->isVisible());
+  server->msgFlg = true;
+  server->TrayMouse(kTrayRightButtonDown);
+  EXPECT_FALSE(server->PopupMenu()->isVisible());
+  server->msgFlg = false;
 }
 
 TEST_F(FrmServerTest, EveryMessageBoxSetsTheBoxFlagWhileItIsShown) {
@@ -83,15 +184,106 @@ TEST_F(FrmServerTest, EveryMessageBoxSetsTheBoxFlagWhileItIsShown) {
   EXPECT_FALSE(server->msgFlg);
 }
 
-TEST_F(FrmServerTest, ExitItemStopsAndQuits) {
+TEST_F(FrmServerTest, RemovedDeviceRestartsOnlyTheGroupOnThatPort) {
+  platform::DesktopEvents events;
+  server->ListenTo(events);
   collector->StartServer();
-  int quits = 0;
-  server->onQuit = [&] { ++quits; };
-  server->onCloseMainWindow = [&] { server->Form_Unload(); };
+  ASSERT_EQ(net.Opens(1), 1);
+  ASSERT_EQ(net.Opens(3), 1);
+  events.RaiseDeviceRemoved("com3");  // names are compared exactly
+  events.RaiseDeviceRemoved("COM2");  // group 2's port is off
+  EXPECT_EQ(net.Opens(1), 1);
+  EXPECT_EQ(net.Opens(3), 1);
+  events.RaiseDeviceRemoved("COM3");
+  EXPECT_EQ(net.Opens(1), 1);
+  EXPECT_EQ(net.Opens(3), 2);
+  EXPECT_TRUE(net.IsOpen(3));
+  EXPECT_NE(Setting.Groups[3].CommLog.find("サーバ停止"), std::string::npos);
+  EXPECT_EQ(Setting.Groups[1].CommLog.find("サーバ停止"), std::string::npos);
+}
+
+TEST_F(FrmServerTest, SuspendStopsTheLinksAndTheNextSendReopensThem) {
+  platform::DesktopEvents events;
+  server->ListenTo(events);
+  collector->StartServer();
+  events.RaiseSuspend();
+  EXPECT_FALSE(net.IsOpen(1));
+  EXPECT_FALSE(net.IsOpen(3));
+  EXPECT_TRUE(collector->GetResumeFlag(0));
+  EXPECT_TRUE(collector->GetResumeFlag(2));
+  EXPECT_FALSE(collector->GetResumeFlag(1));  // its port is off
+  EXPECT_TRUE(collector->Core(0).ScheduleRunning());
+  events.RaiseResume();  // nothing yet: the links wait for their next send
+  EXPECT_FALSE(net.IsOpen(1));
+
+  // The schedule's next collection (10:10:30 for the first group, 10:10:40
+  // for the second) reopens each link before its request goes out.
+  Run(11 * 60 * 1000);
+  EXPECT_TRUE(net.IsOpen(1));
+  EXPECT_TRUE(net.IsOpen(3));
+  EXPECT_FALSE(collector->GetResumeFlag(0));
+  EXPECT_FALSE(collector->GetResumeFlag(2));
+  EXPECT_EQ(net.Opens(1), 2);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("Data/D261212_0101.csv")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("Data/D261212_0302.csv")));
+}
+
+TEST_F(FrmServerTest, OneShutdownRoutineForEveryExit) {
+  collector->StartServer();
+  server->ShowLogWindow();
+  ASSERT_NE(server->LogWindow(), nullptr);
+  int escapes = 0;
+  server->mainWindowVisible = [] { return true; };
+  server->onEscapeMainWindow = [&] { ++escapes; };
   server->mnuPopupmenu_Click(4);
-  EXPECT_EQ(quits, 1);
-  EXPECT_FALSE(collector->Core(0).PortIsOpen());
+  EXPECT_FALSE(server->MenuEnabled());
+  EXPECT_EQ(escapes, 1);
+  for (int g : {1, 3}) {
+    EXPECT_FALSE(net.IsOpen(g));
+    EXPECT_NE(net.Group(g).written.find("+++"), std::string::npos);
+    EXPECT_NE(net.Group(g).written.find("ATH\r"), std::string::npos);
+  }
   EXPECT_FALSE(server->IconShown());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(server->LogWindow(), nullptr);  // closed and gone
+  // The other ways out (the main window's close, the collection window's)
+  // meet the routine already done.
+  server->Form_Unload();
+  EXPECT_EQ(siblings, (std::vector<std::string>{"redezodor.exe -c", "PluvetSalvage.exe -close"}));
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(FrmServerTest, ExitWithTheMainWindowHiddenSendsNoKey) {
+  int escapes = 0;
+  server->mainWindowVisible = [] { return false; };
+  server->onEscapeMainWindow = [&] { ++escapes; };
+  server->mnuPopupmenu_Click(4);
+  EXPECT_EQ(escapes, 0);
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(FrmServerTest, ShowMainItemFollowsTheFirstRun) {
+  Setting.RunFirst = -1;
+  frmServer firstRun(*collector);
+  EXPECT_FALSE(firstRun.ShowMainItemEnabled());
+  EXPECT_TRUE(server->ShowMainItemEnabled());
+  int logWindows = 0;
+  server->mnuPopupmenu_Click(2);
+  server->mnuPopupmenu_Click(2);  // the same window comes to the front
+  logWindows = server->LogWindow() ? 1 : 0;
+  EXPECT_EQ(logWindows, 1);
+  EXPECT_TRUE(server->LogWindow()->isVisible());
+}
+
+TEST_F(FrmServerTest, GroupPutInUseAtRunTimeGetsTheDataFolderAndTheCycle) {
+  collector->StartServer();
+  Setting.Groups[2].ComEnable = -1;
+  Setting.Groups[2].ComPort = 4;  // no station answers there
+  Setting.Groups[2].Channel = 9;
+  collector->CheckPortCh();
+  EXPECT_EQ(collector->Core(1).Path, AddBackslash(Setting.DataFolder));
+  EXPECT_EQ(collector->Core(1).ReadCycle, 600);
+  EXPECT_EQ(collector->Core(1).Ch, 9);
 }
 
 }  // namespace

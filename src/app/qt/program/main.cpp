@@ -6,6 +6,7 @@
 // programs.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFont>
 #include <QTimer>
 #include <charconv>
@@ -23,10 +24,12 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "platform/qt/DesktopNotifications.h"
 #include "platform/qt/ProgramStart.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"
+#include "platform/qt/SessionEnd.h"
 #include "platform/qt/SingleInstance.h"
 #include "server/Collector.h"
 #include "server/ProgramModes.h"
@@ -123,8 +126,24 @@ int main(int argc, char** argv) {
   frmServer server(collector);
   top.SetServer(&server);
   server.onShowMainWindow = [&top] { BringToFront(&top); };
-  server.onCloseMainWindow = [&top] { top.CloseByCode(); };
-  server.onQuit = [] { QApplication::quit(); };
+  server.mainWindowVisible = [&top] { return top.isVisible(); };
+  server.onEscapeMainWindow = [&top] {
+    QWidget* target = top.focusWidget() ? top.focusWidget() : &top;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+  };
+  server.onCloseWindows = [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  };
+  server.onQuit = [] { QCoreApplication::exit(0); };
+  // Removed devices and suspends reach the collector; the end of the
+  // session takes the links down like any other exit.
+  platform::DesktopEvents desktopEvents;
+  platform::DesktopNotifications desktopNotifications(desktopEvents);
+  server.ListenTo(desktopEvents);
+  platform::SessionEnd sessionEnd([&server] { server.Form_Unload(); });
   std::unique_ptr<frmCollectWindow> collect;
   std::unique_ptr<frmWizOpen> wizard;
 
@@ -145,7 +164,7 @@ int main(int argc, char** argv) {
       splash.show();
       QApplication::processEvents();
       collector.StartServer();
-      top.show();
+      if (!server.Unloading()) top.show();
       splash.close();
     };
     wizard->onCancelled = [&] { server.Form_Unload(); };
@@ -156,6 +175,8 @@ int main(int argc, char** argv) {
     splash.show();
     QApplication::processEvents();
     collector.StartServer();
+    // The session may have ended while the links started.
+    if (server.Unloading()) return 0;
     if (choice.window == FirstWindow::Top) {
       top.show();
     } else if (choice.window == FirstWindow::CollectWindow) {

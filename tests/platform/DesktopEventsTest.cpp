@@ -1,0 +1,63 @@
+// Devices that vanish are reported once by their port name.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "TestSupport.h"
+#include "platform/DesktopEvents.h"
+#include "platform/Registry.h"
+
+using namespace orvane;
+
+namespace {
+
+void Touch(const std::string& path) { std::ofstream(path) << "x"; }
+
+TEST(DeviceRemovalWatch, ReportsEachVanishedDeviceOnceUntilItReturns) {
+  test::TempDir dir;
+  const std::string usb = dir.file("ttyUSB0");
+  const std::string pty = dir.file("pts7");
+  const std::string link = dir.file("pluvet-com3");  // a link to the pty
+  Touch(usb);
+  Touch(pty);
+  ASSERT_EQ(::symlink(pty.c_str(), link.c_str()), 0);
+  platform::DeviceRemovalWatch watch({{"COM1", usb}, {"COM2", dir.file("never")}, {"COM3", link}});
+  EXPECT_TRUE(watch.Poll().empty());
+
+  ::unlink(usb.c_str());
+  ::unlink(pty.c_str());  // the link stays, its target is gone
+  EXPECT_EQ(watch.Poll(), (std::vector<std::string>{"COM1", "COM3"}));
+  EXPECT_TRUE(watch.Poll().empty());
+
+  Touch(usb);
+  EXPECT_TRUE(watch.Poll().empty());
+  ::unlink(usb.c_str());
+  EXPECT_EQ(watch.Poll(), (std::vector<std::string>{"COM1"}));
+}
+
+TEST(DeviceRemovalWatch, SerialPortsAreNamedAfterTheirNumbers) {
+  test::TempDir dir;
+  platform::ResetRegistry(dir.file("registry.conf"));
+  platform::Registry().Set("COM3", "/dev/ttyUSB0");
+  const auto ports = platform::SerialPortDevices();
+  ASSERT_EQ(ports.size(), 20u);
+  EXPECT_EQ(ports[0].name, "COM1");
+  EXPECT_EQ(ports[2].name, "COM3");
+  EXPECT_EQ(ports[2].path, "/dev/ttyUSB0");
+  EXPECT_EQ(ports[19].name, "COM20");
+  platform::ResetRegistry(dir.file("none.conf"));
+}
+
+TEST(DesktopEvents, RaisingWithoutListenersDoesNothing) {
+  platform::DesktopEvents events;
+  events.RaiseDeviceRemoved("COM1");
+  events.RaiseSuspend();
+  events.RaiseResume();
+  int heard = 0;
+  events.onSuspend = [&] { ++heard; };
+  events.RaiseSuspend();
+  EXPECT_EQ(heard, 1);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#pragma once
+// Serial ports that lead to the station-network simulator's groups, in
+// process: the program's requests go to the simulator's modem and stations
+// (sim::GroupSim, the same model pluvet-sim runs) and their answers come
+// back on the next pending-events turn. Each group has its own port state,
+// so a test sees which group was opened, written to or closed. Point the
+// registry's COMn at Device(g) to put group g on port n. Header-only: a
+// test that includes it links pluvet_sim_core.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/SerialPort.h"
+#include "sim/Config.h"
+#include "sim/GroupSim.h"
+
+namespace orvane::test {
+
+class SimNetwork final : public platform::SerialPortFactory {
+ public:
+  struct GroupPort {
+    std::unique_ptr<sim::GroupSim> sim;
+    bool open = false;
+    int opens = 0;
+    std::string written;            // everything the program wrote
+    std::string input;              // answers waiting to be read
+    bool pending = false;           // a receive event is due
+    bool lost = false;              // a device-lost event is due
+    bool silent = false;            // nothing answers (the stations are out of reach)
+    platform::SerialPort* port = nullptr;
+  };
+
+  // `options` as pluvet-sim takes them ("--stations", "1=1-3", ...).
+  explicit SimNetwork(std::vector<std::string> options) {
+    std::string error;
+    auto config = sim::ParseOptions(options, error);
+    if (!config) throw std::runtime_error("simulator options: " + error);
+    config_ = *config;
+    for (const sim::GroupSpec& g : config_.groups) {
+      groups_[g.number].sim = std::make_unique<sim::GroupSim>(config_, g);
+    }
+  }
+
+  static std::string Device(int group) { return "sim:" + std::to_string(group); }
+  GroupPort& Group(int group) { return groups_.at(group); }
+  bool IsOpen(int group) { return groups_.count(group) && groups_[group].open; }
+  int Opens(int group) { return groups_.count(group) ? groups_[group].opens : 0; }
+
+  // Raises the due events of every port; returns whether any was raised.
+  bool Pump() {
+    bool any = false;
+    for (auto& [number, g] : groups_) {
+      if (!g.port || !g.port->onEvent) continue;
+      if (g.lost) {
+        g.lost = false;
+        any = true;
+        g.port->onEvent(platform::SerialPort::kEventDeviceLost);
+        continue;
+      }
+      if (g.pending) {
+        g.pending = false;
+        any = true;
+        g.port->onEvent(platform::SerialPort::kEventReceive);
+      }
+    }
+    return any;
+  }
+
+  std::unique_ptr<platform::SerialPort> Create() override { return std::make_unique<Port>(*this); }
+
+ private:
+  class Port final : public platform::SerialPort {
+   public:
+    explicit Port(SimNetwork& net) : net_(net) {}
+    ~Port() override {
+      if (g_ && g_->port == this) g_->port = nullptr;
+    }
+    int Open(const std::string& device, const platform::SerialSettings&) override {
+      Close();
+      g_ = nullptr;
+      if (device.rfind("sim:", 0) != 0) return kErrInvalidPort;
+      auto it = net_.groups_.find(std::atoi(device.c_str() + 4));
+      if (it == net_.groups_.end()) return kErrInvalidPort;
+      g_ = &it->second;
+      g_->port = this;
+      g_->open = true;
+      ++g_->opens;
+      g_->sim->PortReset();
+      return 0;
+    }
+    void Close() override {
+      if (g_ && g_->port == this) g_->open = false;
+    }
+    bool IsOpen() const override { return g_ && g_->port == this && g_->open; }
+    int Write(std::string_view bytes) override {
+      if (!IsOpen()) return kErrPortNotOpen;
+      g_->written.append(bytes);
+      if (g_->silent) return 0;
+      const int64_t now = platform::CurrentClock().UtcSeconds();
+      sim::GroupOutput out =
+          g_->sim->Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), now);
+      for (const auto& w : out.writes) g_->input.append(w.bytes.begin(), w.bytes.end());
+      if (!out.writes.empty()) g_->pending = true;
+      if (out.closePort) {
+        g_->open = false;
+        g_->lost = true;
+      }
+      return 0;
+    }
+    std::string ReadAll() override {
+      if (!g_) return {};
+      std::string b = std::move(g_->input);
+      g_->input.clear();
+      return b;
+    }
+
+   private:
+    SimNetwork& net_;
+    GroupPort* g_ = nullptr;
+  };
+
+  sim::SimConfig config_;
+  std::map<int, GroupPort> groups_;
+};
+
+}  // namespace orvane::test
