@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "../tests/charts/StationFiles.h"
+#include "../tests/mainwin/qt/WindowSetup.h"
 #include "GuiBenchmarkMain.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -28,12 +29,10 @@ class DemoWindow {
  public:
   DemoWindow() : clock_(int64_t{1153373400} * 1000) {  // 2006-07-20 14:30 JST
     platform::SetCurrentClock(&clock_);
-    TimeZoneBias = -540;
     dir_ = std::filesystem::temp_directory_path() / "orvane-bench-mainwin";
     std::filesystem::create_directories(dir_);
     scene::WriteStationFiles(dir_.string(), CivilDate{2006, 7, 20}, 1, 1);
-    Setting.DataFolder = dir_.string();
-    Setting.LogFolder = (dir_ / "Log").string();
+    test::UseFreshSettings(dir_.string());
     Setting.Groups[1].Name = "東京";
     Setting.Groups[1].Enable = -1;
     PluvetInfo& p = Setting.Groups[1].Pluvets[1];
@@ -42,12 +41,7 @@ class DemoWindow {
     p.WindSensor = -1;
     p.GroundTempSensor = -1;
     top_ = std::make_unique<frmTop>();
-    top_->setWindowState(Qt::WindowNoState);
-    top_->resize(1280, 900);
-    top_->show();
-    QApplication::processEvents();
-    top_->Form_Resize();
-    top_->RebuildNow();
+    test::ShowLaidOut(*top_, 1280, 900);
     // The first sizes of a new window load fonts and styles: not measured.
     for (int w : {1400, 1280}) {
       top_->resize(w, 900);

@@ -118,6 +118,7 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   void CreateStatusBar();
   void CreateMenus();
   void CreateContextMenu();
+  QAction* AddCollectionItems(QMenu* menu, const char* dots);
   void ShowContextMenu(const QPoint& globalPos);
   void StopCollection();
   void SetAutoScroll(bool on);

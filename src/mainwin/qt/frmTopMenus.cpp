@@ -43,7 +43,33 @@ void AddViewItems(QMenu* menu, const std::function<void(int)>& choose) {
   }
 }
 
+// The two settings sub-menus, their items followed by `dots` ("..." in the
+// menu bar, nothing in the context menu).
+void AddSettingMenus(QMenu* parent, const char* dots) {
+  QMenu* setting = parent->addMenu(QString::fromUtf8("接続設定(&S)"));
+  for (const char* c : {"グループ情報設定(&G)", "プルベット情報設定(&B)", "標準通信ルート設定(&R)"}) {
+    Item(setting, (std::string(c) + dots).c_str());
+  }
+  QMenu* environment = parent->addMenu(QString::fromUtf8("環境設定(&K)"));
+  for (const char* c : {"観測間隔/収集周期設定(&C)", "補正値設定(&R)", "グラフ表示単位設定(&U)", "搭載センサー設定(&S)",
+                        "その他の設定(&O)"}) {
+    Item(environment, (std::string(c) + dots).c_str());
+  }
+}
+
 }  // namespace
+
+// Manual collection, stop collection and automatic scrolling, in the
+// communication menu and in the context menu; returns the scrolling item.
+QAction* frmTop::AddCollectionItems(QMenu* menu, const char* dots) {
+  Item(menu, (std::string("手動収集(&H)") + dots).c_str());
+  connect(Item(menu, "収集停止(&A)", true), &QAction::triggered, this, [this] { StopCollection(); });
+  QAction* scroll = Item(menu, "自動スクロール(&R)", true);
+  scroll->setCheckable(true);
+  scroll->setChecked(true);
+  connect(scroll, &QAction::triggered, this, [this](bool on) { SetAutoScroll(on); });
+  return scroll;
+}
 
 void frmTop::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QString::fromUtf8("ﾌｧｲﾙ(&F)"));
@@ -60,12 +86,7 @@ void frmTop::CreateMenus() {
   QMenu* comm = menuBar()->addMenu(QString::fromUtf8("通信(&C)"));
   Item(comm, "通信ログ(&L)");
   comm->addSeparator();
-  Item(comm, "手動収集(&H)...");
-  connect(Item(comm, "収集停止(&A)", true), &QAction::triggered, this, [this] { StopCollection(); });
-  autoScrollItem_ = Item(comm, "自動スクロール(&R)", true);
-  autoScrollItem_->setCheckable(true);
-  autoScrollItem_->setChecked(true);
-  connect(autoScrollItem_, &QAction::triggered, this, [this](bool on) { SetAutoScroll(on); });
+  autoScrollItem_ = AddCollectionItems(comm, "...");
   comm->addSeparator();
   Item(comm, "有線収集(&C)...");
   comm->addSeparator();
@@ -78,15 +99,7 @@ void frmTop::CreateMenus() {
   Item(option, "プルベット接続ウィザード(&C)...");
   Item(option, "環境設定ウィザード(&W)...");
   option->addSeparator();
-  QMenu* setting = option->addMenu(QString::fromUtf8("接続設定(&S)"));
-  for (const char* c : {"グループ情報設定(&G)...", "プルベット情報設定(&B)...", "標準通信ルート設定(&R)..."}) {
-    Item(setting, c);
-  }
-  QMenu* environment = option->addMenu(QString::fromUtf8("環境設定(&K)"));
-  for (const char* c : {"観測間隔/収集周期設定(&C)...", "補正値設定(&R)...", "グラフ表示単位設定(&U)...",
-                        "搭載センサー設定(&S)...", "その他の設定(&O)..."}) {
-    Item(environment, c);
-  }
+  AddSettingMenus(option, "...");
   // The FTP uploader's settings, only where that program is installed.
   QAction* ftpSeparator = option->addSeparator();
   QAction* ftp = Item(option, "FTP設定(&F)", true);
@@ -113,22 +126,11 @@ void frmTop::CreateContextMenu() {
   QMenu* views = mnuPopup->addMenu(QString::fromUtf8("観測データ(&D)"));
   AddViewItems(views, [this](int i) { controller_->SwitchView(i); });
   mnuPopup->addSeparator();
-  Item(mnuPopup, "手動収集(&H)");
-  connect(Item(mnuPopup, "収集停止(&A)", true), &QAction::triggered, this, [this] { StopCollection(); });
-  popupAutoScrollItem_ = Item(mnuPopup, "自動スクロール(&R)", true);
-  popupAutoScrollItem_->setCheckable(true);
-  popupAutoScrollItem_->setChecked(true);
-  connect(popupAutoScrollItem_, &QAction::triggered, this, [this](bool on) { SetAutoScroll(on); });
+  popupAutoScrollItem_ = AddCollectionItems(mnuPopup, "");
   mnuPopup->addSeparator();
   Item(mnuPopup, "導通試験(&T)");
   mnuPopup->addSeparator();
-  QMenu* setting = mnuPopup->addMenu(QString::fromUtf8("接続設定(&S)"));
-  for (const char* c : {"グループ情報設定(&G)", "プルベット情報設定(&B)", "標準通信ルート設定(&R)"}) Item(setting, c);
-  QMenu* environment = mnuPopup->addMenu(QString::fromUtf8("環境設定(&K)"));
-  for (const char* c : {"観測間隔/収集周期設定(&C)", "補正値設定(&R)", "グラフ表示単位設定(&U)", "搭載センサー設定(&S)",
-                        "その他の設定(&O)"}) {
-    Item(environment, c);
-  }
+  AddSettingMenus(mnuPopup, "");
 }
 
 QMenu* frmTop::PrepareContextMenu() {

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 
 #include "../ViewFakes.h"
+#include "WindowSetup.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -34,14 +35,9 @@ class FrmTopTest : public ::testing::Test {
   FrmTopTest() : clock_(test::JstToUtc(2006, 7, 20, 14, 30)) {}
 
   void SetUp() override {
-    TimeZoneBias = -540;
     saved_ = Setting;
-    Setting = SystemSetting{};
-    Setting.DataFolder = dir_.path();
-    Setting.LogFolder = dir_.file("Log");
-    Setting.ReadCycle = "10分";
+    test::UseFreshSettings(dir_.path());
     Setting.Interval = "1";
-    Setting.ServerAllowed = -1;
     Station(1, 2, "八王子", true, true);
     Station(1, 5, "青梅", false, false);
     Setting.Groups[1].Name = "東京";
@@ -87,12 +83,7 @@ class FrmTopTest : public ::testing::Test {
   // Shown at a fixed size and laid out, with the first view built.
   frmTop& Shown(int w = 1280, int h = 860, ViewBuilders* builders = nullptr) {
     frmTop& top = Top(builders);
-    top.setWindowState(Qt::WindowNoState);
-    top.resize(w, h);
-    top.show();
-    QApplication::processEvents();
-    top.Form_Resize();
-    top.RebuildNow();
+    test::ShowLaidOut(top, w, h);
     return top;
   }
   std::string Text(const char* label) { return top_->PanelLabel(label)->text().toStdString(); }

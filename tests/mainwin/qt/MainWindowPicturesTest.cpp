@@ -11,6 +11,7 @@
 #include "StationFiles.h"
 #include "StationHistory.h"
 #include "TestSupport.h"
+#include "WindowSetup.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "mainwin/ViewState.h"
@@ -30,14 +31,8 @@ class MainWindowPictures : public ::testing::Test {
   MainWindowPictures() : clock_(test::JstToUtc(2006, 7, 20, 14, 30)) {}
 
   void SetUp() override {
-    TimeZoneBias = -540;
     saved_ = Setting;
-    Setting = SystemSetting{};
-    Setting.DataFolder = dir_.path();
-    Setting.LogFolder = dir_.file("Log");
-    Setting.ReadCycle = "10分";
-    Setting.Interval = "0";
-    Setting.ServerAllowed = -1;
+    test::UseFreshSettings(dir_.path());
     Setting.Groups[1].Name = "東京";
     Setting.Groups[1].Enable = -1;
     const char* names[] = {"本所", "八王子", "青梅", "奥多摩"};
@@ -63,12 +58,7 @@ class MainWindowPictures : public ::testing::Test {
     test::WriteStationHistory(dir_.path(), history);
     ViewPageCode = 0;
     top_ = std::make_unique<frmTop>();
-    top_->setWindowState(Qt::WindowNoState);
-    top_->resize(1280, 900);
-    top_->show();
-    QApplication::processEvents();
-    top_->Form_Resize();
-    top_->RebuildNow();
+    test::ShowLaidOut(*top_, 1280, 900);
   }
   void TearDown() override {
     top_.reset();
