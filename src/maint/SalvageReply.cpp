@@ -10,10 +10,11 @@ namespace {
 
 constexpr size_t kRecordFields = 12;
 
-// A field of up to four digits is a 16-bit two's complement number.
+// A value field: up to four digits, a 16-bit two's complement number.
 std::optional<int32_t> Field(std::string_view text) {
+  if (text.size() > 4) return std::nullopt;
   const auto value = ReadConsoleHex(text);
-  if (!value || text.size() > 4) return value;
+  if (!value) return std::nullopt;
   return static_cast<int16_t>(static_cast<uint16_t>(*value));
 }
 

@@ -29,11 +29,11 @@ struct SalvageReply {
 // lines are read only when the status is "0000".
 SalvageReply ParseSalvageReply(std::string_view text);
 
-// One record line; nullopt when it has fewer than twelve fields or a field
-// that is not 1 to 8 hexadecimal digits. A field of up to four digits is a
-// signed 16-bit number, a longer one a signed 32-bit number; the time is
-// always 32-bit. A gust with a speed but no time is dated 2 s into the
-// period.
+// One record line; nullopt when it has fewer than twelve fields, a time
+// that is not 1 to 8 hexadecimal digits (signed 32-bit) or a value that is
+// not 1 to 4 (signed 16-bit): a longer value is no reading of a station and
+// would carry a gust hours away from its period. A gust with a speed but
+// no time is dated 2 s into the period.
 std::optional<DecodedRecord> DecodeSalvageLine(std::string_view line);
 
 }  // namespace orvane

@@ -17,7 +17,7 @@ struct RouteGrid {
   // hops as there are stations in use: only that many columns are editable.
   std::vector<int> enabledStations;
   // cells[s - 1][h - 1] is hop h of station s; "" = no hop.
-  std::array<std::array<std::string, kPluvetCount>, kPluvetCount> cells{};
+  std::array<std::array<std::string, kPluvetCount>, kPluvetCount> cells;
   std::array<std::array<bool, kPluvetCount>, kPluvetCount> editable{};
 
   int EnabledCount() const { return static_cast<int>(enabledStations.size()); }

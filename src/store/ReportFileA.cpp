@@ -94,9 +94,12 @@ bool clsCore_ReportFileA::WriteData(bool exist, double DataDate, double Rain, do
   static_cast<ObservationValues&>(record) =
       ObservationOf(Rain, Temp, Humi, Atmo, WDir, Wind, MaxWind, MaxWindDir, Sun, DPoint, GTemp);
   record.DType = ToInt16HalfEven(DType);
-  const int32_t gustAt = DateToUnixTime(DataDate) + MaxWindTime - RecordPeriodSeconds(record.DType);
-  const DateTimeParts gust = DateToParts(UnixTimeToDate(gustAt));
-  record.MaxWindTime = DateTimeParts{0, 0, 0, gust.Hour == 24 ? 0 : gust.Hour, gust.Minute, gust.Second};
+  // The gust's clock time, MaxWindTime seconds after the period began, taken
+  // round the clock: a time the station sends far outside its period (or a
+  // record at the very end of the link's time range) still names a time of
+  // day instead of overflowing.
+  const int64_t gustAt = int64_t{DateToSecondsOfDay(DataDate)} + MaxWindTime - RecordPeriodSeconds(record.DType);
+  record.MaxWindTime = SecondsToTimeParts(static_cast<int32_t>((gustAt % 86400 + 86400) % 86400));
 
   const DayMergeRule& rule = DayMergeRuleFor(record.DType, n.Minute);
   std::string bytes = DayFileHeader();

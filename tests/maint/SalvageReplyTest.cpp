@@ -44,7 +44,6 @@ TEST(SalvageReplyTest, FieldRules) {
       {Line("80000000", "0064"), 10.0, 0.0, 0, INT32_MIN},                   // a negative station time
       {Line("0000003C", "0064", "0000", "0000", "000F"), 10.0, 0.0, 2, 60},  // a gust without a time: 2 s
       {Line("0000003C", "0064", "0000", "0708", "000F"), 10.0, 0.0, 1800, 60},
-      {Line("0000003C", "000186A0"), 10000.0, 0.0, 0, 60},  // five to eight digits: 32-bit
   };
   for (const Case& c : cases) {
     const auto r = DecodeSalvageLine(c.line);
@@ -55,7 +54,8 @@ TEST(SalvageReplyTest, FieldRules) {
     EXPECT_EQ(r->Time, c.time) << c.line;
   }
   for (const std::string& bad : {std::string("0000003C 0064"), Line("0000003C", "XYZ"), Line("", "0064"),
-                                 Line("123456789", "0064"), std::string("END"), std::string("")})
+                                 Line("123456789", "0064"), Line("0000003C", "000186A0"),
+       Line("0000003C", "0064", "0000", "F00C812C"), std::string("END"), std::string("")})
     EXPECT_FALSE(DecodeSalvageLine(bad).has_value()) << bad;
 }
 

@@ -101,6 +101,22 @@ TEST_F(StoreTest, GustTimeIsTheClockTimeWithinThePeriod) {
   }
 }
 
+TEST_F(StoreTest, GustTimeFarOutsideItsPeriodStillNamesATimeOfDay) {
+  // 2038-01-19 12:10 JST, near the end of the link's 32-bit time range.
+  const double lastSlots = UnixTimeToDate(2147483400);
+  const GustCase cases[] = {{12, 10, 1, 32767, "21:06:07"}, {12, 10, 1, -32768, "02:53:52"}};
+  for (const auto& c : cases) {
+    Obs o;
+    o.MaxWindTime = c.maxWindTime;
+    clsCore_ReportFileA a;
+    ASSERT_TRUE(Store(DataFolder(), lastSlots, o, c.dtype, true, &a));
+    const auto& g = a.Records.back().MaxWindTime;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", g.Hour, g.Minute, g.Second);
+    EXPECT_EQ(std::string(text), c.expected) << c.maxWindTime;
+  }
+}
+
 TEST_F(StoreTest, MissingRecordIsWrittenAsXAndDroppedByTheNextMerge) {
   ASSERT_TRUE(Store(DataFolder(), At("10:10")));
   ASSERT_TRUE(Store(DataFolder(), At("10:20"), {}, 1, false));
