@@ -61,6 +61,7 @@ class ChartEngine {
   ChartEngine();
 
   void SetSettings(ChartSettings settings) { settings_ = std::move(settings); }
+  const ChartSettings& Settings() const { return settings_; }
 
   // --- set-up ---
   // The engine keeps a pointer to `target`; it must outlive the graph.

@@ -70,13 +70,13 @@ Series SeriesValues(const GraphDef& def, const GraphSeriesDef& s, const GraphDat
   if (IsNameArray(s.values)) {
     Series degrees;
     if (const TextSeries* names = data.Names(s.values)) NamesToDegreesArray(*names, degrees);
-    if (!def.calmSpeed) return degrees;
+    if (!def.IsDirectionGraph()) return degrees;
     if (speeds) FillCalmDirections(*speeds, degrees);
     return PlottedDirections(degrees);
   }
   Series* values = data.Values(s.values);
   if (!values) return {};
-  if (!def.calmSpeed) return *values;
+  if (!def.IsDirectionGraph()) return *values;
   if (speeds) FillCalmDirections(*speeds, *values);
   return PlottedDirections(*values);
 }
@@ -96,16 +96,18 @@ void DetailXAxis(ChartEngine& engine, bool bars) {
 }
 
 // Hours 1時 7時 13時 19時 of three days, the day numbers under 13時, a
-// darker line at the first hour of each day.
-void DayXAxis(ChartEngine& engine, bool bars, const CivilDate& shown) {
+// darker line at the first hour of each day. A screen bar graph carries a
+// thirteenth, empty label at its right edge; a printed one does not.
+void DayXAxis(ChartEngine& engine, bool bars, bool printed, const CivilDate& shown) {
   const int32_t intervals = bars ? 72 : 71;
   const int32_t hourStep = RoundedShare(engine.GetPlotWidth(), 6, intervals);
   const int32_t dayStep = RoundedShare(engine.GetPlotWidth(), 24, intervals);
+  const bool edgeLabel = bars && !printed;
   static const char* const kHours[4] = {"1時", "7時", "13時", "19時"};
-  std::vector<std::string> hours(bars ? 13 : 12);
+  std::vector<std::string> hours(edgeLabel ? 13 : 12);
   for (int k = 0; k < 12; ++k) hours[static_cast<size_t>(k)] = kHours[k % 4];
   engine.DrawXAxisLabels(hourStep, hours);
-  engine.DrawXAxisSubLabels(hourStep, DayAxisLabels(shown, bars));
+  engine.DrawXAxisSubLabels(hourStep, DayAxisLabels(shown, edgeLabel));
   engine.DrawVerticalGrid(hourStep, bars ? 12 : 11);
   engine.DrawVerticalGridMajor(dayStep, 2);
 }
@@ -146,8 +148,8 @@ std::string IntervalSeriesName(const std::string& name, const Series* dtypes) {
   return name + "(60分)";
 }
 
-std::vector<std::string> DayAxisLabels(const CivilDate& shown, bool bars) {
-  std::vector<std::string> labels(bars ? 13 : 12);
+std::vector<std::string> DayAxisLabels(const CivilDate& shown, bool edgeLabel) {
+  std::vector<std::string> labels(edgeLabel ? 13 : 12);
   labels[2] = std::to_string(DayOfPreviousDate(shown.year, shown.month, shown.day - 1)) + "日";
   labels[6] = std::to_string(DayOfPreviousDate(shown.year, shown.month, shown.day)) + "日";
   labels[10] = std::to_string(shown.day) + "日";
@@ -221,7 +223,7 @@ void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const G
   }
   switch (graphDef.family) {
     case ReportFamily::Detail: DetailXAxis(engine, bars); break;
-    case ReportFamily::Day: DayXAxis(engine, bars, data.date); break;
+    case ReportFamily::Day: DayXAxis(engine, bars, placement.mode >= 1, data.date); break;
     case ReportFamily::Month: {
       const MonthSpan m = MonthSpanOf(data.date);
       engine.DrawDateAxis(static_cast<int16_t>(m.previousDays), static_cast<int16_t>(m.currentDays),

@@ -31,9 +31,10 @@ void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const G
 // the largest recording interval among `dtypes` (1 when none is larger).
 std::string IntervalSeriesName(const std::string& name, const Series* dtypes);
 
-// The x-axis day labels of the daily report's graphs (12 entries, or 13 for
-// bar graphs): the days of the month of the shown date and of the two days
-// before it, under the 13時 label of each day.
-std::vector<std::string> DayAxisLabels(const CivilDate& shown, bool bars);
+// The x-axis day labels of the daily report's graphs (12 entries, or 13
+// with the empty edge label of a screen bar graph): the days of the month of
+// the shown date and of the two days before it, under the 13時 label of each
+// day.
+std::vector<std::string> DayAxisLabels(const CivilDate& shown, bool edgeLabel);
 
 }  // namespace orvane

@@ -15,6 +15,28 @@ TextSeries* GraphData::Names(GraphArray a) const {
                                                                     : nullptr;
 }
 
+GraphArrays GraphArrays::CopyOf(const GraphData& data) {
+  GraphArrays copy;
+  for (size_t i = 0; i < kGraphValueArrays; ++i) {
+    if (data.values[i]) copy.values[i] = *data.values[i];
+  }
+  for (size_t i = 0; i < kGraphNameArrays; ++i) {
+    if (data.names[i]) copy.names[i] = *data.names[i];
+  }
+  if (data.dtypes) copy.dtypes = *data.dtypes;
+  copy.date = data.date;
+  return copy;
+}
+
+GraphData GraphArrays::Data() {
+  GraphData d;
+  for (size_t i = 0; i < kGraphValueArrays; ++i) d.values[i] = &values[i];
+  for (size_t i = 0; i < kGraphNameArrays; ++i) d.names[i] = &names[i];
+  d.dtypes = &dtypes;
+  d.date = date;
+  return d;
+}
+
 GraphData RawGraphData(const CivilDate& date) {
   GraphData d;
   d.values = {&RawTemp,        &RawGTemp,    &RawHumi,       &RawDPoint,  &RawAtmo,

@@ -39,6 +39,20 @@ struct GraphData {
   TextSeries* Names(GraphArray a) const;
 };
 
+// A copy of the arrays a GraphData reaches, owned, with a GraphData onto the
+// copy: a printed page draws from one taken when printing starts, so that
+// nothing that rebuilds the views meanwhile changes what it reads.
+struct GraphArrays {
+  std::array<Series, kGraphValueArrays> values;
+  std::array<TextSeries, kGraphNameArrays> names;
+  Series dtypes;
+  CivilDate date;
+
+  static GraphArrays CopyOf(const GraphData& data);
+  // Points into this copy (which must outlive it and stay in place).
+  GraphData Data();
+};
+
 // The Raw arrays (the detailed daily report, after its table is built).
 GraphData RawGraphData(const CivilDate& date);
 // The View arrays (the daily, monthly and yearly reports, after their loads).

@@ -69,6 +69,13 @@ struct GraphDef {
   // Set: the graph takes its x axis, bar gap and value handling from here
   // (series set B), and its family is not read.
   std::optional<StepAxisDef> stepAxis;
+  // Direction graphs without a calm fill of their own (the printed pages:
+  // the screen's graphs have filled the day's arrays already, and a month or
+  // year shows each day's or period's direction as stored) still plot
+  // 360 - degrees. A graph with calmSpeed always does.
+  bool plotsDirections = false;
+
+  bool IsDirectionGraph() const { return calmSpeed.has_value() || plotsDirections; }
 };
 
 // The one of four things that belongs to `family`.

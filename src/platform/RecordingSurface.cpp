@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/TextCodec.h"
 
 namespace orvane::platform {
 namespace {
@@ -31,16 +30,35 @@ std::string FillText(FillStyle style, Color fill) {
   return style == FillStyle::Solid ? "fill=" + Hex(fill) : "fill=none";
 }
 
+const TextMetrics& FixedMetrics() {
+  static const FixedTextMetrics metrics;
+  return metrics;
+}
+
 }  // namespace
 
 RecordingSurface::RecordingSurface(double widthTwips, double heightTwips)
-    : width_(widthTwips), height_(heightTwips) {}
+    : RecordingSurface(widthTwips, heightTwips, FixedMetrics()) {}
+
+RecordingSurface::RecordingSurface(double widthTwips, double heightTwips,
+                                   const TextMetrics& metrics)
+    : width_(widthTwips), height_(heightTwips), metrics_(&metrics) {}
 
 double RecordingSurface::TextWidth(const std::string& text) const {
-  return static_cast<double>(ToCp932(text).size()) * FontSize() * 10.0;
+  return metrics_->TextWidth(Font(), text);
 }
 
-double RecordingSurface::TextHeight(const std::string&) const { return FontSize() * 20.0; }
+double RecordingSurface::TextHeight(const std::string& text) const {
+  return metrics_->TextHeight(Font(), text);
+}
+
+std::vector<size_t> RecordingSurface::PageBreaks() const {
+  std::vector<size_t> breaks;
+  for (const auto& [at, what] : notes_) {
+    if (what == "newpage") breaks.push_back(at);
+  }
+  return breaks;
+}
 
 DrawOp RecordingSurface::Make(DrawOpKind kind, const Pen& pen) const {
   DrawOp op;

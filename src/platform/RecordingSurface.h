@@ -4,11 +4,14 @@
 // readable display list for golden files. Text metrics are fixed so the
 // same drawing always gives the same list: a text is 10 twips per point
 // and CP932 byte wide (90 twips per byte at 9 point) and 20 twips per point
-// high (180 twips at 9 point).
+// high (180 twips at 9 point). A page laid out for a printer records with
+// the printer's metrics instead, and is replayed on it once complete.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/DrawSurface.h"
+#include "platform/TextMetrics.h"
 
 namespace orvane::platform {
 
@@ -28,6 +31,8 @@ struct DrawOp {
 class RecordingSurface : public DrawSurface {
  public:
   RecordingSurface(double widthTwips, double heightTwips);
+  // Measures texts with `metrics` (which must outlive the surface).
+  RecordingSurface(double widthTwips, double heightTwips, const TextMetrics& metrics);
 
   double Width() const override { return width_; }
   double Height() const override { return height_; }
@@ -43,6 +48,8 @@ class RecordingSurface : public DrawSurface {
   void KillDoc() override;
 
   const std::vector<DrawOp>& Ops() const { return ops_; }
+  // Where each new page began: the index of its first primitive.
+  std::vector<size_t> PageBreaks() const;
   void ClearOps() { ops_.clear(); notes_.clear(); }
   // One line per primitive, in drawing order.
   std::string Dump() const;
@@ -61,6 +68,7 @@ class RecordingSurface : public DrawSurface {
 
   double width_;
   double height_;
+  const TextMetrics* metrics_;  // the fixed metrics unless one is given
   bool printer_ = false;
   std::vector<DrawOp> ops_;
   std::vector<std::pair<size_t, std::string>> notes_;  // document events, by op index

@@ -29,6 +29,9 @@ struct CellSpan {
   int cols = 1;
   bool operator==(const CellSpan&) const = default;
 };
+// Height of every row of a report grid (at least the grid font's line); the
+// printed tables take their row height from it.
+inline constexpr int kGridRowHeightTwips = 240;
 
 struct ReportTable {
   int rows = 0;

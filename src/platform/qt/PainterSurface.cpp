@@ -17,6 +17,45 @@ constexpr double kTwipsPerPoint = 20.0;
 
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
+QFont SurfaceFont(const FontSpec& f, double twipsPerPixel) {
+  QFont font(QString::fromStdString(SubstituteFontFamily(f.name)));
+  // Sizes that would vanish are held at one device pixel.
+  const double px = f.size * kTwipsPerPoint / twipsPerPixel;
+  font.setPixelSize(std::isfinite(px) ? std::max(1, static_cast<int>(std::lround(px))) : 1);
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  return font;
+}
+
+DeviceTextMetrics::DeviceTextMetrics(const QPaintDevice* device, double twipsPerPixel)
+    : device_(device), twipsPerPixel_(twipsPerPixel) {}
+
+DeviceTextMetrics::~DeviceTextMetrics() = default;
+
+const QFontMetricsF& DeviceTextMetrics::For(const FontSpec& f) const {
+  const bool same = last_ && last_->name == f.name && last_->size == f.size &&
+                    last_->bold == f.bold && last_->italic == f.italic &&
+                    last_->underline == f.underline;
+  if (!same || !metrics_) {
+    const QFont font = SurfaceFont(f, twipsPerPixel_);
+    // QFontMetricsF takes a non-const device but only reads its resolution.
+    auto* device = const_cast<QPaintDevice*>(device_);
+    metrics_ = device ? std::make_unique<QFontMetricsF>(font, device)
+                      : std::make_unique<QFontMetricsF>(font);
+    last_ = f;
+  }
+  return *metrics_;
+}
+
+double DeviceTextMetrics::TextWidth(const FontSpec& f, const std::string& text) const {
+  return For(f).horizontalAdvance(QString::fromStdString(text)) * twipsPerPixel_;
+}
+
+double DeviceTextMetrics::TextHeight(const FontSpec& f, const std::string&) const {
+  return For(f).height() * twipsPerPixel_;
+}
+
 PainterSurface::PainterSurface(double twipsPerPixel, Color background)
     : twipsPerPixel_(twipsPerPixel > 0 ? twipsPerPixel : 15.0), background_(ToQColor(background)) {}
 
@@ -31,6 +70,8 @@ void PainterSurface::Begin(QPaintDevice* device) {
   fontDirty_ = true;
 }
 
+bool PainterSurface::Active() const { return painter_ && painter_->isActive(); }
+
 void PainterSurface::End() {
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
@@ -40,14 +81,7 @@ double PainterSurface::Px(double twips) const { return std::round(twips / twipsP
 
 const QFont& PainterSurface::CurrentQFont() const {
   if (fontDirty_ || !metrics_) {
-    const FontSpec& f = Font();
-    qfont_ = QFont(QString::fromStdString(SubstituteFontFamily(f.name)));
-    // Sizes that would vanish are held at one device pixel.
-    const double px = f.size * kTwipsPerPoint / twipsPerPixel_;
-    qfont_.setPixelSize(std::isfinite(px) ? std::max(1, static_cast<int>(std::lround(px))) : 1);
-    qfont_.setBold(f.bold);
-    qfont_.setItalic(f.italic);
-    qfont_.setUnderline(f.underline);
+    qfont_ = SurfaceFont(Font(), twipsPerPixel_);
     metrics_ = device_ ? std::make_unique<QFontMetricsF>(qfont_, device_)
                        : std::make_unique<QFontMetricsF>(qfont_);
     fontDirty_ = false;

@@ -9,9 +9,11 @@
 #include <QFont>
 #include <QPainter>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/DrawSurface.h"
+#include "platform/TextMetrics.h"
 
 class QFontMetricsF;
 class QPaintDevice;
@@ -19,6 +21,27 @@ class QPaintDevice;
 namespace orvane::platform {
 
 QColor ToQColor(Color c);
+
+// The Qt font a surface draws `font` with at `twipsPerPixel`: the face
+// substituted, the size in whole device pixels (at least one).
+QFont SurfaceFont(const FontSpec& font, double twipsPerPixel);
+
+// Text metrics of a paint device (a printer or PDF writer, possibly not yet
+// painting), in twips; the device must outlive the metrics.
+class DeviceTextMetrics final : public TextMetrics {
+ public:
+  DeviceTextMetrics(const QPaintDevice* device, double twipsPerPixel);
+  ~DeviceTextMetrics() override;
+  double TextWidth(const FontSpec& font, const std::string& text) const override;
+  double TextHeight(const FontSpec& font, const std::string& text) const override;
+
+ private:
+  const QFontMetricsF& For(const FontSpec& font) const;
+  const QPaintDevice* device_;
+  double twipsPerPixel_;
+  mutable std::optional<FontSpec> last_;
+  mutable std::unique_ptr<QFontMetricsF> metrics_;
+};
 
 class PainterSurface : public DrawSurface {
  public:
@@ -39,6 +62,8 @@ class PainterSurface : public DrawSurface {
   // Opens the painter on `device` (ends a painter opened before).
   void Begin(QPaintDevice* device);
   void End();
+  // A painter is open and painting on its device.
+  bool Active() const;
   QPainter* Painter() { return painter_.get(); }
   const QColor& Background() const { return background_; }
 

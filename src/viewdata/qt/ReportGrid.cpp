@@ -18,7 +18,6 @@ namespace orvane {
 namespace {
 
 constexpr double kGridFontPoints = 9.0;
-constexpr int kRowHeightTwips = 240;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kWheelNotch = 120;
 
@@ -96,7 +95,7 @@ void ReportGrid::ApplySpans() {
 
 void ReportGrid::ApplyGeometry() {
   const ReportTable& t = model_->Table();
-  const int rowHeight = std::max(TwipsToPixels(kRowHeightTwips), fontMetrics().height() + 2);
+  const int rowHeight = std::max(TwipsToPixels(kGridRowHeightTwips), fontMetrics().height() + 2);
   columnPixels_.clear();
   for (int c = 0; c < t.cols; ++c) {
     columnPixels_.push_back(TwipsToPixels(t.columnWidthsTwips[static_cast<size_t>(c)]));

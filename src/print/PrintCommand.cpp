@@ -1,0 +1,66 @@
+#include "print/PrintCommand.h"
+
+#include <iostream>
+
+#include "platform/MessageBox.h"
+#include "platform/RecordingSurface.h"
+#include "print/PageLayout.h"
+#include "print/PrintSnapshot.h"
+#include "print/RenderPage.h"
+
+namespace orvane {
+namespace {
+
+constexpr double kPrintPoints = 9;
+
+class PrintingFlag {
+ public:
+  explicit PrintingFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~PrintingFlag() { flag_ = false; }
+  PrintingFlag(const PrintingFlag&) = delete;
+  PrintingFlag& operator=(const PrintingFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+void Log(const PrintLog& log, const std::string& line) {
+  if (log) {
+    log(line);
+  } else {
+    std::cerr << line << '\n';
+  }
+}
+
+}  // namespace
+
+PrintOutcome PrintCurrentView(platform::PrintDevice& device, const PrintSource& source, bool& printing,
+                              const PrintLog& log) {
+  const PrintingFlag flag(printing);
+  if (!device.AskSetup()) return PrintOutcome::Cancelled;
+
+  const int code = source.ViewPageCode();
+  const PageLayout* layout = PageLayoutOf(code);
+  if (!layout) return PrintOutcome::NothingToPrint;
+  PrintSnapshot snapshot = TakePrintSnapshot(*layout, source);
+
+  platform::RecordingSurface document(device.SheetWidth(), device.SheetHeight(), device.Metrics());
+  document.SetPrinter(true);
+  document.SetFontSize(kPrintPoints);
+  const PageResult page = RenderPage(document, *layout, snapshot);
+  if (!page.ok) {
+    Log(log, "[PrintError]view " + std::to_string(code) + ": " + page.fault);
+    return PrintOutcome::PageFault;
+  }
+  if (document.Ops().empty()) return PrintOutcome::NothingToPrint;
+
+  std::string error;
+  if (!device.PrintRecording(document, error)) {
+    Log(log, "[PrintError]" + error);
+    platform::ShowMessage(error, "実行エラー", platform::MsgIcon::Exclamation);
+    return PrintOutcome::DeviceFailed;
+  }
+  return PrintOutcome::Printed;
+}
+
+}  // namespace orvane

@@ -1,0 +1,90 @@
+#include "print/PrintSnapshot.h"
+
+#include "charts/ChartEngine.h"
+#include "forecast/ForecastViewState.h"
+#include "viewdata/ObservationArrays.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kYearPeriods = 36;
+
+std::string TitleOf(const PageHeaderDef& header, const PrintSource& source) {
+  switch (header.source) {
+    case TitleSource::Fixed: return header.title;
+    case TitleSource::DetailTab: return source.TabCaption(PrintTabs::Detail, 0);
+    case TitleSource::MonthTab: return source.TabCaption(PrintTabs::Month, 0);
+    case TitleSource::YearTab: return source.TabCaption(PrintTabs::Year, 0);
+  }
+  return header.title;
+}
+
+GraphArrays EmptyYear(const CivilDate& date) {
+  GraphArrays a;
+  for (Series& s : a.values) s.assign(kYearPeriods, kMissingValue);
+  for (TextSeries& s : a.names) s.assign(kYearPeriods, kMissingText);
+  a.date = date;
+  return a;
+}
+
+GraphArrays ArraysOf(const PageLayout& layout, const CivilDate& date) {
+  if (layout.family == ReportFamily::Detail) return GraphArrays::CopyOf(RawGraphData(date));
+  if (layout.family == ReportFamily::Year && LoadStatus != kLoadDataPresent) return EmptyYear(date);
+  return GraphArrays::CopyOf(ViewGraphData(date));
+}
+
+}  // namespace
+
+GridTexts GridTexts::Of(const ReportTable& table) {
+  GridTexts g;
+  g.rows = table.rows;
+  g.cols = table.cols;
+  g.cells.assign(static_cast<size_t>(std::max(0, table.rows)), {});
+  for (int r = 0; r < table.rows; ++r) {
+    auto& row = g.cells[static_cast<size_t>(r)];
+    row.reserve(static_cast<size_t>(std::max(0, table.cols)));
+    for (int c = 0; c < table.cols; ++c) row.push_back(table.Cell(r, c));
+  }
+  return g;
+}
+
+const std::string& GridTexts::Cell(int row, int col) const {
+  static const std::string kEmpty;
+  if (row < 0 || col < 0 || row >= static_cast<int>(cells.size())) return kEmpty;
+  const auto& r = cells[static_cast<size_t>(row)];
+  return col < static_cast<int>(r.size()) ? r[static_cast<size_t>(col)] : kEmpty;
+}
+
+PrintSnapshot TakePrintSnapshot(const PageLayout& layout, const PrintSource& source) {
+  PrintSnapshot s;
+  HeaderTexts& h = s.header;
+  h.date = source.ViewDate();
+  h.hour = source.BaseHour();
+  h.groupName = source.GroupName();
+  h.pluvetName = source.PluvetName();
+  h.title = TitleOf(layout.header, source);
+  s.graphUnit = GraphUnit;
+  const ChartSettings& chart = Chart().Settings();
+  s.noLimit = chart.noLimit && chart.noLimit();
+
+  switch (layout.kind) {
+    case PageKind::Table:
+      if (const ReportTable* t = source.ReportGrid(static_cast<int>(layout.family))) {
+        s.grid = GridTexts::Of(*t);
+      }
+      break;
+    case PageKind::Graphs: s.arrays = ArraysOf(layout, h.date); break;
+    case PageKind::DayForecast:
+      h.tabCaption = source.TabCaption(PrintTabs::DayForecast, static_cast<int>(layout.element));
+      s.dayForecast = CurrentDayForecast().of(layout.element);
+      break;
+    case PageKind::TwelveMonthForecast:
+      h.tabCaption = source.TabCaption(PrintTabs::DayForecast, 0);
+      s.twelveMonth = CurrentTwelveMonthForecast();
+      break;
+    case PageKind::ThreeSites: break;
+  }
+  return s;
+}
+
+}  // namespace orvane

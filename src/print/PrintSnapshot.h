@@ -1,0 +1,59 @@
+#pragma once
+// What a printed page draws from: a copy of everything it reads, taken
+// when the print dialog has closed. The dialog (and the chart engine's
+// range message) run nested event loops; a refresh tick or a followed
+// record may rebuild the views meanwhile and reallocate the arrays, the
+// grids or the forecast views. A page reads only its snapshot.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Settings.h"
+#include "charts/GraphData.h"
+#include "forecast/DayForecastView.h"
+#include "forecast/TwelveMonthView.h"
+#include "print/PageLayout.h"
+#include "print/PrintSource.h"
+#include "viewdata/ReportTable.h"
+
+namespace orvane {
+
+// The texts of a grid as it shows them, and the height of its rows.
+struct GridTexts {
+  int rows = 0;
+  int cols = 0;
+  std::vector<std::vector<std::string>> cells;  // rows x cols
+  double rowHeight = kGridRowHeightTwips;
+
+  static GridTexts Of(const ReportTable& table);
+  const std::string& Cell(int row, int col) const;
+};
+
+// The header's sources: the date and hour pickers, the group and station,
+// and the title as the layout takes it (a fixed text or a tab caption).
+struct HeaderTexts {
+  CivilDate date;
+  int hour = 0;
+  std::string groupName;
+  std::string pluvetName;
+  std::string title;
+  std::string tabCaption;  // forecast pages: the caption of the element's tab
+};
+
+struct PrintSnapshot {
+  HeaderTexts header;
+  GridTexts grid;      // table pages
+  GraphArrays arrays;  // graph and wind pages: the Raw or View arrays
+  std::array<int16_t, kGraphUnitCount> graphUnit{};
+  bool noLimit = false;
+  DayForecastView dayForecast;  // the page's element
+  TwelveMonthView twelveMonth;
+};
+
+// The copy a page of `layout` needs. The arrays of a yearly graph or wind
+// page whose year failed to load (the screen then shows no graphs) are
+// replaced by 36 empty periods: the page prints its cells without data.
+PrintSnapshot TakePrintSnapshot(const PageLayout& layout, const PrintSource& source);
+
+}  // namespace orvane

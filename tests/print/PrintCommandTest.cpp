@@ -1,0 +1,128 @@
+// The print command: dialog, view code, snapshot, record, then print.
+#include <gtest/gtest.h>
+
+#include "PrintFixture.h"
+#include "TestSupport.h"
+#include "app/Settings.h"
+#include "print/PrintCommand.h"
+
+namespace orvane {
+namespace {
+
+using platform::DrawOpKind;
+
+class PrintCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedUnits_ = GraphUnit;
+    source.code = 8;
+    test::FillArrays(false, 72);
+  }
+  void TearDown() override {
+    GraphUnit = savedUnits_;
+    ClearObservationArrays();
+  }
+
+  PrintOutcome Print() {
+    return PrintCurrentView(device, source, printing, [this](const std::string& l) { log.push_back(l); });
+  }
+
+  test::FakePrintSource source;
+  test::FakePrintDevice device;
+  test::MessageRecorder messages;
+  bool printing = false;
+  std::vector<std::string> log;
+
+ private:
+  std::array<int16_t, kGraphUnitCount> savedUnits_{};
+};
+
+TEST_F(PrintCommand, CancelPrintsNothingSaysNothingAndClearsTheFlag) {
+  device.cancel = true;
+  bool flagInDialog = false;
+  device.duringDialog = [&] { flagInDialog = printing; };
+  EXPECT_EQ(Print(), PrintOutcome::Cancelled);
+  EXPECT_TRUE(flagInDialog);
+  EXPECT_FALSE(printing);
+  EXPECT_TRUE(device.printed.empty());
+  EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PrintCommand, ACodeWithoutAPageSendsNothing) {
+  for (int code : {0, 33, -1}) {
+    source.code = code;
+    EXPECT_EQ(Print(), PrintOutcome::NothingToPrint) << code;
+  }
+  EXPECT_TRUE(device.printed.empty());
+  EXPECT_FALSE(printing);
+}
+
+TEST_F(PrintCommand, TheViewCodeIsReadWhenTheDialogHasClosed) {
+  source.code = 0;
+  device.duringDialog = [&] { source.code = 7; };
+  source.grids[1] = test::NumberedTable(40, 5);
+  EXPECT_EQ(Print(), PrintOutcome::Printed);
+  ASSERT_EQ(device.printed.size(), 1u);
+  EXPECT_EQ(device.printed[0].Ops().front().text, "日報");
+}
+
+TEST_F(PrintCommand, CopiesAreThePrintersBusinessThePageIsDrawnOnce) {
+  device.setup.copies = 2;
+  EXPECT_EQ(Print(), PrintOutcome::Printed);
+  EXPECT_EQ(device.printed.size(), 1u);
+  EXPECT_TRUE(device.printed[0].PageBreaks().empty());
+}
+
+TEST_F(PrintCommand, LandscapeReachesThePageBeforeItIsLaidOut) {
+  device.setup.orientation = platform::PageOrientation::Landscape;
+  ASSERT_EQ(Print(), PrintOutcome::Printed);
+  const platform::DrawOp& title = device.printed[0].Ops().front();
+  EXPECT_FLOAT_EQ(title.x1, 0.1f * 16838);
+  EXPECT_FLOAT_EQ(title.y1, 0.1f * 11906);
+}
+
+TEST_F(PrintCommand, AFailingPrinterIsLoggedAndShownWithItsReason) {
+  device.failure = "プリンタ(LBP)を開けません。";
+  EXPECT_EQ(Print(), PrintOutcome::DeviceFailed);
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_EQ(messages.boxes[0].title, "実行エラー");
+  EXPECT_EQ(messages.boxes[0].text, "プリンタ(LBP)を開けません。");
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("プリンタ(LBP)"), std::string::npos);
+  EXPECT_FALSE(printing);
+}
+
+TEST_F(PrintCommand, APageThatCannotBeDrawnFromItsDataReachesNoPrinter) {
+  source.code = 10;         // daily wind page
+  ViewWDir.push_back(90);   // 73 directions beside 72 speeds
+  ViewWind.push_back(5);
+  EXPECT_EQ(Print(), PrintOutcome::PageFault);
+  EXPECT_TRUE(device.printed.empty());
+  EXPECT_TRUE(messages.boxes.empty());
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("73"), std::string::npos) << log[0];
+}
+
+TEST_F(PrintCommand, APageDrawsFromItsSnapshotWhateverRebuildsTheArraysMeanwhile) {
+  // A unit without a scale makes the chart engine show its range message,
+  // whose event loop may let a refresh rebuild the views.
+  GraphUnit[0] = 9;
+  ASSERT_EQ(Print(), PrintOutcome::Printed);
+  const std::string undisturbed = device.printed.back().Dump();
+
+  messages.answers.clear();
+  int rebuilds = 0;
+  platform::SetMessageResponder([&](const platform::MessageRequest&) {
+    ++rebuilds;
+    test::FillArrays(false, 24);  // another view's arrays
+    ViewTemp.assign(5, 99.0f);
+    return platform::MsgResult::Ok;
+  });
+  ASSERT_EQ(Print(), PrintOutcome::Printed);
+  EXPECT_GT(rebuilds, 0);
+  EXPECT_EQ(device.printed.back().Dump(), undisturbed);
+  platform::SetMessageResponder({});
+}
+
+}  // namespace
+}  // namespace orvane
