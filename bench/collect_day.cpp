@@ -105,8 +105,15 @@ void BM_CollectDay(benchmark::State& state) {
       f.GroupNo = 1;  // numbers, as in the file names
       f.ID = s + 1;
       f.Path = AddBackslash(folder);
-      f.WriteData(true, UnixTimeToDate(static_cast<int32_t>(kNowUtc - 30 - 86400)), 0, 10, 50, 1000, 0, 1, 2, 0, 0,
-                  0, 10, 0, 1);
+      ObservationRecord r;
+      r.date = UnixTimeToDate(static_cast<int32_t>(kNowUtc - 30 - 86400));
+      r.values.Temp = 10;
+      r.values.Humi = 50;
+      r.values.Atmo = 1000;
+      r.values.Wind = 1;
+      r.values.MaxWind = 2;
+      r.values.GTemp = 10;
+      f.WriteData(r);
     }
     std::vector<std::string> args = {"--system-id", "4660", "--epoch", std::to_string(kNowUtc), "--stations",
                                      "1=1-16"};

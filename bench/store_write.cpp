@@ -29,8 +29,21 @@ bool StoreRecord(const std::string& folder, int station, double date, int i) {
   a.Path = folder;
   a.Latitude = 35.0;
   a.Longitude = 139.0;
-  return a.WriteData(true, date, 0.5, 20.0 + 0.1 * (i % 50), 60.0 + i % 30, 1008.0, 22.5 * (i % 16), 2.0,
-                     3.0 + i % 5, 45.0, 0.05 * (i % 10), 12.0, 22.0, 300, 1);
+  orvane::ObservationRecord r;
+  r.date = date;
+  r.values = orvane::ObservationValues{.Temp = 20.0 + 0.1 * (i % 50),
+                                       .Humi = 60.0 + i % 30,
+                                       .Atmo = 1008.0,
+                                       .Sun = 0.05 * (i % 10),
+                                       .DPoint = 12.0,
+                                       .Rain = 0.5,
+                                       .WDir = 22.5 * (i % 16),
+                                       .Wind = 2.0,
+                                       .GTemp = 22.0,
+                                       .MaxWindDir = 45.0,
+                                       .MaxWind = 3.0 + i % 5};
+  r.MaxWindTime = 300;
+  return a.WriteData(r);
 }
 
 // Records in collection order: every station's record of a time stamp,

@@ -41,10 +41,9 @@ DayFileOutcome ReportFileDayFiles::DelData(const StationFileSetup& station, doub
   return OutcomeOf(file);
 }
 
-DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, double date, const StoredRecordValues& v) {
+DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, const ObservationRecord& record) {
   clsCore_ReportFileA file = MakeFile(station);
-  file.WriteData(true, date, v.Rain, v.Temp, v.Humi, v.Atmo, v.WDir, v.Wind, v.MaxWind, v.MaxWindDir, v.Sun, v.DPoint,
-                 v.GTemp, v.MaxWindTime, v.DType);
+  file.WriteData(record);
   return OutcomeOf(file);
 }
 

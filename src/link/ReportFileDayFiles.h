@@ -9,7 +9,7 @@ class ReportFileDayFiles final : public StationDayFiles {
  public:
   LastStoredRecord SearchLastDate(const StationFileSetup& station) override;
   DayFileOutcome DelData(const StationFileSetup& station, double date) override;
-  DayFileOutcome WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) override;
+  DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) override;
 };
 
 }  // namespace orvane

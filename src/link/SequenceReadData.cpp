@@ -102,8 +102,8 @@ bool clsCore_Sequence::StoreRecord(const uint8_t* raw, int32_t station, int inte
   const StationFileSetup setup = StationSetup(station);
   const DecodedRecord d = DecodeRawRecord(raw);
   const double dataDate = UnixTimeToDate(d.Time);
-  const StoredRecordValues v = PrepareStoredValues(d, StationCorrection(GroupNo, station), intervalCode, noLimit_);
-  const DayFileOutcome outcome = dayFiles_->WriteData(setup, dataDate, v);
+  const ObservationRecord record = PrepareStoredRecord(d, StationCorrection(GroupNo, station), intervalCode, noLimit_);
+  const DayFileOutcome outcome = dayFiles_->WriteData(setup, record);
   NoteDayFileOutcome(outcome, intervalCode != 3 && intervalCode != 6);
   if (outcome.done) events_.RecordStored(station, dataDate);
   return outcome.done;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "store/StoreTypes.h"
+
 namespace orvane {
 
 // The public variables a day-file object is set up with for one station.
@@ -24,14 +26,6 @@ struct LastStoredRecord {
   double fileDType = 1;  // its DType
 };
 
-// Corrected, limited values of one record, in the units of the day file.
-struct StoredRecordValues {
-  double Rain = 0, Temp = 0, Humi = 0, Atmo = 0, WDir = 0, Wind = 0, MaxWind = 0, MaxWindDir = 0, Sun = 0,
-         DPoint = 0, GTemp = 0;
-  int32_t MaxWindTime = 0;  // seconds from the start of the record's period
-  double DType = 1;
-};
-
 // How a change of a day file ended. What went wrong is already in the
 // group's log; `statusTexts` are those lines for the operator's status bar.
 struct DayFileOutcome {
@@ -47,7 +41,7 @@ class StationDayFiles {
   // Removes the stored record of that local time stamp.
   virtual DayFileOutcome DelData(const StationFileSetup& station, double date) = 0;
   // Merges one record.
-  virtual DayFileOutcome WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) = 0;
+  virtual DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) = 0;
 };
 
 }  // namespace orvane

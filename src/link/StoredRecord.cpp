@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "link/DewPoint.h"
 #include "link/Routes.h"
@@ -35,26 +36,18 @@ StationFileSetup StationSetupFor(int32_t group, int32_t station) {
   return s;
 }
 
-StoredRecordValues PrepareStoredValues(DecodedRecord d, const RecordCorrection& correction, int intervalCode,
-                                       bool noLimit) {
+ObservationRecord PrepareStoredRecord(DecodedRecord d, const RecordCorrection& correction, int intervalCode,
+                                      bool noLimit) {
   ApplyCorrection(d, correction);
   ApplyLimits(d, intervalCode, noLimit);
   CompleteGustTime(d);
-  StoredRecordValues v;
-  v.Rain = d.Rain;
-  v.Temp = d.Temp;
-  v.Humi = d.Humi;
-  v.Atmo = d.Atmo;
-  v.WDir = d.WDir;
-  v.Wind = d.Wind;
-  v.MaxWind = d.MaxWind;
-  v.MaxWindDir = d.MaxWindDir;
-  v.Sun = d.Sun;
-  v.DPoint = CalcDewPoint(d.Temp, d.Humi);
-  v.GTemp = d.GTemp;
-  v.MaxWindTime = d.MaxWindTime;
-  v.DType = intervalCode;
-  return v;
+  ObservationRecord record;
+  record.date = UnixTimeToDate(d.Time);
+  record.values = d;
+  record.values.DPoint = CalcDewPoint(d.Temp, d.Humi);
+  record.MaxWindTime = d.MaxWindTime;
+  record.DType = static_cast<int16_t>(intervalCode);
+  return record;
 }
 
 }  // namespace orvane

@@ -20,10 +20,11 @@ RecordCorrection StationCorrection(int32_t group, int32_t station);
 // temperature sensor, position and the data folder.
 StationFileSetup StationSetupFor(int32_t group, int32_t station);
 
-// Corrects the record, holds it within the limits of its interval code
-// (DType 1, 3 or 6; wide with "-nolimit"), dates a gust without a time 2 s
-// into the period and adds the dew point of the limited values.
-StoredRecordValues PrepareStoredValues(DecodedRecord record, const RecordCorrection& correction, int intervalCode,
-                                       bool noLimit);
+// The record a station's day file stores: the decoded record corrected,
+// held within the limits of its interval code (DType 1, 3 or 6; wide with
+// "-nolimit"), a gust without a time dated 2 s into the period, the dew
+// point of the limited values added, dated by its time stamp.
+ObservationRecord PrepareStoredRecord(DecodedRecord record, const RecordCorrection& correction, int intervalCode,
+                                      bool noLimit);
 
 }  // namespace orvane

@@ -1,6 +1,5 @@
 #include "maint/SalvageProcessing.h"
 
-#include "app/LocalTime.h"
 #include "link/StoredRecord.h"
 
 namespace orvane {
@@ -15,9 +14,9 @@ SalvageOutcome ProcessSalvagedRecords(const std::vector<DecodedRecord>& records,
   const StationFileSetup setup = StationSetupFor(group, station);
   for (size_t k = 0; k < records.size(); ++k) {
     if (how.pumpEvents) how.pumpEvents();
-    const StoredRecordValues values = PrepareStoredValues(records[k], correction, how.dtype, how.noLimit);
-    const double date = UnixTimeToDate(records[k].Time);
-    const DayFileOutcome written = files.WriteData(setup, date, values);
+    const ObservationRecord record = PrepareStoredRecord(records[k], correction, how.dtype, how.noLimit);
+    const double date = record.date;
+    const DayFileOutcome written = files.WriteData(setup, record);
     outcome.statusTexts.insert(outcome.statusTexts.end(), written.statusTexts.begin(), written.statusTexts.end());
     if (!written.done) {
       outcome.failed = true;

@@ -1,8 +1,5 @@
 #include "store/ReportFileA.h"
 
-#include <cmath>
-#include <limits>
-
 #include "app/LocalTime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -21,13 +18,6 @@ namespace {
 
 constexpr int kSearchDays = 60;
 constexpr int32_t kFallbackSeconds = 21600;
-
-int16_t ToInt16HalfEven(double value) {
-  double r = std::nearbyint(value);
-  if (!(r >= std::numeric_limits<int16_t>::min())) return std::numeric_limits<int16_t>::min();
-  if (r > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-  return static_cast<int16_t>(r);
-}
 
 bool SameDay(const DateTimeParts& a, const DateTimeParts& b) {
   return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
@@ -80,25 +70,24 @@ double clsCore_ReportFileA::SearchLastDate() {
   return UnixTimeToDate(DateToUnixTime(now) - kFallbackSeconds);
 }
 
-bool clsCore_ReportFileA::WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo,
-                                    double WDir, double Wind, double MaxWind, double MaxWindDir, double Sun,
-                                    double DPoint, double GTemp, int32_t MaxWindTime, double DType) {
+bool clsCore_ReportFileA::WriteData(const ObservationRecord& stored) {
   StatusTexts.clear();
+  const double DataDate = stored.date;
   const DateTimeParts n = DateToParts(DataDate);
   const std::string file = DayFileName(DataDate);
   if (platform::FileExists(file)) ReadFile(file);
 
   DayRecord record;
-  record.Exist = exist;
+  record.Exist = stored.exist;
   record.Time = n;
-  static_cast<ObservationValues&>(record) =
-      ObservationOf(Rain, Temp, Humi, Atmo, WDir, Wind, MaxWind, MaxWindDir, Sun, DPoint, GTemp);
-  record.DType = ToInt16HalfEven(DType);
+  static_cast<ObservationValues&>(record) = stored.values;
+  record.DType = stored.DType;
   // The gust's clock time, MaxWindTime seconds after the period began, taken
   // round the clock: a time the station sends far outside its period (or a
   // record at the very end of the link's time range) still names a time of
   // day instead of overflowing.
-  const int64_t gustAt = int64_t{DateToSecondsOfDay(DataDate)} + MaxWindTime - RecordPeriodSeconds(record.DType);
+  const int64_t gustAt =
+      int64_t{DateToSecondsOfDay(DataDate)} + stored.MaxWindTime - RecordPeriodSeconds(record.DType);
   record.MaxWindTime = SecondsToTimeParts(static_cast<int32_t>((gustAt % 86400 + 86400) % 86400));
 
   const DayMergeRule& rule = DayMergeRuleFor(record.DType, n.Minute);
@@ -155,8 +144,7 @@ void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
   month.Latitude = Latitude;
   month.Longitude = Longitude;
   month.Path = Path;
-  month.WriteData(hour.Exist, DataDate, hour.Rain, hour.Temp, hour.Humi, hour.Atmo, hour.WDir, hour.Wind,
-                  hour.MaxWind, hour.MaxWindDir, hour.Sun, hour.DPoint, hour.GTemp);
+  month.WriteData(hour.Exist, DataDate, hour);
   StatusTexts.insert(StatusTexts.end(), month.StatusTexts.begin(), month.StatusTexts.end());
 }
 

@@ -42,15 +42,12 @@ class clsCore_ReportFileA {
   // that hour within 10 minutes of it) from its day file.
   void DelData(double DataDate);
 
-  // Merges one record into its day file. DataDate is the end of the
-  // record's period; MaxWindTime the seconds from the start of the period to
-  // the gust; DType 1, 3 or 6. A record on a full hour then has its hourly
-  // record built. False when the record could not be stored: the day file
-  // was busy (held open by another program; the caller stops the
-  // collection) or a file error occurred; LastResult tells which.
-  bool WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo, double WDir,
-                 double Wind, double MaxWind, double MaxWindDir, double Sun, double DPoint, double GTemp,
-                 int32_t MaxWindTime, double DType);
+  // Merges one record into its day file: the stored records of the
+  // record's period are replaced, the other records of its day stay. A
+  // record on a full hour then has its hourly record built. False when the
+  // record could not be stored: the day file was busy or a file error
+  // occurred; LastResult tells which and StatusTexts hold what was logged.
+  bool WriteData(const ObservationRecord& record);
   StoreResult LastResult = StoreResult::Stored;
   // The texts the last WriteData or DelData logged for the operator's status
   // bar: a busy or failed data file, what kept the year file from being

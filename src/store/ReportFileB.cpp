@@ -43,9 +43,7 @@ bool clsCore_ReportFileB::ReadMonthFile(const std::string& FileName) {
   return !Records.empty();
 }
 
-void clsCore_ReportFileB::WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo,
-                                    double WDir, double Wind, double MaxWind, double MaxWindDir, double Sun,
-                                    double DPoint, double GTemp) {
+void clsCore_ReportFileB::WriteData(bool exist, double DataDate, const ObservationValues& values) {
   StatusTexts.clear();
   const DateTimeParts t = DateToParts(DataDate);
   const std::string file = MonthFileName(DataDate);
@@ -54,8 +52,7 @@ void clsCore_ReportFileB::WriteData(bool exist, double DataDate, double Rain, do
   HourRecord record;
   record.Exist = exist;
   record.Time = t;
-  static_cast<ObservationValues&>(record) =
-      ObservationOf(Rain, Temp, Humi, Atmo, WDir, Wind, MaxWind, MaxWindDir, Sun, DPoint, GTemp);
+  static_cast<ObservationValues&>(record) = values;
 
   // Earlier hours, the new one, later hours of the month; a stored record of
   // the same hour is replaced. Filtering (rather than stopping at the first

@@ -32,8 +32,7 @@ class clsCore_ReportFileB {
   // Merges the hourly record of the hour ending at DataDate (00:00 for the
   // hour ending at midnight) into its month file. A busy month file is
   // logged and left alone ("tmpm.csv" keeps the new content).
-  void WriteData(bool exist, double DataDate, double Rain, double Temp, double Humi, double Atmo, double WDir,
-                 double Wind, double MaxWind, double MaxWindDir, double Sun, double DPoint, double GTemp);
+  void WriteData(bool exist, double DataDate, const ObservationValues& values);
 
   // One line of the group's communication log.
   void WriteEventLog(std::string_view Text);

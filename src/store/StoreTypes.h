@@ -7,21 +7,15 @@
 
 namespace orvane {
 
-// The values in the argument order of the data-file classes' WriteData.
-inline ObservationValues ObservationOf(double Rain, double Temp, double Humi, double Atmo, double WDir, double Wind,
-                                       double MaxWind, double MaxWindDir, double Sun, double DPoint, double GTemp) {
-  return ObservationValues{.Temp = Temp,
-                           .Humi = Humi,
-                           .Atmo = Atmo,
-                           .Sun = Sun,
-                           .DPoint = DPoint,
-                           .Rain = Rain,
-                           .WDir = WDir,
-                           .Wind = Wind,
-                           .GTemp = GTemp,
-                           .MaxWindDir = MaxWindDir,
-                           .MaxWind = MaxWind};
-}
+// One record as the link or the maintenance port hands it to the day file:
+// the corrected, limited values in the units of the day file.
+struct ObservationRecord {
+  bool exist = true;  // false: written as a missing-record ("X") line
+  double date = 0;    // local date-time, the end of the record's period
+  ObservationValues values;
+  int32_t MaxWindTime = 0;  // seconds from the start of the period to the gust
+  int16_t DType = 1;        // 1, 3 or 6: 10-, 30- or 60-minute record
+};
 
 // One line of a day file.
 struct DayRecord : ObservationValues {

@@ -120,7 +120,7 @@ struct FakeDayFiles : StationDayFiles {
   struct Written {
     StationFileSetup station;
     double date;
-    StoredRecordValues values;
+    ObservationRecord record;
   };
   LastStoredRecord last;
   std::vector<std::string> calls;  // "Del <time>" / "Write <time>" in order
@@ -136,8 +136,8 @@ struct FakeDayFiles : StationDayFiles {
     calls.push_back("Del");
     return deleteOutcome;
   }
-  DayFileOutcome WriteData(const StationFileSetup& s, double date, const StoredRecordValues& v) override {
-    written.push_back({s, date, v});
+  DayFileOutcome WriteData(const StationFileSetup& s, const ObservationRecord& r) override {
+    written.push_back({s, r.date, r});
     calls.push_back("Write");
     if (onWrite) onWrite();
     return writeOutcome;

@@ -82,9 +82,9 @@ TEST_F(SequenceReadData, WideLimitsKeepTheValue) {
   v.atmo = 5000;
   Answer(0, ReadDataBlock({v}));
   ASSERT_EQ(files_.written.size(), 1u);
-  EXPECT_DOUBLE_EQ(files_.written[0].values.Sun, 4.0);
-  EXPECT_DOUBLE_EQ(files_.written[0].values.Atmo, 500.0);
-  EXPECT_EQ(files_.written[0].values.DType, 3);
+  EXPECT_DOUBLE_EQ(files_.written[0].record.values.Sun, 4.0);
+  EXPECT_DOUBLE_EQ(files_.written[0].record.values.Atmo, 500.0);
+  EXPECT_EQ(files_.written[0].record.DType, 3);
 }
 
 TEST_F(SequenceReadData, StoredForTheAnsweringStation) {

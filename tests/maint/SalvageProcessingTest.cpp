@@ -22,15 +22,15 @@ class RecordingDayFiles final : public StationDayFiles {
  public:
   LastStoredRecord SearchLastDate(const StationFileSetup&) override { return {}; }
   DayFileOutcome DelData(const StationFileSetup&, double) override { return {}; }
-  DayFileOutcome WriteData(const StationFileSetup& station, double date, const StoredRecordValues& values) override {
+  DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) override {
     if (static_cast<int>(written.size()) == failAt) return {false, true, {"busy"}};
-    written.push_back({station, date, values});
+    written.push_back({station, record.date, record});
     return {};
   }
   struct Write {
     StationFileSetup station;
     double date;
-    StoredRecordValues values;
+    ObservationRecord record;
   };
   std::vector<Write> written;
   int failAt = -1;
@@ -90,22 +90,22 @@ TEST_F(SalvageProcessingTest, CorrectionsAndLimits) {
     void (*adjust)(DecodedRecord&);
     int dtype;
     bool noLimit;
-    double StoredRecordValues::*field;
+    double ObservationValues::*field;
     double stored;
   };
   const Case cases[] = {
-      {"temperature above 60", [](DecodedRecord& r) { r.Temp = 65.2; }, 1, false, &StoredRecordValues::Temp, 60.0},
-      {"temperature with -nolimit", [](DecodedRecord& r) { r.Temp = 65.2; }, 1, true, &StoredRecordValues::Temp, 65.2},
-      {"humidity above 100", [](DecodedRecord& r) { r.Humi = 103; }, 1, false, &StoredRecordValues::Humi, 100.0},
-      {"dew point of the held humidity", [](DecodedRecord& r) { r.Humi = 103; }, 1, false, &StoredRecordValues::DPoint,
+      {"temperature above 60", [](DecodedRecord& r) { r.Temp = 65.2; }, 1, false, &ObservationValues::Temp, 60.0},
+      {"temperature with -nolimit", [](DecodedRecord& r) { r.Temp = 65.2; }, 1, true, &ObservationValues::Temp, 65.2},
+      {"humidity above 100", [](DecodedRecord& r) { r.Humi = 103; }, 1, false, &ObservationValues::Humi, 100.0},
+      {"dew point of the held humidity", [](DecodedRecord& r) { r.Humi = 103; }, 1, false, &ObservationValues::DPoint,
        20.0},
-      {"30-minute sun", [](DecodedRecord& r) { r.Sun = 4.0; }, 3, false, &StoredRecordValues::Sun, 1.2 * 3},
-      {"10-minute sun", [](DecodedRecord& r) { r.Sun = 4.0; }, 1, false, &StoredRecordValues::Sun, 1.2},
-      {"60-minute sun with -nolimit", [](DecodedRecord& r) { r.Sun = 13; }, 6, true, &StoredRecordValues::Sun, 12},
-      {"wind direction 360", [](DecodedRecord& r) { r.WDir = 360; }, 1, false, &StoredRecordValues::WDir, 359.9},
-      {"pressure below 600", [](DecodedRecord& r) { r.Atmo = 500; }, 1, false, &StoredRecordValues::Atmo, 600},
-      {"pressure below 600, -nolimit", [](DecodedRecord& r) { r.Atmo = 500; }, 1, true, &StoredRecordValues::Atmo, 500},
-      {"unset pairs leave values as decoded", [](DecodedRecord&) {}, 1, false, &StoredRecordValues::Temp, 20},
+      {"30-minute sun", [](DecodedRecord& r) { r.Sun = 4.0; }, 3, false, &ObservationValues::Sun, 1.2 * 3},
+      {"10-minute sun", [](DecodedRecord& r) { r.Sun = 4.0; }, 1, false, &ObservationValues::Sun, 1.2},
+      {"60-minute sun with -nolimit", [](DecodedRecord& r) { r.Sun = 13; }, 6, true, &ObservationValues::Sun, 12},
+      {"wind direction 360", [](DecodedRecord& r) { r.WDir = 360; }, 1, false, &ObservationValues::WDir, 359.9},
+      {"pressure below 600", [](DecodedRecord& r) { r.Atmo = 500; }, 1, false, &ObservationValues::Atmo, 600},
+      {"pressure below 600, -nolimit", [](DecodedRecord& r) { r.Atmo = 500; }, 1, true, &ObservationValues::Atmo, 500},
+      {"unset pairs leave values as decoded", [](DecodedRecord&) {}, 1, false, &ObservationValues::Temp, 20},
   };
   for (const Case& c : cases) {
     DecodedRecord r = Record(LocalDate(2024, 7, 19, 10, 10));
@@ -113,8 +113,8 @@ TEST_F(SalvageProcessingTest, CorrectionsAndLimits) {
     RecordingDayFiles files;
     const SalvageOutcome out = ProcessSalvagedRecords({r}, How(c.dtype, c.noLimit), files);
     ASSERT_EQ(out.stored, 1) << c.what;
-    EXPECT_DOUBLE_EQ(files.written[0].values.*c.field, c.stored) << c.what;
-    EXPECT_EQ(files.written[0].values.DType, c.dtype) << c.what;
+    EXPECT_DOUBLE_EQ(files.written[0].record.values.*c.field, c.stored) << c.what;
+    EXPECT_EQ(files.written[0].record.DType, c.dtype) << c.what;
   }
 }
 
@@ -127,12 +127,12 @@ TEST_F(SalvageProcessingTest, StationPairsAndSetup) {
   ProcessSalvagedRecords({r}, How(1, false), files);
   ASSERT_EQ(files.written.size(), 1u);
   const auto& w = files.written[0];
-  EXPECT_NEAR(w.values.Wind, 2.2, 1e-6);
-  EXPECT_NEAR(w.values.MaxWind, 3.3, 1e-6);
-  EXPECT_DOUBLE_EQ(w.values.MaxWindDir, 180);  // directions are not corrected
-  EXPECT_DOUBLE_EQ(w.values.Temp, 21.5);
-  EXPECT_DOUBLE_EQ(w.values.DPoint, CalcDewPoint(21.5, 50));
-  EXPECT_EQ(w.values.MaxWindTime, 100);
+  EXPECT_NEAR(w.record.values.Wind, 2.2, 1e-6);
+  EXPECT_NEAR(w.record.values.MaxWind, 3.3, 1e-6);
+  EXPECT_DOUBLE_EQ(w.record.values.MaxWindDir, 180);  // directions are not corrected
+  EXPECT_DOUBLE_EQ(w.record.values.Temp, 21.5);
+  EXPECT_DOUBLE_EQ(w.record.values.DPoint, CalcDewPoint(21.5, 50));
+  EXPECT_EQ(w.record.MaxWindTime, 100);
   EXPECT_DOUBLE_EQ(w.date, LocalDate(2024, 7, 19, 10, 10));
   EXPECT_EQ(w.station.GroupNo, 2);
   EXPECT_EQ(w.station.ID, 5);

@@ -177,7 +177,10 @@ TEST_F(DamagedFileTest, DamagedMonthFileKeepsItsOriginal) {
   b.GroupNo = 1;
   b.ID = 2;
   b.Path = DataFolder();
-  b.WriteData(true, LocalDate(2006, 7, 20, 3, 0), 0.5, 20, 60, 1000, 90, 2, 5, 180, 0.25, 12, 22);
+  ObservationValues v;
+  v.Rain = 0.5;
+  v.Temp = 20;
+  b.WriteData(true, LocalDate(2006, 7, 20, 3, 0), v);
   std::vector<std::string> hours;
   for (const auto& r : ParseMonthFile(ReadFileBytes(month))) hours.push_back(PartsToTimeText(r.Time));
   EXPECT_EQ(hours, (std::vector<std::string>{"01:00", "03:00"}));

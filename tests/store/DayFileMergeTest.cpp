@@ -204,7 +204,7 @@ TEST_F(StoreTest, BusyDayFileIsReportedAlsoOnDelete) {
 
 TEST_F(StoreTest, WriteIntoAMissingDataFolderIsReportedAsFailure) {
   clsCore_ReportFileA a = DayFileObject(dir_.path() + "/NoSuchFolder/");
-  EXPECT_FALSE(a.WriteData(true, At("12:00"), 0, 20, 50, 1000, 0, 1, 2, 0, 0.1, 10, 20, 0, 1));
+  EXPECT_FALSE(a.WriteData(RecordOf(At("12:00"))));
   EXPECT_EQ(a.LastResult, StoreResult::Failed);
   EXPECT_EQ(a.StatusTexts, (std::vector<std::string>{"[FileError]D060720_0102.csvへの書き込みができません。"}));
   EXPECT_NE(Setting.Groups[1].CommLog.find("[FileError]D060720_0102.csv"), std::string::npos);

@@ -12,6 +12,21 @@
 namespace orvane::test {
 namespace {
 
+// The values of an hourly record, with the temperature to tell them apart.
+ObservationValues HourValues(double temp) {
+  return ObservationValues{.Temp = temp,
+                           .Humi = 60,
+                           .Atmo = 1000,
+                           .Sun = 0.25,
+                           .DPoint = 12,
+                           .Rain = 0.5,
+                           .WDir = 90,
+                           .Wind = 2,
+                           .GTemp = 22,
+                           .MaxWindDir = 180,
+                           .MaxWind = 5};
+}
+
 class MonthFileTest : public StoreTest {
  protected:
   // Returns the status texts the merge logged.
@@ -21,7 +36,7 @@ class MonthFileTest : public StoreTest {
     b.ID = 2;
     b.Path = DataFolder();
     b.Latitude = 35.0;
-    b.WriteData(exist, date, 0.5, temp, 60, 1000, 90, 2, 5, 180, 0.25, 12, 22);
+    b.WriteData(exist, date, HourValues(temp));
     return b.StatusTexts;
   }
   std::vector<std::string> Hours(const std::string& name) {

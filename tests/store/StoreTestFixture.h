@@ -72,11 +72,30 @@ inline clsCore_ReportFileA DayFileObject(const std::string& folder, int group = 
   return a;
 }
 
-inline bool Store(const std::string& folder, double date, const Obs& o = {}, double dtype = 1, bool exist = true,
+inline ObservationRecord RecordOf(double date, const Obs& o = {}, int16_t dtype = 1, bool exist = true) {
+  ObservationRecord r;
+  r.exist = exist;
+  r.date = date;
+  r.values = ObservationValues{.Temp = o.Temp,
+                               .Humi = o.Humi,
+                               .Atmo = o.Atmo,
+                               .Sun = o.Sun,
+                               .DPoint = o.DPoint,
+                               .Rain = o.Rain,
+                               .WDir = o.WDir,
+                               .Wind = o.Wind,
+                               .GTemp = o.GTemp,
+                               .MaxWindDir = o.MaxWindDir,
+                               .MaxWind = o.MaxWind};
+  r.MaxWindTime = o.MaxWindTime;
+  r.DType = dtype;
+  return r;
+}
+
+inline bool Store(const std::string& folder, double date, const Obs& o = {}, int16_t dtype = 1, bool exist = true,
                   clsCore_ReportFileA* out = nullptr) {
   clsCore_ReportFileA a = DayFileObject(folder);
-  bool ok = a.WriteData(exist, date, o.Rain, o.Temp, o.Humi, o.Atmo, o.WDir, o.Wind, o.MaxWind, o.MaxWindDir, o.Sun,
-                        o.DPoint, o.GTemp, o.MaxWindTime, dtype);
+  bool ok = a.WriteData(RecordOf(date, o, dtype, exist));
   if (out) *out = a;
   return ok;
 }
