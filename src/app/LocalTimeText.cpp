@@ -11,28 +11,13 @@ namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    if (at == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A run of at most nine digits (so that its value fits any int).
 bool ParseSmallInt(std::string_view text, int& value) {
-  if (text.empty() || text.size() > 9 || !IsDigitsOnly(text)) return false;
-  value = 0;
-  for (char c : text) value = value * 10 + (c - '0');
-  return true;
+  const auto v = DigitsValue(text, 9);
+  if (v) value = *v;
+  return v.has_value();
 }
 
 // Value of a non-empty digit run of any length, held at `limit` once it
@@ -61,7 +46,7 @@ int CompleteYear(int year) {
 
 // "y/m/d" to a day number; nothing unless it is a calendar day.
 std::optional<int64_t> ParseDatePart(std::string_view text) {
-  const auto parts = Split(text, '/');
+  const auto parts = SplitText(text, "/");
   if (parts.size() != 3) return std::nullopt;
   int y = 0, m = 0, d = 0;
   if (!ParseSmallInt(parts[0], y) || !ParseSmallInt(parts[1], m) || !ParseSmallInt(parts[2], d)) return std::nullopt;
@@ -72,7 +57,7 @@ std::optional<int64_t> ParseDatePart(std::string_view text) {
 
 // "h:mm[:ss]" to seconds of the day; hour 24 only as 24:00[:00].
 std::optional<int> ParseTimePart(std::string_view text) {
-  const auto parts = Split(text, ':');
+  const auto parts = SplitText(text, ":");
   if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
   for (auto p : parts)
     if (p.size() > 2) return std::nullopt;
@@ -148,7 +133,7 @@ std::optional<double> TextToDate(std::string text) {
   }
   std::optional<int64_t> day;
   std::optional<int> seconds;
-  for (auto token : Split(text, ' ')) {
+  for (auto token : SplitText(text, " ")) {
     if (token.empty()) continue;
     if (token.find('/') != std::string_view::npos) {
       if (day) return std::nullopt;
@@ -175,7 +160,7 @@ bool IsDigitsOnly(std::string_view text) {
 }
 
 bool IsValidDateText(std::string_view text) {
-  const auto parts = Split(text, '/');
+  const auto parts = SplitText(text, "/");
   if (parts.size() != 3) return false;
   for (auto p : parts)
     if (p.empty() || !IsDigitsOnly(p)) return false;

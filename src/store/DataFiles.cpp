@@ -108,11 +108,7 @@ void SplitFieldsInto(std::string_view text, std::vector<std::string_view>& field
   }
 }
 
-std::vector<std::string_view> SplitFields(std::string_view text) {
-  std::vector<std::string_view> fields;
-  SplitFieldsInto(text, fields);
-  return fields;
-}
+std::vector<std::string_view> SplitFields(std::string_view text) { return SplitText(text, ","); }
 
 std::optional<double> LeadingNumber(std::string_view text) {
   size_t i = 0;

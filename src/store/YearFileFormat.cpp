@@ -26,17 +26,6 @@ std::vector<std::string> SplitUnquoted(std::string_view line, char sep) {
   return parts;
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts(1);
-  for (char c : text) {
-    if (c == sep)
-      parts.emplace_back();
-    else
-      parts.back() += c;
-  }
-  return parts;
-}
-
 // The whole-number value of a date or time part by leading-number parsing
 // (0 when it does not start with a number); -1 for a number beyond any
 // date or time, which every range check refuses.
@@ -102,9 +91,9 @@ bool ReadMonthHours(std::string_view bytes, HourlyMonth& month) {
   const auto lines = SplitDataLines(bytes);
   for (size_t n = 1; n < lines.size(); ++n) {
     const auto fields = SplitUnquoted(lines[n], ',');
-    const auto date = Split(fields[0], '/');
+    const auto date = SplitText(fields[0], "/");
     if (date.size() < 3 || fields.size() < 2) return false;
-    const auto time = Split(fields[1], ':');
+    const auto time = SplitText(fields[1], ":");
     if (time.size() < 2) return false;
     const int day = WholeNumber(date[2]);
     const int hour = WholeNumber(time[0]);
@@ -128,7 +117,7 @@ YearLinesRead ReadYearLines(std::string_view bytes, int year, YearTable& table) 
     const std::string_view line = lines[n];
     if (IsBlankLine(line)) continue;
     const auto fields = SplitUnquoted(line, ',');
-    const auto date = Split(fields[0], '/');
+    const auto date = SplitText(fields[0], "/");
     const int month = date.size() == 3 ? WholeNumber(date[1]) : -1;
     const int day = date.size() == 3 ? WholeNumber(date[2]) : -1;
     // A line that names no day of this year, or a second line of a day,
