@@ -16,19 +16,13 @@ using platform::DrawSurface;
 constexpr int kGridEvery = 3;   // hours between time grid lines
 constexpr int kDateEvery = 6;   // hours between date and hour labels
 
-void DrawFrameAndGrids(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style) {
+void DrawFrame(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style) {
   s.SetFillStyle(platform::FillStyle::Transparent);
   s.SetDrawWidth(style.frameWidth);
   s.Box(g.left, g.top, g.right, g.bottom, style.frameColor);
+}
 
-  for (int k = kFirstHourOffset; k <= kLastHourOffset; k += kGridEvery) {
-    s.SetDrawWidth(1);
-    s.Line(g.x(k), g.top, g.x(k), g.bottom + 8, kDarkBlue);
-    SetTextFont(s, k == 0 ? 10 : 8, k == 0);
-    PrintCentred(s, g.x(k), g.bottom + 12, std::to_string(k) + "h", kMagenta);
-    s.SetFontBold(false);
-  }
-
+void DrawValueGrid(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style) {
   for (int i = 0; i < g.axis.lines(); ++i) {
     const double v = g.axis.at(i);
     const double y = g.y(v);
@@ -47,10 +41,36 @@ void DrawFrameAndGrids(DrawSurface& s, const DayPlotGeometry& g, const DayViewSt
           kDarkBlue);
 }
 
-void DrawObservedCurve(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style,
+}  // namespace
+
+PlotArea DayPlotArea(double width, double height) {
+  return CentredPlotArea(width, height, 0.8, 0.62, 25);
+}
+
+DayPlotGeometry::DayPlotGeometry(double w, double h, const ValueAxis& valueAxis)
+    : DayPlotGeometry(DayPlotArea(w, h), h, valueAxis) {
+  width = w;
+}
+
+DayPlotGeometry::DayPlotGeometry(const PlotArea& a, double h, const ValueAxis& valueAxis)
+    : width(a.right - a.left), height(h), axis(valueAxis) {
+  left = a.left, right = a.right, top = a.top, bottom = a.bottom;
+}
+
+void DrawHourAxis(DrawSurface& s, const DayPlotGeometry& g) {
+  for (int k = kFirstHourOffset; k <= kLastHourOffset; k += kGridEvery) {
+    s.SetDrawWidth(1);
+    s.Line(g.x(k), g.top, g.x(k), g.bottom + 8, kDarkBlue);
+    SetTextFont(s, k == 0 ? 10 : 8, k == 0);
+    PrintCentred(s, g.x(k), g.bottom + 12, std::to_string(k) + "h", kMagenta);
+    s.SetFontBold(false);
+  }
+}
+
+void DrawObservedCurve(DrawSurface& s, const DayPlotGeometry& g, std::optional<double> limit,
                        const HourSeries& observed) {
   auto limited = [&](float v) -> double {
-    if (style.drawLimit && v >= *style.drawLimit) return *style.drawLimit;
+    if (limit && v >= *limit) return *limit;
     return v;
   };
   for (int k = kFirstHourOffset; k < kLastHourOffset; ++k) {
@@ -67,18 +87,19 @@ void DrawObservedCurve(DrawSurface& s, const DayPlotGeometry& g, const DayViewSt
   }
 }
 
-void DrawForecastPoints(DrawSurface& s, const DayPlotGeometry& g, const DayForecastResult& forecast) {
+void DrawForecastPoints(DrawSurface& s, const DayPlotGeometry& g, const DayForecastResult& forecast,
+                        double radius) {
   for (int k = 1; k <= kLastHourOffset; ++k) {
     const float v = forecast.series[static_cast<size_t>(k)];
     if (v == kForecastMissing) continue;
     const double y = g.y(v);
     if (!(y >= g.top && y <= g.bottom)) continue;
     s.SetDrawWidth(1);
-    DrawMarker(s, g.x(k), y, kDarkBlue, kYellow);
+    DrawMarker(s, g.x(k), y, kDarkBlue, kYellow, radius);
   }
 }
 
-void DrawLegend(DrawSurface& s, const DayPlotGeometry& g) {
+void DrawDayLegend(DrawSurface& s, const DayPlotGeometry& g, double forecastRadius) {
   const double line = g.top - 210;
   s.SetDrawWidth(1);
   s.Line(g.right - 1000, line, g.right - 800, line, kGreen);
@@ -88,8 +109,8 @@ void DrawLegend(DrawSurface& s, const DayPlotGeometry& g) {
   const std::string observed = "：実測値";
   PrintAt(s, g.right - 740, line - s.TextHeight(observed) / 2, observed, kDarkBlue);
 
-  DrawMarker(s, g.right + 200, line, kDarkBlue, kYellow);
-  DrawMarker(s, g.right + 400, line, kDarkBlue, kYellow);
+  DrawMarker(s, g.right + 200, line, kDarkBlue, kYellow, forecastRadius);
+  DrawMarker(s, g.right + 400, line, kDarkBlue, kYellow, forecastRadius);
   const std::string forecast = "：予測値";
   PrintAt(s, g.right + 460, line - s.TextHeight(forecast) / 2, forecast, kDarkBlue);
 }
@@ -104,14 +125,6 @@ void DrawDateLabels(DrawSurface& s, const DayPlotGeometry& g, const HourTable& h
     PrintCentred(s, g.x(k), g.bottom + 325 + s.TextHeight(hour), hour, kMagenta);
   }
   s.SetFontBold(false);
-}
-
-}  // namespace
-
-DayPlotGeometry::DayPlotGeometry(double w, double h, const ValueAxis& valueAxis)
-    : width(w), height(h), axis(valueAxis) {
-  const PlotArea a = CentredPlotArea(w, h, 0.8, 0.62, 25);
-  left = a.left, right = a.right, top = a.top, bottom = a.bottom;
 }
 
 double DayPlotGeometry::x(int k) const {
@@ -129,12 +142,14 @@ void DrawDayForecastView(DrawSurface& s, const DayForecastView& view) {
   const DayPlotGeometry g(s.Width(), s.Height(), view.axis);
   s.Cls();
   s.SetFontItalic(false);
-  DrawFrameAndGrids(s, g, style);
+  DrawFrame(s, g, style);
+  DrawHourAxis(s, g);
+  DrawValueGrid(s, g, style);
   if (view.hasForecast()) {
-    DrawObservedCurve(s, g, style, view.observed);
-    DrawForecastPoints(s, g, view.forecast);
+    DrawObservedCurve(s, g, style.drawLimit, view.observed);
+    DrawForecastPoints(s, g, view.forecast, kMarkerRadius);
   }
-  DrawLegend(s, g);
+  DrawDayLegend(s, g, kMarkerRadius);
   DrawDateLabels(s, g, view.hours);
 }
 

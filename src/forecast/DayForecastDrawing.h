@@ -3,7 +3,10 @@
 // grids with their labels, unit, the observed curve and the forecast
 // points (with a forecast only), legend, and the date and hour labels under
 // the time axis. The element's style row decides what differs.
+#include <optional>
+
 #include "forecast/DayForecastView.h"
+#include "forecast/ForecastDrawing.h"
 #include "platform/DrawSurface.h"
 
 namespace orvane {
@@ -11,6 +14,8 @@ namespace orvane {
 // Plot area of a 24-hour view on a W x H picture and its positions.
 struct DayPlotGeometry {
   DayPlotGeometry(double width, double height, const ValueAxis& axis);
+  // A plot area placed by its owner on a target `height` high.
+  DayPlotGeometry(const PlotArea& area, double height, const ValueAxis& axis);
   double width, height;
   double left, right, top, bottom;
   ValueAxis axis;
@@ -18,7 +23,26 @@ struct DayPlotGeometry {
   double y(double value) const;
 };
 
+// The share of the picture the plot takes across and down, and how far it
+// lies below the centre.
+PlotArea DayPlotArea(double width, double height);
+
 // Clears `surface` and draws the view on its whole area.
 void DrawDayForecastView(platform::DrawSurface& surface, const DayForecastView& view);
+
+// The steps the view is drawn in that its printed page draws alike:
+// the time grid every 3 hours with its hour labels ("0h" bold and larger);
+// the observed curve (segments between neighbours that both have a value,
+// a marker at each end; values at or above `limit` drawn at it); the
+// forecast points of hours 1..24 that lie within the plot; the legend
+// above the plot's right end; the date and clock hour under every sixth
+// hour.
+void DrawHourAxis(platform::DrawSurface& s, const DayPlotGeometry& g);
+void DrawObservedCurve(platform::DrawSurface& s, const DayPlotGeometry& g, std::optional<double> limit,
+                       const HourSeries& observed);
+void DrawForecastPoints(platform::DrawSurface& s, const DayPlotGeometry& g,
+                        const DayForecastResult& forecast, double radius);
+void DrawDayLegend(platform::DrawSurface& s, const DayPlotGeometry& g, double forecastRadius);
+void DrawDateLabels(platform::DrawSurface& s, const DayPlotGeometry& g, const HourTable& hours);
 
 }  // namespace orvane

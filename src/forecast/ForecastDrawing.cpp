@@ -13,11 +13,15 @@ PlotArea CentredPlotArea(double width, double height, double widthShare, double 
   return {left, left + plotW, top, top + plotH};
 }
 
+PlotArea MovedPlotArea(const PlotArea& a, double dx, double dy) {
+  return {a.left + dx, a.right + dx, a.top + dy, a.bottom + dy};
+}
+
 void DrawMarker(platform::DrawSurface& s, double x, double y, platform::Color outline,
-                platform::Color fill) {
+                platform::Color fill, double radius) {
   s.SetFillStyle(platform::FillStyle::Solid);
   s.SetFillColor(fill);
-  s.Circle(x, y, kMarkerRadius, outline);
+  s.Circle(x, y, radius, outline);
   s.SetFillStyle(platform::FillStyle::Transparent);
 }
 

@@ -28,14 +28,18 @@ struct PlotArea {
   double left, right, top, bottom;
 };
 PlotArea CentredPlotArea(double width, double height, double widthShare, double heightShare, double drop);
+// The same area moved right by dx and down by dy (a graph area that does
+// not start at the target's corner, as on a printed page).
+PlotArea MovedPlotArea(const PlotArea& area, double dx, double dy);
 
-// Radius of every marker, in twips.
+// Radius of the markers of the screen views, in twips; the printed pages
+// mark forecast points smaller.
 inline constexpr double kMarkerRadius = 30;
 
 // A circle outlined in `outline` and filled with `fill`; the fill is
 // switched off again afterwards.
 void DrawMarker(platform::DrawSurface& s, double x, double y, platform::Color outline,
-                platform::Color fill);
+                platform::Color fill, double radius = kMarkerRadius);
 
 // Font size and weight of the next texts (the face is the surface's own).
 void SetTextFont(platform::DrawSurface& s, double points, bool bold);

@@ -18,7 +18,21 @@ constexpr double kLowest = -20;
 constexpr double kHighest = 50;
 constexpr const char* kNote = "（現在の１旬前を 0 としています．）";
 
-void DrawFrameAndGrids(DrawSurface& s, const YearPlotGeometry& g) {
+}  // namespace
+
+PlotArea YearPlotArea(double width, double height) {
+  return CentredPlotArea(width, height, 0.85, 0.61, 30);
+}
+
+YearPlotGeometry::YearPlotGeometry(double w, double h) : YearPlotGeometry(YearPlotArea(w, h), h) {
+  width = w;
+}
+
+YearPlotGeometry::YearPlotGeometry(const PlotArea& a, double h) : width(a.right - a.left), height(h) {
+  left = a.left, right = a.right, top = a.top, bottom = a.bottom;
+}
+
+void DrawYearFrameAndGrids(DrawSurface& s, const YearPlotGeometry& g, double labelGap) {
   s.SetFillStyle(platform::FillStyle::Transparent);
   s.SetDrawWidth(3);
   s.Box(g.left, g.top, g.right, g.bottom, kDarkBlue);
@@ -37,7 +51,7 @@ void DrawFrameAndGrids(DrawSurface& s, const YearPlotGeometry& g) {
     SetTextFont(s, 10, false);
     s.SetFontItalic(true);
     const std::string label = std::to_string(v);
-    PrintAt(s, g.left - 8 - s.TextWidth(label) - 50, g.y(v) - s.TextHeight(label) / 2, label, kDarkBlue);
+    PrintAt(s, g.left - 8 - s.TextWidth(label) - labelGap, g.y(v) - s.TextHeight(label) / 2, label, kDarkBlue);
   }
 
   s.SetFontSize(10);
@@ -46,11 +60,12 @@ void DrawFrameAndGrids(DrawSurface& s, const YearPlotGeometry& g) {
   PrintAt(s, g.left - 8 - 0.8 * s.TextWidth(unit), g.top - 2 * s.TextHeight(unit), unit, kDarkBlue);
 }
 
-void DrawObserved(DrawSurface& s, const YearPlotGeometry& g, const PeriodSeries& series, Color fill) {
+void DrawObservedPeriods(DrawSurface& s, const YearPlotGeometry& g, const PeriodSeries& series, Color fill) {
   for (int k = kFirstPeriodOffset; k < kLastPeriodOffset; ++k) {
     const float a = series.at(k);
     const float b = series.at(k + 1);
     if (a == kForecastMissing || b == kForecastMissing) continue;
+    if (g.x(k) > g.right || g.x(k + 1) > g.right) continue;
     const double ya = OnPicture(g.y(a), g.height);
     const double yb = OnPicture(g.y(b), g.height);
     s.SetDrawWidth(1);
@@ -60,17 +75,18 @@ void DrawObserved(DrawSurface& s, const YearPlotGeometry& g, const PeriodSeries&
   }
 }
 
-void DrawForecast(DrawSurface& s, const YearPlotGeometry& g, const TenDaySeries& series, Color fill) {
+void DrawForecastPeriods(DrawSurface& s, const YearPlotGeometry& g, const TenDaySeries& series, Color fill,
+                         double radius) {
   for (int q = 1; q <= 36; ++q) {
     const float e = series.values[static_cast<size_t>(q)];
     if (e == kForecastMissing) continue;
     const double y = g.y(e);
     if (!(y >= g.top && y <= g.bottom)) continue;
-    DrawMarker(s, g.x(q), y, kDarkBlue, fill);
+    DrawMarker(s, g.x(q), y, kDarkBlue, fill, radius);
   }
 }
 
-void DrawLegend(DrawSurface& s, const YearPlotGeometry& g) {
+void DrawYearLegend(DrawSurface& s, const YearPlotGeometry& g, double forecastRadius) {
   struct Entry {
     bool line;
     Color outline;
@@ -91,8 +107,9 @@ void DrawLegend(DrawSurface& s, const YearPlotGeometry& g) {
     const double xb = xa + 200;
     s.SetDrawWidth(1);
     if (e.line) s.Line(xa, yL, xb, yL, e.outline);
-    DrawMarker(s, xa, yL, e.outline, e.fill);
-    DrawMarker(s, xb, yL, e.outline, e.fill);
+    const double radius = e.line ? kMarkerRadius : forecastRadius;
+    DrawMarker(s, xa, yL, e.outline, e.fill, radius);
+    DrawMarker(s, xb, yL, e.outline, e.fill, radius);
     SetTextFont(s, 8, false);
     PrintAt(s, xb + 70, yL - s.TextHeight(e.text) / 2, e.text, e.textColor);
   }
@@ -114,12 +131,7 @@ void DrawPeriodLabels(DrawSurface& s, const YearPlotGeometry& g, const PeriodWal
   s.SetFontBold(false);
 }
 
-}  // namespace
 
-YearPlotGeometry::YearPlotGeometry(double w, double h) : width(w), height(h) {
-  const PlotArea a = CentredPlotArea(w, h, 0.85, 0.61, 30);
-  left = a.left, right = a.right, top = a.top, bottom = a.bottom;
-}
 
 double YearPlotGeometry::x(int k) const {
   return left + (k - kFirstPeriodOffset) * ((right - left) / (kLastPeriodOffset - kFirstPeriodOffset));
@@ -133,14 +145,14 @@ void DrawTwelveMonthView(DrawSurface& s, const TwelveMonthView& view) {
   const YearPlotGeometry g(s.Width(), s.Height());
   s.Cls();
   s.SetFontItalic(false);
-  DrawFrameAndGrids(s, g);
+  DrawYearFrameAndGrids(s, g, 50);
   if (view.hasForecast()) {
-    DrawObserved(s, g, view.observed.high, kRed);
-    DrawObserved(s, g, view.observed.low, kBlue);
-    DrawForecast(s, g, view.forecast.high, kYellow);
-    DrawForecast(s, g, view.forecast.low, kLime);
+    DrawObservedPeriods(s, g, view.observed.high, kRed);
+    DrawObservedPeriods(s, g, view.observed.low, kBlue);
+    DrawForecastPeriods(s, g, view.forecast.high, kYellow, kMarkerRadius);
+    DrawForecastPeriods(s, g, view.forecast.low, kLime, kMarkerRadius);
   }
-  DrawLegend(s, g);
+  DrawYearLegend(s, g, kMarkerRadius);
   DrawPeriodLabels(s, g, view.periods);
 }
 

@@ -1,5 +1,7 @@
 #include "print/PrintSnapshot.h"
 
+#include <algorithm>
+
 #include "charts/ChartEngine.h"
 #include "forecast/ForecastViewState.h"
 #include "viewdata/ObservationArrays.h"
@@ -31,6 +33,28 @@ GraphArrays ArraysOf(const PageLayout& layout, const CivilDate& date) {
   if (layout.family == ReportFamily::Detail) return GraphArrays::CopyOf(RawGraphData(date));
   if (layout.family == ReportFamily::Year && LoadStatus != kLoadDataPresent) return EmptyYear(date);
   return GraphArrays::CopyOf(ViewGraphData(date));
+}
+
+// The period and element tabs of the three-site view, its captions, sites,
+// the grid it shows (day and month tables, the year table) and the series
+// of its graphs.
+void TakeSites(PrintSnapshot& s, const PrintSource& source) {
+  SiteTexts& t = s.sites;
+  t.period = std::clamp(source.SelectedTab(PrintTabs::SitePeriod), 0, 2);
+  const PrintTabs elements[3] = {PrintTabs::SiteDay, PrintTabs::SiteMonth, PrintTabs::SiteYear};
+  const PrintTabs elementTabs = elements[t.period];
+  t.element = std::clamp(source.SelectedTab(elementTabs), 0, 1);
+  t.periodCaption = source.TabCaption(PrintTabs::SitePeriod, t.period);
+  t.elementCaption = source.TabCaption(elementTabs, t.element);
+  for (int site = 0; site < kSiteCount; ++site) {
+    t.groups[static_cast<size_t>(site)] = source.SiteGroupName(site);
+    t.pluvets[static_cast<size_t>(site)] = source.SitePluvetName(site);
+  }
+  const int grid = t.period < 2 ? 2 * t.period + t.element : 4;
+  if (const ReportTable* table = source.ThreeSiteGrid(grid)) s.grid = GridTexts::Of(*table);
+  for (int id = 0; id < kComparisonGraphCount; ++id) {
+    s.siteSeries[static_cast<size_t>(id)] = ComparisonGraphSeries(id);
+  }
 }
 
 }  // namespace
@@ -82,7 +106,7 @@ PrintSnapshot TakePrintSnapshot(const PageLayout& layout, const PrintSource& sou
       h.tabCaption = source.TabCaption(PrintTabs::DayForecast, 0);
       s.twelveMonth = CurrentTwelveMonthForecast();
       break;
-    case PageKind::ThreeSites: break;
+    case PageKind::ThreeSites: TakeSites(s, source); break;
   }
   return s;
 }

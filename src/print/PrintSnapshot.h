@@ -11,6 +11,7 @@
 
 #include "app/Settings.h"
 #include "charts/GraphData.h"
+#include "compare/ComparisonGraphs.h"
 #include "forecast/DayForecastView.h"
 #include "forecast/TwelveMonthView.h"
 #include "print/PageLayout.h"
@@ -41,6 +42,17 @@ struct HeaderTexts {
   std::string tabCaption;  // forecast pages: the caption of the element's tab
 };
 
+// The three-site view as shown: the period tab k (0 day, 1 month, 2 year)
+// and its element tab j with their captions, and the sites chosen.
+struct SiteTexts {
+  int period = 0;
+  int element = 0;
+  std::string periodCaption;
+  std::string elementCaption;
+  std::array<std::string, kSiteCount> groups;
+  std::array<std::string, kSiteCount> pluvets;
+};
+
 struct PrintSnapshot {
   HeaderTexts header;
   GridTexts grid;      // table pages
@@ -49,6 +61,8 @@ struct PrintSnapshot {
   bool noLimit = false;
   DayForecastView dayForecast;  // the page's element
   TwelveMonthView twelveMonth;
+  SiteTexts sites;
+  std::array<SiteSeries, kComparisonGraphCount> siteSeries;  // by comparison graph
 };
 
 // The copy a page of `layout` needs. The arrays of a yearly graph or wind

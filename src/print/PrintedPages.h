@@ -15,6 +15,14 @@ void PrintTablePage(platform::DrawSurface& s, const PageLayout& layout, const Pr
 void PrintGraphCells(platform::DrawSurface& s, const PageLayout& layout, PrintSnapshot& snap,
                      ChartEngine& engine);
 
+// The three-site comparison: the sites, then the table and graph, the year
+// table or the year graphs the view shows.
+void PrintThreeSitePage(platform::DrawSurface& s, PrintSnapshot& snap, ChartEngine& engine);
+
+// A 24-hour forecast of the layout's element, and the 12-month forecast.
+void PrintDayForecastPage(platform::DrawSurface& s, const PageLayout& layout, const PrintSnapshot& snap);
+void PrintTwelveMonthPage(platform::DrawSurface& s, const PrintSnapshot& snap);
+
 // A wind rose in a printed cell, counting the rows of `rose` in `data`:
 // the rows of the shown day, month or year must be exactly there, else the
 // page faults.

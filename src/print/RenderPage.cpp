@@ -28,9 +28,9 @@ PageResult RenderPage(platform::DrawSurface& surface, const PageLayout& layout, 
     switch (layout.kind) {
       case PageKind::Table: PrintTablePage(surface, layout, snapshot); break;
       case PageKind::Graphs: PrintGraphCells(surface, layout, snapshot, engine); break;
-      case PageKind::ThreeSites:
-      case PageKind::DayForecast:
-      case PageKind::TwelveMonthForecast: break;
+      case PageKind::ThreeSites: PrintThreeSitePage(surface, snapshot, engine); break;
+      case PageKind::DayForecast: PrintDayForecastPage(surface, layout, snapshot); break;
+      case PageKind::TwelveMonthForecast: PrintTwelveMonthPage(surface, snapshot); break;
     }
   } catch (const PageFault& fault) {
     return PageResult{false, fault.what()};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 
 #include "../../charts/StationFiles.h"
@@ -14,6 +15,8 @@
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "charts/ReportGraphs.h"
+#include "compare/ThreePlaceView.h"
+#include "forecast/ForecastViewState.h"
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/PdfPrintDevice.h"
 #include "print/PrintCommand.h"
@@ -35,11 +38,13 @@ class PrintedPdf : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = Setting;
-    PluvetInfo& p = Setting.Groups[kGroup].Pluvets[kStation];
-    p.Name = "本社";
-    p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
+    for (int station : {kStation, kStation + 1}) {
+      PluvetInfo& p = Setting.Groups[kGroup].Pluvets[station];
+      p.Name = station == kStation ? "本社" : "支社";
+      p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
+      scene::WriteStationFiles(dir_.path(), shown_, kGroup, station);
+    }
     ViewDataFolder = dir_.path();
-    scene::WriteStationFiles(dir_.path(), shown_, kGroup, kStation);
     source_.date = shown_;
     for (auto& b : boxes_) b = std::make_unique<platform::ImageSurface>(660, 220);
   }
@@ -84,6 +89,20 @@ class PrintedPdf : public ::testing::Test {
     return path;
   }
 
+  // Years of files before the shown one, for the forecasts' history.
+  void WriteHistory(int firstYear) {
+    for (int y = firstYear; y < shown_.year - 1; ++y) {
+      for (int m = 1; m <= 12; ++m) {
+        scene::WriteMonthFile(dir_.path(), y, m, kGroup, kStation);
+        MakeAnnualReport(dir_.path() + "/", y, m, kGroup, kStation, 35.0, 139.0);
+      }
+    }
+    for (int m = 1; m <= 11; ++m) {  // the year before: December is there
+      scene::WriteMonthFile(dir_.path(), shown_.year - 1, m, kGroup, kStation);
+      MakeAnnualReport(dir_.path() + "/", shown_.year - 1, m, kGroup, kStation, 35.0, 139.0);
+    }
+  }
+
   CivilDate shown_{2006, 9, 20};
   test::TempDir dir_;
   test::MessageRecorder messages_;
@@ -123,6 +142,60 @@ TEST_F(PrintedPdf, ReportGraphAndWindPagesOfEveryFamily) {
       const std::string pdf = Print(code);
       EXPECT_EQ(PdfPageCount(pdf), 1) << code;
       EXPECT_TRUE(PdfHasText(pdf, 1, c.title)) << code;
+    }
+  }
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
+TEST_F(PrintedPdf, ForecastPagesOfEveryElementAndTheTwelveMonths) {
+  WriteHistory(2001);
+  source_.hour = 9;
+  const double dateTime = Date() + 9 / 24.0;
+  const DayElement elements[4] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity,
+                                  DayElement::Wind};
+  for (int k = 0; k < 4; ++k) {
+    const DayForecastView& view = BuildCurrentDayForecast(elements[k], dateTime, kGroup, kStation);
+    EXPECT_TRUE(view.hasForecast()) << k;
+    const std::string pdf = Print(28 + k);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    EXPECT_TRUE(PdfHasText(pdf, 1, "基準時刻  2006/09/20  9:00")) << k;
+    EXPECT_TRUE(PdfHasText(pdf, 1, "24時間先予測の結果")) << k;
+    EXPECT_TRUE(PdfHasText(pdf, 1, view.high.heading + "  " + view.high.value)) << k;
+  }
+  const TwelveMonthView& year = BuildCurrentTwelveMonthForecast(Date(), kGroup, kStation);
+  EXPECT_TRUE(year.hasForecast());
+  const std::string pdf = Print(32);
+  EXPECT_TRUE(PdfHasText(pdf, 1, "予測基準日  2006/09/20"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "最低気温12ヶ月先予測の結果"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "（現在の１旬前を 0 としています．）"));
+}
+
+TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
+  const ThreePlaceComparison c = BuildThreePlaceComparison(
+      ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt},
+      Date());
+  for (int i = 0; i < kThreePlaceGridCount; ++i) source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
+  source_.siteGroups = {"東京", "東京", "未選択"};
+  source_.sitePluvets = {"本社", "支社", "未選択"};
+  const char* const periods[3] = {"2006年9月20日 日報", "2006年9月 月報", "2006年 年報"};
+  const char* const elements[3][2] = {{"気温", "降水量"}, {"気温", "降水量"}, {"一覧表", "グラフ"}};
+  const PrintTabs elementTabs[3] = {PrintTabs::SiteDay, PrintTabs::SiteMonth, PrintTabs::SiteYear};
+  for (int k = 0; k < 3; ++k) {
+    source_.captions[{PrintTabs::SitePeriod, k}] = periods[k];
+    for (int j = 0; j < 2; ++j) source_.captions[{elementTabs[k], j}] = elements[k][j];
+  }
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 2; ++j) {
+      source_.selected[PrintTabs::SitePeriod] = k;
+      source_.selected[elementTabs[k]] = j;
+      const std::string pdf = Print(27);
+      std::rename(pdf.c_str(), (pdf.substr(0, pdf.size() - 4) + "_" + std::to_string(k) +
+                                std::to_string(j) + ".pdf").c_str());
+      const std::string kept = pdf.substr(0, pdf.size() - 4) + "_" + std::to_string(k) + std::to_string(j) + ".pdf";
+      test::CommandOutput("pdftoppm -r 60 -png '" + kept + "' '" + kept.substr(0, kept.size() - 4) + "'");
+      EXPECT_TRUE(PdfHasText(kept, 1, "3地点比較"));
+      EXPECT_TRUE(PdfHasText(kept, 1, "B地点  グループ名 東京  プルベット名 支社"));
+      EXPECT_TRUE(PdfHasText(kept, 1, std::string(periods[k]) + " " + elements[k][j])) << k << j;
     }
   }
   EXPECT_TRUE(messages_.boxes.empty());

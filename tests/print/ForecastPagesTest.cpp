@@ -1,0 +1,307 @@
+// The printed 24-hour and 12-month forecast pages, on a recording page with
+// fixed metrics: axes and calendars as tables, what is drawn of the series,
+// the legend and the result block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "PrintFixture.h"
+#include "forecast/ForecastCaptions.h"
+#include "print/ForecastPageRules.h"
+#include "print/PageFrame.h"
+#include "print/RenderPage.h"
+
+namespace orvane {
+namespace {
+
+using platform::DrawOp;
+using platform::DrawOpKind;
+using platform::RecordingSurface;
+
+constexpr double kLine = 180;
+constexpr platform::Color kGreen = platform::Rgb(0, 128, 0);
+constexpr platform::Color kYellow = platform::Rgb(255, 255, 0);
+constexpr platform::Color kNavy = platform::Rgb(0, 0, 128);
+
+HourSeries Observed(std::initializer_list<std::pair<int, float>> values) {
+  HourSeries s;
+  for (const auto& [k, v] : values) s.set(k, v);
+  return s;
+}
+
+DayForecastResult Forecast(std::initializer_list<std::pair<int, float>> values) {
+  DayForecastResult r;
+  r.status = ForecastStatus::Ok;
+  r.series.fill(kForecastMissing);
+  for (const auto& [k, v] : values) r.series[static_cast<size_t>(k)] = v;
+  return r;
+}
+
+TEST(DayPageAxis, EachElementScalesAsItsPageDoes) {
+  struct Case {
+    DayElement element;
+    HourSeries observed;
+    DayForecastResult forecast;
+    ValueAxis axis;
+    std::vector<int> lines;
+  };
+  const DayForecastResult none = Forecast({});
+  const Case cases[] = {
+      // No value at all: the fallback scales.
+      {DayElement::Temperature, {}, none, {-10, 60, 10}, {-10, 0, 10, 20, 30, 40, 50, 60}},
+      {DayElement::Solar, {}, none, {0, 7, 1}, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {DayElement::Wind, {}, none, {0, 30, 6}, {0, 6, 12, 18, 24, 30}},
+      {DayElement::Humidity, {}, none, {20, 120, 10}, {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
+      // Temperature: seven steps from one below the rounded minimum.
+      {DayElement::Temperature, Observed({{-24, 5.0f}, {0, 30.0f}}), none, {0, 35, 5}, {0, 5, 10, 15, 20, 25, 30, 35}},
+      {DayElement::Temperature, Observed({{-3, -3.5f}, {2, 9.4f}}), none, {-7, 14, 3}, {-7, -4, -1, 2, 5, 8, 11, 14}},
+      // A step of 1.5: the grid counts whole values 2 apart from whole(10.5).
+      {DayElement::Temperature, Observed({{-3, 12.4f}, {2, 18.6f}}), none, {10.5, 21, 1.5}, {10, 12, 14, 16, 18, 20}},
+      {DayElement::Temperature, Observed({{-3, 11.2f}, {2, 17.0f}}), none, {9.5, 20, 1.5}, {10, 12, 14, 16, 18, 20}},
+      // The forecast counts for the range.
+      {DayElement::Temperature, Observed({{-3, 5.0f}}), Forecast({{5, 30.0f}}), {0, 35, 5}, {0, 5, 10, 15, 20, 25, 30, 35}},
+      {DayElement::Solar, Observed({{-1, 5.99f}}), none, {0, 6, 1}, {0, 1, 2, 3, 4, 5, 6}},
+      {DayElement::Solar, Observed({{-1, 6.0f}}), none, {0, 7, 1}, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {DayElement::Wind, Observed({{-1, 0.0f}}), none, {0, 5, 1}, {0, 1, 2, 3, 4, 5}},
+      {DayElement::Wind, Observed({{-1, 5.1f}}), none, {0, 10, 2}, {0, 2, 4, 6, 8, 10}},
+      {DayElement::Wind, Observed({{-1, 31.0f}}), none, {0, 30, 6}, {0, 6, 12, 18, 24, 30}},
+      {DayElement::Humidity, Observed({{-1, 5.0f}, {0, 130.0f}}), none, {20, 120, 10},
+       {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const ValueAxis axis = DayPageAxis(c.element, c.observed, c.forecast);
+    EXPECT_EQ(axis, c.axis) << "case " << n;
+    EXPECT_EQ(GridLineValues(axis), c.lines) << "case " << n;
+    ++n;
+  }
+}
+
+TEST(ForecastHeaders, ReferenceDateAndHourAndTheElementsOwnTab) {
+  HeaderTexts t{{2006, 7, 5}, 9, "東京", "本社", "24時間先予測", "風速"};
+  EXPECT_EQ(DayForecastHeaderLines(t),
+            (std::vector<std::string>{"24時間先予測", "グループ名 東京  プルベット名 本社", "", "風速",
+                                      "基準時刻  2006/07/05  9:00", ""}));
+  t.hour = 0;
+  EXPECT_EQ(DayForecastHeaderLines(t)[4], "基準時刻  2006/07/05  0:00");
+  t.hour = 23;
+  EXPECT_EQ(DayForecastHeaderLines(t)[4], "基準時刻  2006/07/05  23:00");
+  t.groupName.clear();
+  t.pluvetName.clear();
+  t.tabCaption = "気温";
+  EXPECT_EQ(TwelveMonthHeaderLines(t),
+            (std::vector<std::string>{"12ヶ月先予測", "グループ名   プルベット名 ", "", "気温",
+                                      "予測基準日  2006/07/05", ""}));
+}
+
+class ForecastPages : public ::testing::Test {
+ protected:
+  void Render(int code) {
+    page_ = std::make_unique<RecordingSurface>(test::kA4Width, test::kA4Height);
+    page_->SetPrinter(true);
+    page_->SetFontSize(9);
+    ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(code), snap_).ok);
+  }
+
+  std::vector<const DrawOp*> Ops(DrawOpKind kind, platform::Color color) const {
+    std::vector<const DrawOp*> out;
+    for (const DrawOp& op : page_->Ops()) {
+      if (op.kind == kind && op.color == color) out.push_back(&op);
+    }
+    return out;
+  }
+  const DrawOp* Text(const std::string& text) const {
+    for (const DrawOp& op : page_->Ops()) {
+      if (op.kind == DrawOpKind::Text && op.text == text) return &op;
+    }
+    return nullptr;
+  }
+  // The plot frame: the box drawn three pixels wide.
+  const DrawOp& Plot() const {
+    return *std::find_if(page_->Ops().begin(), page_->Ops().end(),
+                         [](const DrawOp& op) { return op.kind == DrawOpKind::Box && op.width == 3; });
+  }
+
+  void SetDayView(DayElement element, const HourSeries& observed, const DayForecastResult& forecast) {
+    snap_.header = HeaderTexts{{2006, 7, 5}, 9, "東京", "本社", "", "気温"};
+    DayForecastView& v = snap_.dayForecast;
+    v.element = element;
+    v.built = true;
+    v.observed = observed;
+    v.forecast = forecast;
+    v.high = {kDayHighHeading, "23.5℃", "7/5 14:20"};
+    v.low = {kDayLowHeading, "17.1℃", "7/6 4:30"};
+  }
+
+  PrintSnapshot snap_;
+  std::unique_ptr<RecordingSurface> page_;
+};
+
+TEST_F(ForecastPages, GeometryHeaderAndResultBlock) {
+  SetDayView(DayElement::Temperature, Observed({{-2, 20}, {-1, 21}, {0, 22}}), Forecast({{1, 22.5f}}));
+  Render(28);
+  const PageFrame f(*page_);
+  const double headerBottom = f.T + 6 * kLine;
+  const double graphHeight = f.H8 - 6 * kLine;
+  const DrawOp& plot = Plot();
+  EXPECT_NEAR(std::min(plot.x1, plot.x2), f.L + 0.1 * f.W8, 0.01);  // 0.18 W
+  EXPECT_NEAR(std::max(plot.x1, plot.x2), f.L + 0.9 * f.W8, 0.01);  // 0.82 W
+  EXPECT_NEAR(std::min(plot.y1, plot.y2), headerBottom + 25 + 0.19 * graphHeight, 0.01);
+  EXPECT_EQ(plot.color, kNavy);
+
+  ASSERT_NE(Text("基準時刻  2006/07/05  9:00"), nullptr);
+  const DrawOp* caption = Text("24時間先予測の結果");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_NEAR(caption->x1, f.L + 455, 0.01);
+  EXPECT_NEAR(caption->y1, headerBottom + 200, 0.01);
+  const DrawOp* high = Text("最高値と出現時刻  23.5℃  7/5 14:20");
+  ASSERT_NE(high, nullptr);
+  EXPECT_EQ(high->font.size, 8);  // the date row's last font
+  EXPECT_EQ(high->color, 0);
+  EXPECT_NE(Text("最低値と出現時刻  17.1℃  7/6 4:30"), nullptr);
+  // The outer box: from 255 right of the margin, the graph area's size.
+  const auto outer = std::find_if(page_->Ops().rbegin(), page_->Ops().rend(),
+                                  [](const DrawOp& op) { return op.kind == DrawOpKind::Box; });
+  EXPECT_NEAR(outer->x1, f.L + 255, 0.01);
+  EXPECT_NEAR(outer->y2 - outer->y1, graphHeight, 0.01);
+  EXPECT_NEAR(outer->x2 - outer->x1, f.W8, 0.01);
+}
+
+TEST_F(ForecastPages, SegmentsOnlyBetweenNeighboursThatBothHaveAValue) {
+  // -3 and -1 alone: nothing; -2, -1, 0 together... only the legend's line.
+  SetDayView(DayElement::Humidity, Observed({{-3, 50}, {-1, 55}}), Forecast({}));
+  Render(30);
+  EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 1u);  // the legend's sample
+  SetDayView(DayElement::Humidity, Observed({{-2, 50}, {-1, 55}, {0, 60}}), Forecast({}));
+  Render(30);
+  EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 3u);
+  // Four marker drawings of the curve (-1 twice) and two of the legend.
+  EXPECT_EQ(Ops(DrawOpKind::Circle, kGreen).size(), 6u);
+}
+
+TEST_F(ForecastPages, ForecastPointsOnlyInsideThePlotAndNeverHourZero) {
+  // Humidity axis 20..120: 15 and 125 miss it, 20 lies on the frame.
+  SetDayView(DayElement::Humidity, Observed({}),
+             Forecast({{0, 50}, {1, 20}, {2, 15}, {3, 125}, {4, 60}, {5, kForecastMissing}}));
+  Render(30);
+  std::vector<const DrawOp*> points;
+  for (const DrawOp* op : Ops(DrawOpKind::Circle, kNavy)) {
+    if (op->fillColor == kYellow) points.push_back(op);
+  }
+  ASSERT_EQ(points.size(), 2u + 2u);  // hours 1 and 4, two legend samples
+  EXPECT_EQ(points[0]->x2, 20);       // radius on paper
+  const DrawOp& plot = Plot();
+  EXPECT_NEAR(points[0]->y1, std::max(plot.y1, plot.y2), 1e-6);
+}
+
+TEST_F(ForecastPages, SolarAndWindObservationsAboveTheAxisAreDrawnAtItsTop) {
+  SetDayView(DayElement::Solar, Observed({{-2, 8.2f}, {-1, 5.0f}}), Forecast({{3, 8.2f}}));
+  Render(29);
+  const DrawOp& plot = Plot();
+  const auto lines = Ops(DrawOpKind::Line, kGreen);
+  ASSERT_EQ(lines.size(), 2u);  // the curve's segment and the legend
+  EXPECT_NEAR(lines[0]->y1, std::min(plot.y1, plot.y2), 1e-6);
+  EXPECT_NE(Text("MJ/㎡"), nullptr);
+  EXPECT_EQ(Ops(DrawOpKind::Circle, kNavy).size(), 2u);  // only the legend's forecast samples
+}
+
+TEST_F(ForecastPages, EachPageTestsItsOwnElementsForecast) {
+  SetDayView(DayElement::Temperature, Observed({{-2, 20}, {-1, 21}}), Forecast({{1, 22}}));
+  snap_.dayForecast.high.value = "-";
+  // The last model of the view (wind speed) failed: the temperature page
+  // still shows its own forecast.
+  LoadStatus = kLoadNoData;
+  Render(28);
+  LoadStatus = kLoadDataPresent;
+  EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 2u);
+  // The result lines say what the view's labels say, series or not.
+  EXPECT_NE(Text("最高値と出現時刻  -  7/5 14:20"), nullptr);
+
+  snap_.dayForecast.forecast.status = ForecastStatus::NoData;
+  Render(28);
+  EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 1u);  // legend only
+  EXPECT_NE(Text("：実測値"), nullptr);
+  EXPECT_NE(Text("：予測値"), nullptr);
+}
+
+TEST_F(ForecastPages, DateRowFollowsThePickersAcrossMonthAndYearEnds) {
+  struct Case {
+    CivilDate date;
+    int hour;
+    int offset;
+    const char* day;
+    const char* clock;
+  };
+  const Case cases[] = {
+      {{2007, 3, 1}, 5, -24, "2/28", "5時"},  {{2007, 3, 1}, 5, -6, "2/28", "23時"},
+      {{2008, 3, 1}, 5, -24, "2/29", "5時"},  {{2006, 5, 10}, 0, -24, "5/9", "0時"},
+      {{2006, 5, 10}, 0, 0, "5/9", "24時"},   {{2006, 5, 10}, 0, 24, "5/10", "24時"},
+      {{2006, 12, 31}, 23, 6, "1/1", "5時"},  {{2006, 12, 31}, 23, 24, "1/1", "23時"},
+      {{2007, 1, 1}, 3, -24, "12/31", "3時"},
+  };
+  for (const Case& c : cases) {
+    SetDayView(DayElement::Wind, Observed({}), Forecast({}));
+    snap_.header.date = c.date;
+    snap_.header.hour = c.hour;
+    Render(31);
+    const DrawOp& plot = Plot();
+    const double left = std::min(plot.x1, plot.x2);
+    const double width = std::max(plot.x1, plot.x2) - left;
+    const double x = left + width / 48 * (c.offset + 24);
+    const double bottom = std::max(plot.y1, plot.y2);
+    bool found = false;
+    for (const DrawOp& op : page_->Ops()) {
+      if (op.kind != DrawOpKind::Text || op.text != c.day) continue;
+      if (std::abs(op.y1 - (bottom + 325)) > 1e-6) continue;
+      const double centred = x - platform::FixedTextMetrics().TextWidth(op.font, op.text) / 2;
+      if (std::abs(op.x1 - centred) > 1e-6) continue;
+      found = true;
+      EXPECT_EQ(op.font.bold, c.offset == 0);
+    }
+    EXPECT_TRUE(found) << c.day << " at " << c.offset;
+    EXPECT_NE(Text(c.clock), nullptr) << c.clock;
+  }
+}
+
+TEST_F(ForecastPages, TwelveMonthPeriodsLegendNoteAndResults) {
+  snap_.header = HeaderTexts{{2007, 1, 5}, 0, "東京", "本社", "", "気温"};
+  TwelveMonthView& v = snap_.twelveMonth;
+  v.built = true;
+  v.forecast.status = ForecastStatus::NoData;
+  v.highSeries = {kYearHighFrameCaption, {kYearHighHeading, "-", "-"}, {kYearLowHeading, "-", "-"}};
+  v.lowSeries = {kYearLowFrameCaption, {kYearHighHeading, "-", "-"}, {kYearLowHeading, "-", "-"}};
+  Render(32);
+  const PageFrame f(*page_);
+  // Day 5 of January: the reference period is the last of December.
+  int names = 0;
+  for (const DrawOp& op : page_->Ops()) {
+    if (op.kind == DrawOpKind::Text && op.text.find("月/") != std::string::npos) {
+      EXPECT_NE(op.text.find("/下"), std::string::npos) << op.text;
+      ++names;
+    }
+  }
+  EXPECT_EQ(names, 9);
+  const DrawOp* zero = Text("12月/下");
+  ASSERT_NE(zero, nullptr);
+  const DrawOp* note = Text("（現在の１旬前を 0 としています．）");
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->font.bold);
+  EXPECT_EQ(note->color, 0);
+  // Four legend entries; no series without a forecast.
+  for (const char* e : {"：最高気温実測値", "：最低気温実測値", "：最高気温予測値", "：最低気温予測値"})
+    EXPECT_NE(Text(e), nullptr) << e;
+  EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 2u);
+  // Two result columns 5000 apart, each line: heading, value, period.
+  const DrawOp* first = Text("最高気温12ヶ月先予測の結果");
+  const DrawOp* second = Text("最低気温12ヶ月先予測の結果");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NEAR(first->x1, f.L + 455, 0.01);
+  EXPECT_NEAR(second->x1, f.L + 5455, 0.01);
+  EXPECT_NEAR(first->y1, f.T + 6 * kLine + 200, 0.01);
+  EXPECT_NE(Text("最高値と出現旬  -  -"), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,134 @@
+// The three-site comparison page: its site lines and view line, the
+// narrow table beside a graph for a day or a month, the year table over
+// pages, the three year graphs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PrintFixture.h"
+#include "compare/ThreePlaceSeries.h"
+#include "print/PageFrame.h"
+#include "print/RenderPage.h"
+
+namespace orvane {
+namespace {
+
+using platform::DrawOp;
+using platform::DrawOpKind;
+using platform::RecordingSurface;
+
+constexpr double kLine = 180;
+
+struct Rect {
+  double left, top, right, bottom;
+};
+
+class ThreeSitePage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    source_.code = 27;
+    source_.captions[{PrintTabs::SitePeriod, 0}] = "2006年7月5日 日報";
+    source_.captions[{PrintTabs::SitePeriod, 2}] = "2006年 年報";
+    source_.captions[{PrintTabs::SiteDay, 1}] = "降水量";
+    source_.captions[{PrintTabs::SiteYear, 0}] = "一覧表";
+    source_.captions[{PrintTabs::SiteYear, 1}] = "グラフ";
+    for (int i = 0; i < 5; ++i) source_.siteGrids[static_cast<size_t>(i)] = test::NumberedTable(30, 4);
+    source_.siteGrids[4] = test::NumberedTable(40, 12);
+    for (SiteSeries* s : {&SiteDayRain, &SiteYearMaxTemp, &SiteYearMinTemp, &SiteYearRain}) {
+      for (Series& site : *s) site = test::Wave(s == &SiteDayRain ? 24 : 36, 10, 5);
+    }
+  }
+  void TearDown() override {
+    for (SiteSeries* s : {&SiteDayRain, &SiteYearMaxTemp, &SiteYearMinTemp, &SiteYearRain}) *s = {};
+  }
+
+  void Render(int period, int element) {
+    source_.selected[PrintTabs::SitePeriod] = period;
+    source_.selected[period == 0 ? PrintTabs::SiteDay : PrintTabs::SiteYear] = element;
+    page_ = std::make_unique<RecordingSurface>(test::kA4Width, test::kA4Height);
+    page_->SetPrinter(true);
+    page_->SetFontSize(9);
+    PrintSnapshot snap = TakePrintSnapshot(*PageLayoutOf(27), source_);
+    ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(27), snap).ok);
+  }
+
+  std::vector<Rect> Frames() const {
+    std::vector<Rect> out;
+    for (const DrawOp& op : page_->Ops()) {
+      if (op.kind == DrawOpKind::Box && op.width == 1) out.push_back({op.x1, op.y1, op.x2, op.y2});
+    }
+    return out;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const DrawOp& op : page_->Ops()) {
+      if (op.kind == DrawOpKind::Text) out.push_back(op.text);
+    }
+    return out;
+  }
+
+  test::FakePrintSource source_;
+  std::unique_ptr<RecordingSurface> page_;
+};
+
+TEST_F(ThreeSitePage, SiteLinesAndTheViewShown) {
+  Render(0, 1);
+  const std::vector<std::string> texts = Texts();
+  const std::vector<std::string> header(texts.begin(), texts.begin() + 7);
+  EXPECT_EQ(header, (std::vector<std::string>{"3地点比較", "A地点  グループ名 東京  プルベット名 本社",
+                                              "B地点  グループ名 大阪  プルベット名 支社",
+                                              "C地点  グループ名 未選択  プルベット名 未選択", "",
+                                              "2006年7月5日 日報 降水量", ""}));
+}
+
+TEST_F(ThreeSitePage, ADayOrMonthPrintsTheNarrowTableBesideItsGraph) {
+  Render(0, 1);
+  const PageFrame f(*page_);
+  const double top = f.T + 7 * kLine;
+  const double quarter = (f.W8 - 710.0) / 4;
+  // The table: from 255 right of the margin, down to exactly 0.9 H.
+  double lowest = 0;
+  for (const DrawOp& op : page_->Ops()) {
+    if (op.kind == DrawOpKind::Line && op.y1 == op.y2 && op.x1 == f.L + 255) lowest = std::max(lowest, op.y1);
+  }
+  EXPECT_NEAR(lowest, 0.9 * f.H, 1e-6);
+  const std::vector<Rect> frames = Frames();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_NEAR(frames[0].left, f.L + 455 + quarter, 1e-3);
+  EXPECT_NEAR(frames[0].top, top, 1e-3);
+  EXPECT_NEAR(frames[0].right - frames[0].left, 3 * quarter, 1e-3);
+  EXPECT_NEAR(frames[0].bottom - frames[0].top, f.H8 - 1400, 1e-3);
+  const auto texts = Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "降水量比較グラフ"), texts.end());
+  EXPECT_TRUE(page_->PageBreaks().empty());
+}
+
+TEST_F(ThreeSitePage, TheYearTableContinuesOverPages) {
+  source_.siteGrids[4] = test::NumberedTable(80, 12);
+  Render(2, 0);
+  EXPECT_EQ(page_->PageBreaks().size(), 1u);
+  EXPECT_TRUE(Frames().empty());
+}
+
+TEST_F(ThreeSitePage, TheYearGraphsStandTwoAboveOne) {
+  Render(2, 1);
+  const PageFrame f(*page_);
+  const double top = f.T + 7 * kLine;
+  const double cw = (f.W8 - 710.0) / 2;
+  const double ch = (f.H8 - 1600.0) / 2;
+  const std::vector<Rect> frames = Frames();
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_NEAR(frames[0].left, f.L + 255, 1e-3);
+  EXPECT_NEAR(frames[1].left, f.L + 455 + cw, 1e-3);
+  EXPECT_NEAR(frames[1].top, top, 1e-3);
+  EXPECT_NEAR(frames[2].top, top + ch + 200, 1e-3);
+  EXPECT_NEAR(frames[2].right - frames[2].left, f.W8 - 510, 1e-3);
+  for (const Rect& r : frames) EXPECT_NEAR(r.bottom - r.top, ch, 1e-3);
+  const auto texts = Texts();
+  for (const char* title : {"最高気温", "最低気温", "降水量比較グラフ"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), title), texts.end()) << title;
+  }
+}
+
+}  // namespace
+}  // namespace orvane
