@@ -4,7 +4,7 @@
 // name next to it, the file name followed by the local time and ".broken"
 // ("D060720_0102.csv.20060720120500.broken"). Every writer of a data file
 // does this: the day and month merges, the record deletion, the year-file
-// builder and any later merge (the maintenance port's salvage).
+// builder and the salvage merge of the maintenance port.
 #include <optional>
 #include <string>
 
