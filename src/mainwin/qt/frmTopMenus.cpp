@@ -10,10 +10,13 @@
 #include "app/qt/frmDataFolder.h"
 #include "mainwin/MainWindowRules.h"
 #include "mainwin/ViewState.h"
+#include "mainwin/qt/WindowPrintSource.h"
 #include "mainwin/qt/frmTop.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/ProgramStart.h"
+#include "print/qt/PrintToPrinter.h"
 #include "server/Collector.h"
+#include "server/ProgramModes.h"
 #include "server/qt/frmServer.h"
 #include "viewdata/ObservationArrays.h"
 
@@ -76,7 +79,11 @@ void frmTop::CreateMenus() {
   connect(Item(file, "データ格納フォルダ(&D)...", true), &QAction::triggered, this, [this] { OpenDataFolder(); });
   Item(file, "バックアップ(&B)...");
   file->addSeparator();
-  Item(file, "印刷(&P)...");
+  // The print command shows the print dialog itself; it sets Printing, not
+  // frmFlg, while it runs.
+  connect(Item(file, "印刷(&P)...", true), &QAction::triggered, this, [this] {
+    PrintToPrinter(this, WindowPrintSource(*this), Printing);
+  });
   file->addSeparator();
   connect(Item(file, "終了(&X)", true), &QAction::triggered, this, [this] { close(); });
 

@@ -1,0 +1,133 @@
+// The print command on the main window: what the window shows is what the
+// page prints (its view code, date, station, tab captions and grids),
+// through the window's print source onto a PDF file (window_print_<code>.pdf
+// in the build folder).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTimeEdit>
+
+#include "PdfTools.h"
+#include "StationFiles.h"
+#include "StationHistory.h"
+#include "TestSupport.h"
+#include "WindowSetup.h"
+#include "mainwin/ViewState.h"
+#include "mainwin/qt/ForecastContainers.h"
+#include "mainwin/qt/ReportPage.h"
+#include "mainwin/qt/ThreeSiteContainer.h"
+#include "mainwin/qt/WindowPrintSource.h"
+#include "platform/qt/PdfPrintDevice.h"
+#include "print/PrintCommand.h"
+#include "viewdata/ObservationArrays.h"
+
+namespace orvane {
+namespace {
+
+using test::PdfHasText;
+
+class WindowPrint : public ::testing::Test {
+ protected:
+  WindowPrint() : clock_(test::JstToUtc(2006, 7, 20, 14, 30)) {}
+
+  void SetUp() override {
+    saved_ = Setting;
+    test::UseFreshSettings(dir_.path());
+    Setting.Groups[1].Name = "東京";
+    Setting.Groups[1].Enable = -1;
+    const char* names[] = {"本所", "八王子", "奥多摩"};
+    for (int s = 1; s <= 3; ++s) {
+      PluvetInfo& p = Setting.Groups[1].Pluvets[s];
+      p.Name = names[s - 1];
+      p.Enable = -1;
+      p.WindSensor = -1;
+    }
+    for (int s = 1; s <= 2; ++s) scene::WriteStationFiles(dir_.path(), CivilDate{2006, 7, 20}, 1, s);
+    test::HistoryPlan history;
+    history.group = 1;
+    history.station = 3;
+    history.firstYear = 2003;
+    history.months = {6, 7, 8};
+    test::WriteStationHistory(dir_.path(), history);
+    ViewPageCode = 0;
+    top_ = std::make_unique<frmTop>();
+    test::ShowLaidOut(*top_, 1280, 900);
+  }
+  void TearDown() override {
+    top_.reset();
+    Setting = saved_;
+    ViewPageCode = 0;
+    ClearObservationArrays();
+  }
+
+  // Prints the view shown; the PDF's path.
+  std::string Print() {
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/window_print_" +
+                             std::to_string(ViewPageCode) + ".pdf";
+    platform::PdfPrintDevice pdf(path);
+    bool printing = false;
+    EXPECT_EQ(PrintCurrentView(pdf, WindowPrintSource(*top_), printing), PrintOutcome::Printed)
+        << ViewPageCode;
+    return path;
+  }
+
+  test::TempDir dir_;
+  test::ScopedFakeClock clock_;
+  test::MessageRecorder boxes_;
+  SystemSetting saved_;
+  std::unique_ptr<frmTop> top_;
+};
+
+TEST_F(WindowPrint, ReportPagesPrintTheViewShown) {
+  ASSERT_EQ(ViewPageCode, 1);
+  std::string pdf = Print();
+  EXPECT_TRUE(PdfHasText(pdf, 1, "詳細日報"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "表示日  2006/07/20"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 本所"));
+  EXPECT_EQ(test::PdfPageCount(pdf), 3);
+
+  top_->Page(Report::Detail)->ChooseTab(3);
+  ASSERT_EQ(ViewPageCode, 4);
+  pdf = Print();
+  EXPECT_TRUE(PdfHasText(pdf, 1, "平均風速グラフ"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "風向出現率(%)"));
+
+  top_->mnuViewSub_Click(3);
+  ASSERT_EQ(ViewPageCode, 13);
+  pdf = Print();
+  EXPECT_TRUE(PdfHasText(pdf, 1, "月報一覧"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "表示日  2006/07"));
+  EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+TEST_F(WindowPrint, ThreeSiteAndForecastPagesPrintTheirTabs) {
+  ThreeSiteContainer* three = top_->ThreeSites();
+  for (int site = 0; site < 2; ++site) {
+    three->GroupList(site)->setCurrentIndex(1);
+    three->GroupChosen(site);
+    three->StationList(site)->setCurrentIndex(site + 1);
+    three->StationChosen(site);
+  }
+  top_->mnuViewSub_Click(6);
+  three->PeriodTabs()->ChooseTab(1);
+  three->ElementTabs(1)->ChooseTab(1);
+  ASSERT_EQ(ViewPageCode, 27);
+  std::string pdf = Print();
+  EXPECT_TRUE(PdfHasText(pdf, 1, "B地点  グループ名 東京  プルベット名 八王子"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "2006年7月 月報 降水量"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "降水量比較グラフ"));
+
+  top_->StationList()->setCurrentIndex(2);
+  emit top_->StationList()->activated(2);  // the station with years of history
+  top_->mnuViewSub_Click(8);
+  top_->DayForecast()->Tabs()->ChooseTab(2);
+  ASSERT_EQ(ViewPageCode, 30);
+  pdf = Print();
+  EXPECT_TRUE(PdfHasText(pdf, 1, "湿度"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 奥多摩"));
+  const int hour = top_->DayForecast()->HourPicker()->time().hour();
+  EXPECT_TRUE(PdfHasText(pdf, 1, "基準時刻  2006/07/20  " + std::to_string(hour) + ":00"));
+}
+
+}  // namespace
+}  // namespace orvane
