@@ -109,8 +109,8 @@ struct SystemSetting {
 };
 
 struct CollectSetting {
-  int16_t System = 0;  // 0 one station, 1 group, 2 whole system
-  int16_t Range = 0;   // 0 latest, 1 from a given time, 2 after last record
+  int16_t System = 2;  // 0 whole system, 1 one group, 2 one station
+  int16_t Range = 0;   // 0 after the newest stored record, 1 the hour ending at a block time, 2 the newest ten minutes
   std::string Group;
   std::string Pluvet;
   std::string Year;

@@ -1,16 +1,16 @@
 #pragma once
 // The collection window of the "-manual" mode ("手動収集"): the only window
-// of that mode. It asks the server for collections and shows the link
-// engine's status line; closing it ends the program.
-#include <QCheckBox>
-#include <QComboBox>
+// of that mode, a twin of the manual-collection dialog that stays open
+// after each run, shows the link's progress in its status line, does not
+// pause the schedule, and ends the program when it closes ("終了(&X)", Esc,
+// the close box).
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
-
-#include <optional>
+#include <functional>
 
 #include "server/Collector.h"
+#include "server/qt/ManualCollectPanel.h"
 
 namespace orvane {
 
@@ -18,20 +18,17 @@ class frmServer;
 
 class frmCollectWindow final : public QWidget, public CollectorListener {
  public:
-  frmCollectWindow(Collector& collector, frmServer& server);
+  frmCollectWindow(Collector& collector, frmServer& server, double now);
   ~frmCollectWindow() override;
 
-  QCheckBox* chkLast;
-  QComboBox* cboYear;
-  QComboBox* cboMonth;
-  QComboBox* cboDay;
-  QComboBox* cboTime;
+  ManualCollectPanel* panel;
   QPushButton* cmdRun;
   QPushButton* cmdCancel;
+  QPushButton* cmdHelp;
   QLabel* Label3;
 
-  // The chosen hour of the lists; nullopt when they make no date.
-  std::optional<ChosenHour> Choice() const;
+  std::function<void(int)> onHelp;
+
   void cmdRun_Click();
   void cmdCancel_Click();
 
@@ -40,6 +37,7 @@ class frmCollectWindow final : public QWidget, public CollectorListener {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   Collector& collector_;

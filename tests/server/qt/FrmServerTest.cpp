@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <filesystem>
 
-#include "SimNetwork.h"
+#include "SimCollectorFixture.h"
 #include "TestSupport.h"
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
@@ -25,48 +25,10 @@ using namespace orvane;
 
 namespace {
 
-class FrmServerTest : public ::testing::Test {
+class FrmServerTest : public test::SimCollectorTest {
  protected:
-  FrmServerTest()
-      : clock(test::JstToUtc(2026, 12, 12, 10, 0, 5)),
-        timers(clock.clock()),
-        net({"--system-id", "4660", "--stations", "1=1-2", "--stations", "3=1-2"}) {}
   void SetUp() override {
-    TimeZoneBias = -540;
-    setenv("ORVANE_HOME", dir.path().c_str(), 1);
-    platform::SetEventPump(&timers);
-    timers.SetIdleHook([this] { net.Pump(); });
-    platform::ResetRegistry(dir.file("registry.conf"));
-    platform::Registry().Set("COM1", test::SimNetwork::Device(1));
-    platform::Registry().Set("COM3", test::SimNetwork::Device(3));
-    Setting = SystemSetting{};
-    Setting.SystemID = 4660;
-    Setting.ServerAllowed = -1;
-    Setting.DataFolder = dir.file("Data");
-    Setting.LogFolder = dir.file("Log");
-    Setting.ReadCycle = "10分";
-    Setting.Interval = "0";
-    Setting.Retry = "3";
-    for (int g : {1, 3}) {
-      GroupInfo& group = Setting.Groups[g];
-      group.Name = "G" + std::to_string(g);
-      group.Enable = -1;
-      group.ComEnable = -1;
-      group.ComPort = static_cast<uint8_t>(g);
-      for (int s : {1, 2}) {
-        PluvetInfo& p = group.Pluvets[s];
-        p.Name = "P" + std::to_string(s);
-        p.Enable = -1;
-        p.Collect = -1;
-        p.Used_route = 1;
-        p.Hop[1] = 1;
-        p.Route[1][1] = static_cast<uint8_t>(s);
-        p.LastWriteTimeDate = test::LocalDate(2026, 12, 12, 9, 0);
-      }
-    }
-    Setting.Groups[2].Name = "G2";
-    Setting.Groups[2].Enable = -1;  // in use, its port off
-    collector = std::make_unique<Collector>(net, timers);
+    SimCollectorTest::SetUp();
     server = std::make_unique<frmServer>(*collector);
     server->startSibling = [this](const std::string& file, const std::vector<std::string>& args) {
       std::string line = file;
@@ -78,20 +40,9 @@ class FrmServerTest : public ::testing::Test {
   }
   void TearDown() override {
     server.reset();
-    collector.reset();
-    platform::SetEventPump(nullptr);
-    unsetenv("ORVANE_HOME");
-    platform::ResetRegistry(dir.file("none.conf"));
+    SimCollectorTest::TearDown();
   }
-  // Runs the program's timers and the simulator for `ms`.
-  void Run(int ms) { timers.Advance(ms); }
 
-  test::TempDir dir;
-  test::ScopedFakeClock clock;
-  platform::FakeTimerFactory timers;
-  test::SimNetwork net;
-  test::MessageRecorder boxes;
-  std::unique_ptr<Collector> collector;
   std::unique_ptr<frmServer> server;
   std::vector<std::string> siblings;
   int quits = 0;

@@ -21,6 +21,7 @@
 #include "charts/ChartEngine.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
@@ -180,7 +181,8 @@ int main(int argc, char** argv) {
     if (choice.window == FirstWindow::Top) {
       top.show();
     } else if (choice.window == FirstWindow::CollectWindow) {
-      collect = std::make_unique<frmCollectWindow>(collector, server);
+      collect = std::make_unique<frmCollectWindow>(collector, server, platform::NowLocalDate());
+      collect->onHelp = top.onHelp;
       collect->show();
     }
     splash.close();
