@@ -4,15 +4,12 @@
 // resize, every change of date and every 5 s during collection.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "GuiBenchmarkMain.h"
-#include "../tests/charts/StationFiles.h"
-#include "app/Settings.h"
+#include "ReportStation.h"
 #include "charts/ReportGraphs.h"
-#include "platform/CivilCalendar.h"
 #include "platform/qt/ImageSurface.h"
 #include "viewdata/ObservationArrays.h"
 #include "viewdata/PeriodExtraction.h"
@@ -22,29 +19,14 @@ namespace {
 
 using namespace orvane;
 
-constexpr int kGroup = 1;
-constexpr int kStation = 1;
-constexpr CivilDate kShown{2006, 9, 20};
-
-double SerialOf(const CivilDate& d) {
-  return static_cast<double>(platform::DaysFromCivil(d.year, d.month, d.day) + 25569);
-}
+using bench::kShown;
+using bench::SerialOf;
+constexpr int kGroup = bench::kGroup;
+constexpr int kStation = bench::kStation;
 
 // The station's files in a temporary folder, loaded by the tables.
-class Station {
- public:
-  Station() {
-    dir_ = std::filesystem::temp_directory_path() / "orvane-bench-charts";
-    std::filesystem::create_directories(dir_);
-    scene::WriteStationFiles(dir_.string(), kShown, kGroup, kStation);
-    ViewDataFolder = dir_.string();
-    PluvetInfo& p = Setting.Groups[kGroup].Pluvets[kStation];
-    p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
-  }
-  ~Station() { std::filesystem::remove_all(dir_); }
-
- private:
-  std::filesystem::path dir_;
+struct Station : bench::ReportStation {
+  Station() : ReportStation("orvane-bench-charts") {}
 };
 
 // The boxes of a report: 660 x 220 pixels, the roses 400 x 360.

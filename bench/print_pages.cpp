@@ -6,51 +6,28 @@
 // weather and loaded by the views.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "GuiBenchmarkMain.h"
-#include "../tests/charts/StationFiles.h"
+#include "ReportStation.h"
 #include "../tests/print/PrintFixture.h"
-#include "app/Settings.h"
 #include "charts/ReportGraphs.h"
-#include "platform/CivilCalendar.h"
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/PdfPrintDevice.h"
 #include "print/PrintCommand.h"
-#include "viewdata/ObservationArrays.h"
 #include "viewdata/PeriodExtraction.h"
 #include "viewdata/ReportTables.h"
 
 namespace {
 
 using namespace orvane;
+using bench::kGroup;
+using bench::kShown;
+using bench::kStation;
+using bench::SerialOf;
 
-constexpr int kGroup = 1;
-constexpr int kStation = 1;
-constexpr CivilDate kShown{2006, 9, 20};
-
-double SerialOf(const CivilDate& d) {
-  return static_cast<double>(platform::DaysFromCivil(d.year, d.month, d.day) + 25569);
-}
-
-class Station {
- public:
-  Station() {
-    dir_ = std::filesystem::temp_directory_path() / "orvane-bench-print";
-    std::filesystem::create_directories(dir_);
-    scene::WriteStationFiles(dir_.string(), kShown, kGroup, kStation);
-    ViewDataFolder = dir_.string();
-    PluvetInfo& p = Setting.Groups[kGroup].Pluvets[kStation];
-    p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
-  }
-  ~Station() { std::filesystem::remove_all(dir_); }
-  std::string Pdf() const { return (dir_ / "page.pdf").string(); }
-
- private:
-  std::filesystem::path dir_;
-};
-
-// Prints `code` of the view the source holds, once per iteration.
+// Prints the view the source holds, once per iteration.
 void PrintEachTime(benchmark::State& state, const test::FakePrintSource& source, const std::string& pdf) {
   platform::PdfPrintDevice device(pdf);
   bool printing = false;
@@ -62,9 +39,18 @@ void PrintEachTime(benchmark::State& state, const test::FakePrintSource& source,
   }
 }
 
-// The view's graphs drawn as the main window draws them (the direction
-// graphs fill the calm directions the wind page prints).
-void DrawView(ReportFamily family, const GraphData& data) {
+// Loads the report's view and draws its graphs as the main window does (the
+// direction graphs fill the calm directions the wind page prints).
+void BuildView(ReportFamily family) {
+  const double date = SerialOf(kShown);
+  GraphData data = RawGraphData(kShown);
+  if (family == ReportFamily::Detail) {
+    MakeDetailTable(date, kGroup, kStation);
+  } else {
+    MakeDayTable(date, kGroup, kStation);
+    LoadThreeDaysHourlyData(date, kGroup, kStation);
+    data = ViewGraphData(kShown);
+  }
   std::vector<std::unique_ptr<platform::ImageSurface>> surfaces;
   ReportBoxes boxes{};
   for (size_t i = 0; i < boxes.size(); ++i) {
@@ -75,37 +61,26 @@ void DrawView(ReportFamily family, const GraphData& data) {
 }
 
 void BM_DetailedDailyTableToPdf(benchmark::State& state) {
-  Station station;
+  const bench::ReportStation station("orvane-bench-print");
   test::FakePrintSource source;
   source.date = kShown;
   source.code = 1;
   source.grids[0] = MakeDetailTable(SerialOf(kShown), kGroup, kStation);
-  PrintEachTime(state, source, station.Pdf());
+  PrintEachTime(state, source, station.File("page.pdf"));
 }
 BENCHMARK(BM_DetailedDailyTableToPdf)->Unit(benchmark::kMillisecond);
 
-void BM_DetailedDailyTemperaturePageToPdf(benchmark::State& state) {
-  Station station;
+void BM_GraphPageToPdf(benchmark::State& state, ReportFamily family, int code) {
+  const bench::ReportStation station("orvane-bench-print");
   test::FakePrintSource source;
   source.date = kShown;
-  source.code = 2;
-  MakeDetailTable(SerialOf(kShown), kGroup, kStation);
-  DrawView(ReportFamily::Detail, RawGraphData(kShown));
-  PrintEachTime(state, source, station.Pdf());
+  source.code = code;
+  BuildView(family);
+  PrintEachTime(state, source, station.File("page.pdf"));
 }
-BENCHMARK(BM_DetailedDailyTemperaturePageToPdf)->Unit(benchmark::kMillisecond);
-
-void BM_DailyWindPageToPdf(benchmark::State& state) {
-  Station station;
-  test::FakePrintSource source;
-  source.date = kShown;
-  source.code = 10;
-  MakeDayTable(SerialOf(kShown), kGroup, kStation);
-  LoadThreeDaysHourlyData(SerialOf(kShown), kGroup, kStation);
-  DrawView(ReportFamily::Day, ViewGraphData(kShown));
-  PrintEachTime(state, source, station.Pdf());
-}
-BENCHMARK(BM_DailyWindPageToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphPageToPdf, DetailedDailyTemperature, ReportFamily::Detail, 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphPageToPdf, DailyWind, ReportFamily::Day, 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

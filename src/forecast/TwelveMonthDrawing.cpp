@@ -141,17 +141,21 @@ double YearPlotGeometry::y(double v) const {
   return bottom - (v - kLowest) * ((bottom - top) / (kHighest - kLowest));
 }
 
+void DrawTwelveMonthSeries(DrawSurface& s, const YearPlotGeometry& g, const TwelveMonthView& view,
+                           double forecastRadius) {
+  if (!view.hasForecast()) return;
+  DrawObservedPeriods(s, g, view.observed.high, kRed);
+  DrawObservedPeriods(s, g, view.observed.low, kBlue);
+  DrawForecastPeriods(s, g, view.forecast.high, kYellow, forecastRadius);
+  DrawForecastPeriods(s, g, view.forecast.low, kLime, forecastRadius);
+}
+
 void DrawTwelveMonthView(DrawSurface& s, const TwelveMonthView& view) {
   const YearPlotGeometry g(s.Width(), s.Height());
   s.Cls();
   s.SetFontItalic(false);
   DrawYearFrameAndGrids(s, g, 50);
-  if (view.hasForecast()) {
-    DrawObservedPeriods(s, g, view.observed.high, kRed);
-    DrawObservedPeriods(s, g, view.observed.low, kBlue);
-    DrawForecastPeriods(s, g, view.forecast.high, kYellow, kMarkerRadius);
-    DrawForecastPeriods(s, g, view.forecast.low, kLime, kMarkerRadius);
-  }
+  DrawTwelveMonthSeries(s, g, view, kMarkerRadius);
   DrawYearLegend(s, g, kMarkerRadius);
   DrawPeriodLabels(s, g, view.periods);
 }

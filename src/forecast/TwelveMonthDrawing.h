@@ -38,6 +38,10 @@ void DrawObservedPeriods(platform::DrawSurface& s, const YearPlotGeometry& g, co
                          platform::Color fill);
 void DrawForecastPeriods(platform::DrawSurface& s, const YearPlotGeometry& g, const TenDaySeries& series,
                          platform::Color fill, double radius);
+// Both observed curves and both forecast series of a view with a forecast
+// (nothing without one).
+void DrawTwelveMonthSeries(platform::DrawSurface& s, const YearPlotGeometry& g, const TwelveMonthView& view,
+                           double forecastRadius);
 void DrawYearLegend(platform::DrawSurface& s, const YearPlotGeometry& g, double forecastRadius);
 void DrawPeriodLabels(platform::DrawSurface& s, const YearPlotGeometry& g, const PeriodWalk& periods);
 

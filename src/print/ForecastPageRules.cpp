@@ -1,7 +1,6 @@
 #include "print/ForecastPageRules.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 
 #include "charts/ChartMath.h"
@@ -9,16 +8,6 @@
 
 namespace orvane {
 namespace {
-
-std::string TwoDigits(int v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", v);
-  return buf;
-}
-
-std::string SlashDate(const CivilDate& d) {
-  return std::to_string(d.year) + "/" + TwoDigits(d.month) + "/" + TwoDigits(d.day);
-}
 
 // Solar radiation: a seventh step once the largest value reaches 6.
 ValueAxis SolarPageAxis(std::initializer_list<std::span<const float>> series) {

@@ -110,12 +110,7 @@ void PrintTwelveMonthPage(DrawSurface& s, const PrintSnapshot& snap) {
   const YearPlotGeometry g(plot, f.H);
 
   DrawYearFrameAndGrids(s, g, 4);
-  if (view.hasForecast()) {
-    DrawObservedPeriods(s, g, view.observed.high, kRed);
-    DrawObservedPeriods(s, g, view.observed.low, kBlue);
-    DrawForecastPeriods(s, g, view.forecast.high, kYellow, kPrintedForecastRadius);
-    DrawForecastPeriods(s, g, view.forecast.low, kLime, kPrintedForecastRadius);
-  }
+  DrawTwelveMonthSeries(s, g, view, kPrintedForecastRadius);
   DrawYearLegend(s, g, kPrintedForecastRadius);
   DrawPeriodLabels(s, g, PeriodWalk(TenDayReferenceOf(snap.header.date.year, snap.header.date.month,
                                                       snap.header.date.day)));

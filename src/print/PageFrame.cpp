@@ -1,19 +1,9 @@
 #include "print/PageFrame.h"
 
-#include <cstdio>
-
+#include "app/Helpers.h"
 #include "charts/ChartMath.h"
 
 namespace orvane {
-namespace {
-
-std::string TwoDigits(int v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", v);
-  return buf;
-}
-
-}  // namespace
 
 PageFrame::PageFrame(const platform::DrawSurface& surface)
     : W(RoundHalfEven(surface.Width())),
@@ -39,11 +29,15 @@ std::string GroupLine(const std::string& group, const std::string& station) {
   return "グループ名 " + group + "  プルベット名 " + station;
 }
 
+std::string SlashDate(const CivilDate& date) {
+  return std::to_string(date.year) + "/" + FormatTwoDigits(date.month) + "/" + FormatTwoDigits(date.day);
+}
+
 std::string DateLineText(DateLine line, const CivilDate& date) {
   const std::string year = std::to_string(date.year);
   switch (line) {
-    case DateLine::Day: return "表示日  " + year + "/" + TwoDigits(date.month) + "/" + TwoDigits(date.day);
-    case DateLine::Month: return "表示日  " + year + "/" + TwoDigits(date.month);
+    case DateLine::Day: return "表示日  " + SlashDate(date);
+    case DateLine::Month: return "表示日  " + year + "/" + FormatTwoDigits(date.month);
     case DateLine::Year: return "表示日  " + year + "年";
   }
   return {};

@@ -37,6 +37,8 @@ void PrintLineAt(platform::DrawSurface& s, double x, const std::string& text);
 
 // "グループ名 " + group + "  プルベット名 " + station.
 std::string GroupLine(const std::string& group, const std::string& station);
+// "2006/07/05": the year as a number, month and day with two digits.
+std::string SlashDate(const CivilDate& date);
 // "表示日  2006/07/05", "表示日  2006/07" or "表示日  2006年".
 std::string DateLineText(DateLine line, const CivilDate& date);
 

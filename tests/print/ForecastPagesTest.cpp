@@ -269,7 +269,8 @@ TEST_F(ForecastPages, TwelveMonthPeriodsLegendNoteAndResults) {
   TwelveMonthView& v = snap_.twelveMonth;
   v.built = true;
   v.forecast.status = ForecastStatus::NoData;
-  v.highSeries = {kYearHighFrameCaption, {kYearHighHeading, "-", "-"}, {kYearLowHeading, "-", "-"}};
+  v.highSeries = {kYearHighFrameCaption, {kYearHighHeading, "28.4℃", "8月上旬"},
+                  {kYearLowHeading, "6.6℃", "1月中旬"}};
   v.lowSeries = {kYearLowFrameCaption, {kYearHighHeading, "-", "-"}, {kYearLowHeading, "-", "-"}};
   Render(32);
   const PageFrame f(*page_);
@@ -300,6 +301,13 @@ TEST_F(ForecastPages, TwelveMonthPeriodsLegendNoteAndResults) {
   EXPECT_NEAR(first->x1, f.L + 455, 0.01);
   EXPECT_NEAR(second->x1, f.L + 5455, 0.01);
   EXPECT_NEAR(first->y1, f.T + 6 * kLine + 200, 0.01);
+  // Under each caption the highest, then the lowest: value, then period.
+  const DrawOp* highest = Text("最高値と出現旬  28.4℃  8月上旬");
+  const DrawOp* lowest = Text("最低値と出現旬  6.6℃  1月中旬");
+  ASSERT_NE(highest, nullptr);
+  ASSERT_NE(lowest, nullptr);
+  EXPECT_NEAR(highest->y1, first->y1 + highest->font.size * 20, 0.01);
+  EXPECT_LT(highest->y1, lowest->y1);
   EXPECT_NE(Text("最高値と出現旬  -  -"), nullptr);
 }
 
