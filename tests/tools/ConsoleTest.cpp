@@ -87,6 +87,50 @@ TEST(SimConsole, RefuseWriteFaultAnswersErrorToEveryWrite) {
   EXPECT_EQ(1, c.sim.SystemId());
 }
 
+// The console faults, each where the program must notice it: no answer at
+// all, no boot after a reset, a terminal ID read without its value.
+TEST(SimConsole, ConsoleFaults) {
+  const auto with = [](FaultKind kind) {
+    SimConfig config = OneGroup({Direct(3)});
+    config.faults.push_back(FaultSpec{kind, 1, INT_MAX, 2, 3});
+    return config;
+  };
+  Console silent(with(FaultKind::SilentConsole));
+  EXPECT_EQ("", silent.Send("\r\n\r\n\r\n", 0));
+  EXPECT_EQ("", silent.Send("rd sysid \r\n", 100));
+
+  Console noReboot(with(FaultKind::NoReboot));
+  EXPECT_EQ("\r\nresetting", noReboot.Send("resetall\r\n", 0));
+  EXPECT_EQ("", noReboot.Send("\r\n", 60000));
+  EXPECT_EQ("", noReboot.Send("rd sysid \r\n", 60100));
+
+  Console noTermid(with(FaultKind::NoTermid));
+  EXPECT_EQ("termid" + kReplyEnd, noTermid.Send("rd termid \r\n", 0));
+  EXPECT_EQ("00000001", Parts(noTermid.Send("rd sysid \r\n", 0)).at(1));
+
+  // A fault of another station leaves this console alone.
+  SimConfig other = OneGroup({Direct(1), Direct(3)});
+  other.faults.push_back(FaultSpec{FaultKind::SilentConsole, 1, INT_MAX, 2, 1});
+  Console unaffected(other);
+  EXPECT_EQ("\r\nmnt> ", unaffected.Send("\r\n", 0));
+}
+
+TEST(SimConsole, DropAndClosePortCountSalvageRequests) {
+  SimConfig config = OneGroup({Direct(3)});
+  config.faults.push_back(FaultSpec{FaultKind::Drop, 2, 2, 2, 3});
+  config.faults.push_back(FaultSpec{FaultKind::ClosePort, 3, 3, 2, 3});
+  Console c(config);
+  char startHex[16];
+  std::snprintf(startHex, sizeof startHex, "%X", static_cast<unsigned>(kNow - 3000));
+  const std::string request = std::string("salvage ") + startHex + " 0001 1\r\n";
+  EXPECT_EQ(0U, c.Send(request, 0).rfind("0000 0001", 0));  // the first is answered
+  EXPECT_EQ("", c.Send(request, 100));                        // the second is dropped
+  EXPECT_FALSE(c.last.closePort);
+  EXPECT_EQ("", c.Send(request, 200));                        // the third closes the port
+  EXPECT_TRUE(c.last.closePort);
+  EXPECT_EQ(0U, c.Send(request, 300).rfind("0000 0001", 0));  // the fourth is answered again
+}
+
 TEST(SimConsole, ResetGoesQuietAndPromptsAfterTheReboot) {
   Console c;
   EXPECT_EQ("\r\nresetting\r\nPluvet maintenance console\r\nmnt> ", c.Send("resetall\r\n", 0));

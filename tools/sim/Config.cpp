@@ -22,7 +22,8 @@ constexpr FaultNameEntry kFaultNames[] = {
     {FaultKind::OtherSystem, "other-system"}, {FaultKind::OtherStation, "other-station"},
     {FaultKind::OutOfPeriod, "out-of-period"}, {FaultKind::Fewer, "fewer"},
     {FaultKind::Twice, "twice"},              {FaultKind::ClosePort, "close-port"},
-    {FaultKind::RefuseWrite, "refuse-write"},
+    {FaultKind::RefuseWrite, "refuse-write"}, {FaultKind::SilentConsole, "silent-console"},
+    {FaultKind::NoReboot, "no-reboot"},       {FaultKind::NoTermid, "no-termid"},
 };
 
 std::string Trim(const std::string& s) {
@@ -438,6 +439,11 @@ Faults (repeatable; WHEN = N, N-M or N- counts answers from 1; default every ans
       twice         the answer is sent two times
       close-port    the port is closed instead of answering (port loss)
       refuse-write  the maintenance console answers ID writes with "error"
+      silent-console the maintenance console answers nothing
+      no-reboot     the maintenance console stays silent after "resetall"
+      no-termid     the maintenance console answers "rd termid" without the ID
+    On a maintenance console WHEN counts its salvage requests: drop sends no
+    reply (the console stays silent), close-port closes the console's port.
 Maintenance console (9600 baud 8N2 on a device)
   --console G.S[=DEVICE] play the maintenance console of station S of group G on its
                          own pseudo-terminal (or DEVICE); prints "CONSOLE G.S <path>"

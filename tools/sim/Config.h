@@ -43,6 +43,9 @@ enum class FaultKind {
   Twice,         // the answer is sent two times
   ClosePort,     // the port is closed instead of answering (port loss)
   RefuseWrite,   // the maintenance console refuses ID writes
+  SilentConsole, // the maintenance console answers nothing
+  NoReboot,      // the maintenance console stays silent after "resetall"
+  NoTermid,      // the maintenance console's "rd termid" reply lacks the ID
 };
 
 struct ConsoleSpec {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -47,17 +49,21 @@ ConsoleSim::ConsoleSim(const SimConfig& config, int group, Station& station)
       station_(station),
       seed_(config.seed),
       resetMs_(config.consoleResetMs),
-      refuseWrites_(std::any_of(config.faults.begin(), config.faults.end(),
-                                [&](const FaultSpec& f) {
-                                  return f.kind == FaultKind::RefuseWrite && (f.group == 0 || f.group == group) &&
-                                         (f.station == 0 || f.station == station.Number());
-                                })),
+      salvageFaults_(group, config.faults),
       sysid_(config.systemId),
-      termid_(station.Address()) {}
+      termid_(station.Address()) {
+  std::copy_if(config.faults.begin(), config.faults.end(), std::back_inserter(faults_), [&](const FaultSpec& f) {
+    return (f.group == 0 || f.group == group) && (f.station == 0 || f.station == station.Number());
+  });
+}
+
+bool ConsoleSim::Has(FaultKind kind) const {
+  return std::any_of(faults_.begin(), faults_.end(), [kind](const FaultSpec& f) { return f.kind == kind; });
+}
 
 GroupOutput ConsoleSim::Feed(const std::uint8_t* data, std::size_t size, std::int64_t baseNow, std::int64_t nowMs) {
   GroupOutput out;
-  if (nowMs < darkUntilMs_) return out;
+  if (nowMs < darkUntilMs_ || Has(FaultKind::SilentConsole)) return out;
   for (std::size_t i = 0; i < size; ++i) {
     const char c = static_cast<char>(data[i]);
     if (c == '\n' && lastWasCr_) {
@@ -88,27 +94,43 @@ void ConsoleSim::Line(const std::string& line, std::int64_t baseNow, std::int64_
   std::string body;
   std::uint32_t value = 0;
   if (w.size() == 3 && w[0] == "wr" && w[1] == "sysid") {
-    const bool ok = !refuseWrites_ && ParseHex(w[2], 8, value);
+    const bool ok = !Has(FaultKind::RefuseWrite) && ParseHex(w[2], 8, value);
     if (ok) sysid_ = static_cast<std::int32_t>(value);
     body = ok ? "sysid " + Hex(value, 8) : "sysid error";
   } else if (w.size() == 3 && w[0] == "wr" && w[1] == "termid") {
-    const bool ok = !refuseWrites_ && ParseHex(w[2], 2, value) && value <= 0x7F;
+    const bool ok = !Has(FaultKind::RefuseWrite) && ParseHex(w[2], 2, value) && value <= 0x7F;
     if (ok) termid_ = static_cast<int>(value);
     body = ok ? "termid " + Hex(value, 2) : "termid error";
   } else if (w.size() == 2 && w[0] == "rd" && w[1] == "sysid") {
     body = "sysid " + Hex(static_cast<std::uint32_t>(sysid_), 8);
   } else if (w.size() == 2 && w[0] == "rd" && w[1] == "termid") {
-    body = "termid " + Hex(static_cast<std::uint32_t>(termid_), 2);
+    body = Has(FaultKind::NoTermid) ? "termid" : "termid " + Hex(static_cast<std::uint32_t>(termid_), 2);
   } else if (w.size() == 1 && w[0] == "resetall") {
     // No prompt until the station has started again; what arrives meanwhile is lost.
     Say(out, "\r\nresetting");
-    Say(out, "\r\nPluvet maintenance console" + std::string(kPrompt), resetMs_);
-    darkUntilMs_ = nowMs + resetMs_;
+    if (Has(FaultKind::NoReboot)) {
+      darkUntilMs_ = INT64_MAX;
+    } else {
+      Say(out, "\r\nPluvet maintenance console" + std::string(kPrompt), resetMs_);
+      darkUntilMs_ = nowMs + resetMs_;
+    }
     lastPromptMs_ = nowMs + resetMs_;
     line_.clear();
     out.events.push_back("RESET " + std::to_string(group_) + "." + std::to_string(station_.Number()));
     return;
   } else if (w.size() == 4 && w[0] == "salvage") {
+    const std::set<FaultKind> hit = salvageFaults_.NextAnswer(station_.Number());
+    if (hit.count(FaultKind::ClosePort)) {
+      out.closePort = true;
+      out.events.push_back("PORTLOSS " + std::to_string(group_) + "." + std::to_string(station_.Number()));
+      return;
+    }
+    if (hit.count(FaultKind::Drop)) {
+      // The station took the request and says nothing more.
+      out.events.push_back("DROP " + std::to_string(group_) + "." + std::to_string(station_.Number()) + " salvage");
+      lastPromptMs_ = INT64_MIN;
+      return;
+    }
     body = Salvage(w[1], w[2], w[3], baseNow);
   } else {
     body = w[0] + " error";

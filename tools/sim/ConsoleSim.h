@@ -5,8 +5,10 @@
 // out, like GroupSim.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "sim/Config.h"
+#include "sim/FaultPlan.h"
 #include "sim/GroupSim.h"
 #include "sim/Station.h"
 
@@ -31,12 +33,15 @@ class ConsoleSim {
   void Line(const std::string& line, std::int64_t baseNow, std::int64_t nowMs, GroupOutput& out);
   std::string Salvage(const std::string& time, const std::string& count, const std::string& interval,
                       std::int64_t baseNow) const;
+  // A console fault set for this station (counts do not apply).
+  bool Has(FaultKind kind) const;
 
   int group_;
   Station& station_;
   std::uint64_t seed_;
   int resetMs_;
-  bool refuseWrites_;
+  std::vector<FaultSpec> faults_;  // the faults of this console's station
+  FaultPlan salvageFaults_;        // counts the salvage requests
   std::int32_t sysid_;
   int termid_;
   std::string line_;

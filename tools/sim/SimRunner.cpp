@@ -52,7 +52,9 @@ void SimRunner::ClosePort(Lane& lane) {
   lane.schedule.Clear();
   lane.unsent.clear();
   if (lane.radio) lane.radio->PortReset();
-  out_ << "PORTLOSS " << lane.group << '\n' << std::flush;
+  // A console is named by its station ("CONSOLE 1.3" -> "1.3"), a group by its number.
+  const std::string name = lane.console ? lane.label.substr(lane.label.find(' ') + 1) : std::to_string(lane.group);
+  out_ << "PORTLOSS " << name << '\n' << std::flush;
   if (config_.reopenAfterMs >= 0) lane.reopenAtUs = NowUs() + std::int64_t{config_.reopenAfterMs} * 1000;
 }
 
