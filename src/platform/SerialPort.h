@@ -6,6 +6,7 @@
 // port, 8018 port not open, 8021 device cannot be driven.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ class SerialPort {
   virtual int Write(std::string_view bytes) = 0;
   // Every byte waiting at the port, zero bytes included.
   virtual std::string ReadAll() = 0;
+  // The DSR line of the open port; nothing when the device cannot report
+  // its lines (a pseudo-terminal) or the port is closed.
+  virtual std::optional<bool> DsrLine() const { return std::nullopt; }
 
   // Port events (codes above), raised on the UI thread.
   std::function<void(int eventCode)> onEvent;

@@ -5,6 +5,7 @@
 // port would, not inside the write that provoked them.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct FakePortState {
   std::string input;                // bytes waiting to be read
   std::vector<int> pendingEvents;   // raised by Pump()
   int writeError = 0;               // returned by Write while open
+  std::optional<bool> dsr;          // the DSR line; nothing: the device cannot tell
   std::function<void(const std::string&)> onWrite;  // e.g. a station model
   platform::SerialPort* port = nullptr;
 
@@ -70,6 +72,7 @@ class FakeSerialPort final : public platform::SerialPort {
     if (s_->onWrite) s_->onWrite(b);
     return 0;
   }
+  std::optional<bool> DsrLine() const override { return s_->open ? s_->dsr : std::nullopt; }
   std::string ReadAll() override {
     std::string b = std::move(s_->input);
     s_->input.clear();

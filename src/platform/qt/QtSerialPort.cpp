@@ -1,5 +1,8 @@
 #include "platform/qt/QtSerialPort.h"
 
+#include <sys/ioctl.h>
+#include <termios.h>
+
 namespace orvane::platform {
 
 QtSerialPort::QtSerialPort() {
@@ -64,6 +67,15 @@ std::string QtSerialPort::ReadAll() {
   if (!port_.isOpen()) return {};
   QByteArray b = port_.readAll();
   return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+// Asked of the device itself: Qt would report a device that cannot tell its
+// lines as an error of the port.
+std::optional<bool> QtSerialPort::DsrLine() const {
+  if (!port_.isOpen()) return std::nullopt;
+  int lines = 0;
+  if (::ioctl(static_cast<int>(port_.handle()), TIOCMGET, &lines) != 0) return std::nullopt;
+  return (lines & TIOCM_DSR) != 0;
 }
 
 }  // namespace orvane::platform

@@ -15,6 +15,7 @@ class QtSerialPort final : public QObject, public SerialPort {
   bool IsOpen() const override;
   int Write(std::string_view bytes) override;
   std::string ReadAll() override;
+  std::optional<bool> DsrLine() const override;
 
  private:
   void OnError(QSerialPort::SerialPortError error);

@@ -1,0 +1,103 @@
+#pragma once
+// A station's maintenance console on COM3, played by the simulator in
+// process on a fake clock whose waits pass at once: station 5 of group 2
+// (terminal ID 0x15) of a network whose system ID is 26, groups 1 and 2 in
+// use, the logs written to a temporary folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SimConsole.h"
+#include "TestSupport.h"
+#include "app/LocalTime.h"
+#include "app/Settings.h"
+#include "maint/CableFlags.h"
+#include "platform/FakeTimers.h"
+#include "platform/Registry.h"
+
+namespace orvane::test {
+
+class ConsoleFixture : public ::testing::Test {
+ protected:
+  static constexpr int kGroup = 2;
+  static constexpr int kStation = 5;
+  static constexpr int32_t kSystemId = 26;
+
+  explicit ConsoleFixture(std::vector<std::string> faults = {}, int64_t utc = JstToUtc(2026, 12, 12, 14, 35))
+      : clock_(utc), timers_(clock_.clock()), saved_(Setting), bias_(TimeZoneBias) {
+    std::vector<std::string> options = {"--system-id", std::to_string(kSystemId), "--seed", "7",
+                                        "--stations", "2=1-5"};
+    for (const std::string& f : faults) {
+      options.push_back("--fault");
+      options.push_back(f);
+    }
+    console_ = std::make_unique<SimConsole>(options, kGroup, kStation);
+    TimeZoneBias = -540;
+    platform::SetEventPump(&timers_);
+    timers_.SetIdleHook([this] {
+      console_->Pump();
+      if (onIdle) onIdle();
+    });
+    platform::ResetRegistry(dir_.file("registry.conf"));
+    platform::Registry().Set("COM3", SimConsole::Device());
+    Setting = SystemSetting{};
+    Setting.SystemID = kSystemId;
+    Setting.DataFolder = dir_.file("Data");
+    Setting.LogFolder = dir_.file("Log");
+    Setting.LogCollection = -1;
+    Setting.Interval = "0";
+    for (int g = 1; g <= 2; ++g) {
+      GroupInfo& group = Setting.Groups[g];
+      group.Name = "グループ" + std::to_string(g);
+      group.Enable = -1;
+      for (int s = 1; s <= 5; ++s) {
+        group.Pluvets[s].Name = "地点" + std::to_string(g) + "-" + std::to_string(s);
+        group.Pluvets[s].Enable = -1;
+      }
+    }
+    CableRunning = false;
+    CableAbort = false;
+  }
+  ~ConsoleFixture() override {
+    platform::SetEventPump(nullptr);
+    platform::ResetRegistry(dir_.file("none.conf"));
+    Setting = saved_;
+    TimeZoneBias = bias_;
+    CableRunning = false;
+    CableAbort = false;
+  }
+
+  // Every command line the console received, wake-ups left out.
+  std::vector<std::string> Commands() const {
+    std::vector<std::string> lines;
+    const std::string& w = console_->Written();
+    size_t from = 0;
+    for (size_t at = w.find("\r\n"); at != std::string::npos; at = w.find("\r\n", from)) {
+      if (at > from) lines.push_back(w.substr(from, at - from));
+      from = at + 2;
+    }
+    return lines;
+  }
+  static const std::string& Log(int group) { return Setting.Groups[group].CommLog; }
+  // How often `text` stands in group `group`'s log.
+  static int LogCount(int group, const std::string& text) {
+    int n = 0;
+    for (size_t at = Log(group).find(text); at != std::string::npos; at = Log(group).find(text, at + 1)) ++n;
+    return n;
+  }
+
+  TempDir dir_;
+  ScopedFakeClock clock_;
+  platform::FakeTimerFactory timers_;
+  std::unique_ptr<SimConsole> console_;
+  std::function<void()> onIdle;  // runs on every pending-events turn
+  MessageRecorder boxes_;
+
+ private:
+  SystemSetting saved_;
+  int bias_;
+};
+
+}  // namespace orvane::test
