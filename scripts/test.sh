@@ -1,7 +1,31 @@
 #!/usr/bin/env bash
 # Sets up and builds (scripts/setup.sh), then runs every test.
+#
+#   scripts/test.sh              the normal build (./build)
+#   scripts/test.sh --sanitize   every test again in ./build-asan, built with
+#                                AddressSanitizer and UndefinedBehaviorSanitizer;
+#                                a finding fails its test
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen TZ=Asia/Tokyo
-cd build && ctest --output-on-failure -j"$(nproc)"
+jobs="$(nproc)"
+
+if [ "${1:-}" != "--sanitize" ]; then
+  scripts/setup.sh
+  cd build && exec ctest --output-on-failure -j"$jobs"
+fi
+
+. scripts/packages.sh
+orvane_install_packages "${ORVANE_PACKAGES[@]}"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF
+cmake --build build-asan -j"$jobs"
+
+# The end-to-end tests run the program and the simulator with libfaketime
+# preloaded, ahead of the sanitizer runtime: the runtime is told not to
+# insist on coming first. Leaks are reported except inside the libraries
+# the program does not build (Qt, fontconfig, ...).
+export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd build-asan && exec ctest --output-on-failure -j"$jobs"

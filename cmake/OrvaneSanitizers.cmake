@@ -1,0 +1,29 @@
+# Instrumented builds, each in a build folder of its own (scripts/test.sh
+# --sanitize, scripts/fuzz.sh).
+#
+# ORVANE_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer over
+# everything (floating-point to integer conversions that overflow
+# included); the first finding ends the program with an error, so a test
+# that meets one fails.
+#
+# ORVANE_FUZZ (clang): the same sanitizers, plus the coverage that libFuzzer
+# steers by; the targets of tests/fuzz become libFuzzer programs.
+option(ORVANE_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ORVANE_FUZZ "Build the fuzz targets as libFuzzer programs (clang)" OFF)
+
+if(ORVANE_SANITIZE OR ORVANE_FUZZ)
+  set(orvane_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC leaves this check out of "undefined"; clang has it in.
+    list(APPEND orvane_sanitizers -fsanitize=float-cast-overflow)
+  endif()
+  add_compile_options(${orvane_sanitizers})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ORVANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ORVANE_FUZZ needs clang (libFuzzer): configure with CXX=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

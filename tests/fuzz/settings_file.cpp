@@ -1,0 +1,54 @@
+// The settings file and the registry store as they may lie on disk: the
+// INI reader and the parse of every settings field, then a save. What a
+// save writes reads back to the same settings: saving again gives the same
+// bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "FuzzInput.h"
+#include "app/IniFile.h"
+#include "app/Settings.h"
+#include "platform/FakeClock.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+
+using namespace orvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static platform::FakeClock clock(1153380000LL * 1000, -540);
+  static const bool ready = [] {
+    platform::SetCurrentClock(&clock);
+    fuzz::SilenceMessageBoxes();
+    ::setenv("ORVANE_HOME", fuzz::ScratchFolder().c_str(), 1);
+    return true;
+  }();
+  (void)ready;
+
+  fuzz::FuzzInput in(data, size);
+  const std::string_view registry = in.Piece();
+  const std::string_view ini = in.Rest();
+
+  fuzz::ClearScratchFolder();
+  fuzz::WriteScratchFile("registry.conf", registry);
+  platform::ResetRegistry(fuzz::ScratchPath("registry.conf"));
+  const std::string path = SettingsFilePath();
+  if (IniFileName().find('/') != std::string::npos) return 0;  // the file would lie elsewhere
+  fuzz::WriteScratchFile(path.substr(fuzz::ScratchFolder().size() + 1), ini);
+
+  clsIniFile file;
+  if (file.LoadIniFile(path)) (void)file.ToText();
+
+  Setting = SystemSetting{};
+  CollectSet = CollectSetting{};
+  LoadSettings();
+  if (SaveSettings()) {
+    const auto first = platform::ReadWholeFile(path);
+    LoadSettings();
+    if (!SaveSettings() || platform::ReadWholeFile(path) != first) __builtin_trap();
+  }
+  Setting = SystemSetting{};
+  CollectSet = CollectSetting{};
+  return 0;
+}
