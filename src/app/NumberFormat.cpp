@@ -75,34 +75,30 @@ void IncrementDigits(std::string& digits) {
 
 std::string Write(const Decimal& d, const Pattern& p) {
   const size_t decimals = static_cast<size_t>(p.decimals);
-  std::string integer, fraction;
-  if (d.exponent >= 0) {
-    const size_t intLength = static_cast<size_t>(d.exponent) + 1;
-    integer = d.digits.substr(0, std::min(intLength, d.digits.size()));
-    integer.resize(intLength, '0');
-    if (d.digits.size() > intLength) fraction = d.digits.substr(intLength);
-  } else {
-    fraction = std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
-  }
+  // The digits of the integer part, then exactly `decimals` fraction digits.
+  const int intLength = d.exponent >= 0 ? d.exponent + 1 : 0;
+  auto digitOfPower = [&](int power) -> char {  // the digit standing for 10^power
+    const long index = static_cast<long>(d.exponent) - power;
+    return index >= 0 && index < static_cast<long>(d.digits.size()) ? d.digits[static_cast<size_t>(index)] : '0';
+  };
+  std::string shown(static_cast<size_t>(intLength) + decimals, '0');
+  for (size_t i = 0; i < shown.size(); ++i) shown[i] = digitOfPower(intLength - 1 - static_cast<int>(i));
+  if (digitOfPower(-p.decimals - 1) >= '5') IncrementDigits(shown);
 
-  const bool roundUp = fraction.size() > decimals && fraction[decimals] >= '5';
-  fraction.resize(decimals, '0');
-  if (roundUp) {
-    std::string all = integer + fraction;
-    IncrementDigits(all);
-    integer = all.substr(0, all.size() - decimals);
-    fraction = all.substr(integer.size());
-  }
-
+  const size_t integerDigits = shown.size() - decimals;
   const size_t minInteger = static_cast<size_t>(p.minIntegerDigits);
-  size_t zeros = 0;
-  while (zeros < integer.size() && integer.size() - zeros > minInteger && integer[zeros] == '0') ++zeros;
-  integer.erase(0, zeros);
-  if (integer.size() < minInteger) integer.insert(0, minInteger - integer.size(), '0');
+  size_t skip = 0;
+  while (skip < integerDigits && integerDigits - skip > minInteger && shown[skip] == '0') ++skip;
 
-  std::string out = d.negative ? "-" : "";
-  out += integer;
-  if (decimals > 0) out += "." + fraction;
+  std::string out;
+  out.reserve(shown.size() + minInteger + 2);
+  if (d.negative) out += '-';
+  if (integerDigits - skip < minInteger) out.append(minInteger - (integerDigits - skip), '0');
+  out.append(shown, skip, integerDigits - skip);
+  if (decimals > 0) {
+    out += '.';
+    out.append(shown, integerDigits, decimals);
+  }
   return out;
 }
 
