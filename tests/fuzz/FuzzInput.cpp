@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/MessageBox.h"
 
@@ -51,6 +52,21 @@ void ClearScratchFolder() {
 void WriteScratchFile(const std::string& name, std::string_view bytes) {
   std::ofstream out(ScratchPath(name), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool KeptWhenRewritten(const std::string& name, std::string_view original) {
+  auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  if (read(ScratchPath(name)) == original) return true;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(ScratchFolder(), ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind(name + ".", 0) == 0 && file.ends_with(".broken") && read(entry.path().string()) == original)
+      return true;
+  }
+  return false;
 }
 
 void SilenceMessageBoxes() {

@@ -40,6 +40,10 @@ std::string ScratchPath(const std::string& name);
 // Removes every file of the scratch folder.
 void ClearScratchFolder();
 void WriteScratchFile(const std::string& name, std::string_view bytes);
+// Whether a rewrite of the scratch file `name` that did not hold `original`
+// any more kept `original` aside: a copy "<name>.<time>.broken" with
+// exactly those bytes. True as well when the file still holds them.
+bool KeptWhenRewritten(const std::string& name, std::string_view original);
 
 // Message boxes are answered with their default button, without a word.
 void SilenceMessageBoxes();

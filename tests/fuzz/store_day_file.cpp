@@ -1,6 +1,9 @@
 // A day file as it may lie on disk (edited by hand, cut short, a flipped
 // byte): its reader, and the merge and deletion of a record into it, which
-// go on to the hourly record of the month file on a full hour.
+// go on to the hourly record of the month file on a full hour. A merge
+// loses no record: every record of the day that the new one does not
+// replace is still there, and a file that was not read whole (or held
+// other days) lies next to it under a ".broken" name, byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,14 +12,41 @@
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "platform/FakeClock.h"
+#include "platform/FileSystem.h"
 #include "store/DataFileFormat.h"
+#include "store/DayMergeRule.h"
 #include "store/ReportFileA.h"
 
 using namespace orvane;
 
 namespace {
+
 constexpr int64_t kNowUtc = 1153380000;  // 2006-07-20 16:20 JST
+constexpr const char* kDayFile = "D060720_0102.csv";
+
+// What the merge of a record at `n` (of type `dtype`) must keep of `before`.
+void CheckNothingLost(std::string_view before, const DateTimeParts& n, int dtype) {
+  const DataFileRead<DayRecord> old = ReadDayFileText(before);
+  const auto merged = platform::ReadWholeFile(fuzz::ScratchPath(kDayFile));
+  if (!merged) __builtin_trap();
+  const std::vector<DayRecord> now = ParseDayFile(*merged);
+  const DayMergeRule& rule = DayMergeRuleFor(dtype, n.Minute);
+  bool otherDays = false;
+  for (const DayRecord& r : old.records) {
+    if (r.Time.Year != n.Year || r.Time.Month != n.Month || r.Time.Day != n.Day) {
+      otherDays = true;
+      continue;
+    }
+    const int H = r.Time.Hour, M = r.Time.Minute;
+    if (!rule.before(H, M, n.Hour, n.Minute) && !rule.after(H, M, n.Hour, n.Minute)) continue;
+    bool found = false;
+    for (const DayRecord& k : now) found = found || (k.Time.Hour == H && k.Time.Minute == M);
+    if (!found) __builtin_trap();
+  }
+  if ((old.unreadLines > 0 || otherDays) && !fuzz::KeptWhenRewritten(kDayFile, before)) __builtin_trap();
 }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static platform::FakeClock clock(kNowUtc * 1000, -540);
@@ -36,10 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool deleteFirst = in.Byte() & 1;
   const std::string_view bytes = in.Rest();
 
-  (void)ParseDayFile(bytes);
+  (void)ReadDayFileText(bytes);
 
   fuzz::ClearScratchFolder();
-  fuzz::WriteScratchFile("D060720_0102.csv", bytes);
+  fuzz::WriteScratchFile(kDayFile, bytes);
   Setting = SystemSetting{};
   Setting.DataFolder = fuzz::ScratchFolder() + "/";
 
@@ -51,13 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   file.Latitude = 35.7;
   file.Longitude = 139.7;
   if (deleteFirst) file.DelData(date);
-  file.WriteData(exist, date, 0.5, 21.3, 65.0, 1008.2, 225.0, 2.1, 5.4, 247.5, 0.35, 14.2, 24.0, 125, dtype);
+  const bool stored =
+      file.WriteData(exist, date, 0.5, 21.3, 65.0, 1008.2, 225.0, 2.1, 5.4, 247.5, 0.35, 14.2, 24.0, 125, dtype);
+  const DateTimeParts n = DateToParts(date);
+  if (stored && !deleteFirst && n.Day == 20) CheckNothingLost(bytes, n, dtype);
 
   clsCore_ReportFileA reader;
   reader.GroupNo = 1;
   reader.ID = 2;
   reader.Path = file.Path;
-  reader.ReadFile(fuzz::ScratchPath("D060720_0102.csv"));
+  reader.ReadFile(fuzz::ScratchPath(kDayFile));
   (void)reader.SearchLastDate();
   return 0;
 }

@@ -1,7 +1,8 @@
 // A month file as it may lie on disk: its two readers (the records of the
 // merge, the hourly table of the year builder), the merge of an hourly
 // record into it, and, after the month's last hour, the rebuild of that
-// month of the year file from it.
+// month of the year file from it. A month file that was not read whole
+// is never rewritten without its original kept aside.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool withYearFile = in.Byte() & 1;
   const std::string_view bytes = in.Rest();
 
-  (void)ParseMonthFile(bytes);
+  const size_t unread = ReadMonthFileText(bytes).unreadLines;
   HourlyMonth hours = EmptyHourlyMonth();
   (void)ReadMonthHours(bytes, hours);
 
@@ -58,5 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   file.Longitude = 139.7;
   const double date = MakeLocalDate(2006, 7, day) + hour / 24.0;
   file.WriteData(exist, date, 0.5, 21.3, 65.0, 1008.2, 225.0, 2.1, 5.4, 247.5, 0.35, 14.2, 24.0);
+  if (unread > 0 && !fuzz::KeptWhenRewritten("M0607_0102.csv", bytes)) __builtin_trap();
+  if (withYearFile) {
+    YearTable table;
+    if (ReadYearLines(bytes, 2006, table).unreadLines > 0 && !fuzz::KeptWhenRewritten("Y2006_0102.csv", bytes))
+      __builtin_trap();
+  }
   return 0;
 }

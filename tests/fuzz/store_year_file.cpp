@@ -1,6 +1,7 @@
 // A year file as it may lie on disk: its reader, and the rebuild of one
 // month of it from a sound month file, which carries the other months over
-// as they stand.
+// as they stand. A year file that was not read whole is never rewritten
+// without its original kept aside.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = in.Rest();
 
   YearTable table;
-  (void)ReadYearLines(bytes, table);
+  const size_t unread = ReadYearLines(bytes, 2006, table).unreadLines;
 
   fuzz::ClearScratchFolder();
   fuzz::WriteScratchFile("Y2006_0102.csv", bytes);
@@ -60,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteScratchFile(name, month);
   }
   (void)MakeAnnualReport(fuzz::ScratchFolder() + "/", 2006, builtMonth, 1, 2, 35.7, 139.7);
+  if (unread > 0 && !fuzz::KeptWhenRewritten("Y2006_0102.csv", bytes)) __builtin_trap();
   return 0;
 }
