@@ -11,6 +11,7 @@
 
 #include "app/Helpers.h"
 #include "app/Settings.h"
+#include "link/QuietSequenceEvents.h"
 #include "link/Sequence.h"
 #include "platform/FakeClock.h"
 #include "platform/FileSystem.h"
@@ -27,7 +28,7 @@ constexpr int kStations = 16;
 // 2026-12-13 00:00:30 JST: the whole of 12 December is due.
 constexpr int64_t kNowUtc = 1797087630;
 
-struct Air final : SequenceEvents {
+struct Air final : QuietSequenceEvents {
   sim::GroupSim* group = nullptr;
   std::deque<ByteArray> answers;
   Clock::time_point answerGiven{};
@@ -36,18 +37,6 @@ struct Air final : SequenceEvents {
   int exchanges = 0;
   int64_t stationNow = kNowUtc;
 
-  void EventLog(const std::string&) override {}
-  void DisableTimeoutTimer() override {}
-  void TestLog(bool) override {}
-  void NextTest() override {}
-  void TimeWrote(int16_t) override {}
-  void StatusText(const std::string&, StatusKind) override {}
-  void JobSending() override {}
-  void WaitEnded() override {}
-  void QueueRanOut() override {}
-  void RecordStored(int32_t, double) override {}
-  void StoppedFileBusy(bool) override {}
-  bool EndlessRetries() override { return false; }
   void SendData(const ByteArray& bytes, int32_t timeOutMs) override {
     if (timeOutMs > 0 && timing) {
       exchangeNs += std::chrono::duration<double, std::nano>(Clock::now() - answerGiven).count();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/LocalTime.h"
 #include "platform/MessageBox.h"
 
 namespace orvane::fuzz {
@@ -69,8 +70,18 @@ bool KeptWhenRewritten(const std::string& name, std::string_view original) {
   return false;
 }
 
-void SilenceMessageBoxes() {
-  platform::SetMessageResponder([](const platform::MessageRequest& r) { return platform::DefaultAnswer(r); });
+platform::FakeClock& Scene(int64_t utcSeconds) {
+  static platform::FakeClock clock;
+  static const bool installed = [] {
+    platform::SetCurrentClock(&clock);
+    platform::SetMessageResponder([](const platform::MessageRequest& r) { return platform::DefaultAnswer(r); });
+    return true;
+  }();
+  (void)installed;
+  clock.SetUtcSeconds(utcSeconds);
+  clock.SetBias(-540);
+  TimeZoneBias = -540;
+  return clock;
 }
 
 }  // namespace orvane::fuzz

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FakeClock.h"
+
 namespace orvane::fuzz {
 
 // Reads the fuzz input from the front; once it is used up every read gives
@@ -45,7 +47,10 @@ void WriteScratchFile(const std::string& name, std::string_view bytes);
 // exactly those bytes. True as well when the file still holds them.
 bool KeptWhenRewritten(const std::string& name, std::string_view original);
 
-// Message boxes are answered with their default button, without a word.
-void SilenceMessageBoxes();
+// The scene every target plays in, set at each call: the current clock a
+// fake one standing at `utcSeconds` (moved only by the target), Japan's
+// time-zone bias, and message boxes answered with their default button
+// without a word.
+platform::FakeClock& Scene(int64_t utcSeconds);
 
 }  // namespace orvane::fuzz

@@ -11,11 +11,12 @@
 #include "FuzzInput.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "link/AnswerAddress.h"
 #include "link/FrameScanner.h"
 #include "link/Framing.h"
 #include "link/Packet.h"
+#include "link/QuietSequenceEvents.h"
 #include "link/Sequence.h"
-#include "platform/FakeClock.h"
 
 using namespace orvane;
 
@@ -24,23 +25,11 @@ namespace {
 constexpr int32_t kSystemId = 0x12345678;
 constexpr int64_t kNowUtc = 1153380000;  // 2006-07-20 16:20 JST
 
-struct Owner : SequenceEvents {
+struct Owner : QuietSequenceEvents {
   ByteArray lastRequest;  // the last packet sent, as framed on the line
-  void EventLog(const std::string&) override {}
   void SendData(const ByteArray& bytes, int32_t timeOutMs) override {
     if (timeOutMs > 0) lastRequest = bytes;
   }
-  void DisableTimeoutTimer() override {}
-  void TestLog(bool) override {}
-  void NextTest() override {}
-  void TimeWrote(int16_t) override {}
-  void StatusText(const std::string&, StatusKind) override {}
-  void JobSending() override {}
-  void WaitEnded() override {}
-  void QueueRanOut() override {}
-  void RecordStored(int32_t, double) override {}
-  void StoppedFileBusy(bool) override {}
-  bool EndlessRetries() override { return false; }
 };
 
 // Day files in memory: the sequence's stores are counted, not written (the
@@ -56,7 +45,6 @@ struct DayFiles : StationDayFiles {
 void Configure(fuzz::FuzzInput& in) {
   Setting = SystemSetting{};
   CollectSet = CollectSetting{};
-  TimeZoneBias = -540;
   Setting.SystemID = kSystemId;
   Setting.DataFolder = fuzz::ScratchFolder();
   Setting.Interval = "0";
@@ -110,17 +98,8 @@ ByteArray FramedAnswer(std::string_view header, std::string_view block, bool rep
   if (reply) {
     FrameScan scan = ScanForFrame(lastRequest);
     clsCore_Packet request;
-    if (scan.kind == FrameScan::Kind::kFrame && request.ByteArrayToPacket(scan.payload)) {
-      answer.SetSystemID(request.SystemID());
-      answer.SetReceiverID(kPcAddress);
-      answer.SetSenderID(request.ReceiverID());
-      PacketRoute route;
-      route.fill(kRouteEnd);
-      route[0] = static_cast<uint8_t>(request.GetDestID());
-      route[1] = kPcAddress;
-      answer.SetRouteID(route);
-      answer.SetCommandResponse(static_cast<uint8_t>(request.CommandResponse() + 0x80));
-    }
+    if (scan.kind == FrameScan::Kind::kFrame && request.ByteArrayToPacket(scan.payload))
+      AddressAsAnswer(answer, request);
   }
   auto serialised = answer.PacketToByteArray();
   return serialised ? AddDLEFrame(DoubleDLE(*serialised)) : ByteArray{};
@@ -129,14 +108,7 @@ ByteArray FramedAnswer(std::string_view header, std::string_view block, bool rep
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static platform::FakeClock clock(kNowUtc * 1000, -540);
-  static const bool ready = [] {
-    platform::SetCurrentClock(&clock);
-    fuzz::SilenceMessageBoxes();
-    return true;
-  }();
-  (void)ready;
-  clock.SetUtcSeconds(kNowUtc);
+  platform::FakeClock& clock = fuzz::Scene(kNowUtc);
 
   fuzz::FuzzInput in(data, size);
   Configure(in);

@@ -10,21 +10,15 @@
 #include "FuzzInput.h"
 #include "app/IniFile.h"
 #include "app/Settings.h"
-#include "platform/FakeClock.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 
 using namespace orvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static platform::FakeClock clock(1153380000LL * 1000, -540);
-  static const bool ready = [] {
-    platform::SetCurrentClock(&clock);
-    fuzz::SilenceMessageBoxes();
-    ::setenv("ORVANE_HOME", fuzz::ScratchFolder().c_str(), 1);
-    return true;
-  }();
-  (void)ready;
+  fuzz::Scene(1153380000);
+  static const bool home = ::setenv("ORVANE_HOME", fuzz::ScratchFolder().c_str(), 1) == 0;
+  (void)home;
 
   fuzz::FuzzInput in(data, size);
   const std::string_view registry = in.Piece();

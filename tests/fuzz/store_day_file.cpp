@@ -11,7 +11,6 @@
 #include "FuzzInput.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
-#include "platform/FakeClock.h"
 #include "platform/FileSystem.h"
 #include "store/DataFileFormat.h"
 #include "store/DayMergeRule.h"
@@ -49,14 +48,7 @@ void CheckNothingLost(std::string_view before, const DateTimeParts& n, int dtype
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static platform::FakeClock clock(kNowUtc * 1000, -540);
-  static const bool ready = [] {
-    platform::SetCurrentClock(&clock);
-    fuzz::SilenceMessageBoxes();
-    TimeZoneBias = -540;
-    return true;
-  }();
-  (void)ready;
+  fuzz::Scene(kNowUtc);
 
   fuzz::FuzzInput in(data, size);
   const int hour = in.Pick(0, 24);

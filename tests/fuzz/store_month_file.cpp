@@ -10,7 +10,6 @@
 #include "FuzzInput.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
-#include "platform/FakeClock.h"
 #include "store/DataFileFormat.h"
 #include "store/ReportFileB.h"
 #include "store/YearFileFormat.h"
@@ -22,14 +21,7 @@ constexpr int64_t kNowUtc = 1154358000;  // 2006-08-01 00:00 JST
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static platform::FakeClock clock(kNowUtc * 1000, -540);
-  static const bool ready = [] {
-    platform::SetCurrentClock(&clock);
-    fuzz::SilenceMessageBoxes();
-    TimeZoneBias = -540;
-    return true;
-  }();
-  (void)ready;
+  fuzz::Scene(kNowUtc);
 
   fuzz::FuzzInput in(data, size);
   // Half the time the record that closes the month, which rebuilds the year.

@@ -46,7 +46,7 @@ std::string SoundMonthFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string month = SoundMonthFile();
-  TimeZoneBias = -540;
+  fuzz::Scene(1153380000);  // 2006-07-20 16:20 JST
   fuzz::FuzzInput in(data, size);
   const int builtMonth = in.Pick(0, 13);  // 0 and 13 are refused
   const std::string_view bytes = in.Rest();

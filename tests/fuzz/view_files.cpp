@@ -17,12 +17,7 @@
 using namespace orvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = [] {
-    fuzz::SilenceMessageBoxes();
-    TimeZoneBias = -540;
-    return true;
-  }();
-  (void)ready;
+  fuzz::Scene(1153380000);  // 2006-07-20 16:20 JST
 
   fuzz::FuzzInput in(data, size);
   const int view = in.Pick(0, 3);

@@ -1,5 +1,7 @@
 #include "SequenceFixture.h"
 
+#include "link/AnswerAddress.h"
+
 namespace orvane::seqtest {
 
 namespace {
@@ -38,15 +40,7 @@ ByteArray ReadDataBlock(const std::vector<RawValues>& records, int countOverride
 
 clsCore_Packet AnswerTo(const clsCore_Packet& request, uint8_t result, const ByteArray& block) {
   clsCore_Packet a;
-  a.SetSystemID(request.SystemID());
-  a.SetReceiverID(kPcAddress);
-  a.SetSenderID(request.ReceiverID());
-  PacketRoute route;
-  route.fill(kRouteEnd);
-  route[0] = static_cast<uint8_t>(request.GetDestID());
-  route[1] = kPcAddress;
-  a.SetRouteID(route);
-  a.SetCommandResponse(static_cast<uint8_t>(request.CommandResponse() + 0x80));
+  AddressAsAnswer(a, request);
   a.SetResult(result);
   a.SetDBlock(block);
   a.SetDBLen(static_cast<uint8_t>(block.size()));
