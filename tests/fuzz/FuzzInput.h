@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/FakeClock.h"
+#include "store/Elements.h"
 
 namespace orvane::fuzz {
 
@@ -46,6 +47,9 @@ void WriteScratchFile(const std::string& name, std::string_view bytes);
 // any more kept `original` aside: a copy "<name>.<time>.broken" with
 // exactly those bytes. True as well when the file still holds them.
 bool KeptWhenRewritten(const std::string& name, std::string_view original);
+
+// A plausible reading of every element, for the records a target stores.
+ObservationValues Reading();
 
 // The scene every target plays in, set at each call: the current clock a
 // fake one standing at `utcSeconds` (moved only by the target), Japan's

@@ -39,7 +39,7 @@ struct DayFiles : StationDayFiles {
   DayFileOutcome outcome;
   LastStoredRecord SearchLastDate(const StationFileSetup&) override { return last; }
   DayFileOutcome DelData(const StationFileSetup&, double) override { return outcome; }
-  DayFileOutcome WriteData(const StationFileSetup&, double, const StoredRecordValues&) override { return outcome; }
+  DayFileOutcome WriteData(const StationFileSetup&, const ObservationRecord&) override { return outcome; }
 };
 
 void Configure(fuzz::FuzzInput& in) {

@@ -73,8 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   file.Latitude = 35.7;
   file.Longitude = 139.7;
   if (deleteFirst) file.DelData(date);
-  const bool stored =
-      file.WriteData(exist, date, 0.5, 21.3, 65.0, 1008.2, 225.0, 2.1, 5.4, 247.5, 0.35, 14.2, 24.0, 125, dtype);
+  const bool stored = file.WriteData(ObservationRecord{exist, date, fuzz::Reading(), 125, static_cast<int16_t>(dtype)});
   const DateTimeParts n = DateToParts(date);
   if (stored && !deleteFirst && n.Day == 20) CheckNothingLost(bytes, n, dtype);
 

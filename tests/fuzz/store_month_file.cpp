@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   file.Latitude = 35.7;
   file.Longitude = 139.7;
   const double date = MakeLocalDate(2006, 7, day) + hour / 24.0;
-  file.WriteData(exist, date, 0.5, 21.3, 65.0, 1008.2, 225.0, 2.1, 5.4, 247.5, 0.35, 14.2, 24.0);
+  file.WriteData(exist, date, fuzz::Reading());
   if (unread > 0 && !fuzz::KeptWhenRewritten("M0607_0102.csv", bytes)) __builtin_trap();
   if (withYearFile) {
     YearTable table;
