@@ -1,0 +1,185 @@
+#include "server/BackupJob.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "app/Helpers.h"
+#include "app/LocalTime.h"
+#include "platform/FileSystem.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr char kSep = platform::kPathSeparator;
+
+std::string Join(const std::string& folder, const std::string& name) { return AddBackslash(folder) + name; }
+
+// The folder as an absolute path without "." or "..", without resolving
+// links, so that two spellings of one folder compare equal.
+std::string Normalised(const std::string& path) {
+  std::string absolute = path;
+  if (absolute.empty() || absolute[0] != kSep) {
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd)) absolute = std::string(cwd) + kSep + absolute;
+  }
+  std::vector<std::string> parts;
+  size_t p = 0;
+  while (p <= absolute.size()) {
+    size_t e = absolute.find(kSep, p);
+    if (e == std::string::npos) e = absolute.size();
+    const std::string part = absolute.substr(p, e - p);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    p = e + 1;
+  }
+  std::string out;
+  for (const std::string& part : parts) out += kSep + part;
+  return out.empty() ? std::string(1, kSep) : out;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+std::string BackupStamp(double localDate) {
+  const CivilDateTime t = SplitLocalDate(localDate);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d_%02d%02d%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second);
+  return text;
+}
+
+std::string FolderLastName(const std::string& folder) {
+  std::string f = folder;
+  if (!f.empty() && f.back() == kSep) f.pop_back();
+  const size_t p = f.rfind(kSep);
+  return p == std::string::npos ? f : f.substr(p + 1);
+}
+
+std::string BackupPercentText(int index, int count) {
+  if (count <= 0) return "0%";
+  return std::to_string(static_cast<int>(std::nearbyint(100.0 * index / count))) + "%";
+}
+
+std::vector<std::string> BackupFileNames(const std::string& dataFolder) {
+  std::vector<std::string> names;
+  for (const std::string& n : platform::ListFiles(dataFolder))
+    if (!n.empty() && n[0] != '.') names.push_back(n);
+  return names;
+}
+
+std::optional<BackupRefusal> CheckBackupDestination(const std::string& destination, const std::string& dataFolder) {
+  if (destination.empty()) return BackupRefusal::kEmpty;
+  // A destination in the data folder would copy the backup into itself.
+  const std::string data = Normalised(dataFolder);
+  std::string dest = Normalised(destination);
+  if (dest == data || dest.rfind(AddBackslash(data), 0) == 0) return BackupRefusal::kInsideDataFolder;
+  platform::MakeDirectories(destination);
+  if (!platform::DirectoryExists(destination)) return BackupRefusal::kCannotCreate;
+  // The same folder reached over a link.
+  for (std::string up = dest; up.size() > 1; up = up.substr(0, std::max<size_t>(1, up.rfind(kSep))))
+    if (SameFile(up, data)) return BackupRefusal::kInsideDataFolder;
+  return std::nullopt;
+}
+
+BackupCopier::BackupCopier(BackupPlan plan) : plan_(std::move(plan)) {}
+
+BackupCopier::~BackupCopier() { CloseCurrent(); }
+
+bool BackupCopier::Fail(const std::string& what) {
+  error_ = what;
+  CloseCurrent();
+  return false;
+}
+
+bool BackupCopier::Begin() {
+  folder_ = Join(plan_.destination, BackupStamp(plan_.now));
+  if (::mkdir(folder_.c_str(), 0777) != 0)
+    return Fail(errno == EEXIST ? folder_ + " は既にあります。" : folder_ + " を作成できません。");
+  // A data folder at the root has no name of its own.
+  const std::string last = FolderLastName(plan_.dataFolder);
+  dataCopy_ = Join(folder_, last.empty() ? "Data" : last);
+  if (::mkdir(dataCopy_.c_str(), 0777) != 0) return Fail(dataCopy_ + " を作成できません。");
+  const size_t slash = plan_.settingsFile.rfind(kSep);
+  const std::string name = slash == std::string::npos ? plan_.settingsFile : plan_.settingsFile.substr(slash + 1);
+  return CopyWhole(plan_.settingsFile, Join(folder_, name));
+}
+
+bool BackupCopier::CopyWhole(const std::string& from, const std::string& to) {
+  in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in_ < 0) return Fail(from + " を読み込めません。");
+  out_ = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (out_ < 0) return Fail(to + " を作成できません。");
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(in_, buf, sizeof buf);
+    if (n < 0) return Fail(from + " を読み込めません。");
+    if (n == 0) break;
+    if (::write(out_, buf, static_cast<size_t>(n)) != n) return Fail(to + " に書き込めません。");
+  }
+  if (::fsync(out_) != 0) return Fail(to + " に書き込めません。");
+  CloseCurrent();
+  return true;
+}
+
+bool BackupCopier::OpenCurrent() {
+  const std::string& name = plan_.files[static_cast<size_t>(done_)];
+  const std::string from = Join(plan_.dataFolder, name);
+  const std::string to = Join(dataCopy_, name);
+  in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in_ < 0) return Fail(from + " を読み込めません。");
+  out_ = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (out_ < 0) return Fail(to + " を作成できません。");
+  return true;
+}
+
+void BackupCopier::CloseCurrent() {
+  if (in_ >= 0) ::close(in_);
+  if (out_ >= 0) ::close(out_);
+  in_ = out_ = -1;
+}
+
+BackupCopier::Step BackupCopier::Next(size_t budget) {
+  if (!error_.empty()) return Step::kFailed;
+  if (done_ >= FileCount()) return Step::kFinished;
+  if (in_ < 0 && !OpenCurrent()) return Step::kFailed;
+  const std::string& name = plan_.files[static_cast<size_t>(done_)];
+  char buf[65536];
+  size_t left = std::max<size_t>(budget, 1);
+  while (left > 0) {
+    const ssize_t n = ::read(in_, buf, std::min(left, sizeof buf));
+    if (n < 0) {
+      Fail(Join(plan_.dataFolder, name) + " を読み込めません。");
+      return Step::kFailed;
+    }
+    if (n == 0) {
+      if (::fsync(out_) != 0) {
+        Fail(Join(dataCopy_, name) + " に書き込めません。");
+        return Step::kFailed;
+      }
+      CloseCurrent();
+      ++done_;
+      return done_ >= FileCount() ? Step::kFinished : Step::kFileDone;
+    }
+    if (::write(out_, buf, static_cast<size_t>(n)) != n) {
+      Fail(Join(dataCopy_, name) + " に書き込めません。");
+      return Step::kFailed;
+    }
+    left -= static_cast<size_t>(n);
+  }
+  return Step::kMore;
+}
+
+}  // namespace orvane

@@ -1,0 +1,78 @@
+#pragma once
+// A backup: below a destination folder D a new folder named by the local
+// time "yyyymmdd_hhmmss" gets a copy of the settings file and a sub-folder,
+// named after the data folder's last name part, with a copy of every file
+// of the data folder (no sub-folders, no hidden files). The copy goes in
+// steps of a bounded number of bytes, so the window that drives it stays
+// alive and the collection goes on meanwhile.
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// "20060720_143005" of a local date-time.
+std::string BackupStamp(double localDate);
+// The last name part of a folder path, with or without a trailing
+// separator ("/data/Obs/" and "/data/Obs" give "Obs"); "" for the root.
+std::string FolderLastName(const std::string& folder);
+// The caption of the progress after file `index` (0-based) of `count`: the
+// share of files copied before it, rounded half to even, and "%".
+std::string BackupPercentText(int index, int count);
+
+struct BackupPlan {
+  std::string destination;   // D
+  std::string dataFolder;    // the folder whose files are copied
+  std::string settingsFile;  // the settings file the program saves
+  std::vector<std::string> files;  // names in the data folder, listed when the window opened
+  double now = 0;            // local date-time: the stamp
+};
+
+// Names of the files a backup of `dataFolder` copies.
+std::vector<std::string> BackupFileNames(const std::string& dataFolder);
+
+// Why a destination is refused before anything is created; nullopt when it
+// may be used. Messages are shown by the window.
+enum class BackupRefusal { kEmpty, kCannotCreate, kInsideDataFolder };
+std::optional<BackupRefusal> CheckBackupDestination(const std::string& destination, const std::string& dataFolder);
+
+class BackupCopier {
+ public:
+  enum class Step { kMore, kFileDone, kFinished, kFailed };
+
+  explicit BackupCopier(BackupPlan plan);
+  ~BackupCopier();
+  BackupCopier(const BackupCopier&) = delete;
+  BackupCopier& operator=(const BackupCopier&) = delete;
+
+  // Creates D/stamp (refused when it already exists) and D/stamp/L, and
+  // copies the settings file. False with Error() set.
+  bool Begin();
+  // Copies at most `budget` bytes of the current data file: kFileDone when
+  // that file is whole (FilesDone() counts it), kFinished when every file
+  // is, kFailed with Error() set.
+  Step Next(size_t budget);
+
+  const std::string& Folder() const { return folder_; }
+  int FileCount() const { return static_cast<int>(plan_.files.size()); }
+  int FilesDone() const { return done_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  bool CopyWhole(const std::string& from, const std::string& to);
+  bool OpenCurrent();
+  void CloseCurrent();
+  bool Fail(const std::string& what);
+
+  BackupPlan plan_;
+  std::string folder_;
+  std::string dataCopy_;
+  int done_ = 0;
+  int in_ = -1;
+  int out_ = -1;
+  std::string error_;
+};
+
+}  // namespace orvane

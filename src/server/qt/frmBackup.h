@@ -1,0 +1,62 @@
+#pragma once
+// The backup window ("バックアップ"): copies the settings file and the data
+// folder's files into a new time-stamped folder below the chosen
+// destination, with the progress in the frame's caption and the bar. The
+// copy runs in small steps between the program's other events, so the
+// collection goes on and the window stays alive; it cannot be closed while
+// it copies. A failed copy stops, says why and can be closed again.
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/BackupJob.h"
+
+namespace orvane {
+
+class frmBackup final : public QDialog {
+ public:
+  explicit frmBackup(QWidget* parent = nullptr);
+  ~frmBackup() override;
+
+  QGroupBox* Frame1;
+  QLineEdit* Text1;
+  QPushButton* cmdPath;
+  QPushButton* cmdOK;
+  QPushButton* cmdCancel;
+  QProgressBar* ProgressBar1;
+
+  void cmdPath_Click();
+  void cmdOK_Click();
+  bool Copying() const { return copier_ != nullptr; }
+  // Cancel, Esc: closes without a backup, except while copying.
+  void reject() override;
+
+  // The folder browser: the chosen folder, "" when cancelled. Defaults to
+  // the desktop's own dialog.
+  std::function<std::string(const std::string& start)> browseFolder;
+  // Each file copied: how many, and the caption shown.
+  std::function<void(int done, const std::string& caption)> onProgress;
+  // Bytes copied per step (between two turns of the event loop).
+  size_t stepBytes = 256 * 1024;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void CopyStep();
+  void Failed(const std::string& error);
+
+  std::vector<std::string> files_;
+  std::unique_ptr<BackupCopier> copier_;
+  std::string destination_;
+  QTimer step_;
+};
+
+}  // namespace orvane

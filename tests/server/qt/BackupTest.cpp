@@ -1,0 +1,193 @@
+// The backup: its folder names, progress captions, the copy in steps, the
+// window's refusals and failures, and a picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+
+#include "TestSupport.h"
+#include "app/Settings.h"
+#include "platform/Clock.h"
+#include "platform/Registry.h"
+#include "server/BackupJob.h"
+#include "server/qt/frmBackup.h"
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(BackupNames, StampLastNameAndPercent) {
+  EXPECT_EQ(BackupStamp(test::LocalDate(2006, 7, 20, 14, 30, 5)), "20060720_143005");
+  EXPECT_EQ(FolderLastName("/data/Obs"), "Obs");
+  EXPECT_EQ(FolderLastName("/data/Obs/"), "Obs");
+  EXPECT_EQ(FolderLastName("Data"), "Data");
+  EXPECT_EQ(FolderLastName("/"), "");
+  std::vector<std::string> four;
+  for (int i = 0; i < 4; ++i) four.push_back(BackupPercentText(i, 4));
+  EXPECT_EQ(four, (std::vector<std::string>{"0%", "25%", "50%", "75%"}));
+  EXPECT_EQ(BackupPercentText(1, 8), "12%");  // halves go to the even neighbour
+  EXPECT_EQ(BackupPercentText(3, 8), "38%");
+}
+
+class BackupTest : public ::testing::Test {
+ protected:
+  BackupTest() : clock(test::JstToUtc(2006, 7, 20, 14, 30, 5)) {}
+  void SetUp() override {
+    setenv("ORVANE_HOME", dir.path().c_str(), 1);
+    platform::ResetRegistry(dir.file("registry.conf"));
+    Setting = SystemSetting{};
+    Setting.DataFolder = dir.file("Obs");
+    fs::create_directories(Setting.DataFolder + "/sub");
+    for (const char* n : {"D060720_0101.csv", "M0607_0101.csv", "Y2006_0101.csv", "D060720_0102.csv"})
+      std::ofstream(Setting.DataFolder + "/" + n) << n << std::string(3000, 'x');
+    std::ofstream(Setting.DataFolder + "/.hidden") << "h";
+    std::ofstream(Setting.DataFolder + "/sub/inner.csv") << "i";
+    ASSERT_TRUE(SaveSettings());
+    // A file of the same name in the working folder is not the settings file.
+    fs::current_path(dir.path());
+    fs::create_directories("work");
+    fs::current_path("work");
+    std::ofstream("orvane.ini") << "not the settings";
+  }
+  void TearDown() override {
+    fs::current_path("/");
+    unsetenv("ORVANE_HOME");
+    platform::ResetRegistry(dir.file("none.conf"));
+    Setting = SystemSetting{};
+  }
+  // Runs the dialog's copy to its end.
+  void Finish(frmBackup& w) {
+    for (int i = 0; i < 1000 && w.Copying(); ++i) QCoreApplication::processEvents();
+  }
+  test::TempDir dir;
+  test::ScopedFakeClock clock;
+  test::MessageRecorder boxes;
+};
+
+TEST_F(BackupTest, CopiesTheSettingsFileAndEveryDataFileIntoAStampedFolder) {
+  frmBackup w;
+  std::vector<std::string> captions;
+  w.onProgress = [&](int, const std::string& c) { captions.push_back(c); };
+  w.stepBytes = 1000;  // several steps per file
+  const std::string dest = dir.file("Save/Obs backups");  // not there yet
+  w.Text1->setText(QString::fromStdString(dest));
+  const std::string settingsBefore = test::ReadFileBytes(SettingsFilePath());
+  w.cmdOK_Click();
+  EXPECT_TRUE(w.Copying());
+  EXPECT_FALSE(w.cmdCancel->isEnabled());
+  w.reject();  // Esc waits for the copy
+  EXPECT_TRUE(w.Copying());
+  Finish(w);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(captions, (std::vector<std::string>{"0%", "25%", "50%", "75%"}));
+  const std::string folder = dest + "/20060720_143005";
+  EXPECT_EQ(test::ReadFileBytes(folder + "/orvane.ini"), settingsBefore);
+  std::vector<std::string> copied;
+  for (const auto& e : fs::directory_iterator(folder + "/Obs")) copied.push_back(e.path().filename().string());
+  std::sort(copied.begin(), copied.end());
+  EXPECT_EQ(copied, (std::vector<std::string>{"D060720_0101.csv", "D060720_0102.csv", "M0607_0101.csv",
+                                              "Y2006_0101.csv"}));
+  EXPECT_EQ(test::ReadFileBytes(folder + "/Obs/Y2006_0101.csv"),
+            test::ReadFileBytes(Setting.DataFolder + "/Y2006_0101.csv"));
+  EXPECT_EQ(Setting.BackupPath, dest);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, dest + "へ保存します。よろしいですか？");
+  EXPECT_EQ(boxes.boxes[0].title, "入力確認");
+}
+
+TEST_F(BackupTest, RefusalsBeforeAnythingIsCreated) {
+  std::ofstream(dir.file("a file")) << "x";
+  struct Case {
+    std::string dest;
+    std::string text;
+    bool asks;  // the question comes first
+  } cases[] = {
+      {"", "保存先フォルダを設定してください", false},
+      {dir.file("a file"), "保存先フォルダ指定が見つかりません。確認してください。", true},
+      {dir.file("Obs/backup"), "データ格納フォルダの中には保存できません。確認してください。", true},
+      {dir.file("Obs"), "データ格納フォルダの中には保存できません。確認してください。", true},
+  };
+  for (const Case& c : cases) {
+    boxes.boxes.clear();
+    frmBackup w;
+    w.Text1->setText(QString::fromStdString(c.dest));
+    w.cmdOK_Click();
+    EXPECT_FALSE(w.Copying()) << c.dest;
+    ASSERT_EQ(boxes.boxes.size(), c.asks ? 2u : 1u) << c.dest;
+    EXPECT_EQ(boxes.boxes.back().text, c.text) << c.dest;
+    EXPECT_EQ(boxes.boxes.back().title, "設定エラー") << c.dest;
+  }
+  EXPECT_FALSE(fs::exists(dir.file("Obs/backup")));
+  EXPECT_TRUE(Setting.BackupPath.empty());
+}
+
+TEST_F(BackupTest, CancelAtTheQuestionCreatesNothing) {
+  frmBackup w;
+  boxes.answers = {platform::MsgResult::Cancel};
+  w.Text1->setText(QString::fromStdString(dir.file("Save")));
+  w.cmdOK_Click();
+  EXPECT_FALSE(fs::exists(dir.file("Save")));
+}
+
+TEST_F(BackupTest, FailuresStopAndLeaveTheWindowClosable) {
+  const std::string dest = dir.file("Save");
+  // The stamped folder is there already: it is not written into.
+  fs::create_directories(dest + "/20060720_143005");
+  {
+    frmBackup w;
+    w.Text1->setText(QString::fromStdString(dest));
+    w.cmdOK_Click();
+    EXPECT_FALSE(w.Copying());
+    EXPECT_EQ(boxes.boxes.back().text.rfind("バックアップに失敗しました。", 0), 0u);
+    EXPECT_TRUE(fs::is_empty(dest + "/20060720_143005"));
+    EXPECT_TRUE(w.cmdCancel->isEnabled());
+  }
+  // A data file gone between the opening and the copy.
+  clock->AdvanceMs(1000);
+  frmBackup w;
+  fs::remove(Setting.DataFolder + "/M0607_0101.csv");
+  w.Text1->setText(QString::fromStdString(dest));
+  w.cmdOK_Click();
+  Finish(w);
+  EXPECT_FALSE(w.Copying());
+  EXPECT_NE(boxes.boxes.back().text.find("M0607_0101.csv"), std::string::npos);
+  EXPECT_TRUE(w.cmdOK->isEnabled());
+  EXPECT_TRUE(w.cmdCancel->isEnabled());
+  EXPECT_TRUE(w.ProgressBar1->isHidden());
+  EXPECT_TRUE(Setting.BackupPath.empty());
+  w.reject();
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+TEST_F(BackupTest, BrowserFillsTheTextOnlyWhenAFolderIsChosen) {
+  Setting.BackupPath = "/last/place";
+  frmBackup w;
+  std::string started;
+  w.browseFolder = [&](const std::string& start) {
+    started = start;
+    return std::string();
+  };
+  w.Text1->setText("typed");
+  w.cmdPath_Click();
+  EXPECT_EQ(started, "/last/place");
+  EXPECT_EQ(w.Text1->text().toStdString(), "typed");
+  w.browseFolder = [](const std::string&) { return std::string("/chosen"); };
+  w.cmdPath_Click();
+  EXPECT_EQ(w.Text1->text().toStdString(), "/chosen");
+}
+
+TEST_F(BackupTest, Picture) {
+  Setting.BackupPath = "/media/backup/orvane";
+  frmBackup w;
+  w.show();
+  w.Frame1->setTitle("50%");
+  w.ProgressBar1->setRange(0, 3);
+  w.ProgressBar1->setValue(2);
+  w.ProgressBar1->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString(ORVANE_BINARY_DIR) + "/server_backup.png"));
+}
+
+}  // namespace
