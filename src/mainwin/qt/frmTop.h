@@ -8,18 +8,21 @@
 // The view logic lives in a ViewController that this window serves as its
 // ViewWindow, and the view builders fill it as their ViewTarget.
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "mainwin/CommandLocks.h"
 #include "mainwin/MainLayout.h"
 #include "mainwin/MainViewBuilders.h"
 #include "mainwin/ViewController.h"
 #include "mainwin/ViewTarget.h"
 #include "mainwin/ViewWindow.h"
 #include "server/CollectorListener.h"
+#include "server/qt/frmComTest.h"
 
 class QAction;
 class QComboBox;
@@ -78,6 +81,22 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   std::function<void(int)> onHelp;  // opens the help file at a topic
   // The communication test window is open: the context menu stays shut.
   std::function<bool()> comTestLoaded;
+
+  // ---- commands (frmTopCommands.cpp) ----
+  // Disables (locked) or enables again the commands a modeless tool keeps
+  // away while it runs.
+  void LockCommands(CommandLock tool, bool locked);
+  // A wizard was cancelled, closed or finished: on the first run the
+  // program ends, otherwise the wizards' set of commands comes back.
+  void WizardEnded();
+  void OpenBackup();
+  void OpenLogWindow();
+  // The communication test as a tool, the commands it keeps away locked.
+  void OpenComTest();
+  frmComTest* ComTestWindow() const { return comTest_.data(); }
+  // Menu items by their index (separators count), as the menus are built.
+  QAction* FileItem(int index) const { return mnuFileSub.at(static_cast<size_t>(index)); }
+  QAction* CommItem(int index) const { return mnuCommSub.at(static_cast<size_t>(index)); }
   ViewController& Views() { return *controller_; }
   QDateEdit* ViewDatePicker() const { return DTPicker1; }
   QComboBox* GroupList() const { return cboGroupName; }
@@ -194,6 +213,10 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   MonthForecastContainer* monthForecast_ = nullptr;
   std::array<QLabel*, 3> staBar{};
   QMenu* mnuView = nullptr;
+  QMenu* mnuOption = nullptr;
+  std::array<QAction*, 7> mnuFileSub{};   // ﾌｧｲﾙ(&F), indexes 1..6
+  std::array<QAction*, 10> mnuCommSub{};  // 通信(&C), indexes 1..9
+  QPointer<frmComTest> comTest_;
   QMenu* mnuPopup = nullptr;
   QAction* autoScrollItem_ = nullptr;       // mnuCommSub(5)
   QAction* popupAutoScrollItem_ = nullptr;  // mnuPopupSub(8)

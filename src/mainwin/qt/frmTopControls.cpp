@@ -102,8 +102,6 @@ void frmTop::CreateToolbar() {
     connect(a, &QAction::triggered, this, [this, key] { controller_->ToolbarClick(key); });
     buttons_[static_cast<size_t>(index)] = a;
   }
-  // The manual-collection dialog is not part of this window yet.
-  buttons_[11]->setEnabled(false);
 
   Toolbar1->addSeparator();
   DTPicker1 = new QDateEdit;

@@ -60,12 +60,23 @@ void AddSettingMenus(QMenu* parent, const char* dots) {
   }
 }
 
+// A menu's items by their index from 1, separators and submenus counted.
+template <size_t N>
+void IndexItems(QMenu* menu, std::array<QAction*, N>& items) {
+  size_t i = 1;
+  for (QAction* a : menu->actions()) {
+    if (i >= N) break;
+    items[i++] = a;
+  }
+}
+
 }  // namespace
 
 // Manual collection, stop collection and automatic scrolling, in the
 // communication menu and in the context menu; returns the scrolling item.
 QAction* frmTop::AddCollectionItems(QMenu* menu, const char* dots) {
-  Item(menu, (std::string("手動収集(&H)") + dots).c_str());
+  connect(Item(menu, (std::string("手動収集(&H)") + dots).c_str(), true), &QAction::triggered, this,
+          [this] { OpenManualCollection(); });
   connect(Item(menu, "収集停止(&A)", true), &QAction::triggered, this, [this] { StopCollection(); });
   QAction* scroll = Item(menu, "自動スクロール(&R)", true);
   scroll->setCheckable(true);
@@ -77,7 +88,7 @@ QAction* frmTop::AddCollectionItems(QMenu* menu, const char* dots) {
 void frmTop::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QString::fromUtf8("ﾌｧｲﾙ(&F)"));
   connect(Item(file, "データ格納フォルダ(&D)...", true), &QAction::triggered, this, [this] { OpenDataFolder(); });
-  Item(file, "バックアップ(&B)...");
+  connect(Item(file, "バックアップ(&B)...", true), &QAction::triggered, this, [this] { OpenBackup(); });
   file->addSeparator();
   // The print command shows the print dialog itself; it sets Printing, not
   // frmFlg, while it runs.
@@ -86,23 +97,28 @@ void frmTop::CreateMenus() {
   });
   file->addSeparator();
   connect(Item(file, "終了(&X)", true), &QAction::triggered, this, [this] { close(); });
+  IndexItems(file, mnuFileSub);
 
   mnuView = menuBar()->addMenu(QString::fromUtf8("観測データ(&D)"));
   AddViewItems(mnuView, [this](int i) { mnuViewSub_Click(i); });
 
   QMenu* comm = menuBar()->addMenu(QString::fromUtf8("通信(&C)"));
-  Item(comm, "通信ログ(&L)");
+  connect(Item(comm, "通信ログ(&L)", true), &QAction::triggered, this, [this] { OpenLogWindow(); });
   comm->addSeparator();
   autoScrollItem_ = AddCollectionItems(comm, "...");
   comm->addSeparator();
   Item(comm, "有線収集(&C)...");
   comm->addSeparator();
   QMenu* maintenance = comm->addMenu(QString::fromUtf8("保守(&M)"));
-  Item(maintenance, "導通試験(&T)...");
+  connect(Item(maintenance, "導通試験(&T)...", true), &QAction::triggered, this, [this] { OpenComTest(); });
   maintenance->addSeparator();
   Item(maintenance, "ID書き込み(&W)...");
 
+  IndexItems(comm, mnuCommSub);
+  comTestLoaded = [this] { return !comTest_.isNull(); };
+
   QMenu* option = menuBar()->addMenu(QString::fromUtf8("設定(&S)"));
+  mnuOption = option;
   Item(option, "プルベット接続ウィザード(&C)...");
   Item(option, "環境設定ウィザード(&W)...");
   option->addSeparator();
@@ -135,7 +151,7 @@ void frmTop::CreateContextMenu() {
   mnuPopup->addSeparator();
   popupAutoScrollItem_ = AddCollectionItems(mnuPopup, "");
   mnuPopup->addSeparator();
-  Item(mnuPopup, "導通試験(&T)");
+  connect(Item(mnuPopup, "導通試験(&T)", true), &QAction::triggered, this, [this] { OpenComTest(); });
   mnuPopup->addSeparator();
   AddSettingMenus(mnuPopup, "");
 }

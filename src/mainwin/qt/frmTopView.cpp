@@ -111,11 +111,6 @@ void frmTop::ResetGraphPages(ViewKind view) {
 
 void frmTop::Beep() { QApplication::beep(); }
 
-void frmTop::OpenManualCollection() {
-  // The manual-collection dialog is not part of this window yet; its
-  // toolbar button is disabled.
-}
-
 // ---- ViewTarget ----
 
 void frmTop::ShowReportTable(Report report, const ReportTable& table) {

@@ -1,0 +1,117 @@
+// The main menu's commands that open the collector's windows: the locks
+// around the communication test, the box flag around the manual
+// collection, and the log window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "SimCollectorFixture.h"
+#include "mainwin/ViewState.h"
+#include "mainwin/qt/frmTop.h"
+#include "server/TrayClicks.h"
+#include "server/qt/frmManualCollect.h"
+#include "server/qt/frmServer.h"
+
+namespace orvane {
+namespace {
+
+class MenuCommandsTest : public test::SimCollectorTest {
+ protected:
+  void SetUp() override {
+    SimCollectorTest::SetUp();
+    WizardMode = false;
+    top = std::make_unique<frmTop>(collector.get());
+    server = std::make_unique<frmServer>(*collector);
+    top->SetServer(server.get());
+    server->onShowMainWindow = [this] { ++shows; };
+    collector->StartServer();
+  }
+  void TearDown() override {
+    top.reset();
+    server.reset();
+    SimCollectorTest::TearDown();
+  }
+  QAction* MenuOf(const char* caption) {
+    for (QAction* a : top->menuBar()->actions())
+      if (a->text() == QString::fromUtf8(caption)) return a;
+    return nullptr;
+  }
+  std::unique_ptr<frmTop> top;
+  std::unique_ptr<frmServer> server;
+  int shows = 0;
+};
+
+TEST_F(MenuCommandsTest, TheTestKeepsItsCommandsAwayUntilItCloses) {
+  ASSERT_NE(top->FileItem(2), nullptr);
+  EXPECT_EQ(top->FileItem(2)->text().toStdString(), "バックアップ(&B)...");
+  EXPECT_EQ(top->CommItem(3)->text().toStdString(), "手動収集(&H)...");
+  const bool wiredBefore = top->CommItem(7)->isEnabled();
+  top->OpenComTest();
+  ASSERT_NE(top->ComTestWindow(), nullptr);
+  for (int i : {1, 2, 4}) EXPECT_FALSE(top->FileItem(i)->isEnabled()) << i;
+  for (int i : {3, 4, 5, 7}) EXPECT_FALSE(top->CommItem(i)->isEnabled()) << i;
+  EXPECT_FALSE(MenuOf("観測データ(&D)")->isEnabled());
+  EXPECT_FALSE(MenuOf("設定(&S)")->isEnabled());
+  EXPECT_FALSE(top->Toolbar()->isEnabled());
+  EXPECT_TRUE(top->FileItem(6)->isEnabled());  // 終了
+  EXPECT_TRUE(top->CommItem(1)->isEnabled());  // 通信ログ
+  EXPECT_EQ(top->PrepareContextMenu(), nullptr);
+  top->OpenComTest();  // one test window at a time
+
+  top->ComTestWindow()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(top->ComTestWindow(), nullptr);
+  for (int i : {1, 2, 4}) EXPECT_TRUE(top->FileItem(i)->isEnabled()) << i;
+  for (int i : {3, 4, 5}) EXPECT_TRUE(top->CommItem(i)->isEnabled()) << i;
+  EXPECT_EQ(top->CommItem(7)->isEnabled(), wiredBefore);  // a command not yet usable stays so
+  EXPECT_TRUE(MenuOf("観測データ(&D)")->isEnabled());
+  EXPECT_TRUE(top->Toolbar()->isEnabled());
+}
+
+TEST_F(MenuCommandsTest, TwoLocksLetGoOnlyWhenBothEnd) {
+  top->LockCommands(CommandLock::kWizard, true);
+  top->LockCommands(CommandLock::kComTest, true);
+  top->LockCommands(CommandLock::kComTest, false);
+  EXPECT_FALSE(top->CommItem(3)->isEnabled());
+  EXPECT_TRUE(top->FileItem(2)->isEnabled());
+  top->WizardEnded();
+  EXPECT_TRUE(top->CommItem(3)->isEnabled());
+  EXPECT_TRUE(top->Toolbar()->isEnabled());
+}
+
+TEST_F(MenuCommandsTest, ManualCollectionRunsInsideTheDialogFlag) {
+  bool flagWhileOpen = false;
+  QTimer::singleShot(0, [this, &flagWhileOpen] {
+    flagWhileOpen = server->frmFlg;
+    server->TrayMouse(kTrayLeftDoubleClick);  // no main window over the dialog
+    frmManualCollect* dlg = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmManualCollect" && w->isVisible()) dlg = static_cast<frmManualCollect*>(w);
+    ASSERT_NE(dlg, nullptr);
+    dlg->panel->Option1[1]->click();  // グループ単位
+    dlg->panel->cboGroup->setCurrentIndex(2);
+    dlg->panel->cboGroup_Click();
+    dlg->panel->Option2[2]->click();  // the newest ten minutes
+    dlg->cmdRun_Click();
+  });
+  top->CommItem(3)->trigger();
+  EXPECT_TRUE(flagWhileOpen);
+  EXPECT_FALSE(server->frmFlg);
+  EXPECT_EQ(shows, 0);
+  EXPECT_TRUE(collector->ManualCollecting());
+  // Automatic scrolling moved the main window to the group collected.
+  EXPECT_EQ(top->GroupList()->currentText().toStdString(), "G3");
+}
+
+TEST_F(MenuCommandsTest, LogItemOpensTheServersLogWindow) {
+  top->CommItem(1)->trigger();
+  ASSERT_NE(server->LogWindow(), nullptr);
+  EXPECT_TRUE(server->LogWindow()->isVisible());
+}
+
+}  // namespace
+}  // namespace orvane
