@@ -115,7 +115,7 @@ void frmBackup::CopyStep() {
   accept();
 }
 
-void frmBackup::Failed(const std::string& error) {
+void frmBackup::Failed(std::string error) {  // by value: the copier that owns the text goes first
   step_.stop();
   copier_.reset();
   platform::ShowMessage("バックアップに失敗しました。\r\n" + error, "エラー", platform::MsgIcon::Exclamation);

@@ -51,7 +51,7 @@ class frmBackup final : public QDialog {
 
  private:
   void CopyStep();
-  void Failed(const std::string& error);
+  void Failed(std::string error);
 
   std::vector<std::string> files_;
   std::unique_ptr<BackupCopier> copier_;
