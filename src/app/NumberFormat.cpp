@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace orvane {
 namespace {
@@ -57,7 +56,11 @@ Decimal FromScientific(std::string_view text) {
   const size_t e = text.find_first_of("eE");
   for (char ch : text.substr(0, e))
     if (ch != '.') d.digits += ch;
-  if (e != std::string_view::npos) d.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+  if (e != std::string_view::npos) {
+    std::string_view exponent = text.substr(e + 1);
+    if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), d.exponent);
+  }
   return d;
 }
 
@@ -109,8 +112,8 @@ bool IsGeneral(std::string_view format) { return format.empty() || format == "Ge
 std::string FormatNumber(double value, std::string_view format) {
   if (IsGeneral(format) || !std::isfinite(value)) return General(value);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", value);  // 15 significant digits
-  Decimal d = FromScientific(buf);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);  // 15 digits
+  Decimal d = FromScientific(ec == std::errc() ? std::string_view(buf, static_cast<size_t>(end - buf)) : "0e0");
   d.negative = std::signbit(value) && value != 0.0;
   return Write(d, ParsePattern(format));
 }
