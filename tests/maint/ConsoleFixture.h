@@ -24,15 +24,19 @@ class ConsoleFixture : public ::testing::Test {
   static constexpr int kGroup = 2;
   static constexpr int kStation = 5;
   static constexpr int32_t kSystemId = 26;
+  static constexpr int kSeed = 7;
 
-  explicit ConsoleFixture(std::vector<std::string> faults = {}, int64_t utc = JstToUtc(2026, 12, 12, 14, 35))
+  // `faults` as pluvet-sim's --fault values, `extra` further options.
+  explicit ConsoleFixture(std::vector<std::string> faults = {}, int64_t utc = JstToUtc(2026, 12, 12, 14, 35),
+                          std::vector<std::string> extra = {})
       : clock_(utc), timers_(clock_.clock()), saved_(Setting), bias_(TimeZoneBias) {
-    std::vector<std::string> options = {"--system-id", std::to_string(kSystemId), "--seed", "7",
+    std::vector<std::string> options = {"--system-id", std::to_string(kSystemId), "--seed", std::to_string(kSeed),
                                         "--stations", "2=1-5"};
     for (const std::string& f : faults) {
       options.push_back("--fault");
       options.push_back(f);
     }
+    options.insert(options.end(), extra.begin(), extra.end());
     console_ = std::make_unique<SimConsole>(options, kGroup, kStation);
     TimeZoneBias = -540;
     platform::SetEventPump(&timers_);
