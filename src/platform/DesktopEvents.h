@@ -4,6 +4,7 @@
 // has resumed. The Qt layer raises them from the system's own signals;
 // tests raise them directly.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,27 @@ class DesktopEvents {
 
   void RaiseDeviceRemoved(const std::string& deviceName) const {
     if (onDeviceRemoved) onDeviceRemoved(deviceName);
+    // A copy: a listener may go away while it is told.
+    const auto listeners = removalListeners_;
+    for (const auto& [id, listener] : listeners) listener(deviceName);
   }
+  // Windows that hold a port of their own hear of removals too, after the
+  // collector; the id removes the listener again.
+  int AddDeviceRemovedListener(std::function<void(const std::string& deviceName)> listener) {
+    removalListeners_[++lastListener_] = std::move(listener);
+    return lastListener_;
+  }
+  void RemoveDeviceRemovedListener(int id) { removalListeners_.erase(id); }
   void RaiseSuspend() const {
     if (onSuspend) onSuspend();
   }
   void RaiseResume() const {
     if (onResume) onResume();
   }
+
+ private:
+  std::map<int, std::function<void(const std::string&)>> removalListeners_;
+  int lastListener_ = 0;
 };
 
 // Devices that disappear. Each device path is looked at on every Poll; one

@@ -1,7 +1,7 @@
 #pragma once
 // A station's maintenance console on COM3, played by the simulator in
 // process on a fake clock whose waits pass at once: station 5 of group 2
-// (terminal ID 0x15) of a network whose system ID is 26, groups 1 and 2 in
+// (terminal ID 0x14) of a network whose system ID is 26, groups 1 and 2 in
 // use, the logs written to a temporary folder.
 #include <gtest/gtest.h>
 

@@ -60,4 +60,22 @@ TEST(DesktopEvents, RaisingWithoutListenersDoesNothing) {
   EXPECT_EQ(heard, 1);
 }
 
+TEST(DesktopEvents, RemovalsReachTheCollectorThenEveryListenerUntilItLeaves) {
+  platform::DesktopEvents events;
+  std::vector<std::string> heard;
+  events.onDeviceRemoved = [&](const std::string& name) { heard.push_back("collector " + name); };
+  int second = 0;
+  const int first = events.AddDeviceRemovedListener([&](const std::string& name) {
+    heard.push_back("first " + name);
+    events.RemoveDeviceRemovedListener(second);  // a listener may end another's listening
+  });
+  second = events.AddDeviceRemovedListener([&](const std::string& name) { heard.push_back("second " + name); });
+  events.RaiseDeviceRemoved("COM3");
+  EXPECT_EQ((std::vector<std::string>{"collector COM3", "first COM3", "second COM3"}), heard);
+  heard.clear();
+  events.RemoveDeviceRemovedListener(first);
+  events.RaiseDeviceRemoved("COM4");
+  EXPECT_EQ((std::vector<std::string>{"collector COM4"}), heard);
+}
+
 }  // namespace

@@ -67,6 +67,7 @@ frmServer::~frmServer() {
 }
 
 void frmServer::ListenTo(platform::DesktopEvents& events) {
+  desktop_ = &events;
   events.onDeviceRemoved = [this](const std::string& name) { collector_.DeviceRemoveComplete(name); };
   events.onSuspend = [this] { collector_.PowerSuspend(); };
   // Nothing to do at resume: each held group reopens its link before its

@@ -42,6 +42,9 @@ class frmServer final : public QObject, public CollectorListener {
   // restarts the groups on that port, a suspend stops every link and holds
   // it for its next send. The events must outlive this window.
   void ListenTo(platform::DesktopEvents& events);
+  // The events listened to (null before ListenTo): the maintenance windows
+  // hear of removed devices there too.
+  platform::DesktopEvents* Desktop() const { return desktop_; }
 
   // The warning and error images of the icon.
   void WarningIcon();
@@ -116,6 +119,7 @@ class frmServer final : public QObject, public CollectorListener {
   QMenu* menu_ = nullptr;
   std::array<QAction*, 4> items_{};
   QPointer<frmLogView> logView_;
+  platform::DesktopEvents* desktop_ = nullptr;
 };
 
 }  // namespace orvane

@@ -1,0 +1,107 @@
+// Pictures of the maintenance windows with realistic content, written to
+// the build folder for a person to look at: the wired collection while it
+// runs and when it has ended, the ID writing from the menu and as the
+// wizard's page, and the progress bar in its styles.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ImageChecks.h"
+#include "MaintWindowFixture.h"
+#include "maint/qt/clsProgressBar.h"
+#include "maint/qt/frmCableCollect.h"
+#include "maint/qt/frmIDWrite.h"
+
+namespace orvane {
+namespace {
+
+QString Png(const char* name) { return QString(ORVANE_BINARY_DIR) + "/" + name + ".png"; }
+
+QImage Grab(QWidget& w) {
+  w.adjustSize();
+  w.show();
+  QApplication::processEvents();
+  return w.grab().toImage();
+}
+
+class MaintPictures : public test::MaintWindowFixture {
+ protected:
+  MaintPictures() : MaintWindowFixture({}, test::JstToUtc(2026, 12, 12, 14, 15)) {}
+};
+
+TEST_F(MaintPictures, WiredCollection) {
+  frmCableCollect w(collector_.get(), &desktop_, nullptr, console_.get(), &timers_);
+  w.optTimeRange[1]->click();
+  w.cboTime->setCurrentText("13:00");
+  w.cboComPort->setCurrentIndex(2);
+  int records = 0;
+  QImage running;
+  w.followRecord = [&](double, bool) {
+    if (++records == 8) running = Grab(w);
+  };
+  w.cmdRun->click();
+  ASSERT_FALSE(running.isNull());
+  EXPECT_TRUE(running.save(Png("maint_cable_collect_running")));
+  const QImage done = Grab(w);
+  EXPECT_TRUE(done.save(Png("maint_cable_collect_done")));
+  // The bar is full: its colour fills the picture box but for the text.
+  const QImage bar = w.picProgressBar->Picture();
+  EXPECT_GT(test::CountPixels(bar, w.picProgressBar->pBarColor().rgb()), bar.width() * bar.height() * 3 / 4);
+}
+
+TEST_F(MaintPictures, IdWriting) {
+  {
+    frmIDWrite w(collector_.get(), false, &desktop_, nullptr, console_.get(), &timers_);
+    w.cboGroupName->setCurrentIndex(1);
+    emit w.cboGroupName->activated(1);
+    w.cboPluvetName->setCurrentIndex(4);
+    emit w.cboPluvetName->activated(4);
+    w.cboComPort->setCurrentIndex(2);
+    emit w.cboComPort->activated(2);
+    w.cmdWrite->click();
+    EXPECT_TRUE(Grab(w).save(Png("maint_id_write_menu_done")));
+  }
+  auto* page = new frmIDWrite(collector_.get(), true, &desktop_, nullptr, console_.get(), &timers_);
+  EXPECT_TRUE(Grab(*page).save(Png("maint_id_write_wizard")));
+  page->cmdSkip->click();
+  page->cmdWrite->click();  // station 2 of group 1: the console refuses nothing, but COM1 leads nowhere
+  EXPECT_TRUE(Grab(*page).save(Png("maint_id_write_wizard_failed")));
+  delete page;
+}
+
+TEST(ProgressBarPictures, StylesAndValues) {
+  QImage strip(340, 5 * 30, QImage::Format_RGB32);
+  strip.fill(Qt::lightGray);
+  QPainter p(&strip);
+  const int values[] = {0, 30, 46, 100, 60};
+  for (int style = 0; style < 5; ++style) {
+    clsProgressBar bar;
+    bar.resize(320, 22);
+    bar.setPBarStyle(style < 4 ? style : 0);
+    bar.setPValue(values[style]);
+    if (style == 4) bar.setPValueVisible(false);
+    p.drawImage(10, 4 + style * 30, bar.Picture());
+  }
+  p.end();
+  EXPECT_TRUE(strip.save(Png("maint_progress_bars")));
+
+  // Style 0 at 30 of 100: the left 30 % is the bar, the rest the background,
+  // and the text where the bar covers it turns white.
+  clsProgressBar bar;
+  bar.resize(200, 20);
+  bar.setPValue(30);
+  const QImage image = bar.Picture();
+  EXPECT_EQ(bar.pBarColor().rgb(), image.pixel(5, 2));
+  EXPECT_EQ(bar.pBackColor().rgb(), image.pixel(190, 2));
+  bar.setPValue(50);  // the text "50%" straddles the bar's end
+  const QImage half = bar.Picture();
+  EXPECT_GT(test::CountPixels(half.copy(0, 0, 100, 20), QColor(Qt::white).rgb()), 0);
+  EXPECT_GT(test::CountPixels(half.copy(100, 0, 100, 20), bar.pBarColor().rgb()), 0);
+}
+
+}  // namespace
+}  // namespace orvane
