@@ -2,5 +2,4 @@
 
 namespace orvane {
 int ViewPageCode = 0;
-bool WizardMode = false;
 }  // namespace orvane

@@ -1,41 +1,71 @@
 #include "setup/qt/frmWizOpen.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Settings.h"
+#include "app/WizardMode.h"
+#include "platform/Help.h"
+#include "setup/SetupMessages.h"
+#include "setup/qt/SetupWindows.h"
+#include "setup/qt/WizardPanel.h"
 
 namespace orvane {
 
-frmWizOpen::frmWizOpen(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmWizOpen");
-  setWindowTitle(QString::fromUtf8("接続ウィザード"));
-  auto* text = new QLabel(QString::fromUtf8("プルベットとの接続を設定します。"), this);
-  auto* finish = new QPushButton(QString::fromUtf8("完了"), this);
-  auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(finish);
-  row->addWidget(cancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(text);
-  layout->addLayout(row);
-  connect(finish, &QPushButton::clicked, this, [this] { cmdFinish_Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+namespace {
+constexpr int kHelpContext = 28;
 }
 
-void frmWizOpen::cmdFinish_Click() {
-  Setting.RunFirst = 0;
-  SaveSettings();
-  accept();
-  if (onFinished) onFinished();
+frmWizOpen::frmWizOpen(SetupWindows& windows) : windows_(windows) {
+  setObjectName("frmWizOpen");
+  setWindowTitle(QString::fromUtf8("プルベット接続ウィザード - 開始"));
+  LabelOpenMsg = MakeWizardLabel(
+      QString::fromUtf8("               「オルヴェイン」プルベット接続ウィザード\n"
+                        "Tessival との無線通信接続に必要な最低限の設定、導通試験を行います。"
+                        "画面の指示に従い進めてください。 [キャンセル] ボタンをクリックするとウィザードを中断し"
+                        "終了することができます｡ ウィザードを継続するには[次へ]ボタンをクリックしてください。"),
+      this);
+  LabelOpenMsg->setObjectName("LabelOpenMsg");
+  Label1 = MakeWizardLabel(QString::fromUtf8("※[次へ]を押すごとに設定を保存します。[キャンセル]を押しても"
+                                             "それ以前に設定したデータは元に戻りませんのでご注意下さい。"),
+                           this);
+  Label1->setObjectName("Label1");
+  cmdNext = MakeButton("次へ(&N)", this);
+  cmdCancel = MakeButton("ｷｬﾝｾﾙ(&C)", this);
+  cmdHelp = MakeButton("ヘルプ(&H)", this);
+  cmdNext->setDefault(true);
+  SetCancelButton(cmdCancel);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(MakeWizardPanel(this, {LabelOpenMsg, Label1}), 1);
+  layout->addLayout(MakeButtonRow({cmdNext, cmdCancel, cmdHelp}));
+  setMinimumSize(520, 300);
+
+  connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+
+  // Form_Load: the help file is looked up at each use (platform::ShowHelp).
+  WizardMode = true;
+}
+
+void frmWizOpen::cmdNext_Click() {
+  windows_.ShowPage(WizardPage::GroupInfo);
+  Unload();
 }
 
 void frmWizOpen::cmdCancel_Click() {
-  reject();
-  if (onCancelled) onCancelled();
+  if (!ConfirmEnd(kEndConnectionWizard)) return;
+  Unload();
+  windows_.EndWizard();
+}
+
+void frmWizOpen::cmdHelp_Click() { platform::ShowHelp(kHelpContext); }
+
+bool frmWizOpen::QueryUnload() {
+  if (!ConfirmEnd(kEndConnectionWizard)) return false;
+  windows_.EndWizard();
+  return true;
 }
 
 }  // namespace orvane

@@ -1,23 +1,34 @@
 #pragma once
-// First page of the station connection wizard, shown on the first run.
-// Finishing it ends the first run: the settings are saved, the server
-// starts and the main window opens. Cancelling it ends the program.
-#include <QDialog>
-#include <functional>
+// The first page of the connection wizard: what the wizard does, and a
+// note that each Next saves. It checks and stores nothing.
+#include "setup/qt/SettingsDialog.h"
+
+class QLabel;
 
 namespace orvane {
 
-class frmWizOpen final : public QDialog {
+class SetupWindows;
+
+class frmWizOpen final : public SettingsDialog {
+  Q_OBJECT
  public:
-  explicit frmWizOpen(QWidget* parent = nullptr);
+  explicit frmWizOpen(SetupWindows& windows);
 
-  // The finishing steps after the settings were saved (splash, start of
-  // the server, main window) and the ending of the program.
-  std::function<void()> onFinished;
-  std::function<void()> onCancelled;
-
-  void cmdFinish_Click();
+  void cmdNext_Click();
   void cmdCancel_Click();
+  void cmdHelp_Click();
+
+  QLabel* LabelOpenMsg;
+  QLabel* Label1;
+  QPushButton* cmdNext;
+  QPushButton* cmdCancel;
+  QPushButton* cmdHelp;
+
+ protected:
+  bool QueryUnload() override;
+
+ private:
+  SetupWindows& windows_;
 };
 
 }  // namespace orvane

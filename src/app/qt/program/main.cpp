@@ -19,14 +19,17 @@
 #include "app/StartupSwitches.h"
 #include "app/qt/frmSplash.h"
 #include "charts/ChartEngine.h"
+#include "mainwin/MainWindowRules.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "platform/qt/DesktopNotifications.h"
 #include "platform/qt/ProgramStart.h"
+#include "platform/qt/QtHelp.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"
@@ -36,7 +39,7 @@
 #include "server/ProgramModes.h"
 #include "server/qt/frmCollectWindow.h"
 #include "server/qt/frmServer.h"
-#include "setup/qt/frmWizOpen.h"
+#include "setup/qt/SetupWindows.h"
 
 using namespace orvane;
 
@@ -82,7 +85,10 @@ int main(int argc, char** argv) {
   // Without a screen nobody can answer a box: it is written to standard
   // error and takes its default button.
   const QString qpa = QGuiApplication::platformName();
-  if (qpa != "offscreen" && qpa != "minimal") platform::InstallQtMessageResponder();
+  if (qpa != "offscreen" && qpa != "minimal") {
+    platform::InstallQtMessageResponder();
+    platform::InstallQtHelpResponder();
+  }
   platform::InstallQtEventPump();
 
   const std::string args = ArgumentText(argc, argv);
@@ -145,12 +151,39 @@ int main(int argc, char** argv) {
   platform::DesktopNotifications desktopNotifications(desktopEvents);
   server.ListenTo(desktopEvents);
   platform::SessionEnd sessionEnd([&server] { server.Form_Unload(); });
+  top.onHelp = [](int context) { platform::ShowHelp(context); };
   std::unique_ptr<frmCollectWindow> collect;
-  std::unique_ptr<frmWizOpen> wizard;
+
+  // The settings windows and wizards, and what they tell the others.
+  SetupHost setupHost;
+  setupHost.collector = &collector;
+  setupHost.reloadTop = [&top] { top.ReloadTop(); };
+  setupHost.refreshView = [&top] { top.RefreshView(); };
+  setupHost.showIntervalAndCycle = [&top] {
+    top.StatusPanel(2)->setText(QString::fromStdString(IntervalPanelText(Setting.Interval.Code())));
+    top.StatusPanel(3)->setText(QString::fromStdString(CyclePanelText(Setting.ReadCycle.Text())));
+  };
+  setupHost.setDialogFlag = [&server](bool on) { server.frmFlg = on; };
+  setupHost.enableShowMainItem = [&server](bool on) { server.EnableShowMainItem(on); };
+  setupHost.startAfterFirstRun = [&] {
+    frmSplash splash;
+    splash.show();
+    QApplication::processEvents();
+    collector.StartServer();
+    // The main window was made before the wizard set up the groups.
+    top.ReloadTop();
+    setupHost.showIntervalAndCycle();
+    if (!server.Unloading()) top.show();
+    splash.close();
+  };
+  setupHost.endProgram = [&server] { server.Form_Unload(); };
+  SetupWindows setup(setupHost);
 
   instance.onRaiseRequest = [&] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       BringToFront(modal);
+    } else if (QWidget* page = setup.CurrentPage()) {
+      BringToFront(page);
     } else if (collect && collect->isVisible()) {
       BringToFront(collect.get());
     } else if (top.isVisible()) {
@@ -159,17 +192,7 @@ int main(int argc, char** argv) {
   };
 
   if (choice.window == FirstWindow::Wizard) {
-    wizard = std::make_unique<frmWizOpen>();
-    wizard->onFinished = [&] {
-      frmSplash splash;
-      splash.show();
-      QApplication::processEvents();
-      collector.StartServer();
-      if (!server.Unloading()) top.show();
-      splash.close();
-    };
-    wizard->onCancelled = [&] { server.Form_Unload(); };
-    wizard->show();
+    setup.StartFirstRun();
   } else {
     if (choice.manualMode) server.EnableShowMainItem(false);
     frmSplash splash;

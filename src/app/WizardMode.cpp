@@ -1,0 +1,5 @@
+#include "app/WizardMode.h"
+
+namespace orvane {
+bool WizardMode = false;
+}  // namespace orvane

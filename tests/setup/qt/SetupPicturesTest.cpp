@@ -1,0 +1,124 @@
+// Every settings window and wizard page with a realistic network, drawn
+// offscreen and written as PNG files into the build folder (setup_*.png)
+// to be looked at.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QImage>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "SetupFixture.h"
+#include "setup/qt/WizardGroupListPage.h"
+#include "setup/qt/frmChannelSetup.h"
+#include "setup/qt/frmGraphUnit.h"
+#include "setup/qt/frmGroupInfo.h"
+#include "setup/qt/frmInterval.h"
+#include "setup/qt/frmLoadSensor.h"
+#include "setup/qt/frmLogCollect.h"
+#include "setup/qt/frmPluvetInfo.h"
+#include "setup/qt/frmRevise.h"
+#include "setup/qt/frmWizClose.h"
+#include "setup/qt/frmWizOpen.h"
+#include "setup/qt/frmWizPending.h"
+
+namespace orvane {
+namespace {
+
+class SetupPictures : public test::SetupTest {
+ protected:
+  void SetUp() override {
+    SetupTest::SetUp();
+    savedFont_ = QApplication::font();
+    QApplication::setFont(QFont("IPAGothic", 9));
+    RealisticNetwork();
+    Setting.Groups[1].Pluvets[2].Revise.Temp_X = 1.02f;
+    Setting.Groups[1].Pluvets[2].Revise.Temp = -0.3f;
+  }
+  void TearDown() override {
+    QApplication::setFont(savedFont_);
+    SetupTest::TearDown();
+  }
+  // Draws the window at its natural size; the picture must show more than
+  // the bare background.
+  static void Save(QWidget* w, const std::string& name) {
+    w->adjustSize();
+    w->show();
+    QApplication::processEvents();
+    const QImage img = w->grab().toImage();
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/setup_" + name + ".png";
+    ASSERT_TRUE(img.save(QString::fromStdString(path))) << path;
+    EXPECT_GT(img.width(), 250) << name;
+    int dark = 0;  // text and frames
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 80;
+    EXPECT_GT(dark, 500) << name;
+  }
+  QFont savedFont_;
+};
+
+TEST_F(SetupPictures, NetworkEditors) {
+  {
+    frmGroupInfo w(*windows);
+    Save(&w, "frmGroupInfo");
+  }
+  {
+    frmPluvetInfo w(*windows);
+    Save(&w, "frmPluvetInfo");
+  }
+  {
+    frmChannelSetup w(*windows);
+    w.ComboGroupName->setCurrentIndex(1);
+    w.ComboGroupName_Click();
+    Save(&w, "frmChannelSetup");
+  }
+}
+
+TEST_F(SetupPictures, EnvironmentWindows) {
+  {
+    frmInterval w(*windows);
+    Save(&w, "frmInterval");
+  }
+  {
+    frmRevise w(*windows);
+    w.ComboPluvetName->setCurrentIndex(1);
+    w.ComboPluvetName_Click();
+    Save(&w, "frmRevise");
+  }
+  {
+    frmGraphUnit w(*windows);
+    Save(&w, "frmGraphUnit");
+  }
+  {
+    frmLoadSensor w(*windows);
+    Save(&w, "frmLoadSensor");
+  }
+  {
+    frmLogCollect w(*windows);
+    Save(&w, "frmLogCollect");
+  }
+}
+
+TEST_F(SetupPictures, WizardPages) {
+  Setting.Groups[2].Pluvets[5].Name = "休止";
+  Setting.Groups[2].Pluvets[5].Used_route = 1;
+  AddGroup(3, "南部観測網", 9, 3);
+  windows->StartConnectionWizard();
+  Save(windows->CurrentPage(), "frmWizOpen");
+  for (auto [page, name] : {std::pair{WizardPage::GroupInfo, "wizard_frmGroupInfo"},
+                            std::pair{WizardPage::PluvetList, "frmWizPluvetInfo1"},
+                            std::pair{WizardPage::IdWrite, "wizard_pending"},
+                            std::pair{WizardPage::RouteList, "frmWizChannelSetup1"},
+                            std::pair{WizardPage::Close, "frmWizClose"},
+                            std::pair{WizardPage::Revise, "wizard_frmRevise"},
+                            std::pair{WizardPage::LogCollect, "wizard_frmLogCollect"}}) {
+    QWidget* w = windows->ShowPage(page);
+    Save(w, name);
+    w->close();  // answered OK: ends the wizard; the next page starts it again
+    WizardMode = true;
+  }
+}
+
+}  // namespace
+}  // namespace orvane
