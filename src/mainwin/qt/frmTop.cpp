@@ -1,6 +1,7 @@
 #include "mainwin/qt/frmTop.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -190,10 +191,17 @@ void frmTop::RecordStored(int32_t groupIndex, int32_t stationIndex, double date)
     RSR();
   }
   if (steps.selectStation || steps.changeDate) RefreshView();
+  ScrollDetailTable(steps.topRow);
+}
+
+// The body of the grid hides its fixed columns, so the row is reached
+// through its first scrolling column.
+void frmTop::ScrollDetailTable(int32_t topRow) {
   ReportGrid* grid = Page(Report::Detail)->Grid();
-  if (steps.topRow >= 0 && steps.topRow < grid->model()->rowCount()) {
-    grid->scrollTo(grid->model()->index(steps.topRow, 0), QAbstractItemView::PositionAtTop);
-  }
+  const ReportTable& table = grid->Table();
+  const int col = std::max(table.fixedCols, 0);
+  if (topRow < 0 || topRow >= grid->model()->rowCount() || col >= grid->model()->columnCount()) return;
+  grid->scrollTo(grid->model()->index(topRow, col), QAbstractItemView::PositionAtTop);
 }
 
 void frmTop::SetRefreshInterval(int32_t ms) {

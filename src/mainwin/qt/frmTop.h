@@ -94,6 +94,14 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   // The communication test as a tool, the commands it keeps away locked.
   void OpenComTest();
   frmComTest* ComTestWindow() const { return comTest_.data(); }
+  // ---- maintenance port (frmTopMaintenance.cpp) ----
+  // The wired collection, modal; the main window follows its station and
+  // the records it merges.
+  void OpenCableCollect();
+  // The ID writing, modal, inside the dialog flag.
+  void OpenIDWrite();
+  void FollowCableStation(int groupNo, int stationNo);
+  void FollowCableRecord(double date, bool isLast);
   // Menu items by their index (separators count), as the menus are built.
   QAction* FileItem(int index) const { return mnuFileSub.at(static_cast<size_t>(index)); }
   QAction* CommItem(int index) const { return mnuCommSub.at(static_cast<size_t>(index)); }
@@ -150,6 +158,8 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   void cboPluvetName_Click();
   void ShowStation(int groupNo, int pluvetNo);
   void SelectStationByName(const std::string& groupName, const std::string& pluvetName);
+  // Scrolls the detailed daily table so that `topRow` is its first body row.
+  void ScrollDetailTable(int32_t topRow);
 
   // ViewWindow (frmTopView.cpp).
   double ViewDate() const override;

@@ -107,12 +107,12 @@ void frmTop::CreateMenus() {
   comm->addSeparator();
   autoScrollItem_ = AddCollectionItems(comm, "...");
   comm->addSeparator();
-  Item(comm, "有線収集(&C)...");
+  connect(Item(comm, "有線収集(&C)...", true), &QAction::triggered, this, [this] { OpenCableCollect(); });
   comm->addSeparator();
   QMenu* maintenance = comm->addMenu(QString::fromUtf8("保守(&M)"));
   connect(Item(maintenance, "導通試験(&T)...", true), &QAction::triggered, this, [this] { OpenComTest(); });
   maintenance->addSeparator();
-  Item(maintenance, "ID書き込み(&W)...");
+  connect(Item(maintenance, "ID書き込み(&W)...", true), &QAction::triggered, this, [this] { OpenIDWrite(); });
 
   IndexItems(comm, mnuCommSub);
   comTestLoaded = [this] { return !comTest_.isNull(); };

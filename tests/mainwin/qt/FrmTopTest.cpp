@@ -313,6 +313,75 @@ TEST_F(FrmTopTest, AStoredRecordIsFollowedWhileAutomaticScrollingIsOn) {
   EXPECT_EQ(builders.calls.size(), 1u);
 }
 
+// A wired collection brings the window to the station's detailed daily
+// table, whatever view was shown.
+TEST_F(FrmTopTest, AWiredCollectionShowsItsStationsDetailedTable) {
+  test::FakeBuilders builders;
+  frmTop& top = Shown(1280, 860, &builders);
+  top.mnuViewSub_Click(3);
+  top.mnuViewSub_Click(1);
+  top.Page(Report::Detail)->ChooseTab(1);
+  const int graphCode = ViewPageCode;
+  top.mnuViewSub_Click(3);
+  builders.calls.clear();
+  top.FollowCableStation(1, 5);
+  EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
+  EXPECT_EQ(Text("lblPluvetID"), "05");
+  EXPECT_EQ(top.Page(Report::Detail)->CurrentTab(), 0);
+  EXPECT_EQ(ViewPageCode, graphCode - 1);
+  ASSERT_FALSE(builders.calls.empty());
+  EXPECT_EQ(builders.calls.back().what, "report0");
+  EXPECT_EQ(builders.calls.back().pluvetNo, 5);
+  builders.calls.clear();
+  top.FollowCableStation(1, 5);  // already there: the view alone is rebuilt
+  EXPECT_EQ(builders.calls.size(), 1u);
+}
+
+// Each merged record moves the date to its day (midnight is the day
+// before's 24:00); the view is rebuilt when the date moved and for the
+// last record of a request unless it stands at midnight.
+TEST_F(FrmTopTest, AWiredCollectionsRecordsMoveTheDate) {
+  test::FakeBuilders builders;
+  frmTop& top = Shown(1280, 860, &builders);
+  struct Case {
+    double date;
+    bool isLast;
+    QDate shown;
+    size_t builds;
+  };
+  const Case cases[] = {
+      {LocalDate(2006, 7, 18, 10, 0), false, QDate(2006, 7, 18), 1},
+      {LocalDate(2006, 7, 18, 10, 10), false, QDate(2006, 7, 18), 0},
+      {LocalDate(2006, 7, 19, 0, 0), false, QDate(2006, 7, 18), 0},
+      {LocalDate(2006, 7, 19, 0, 0), true, QDate(2006, 7, 18), 0},
+      {LocalDate(2006, 7, 19, 0, 10), false, QDate(2006, 7, 19), 1},
+      {LocalDate(2006, 7, 19, 9, 30), true, QDate(2006, 7, 19), 1},
+      {LocalDate(2006, 7, 20, 0, 0), true, QDate(2006, 7, 19), 0},
+  };
+  for (const Case& c : cases) {
+    builders.calls.clear();
+    top.FollowCableRecord(c.date, c.isLast);
+    EXPECT_EQ(top.ViewDatePicker()->date(), c.shown) << FormatLocalDateTime(c.date);
+    EXPECT_EQ(builders.calls.size(), c.builds) << FormatLocalDateTime(c.date);
+  }
+}
+
+// The last record of a wired request, like each record the radio stores,
+// scrolls the table to about an hour before it (row 2 early in the day).
+TEST_F(FrmTopTest, AFollowedRecordScrollsTheTable) {
+  frmTop& top = Shown(1280, 860);
+  ReportGrid* grid = top.Page(Report::Detail)->Grid();
+  top.FollowCableRecord(LocalDate(2006, 7, 20, 15, 0), true);
+  EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 20));
+  EXPECT_EQ(grid->rowAt(0), 15 * 6 - 7);
+  top.FollowCableRecord(LocalDate(2006, 7, 20, 1, 0), true);
+  EXPECT_EQ(grid->rowAt(0), 2);
+  top.FollowCableRecord(LocalDate(2006, 7, 20, 15, 0), false);  // not the last: stays
+  EXPECT_EQ(grid->rowAt(0), 2);
+  top.RecordStored(0, 1, LocalDate(2006, 7, 20, 12, 0));
+  EXPECT_EQ(grid->rowAt(0), 12 * 6 - 7);
+}
+
 TEST_F(FrmTopTest, TheDetailedReportIsBuiltWithItsGraphs) {
   frmTop& top = Shown();
   EXPECT_GT(top.Page(Report::Detail)->Grid()->Table().rows, 100);

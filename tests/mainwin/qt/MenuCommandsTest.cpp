@@ -1,6 +1,6 @@
 // The main menu's commands that open the collector's windows: the locks
 // around the communication test, the box flag around the manual
-// collection, and the log window.
+// collection and the ID writing, the wired collection, and the log window.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +12,8 @@
 #include "SimCollectorFixture.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
+#include "maint/qt/frmCableCollect.h"
+#include "maint/qt/frmIDWrite.h"
 #include "server/TrayClicks.h"
 #include "server/qt/frmManualCollect.h"
 #include "server/qt/frmServer.h"
@@ -105,6 +107,62 @@ TEST_F(MenuCommandsTest, ManualCollectionRunsInsideTheDialogFlag) {
   EXPECT_TRUE(collector->ManualCollecting());
   // Automatic scrolling moved the main window to the group collected.
   EXPECT_EQ(top->GroupList()->currentText().toStdString(), "G3");
+}
+
+struct LinkEvents : CollectorListener {
+  void ServerStarted() override { events.push_back("started"); }
+  void ServerStopped() override { events.push_back("stopped"); }
+  std::vector<std::string> events;
+};
+
+template <class Window>
+Window* OpenWindow(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return dynamic_cast<Window*>(w);
+  return nullptr;
+}
+
+// The wired collection runs with the links stopped and the dialog flag
+// down; the ID writing inside the flag, stopping the links only for a write.
+TEST_F(MenuCommandsTest, MaintenanceWindowsOpenModalFromTheirItems) {
+  LinkEvents links;
+  collector->AddListener(&links);
+  ASSERT_EQ(top->CommItem(7)->text().toStdString(), "有線収集(&C)...");
+  ASSERT_TRUE(top->CommItem(7)->isEnabled());
+  bool flagWhileOpen = true;
+  std::vector<std::string> linksWhileOpen;
+  QTimer::singleShot(0, [&] {
+    flagWhileOpen = server->frmFlg;
+    linksWhileOpen = links.events;
+    auto* dlg = OpenWindow<frmCableCollect>("frmCableCollect");
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isModal());
+    dlg->cmdExit_Click();
+  });
+  top->CommItem(7)->trigger();
+  EXPECT_FALSE(flagWhileOpen);
+  EXPECT_EQ(linksWhileOpen, std::vector<std::string>{"stopped"});
+  EXPECT_EQ(links.events, (std::vector<std::string>{"stopped", "started"}));
+
+  QAction* idWrite = nullptr;
+  for (QAction* a : top->CommItem(9)->menu()->actions())
+    if (a->text().toStdString() == "ID書き込み(&W)...") idWrite = a;
+  ASSERT_NE(idWrite, nullptr);
+  ASSERT_TRUE(idWrite->isEnabled());
+  links.events.clear();
+  flagWhileOpen = false;
+  QTimer::singleShot(0, [&] {
+    flagWhileOpen = server->frmFlg;
+    auto* dlg = OpenWindow<frmIDWrite>("frmIDWrite");
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isModal());
+    dlg->cmdFinish_Click();
+  });
+  idWrite->trigger();
+  EXPECT_TRUE(flagWhileOpen);
+  EXPECT_FALSE(server->frmFlg);
+  EXPECT_TRUE(links.events.empty());  // nothing written: the links ran on
+  collector->RemoveListener(&links);
 }
 
 TEST_F(MenuCommandsTest, LogItemOpensTheServersLogWindow) {
