@@ -5,8 +5,12 @@
 #
 # Two groups: group 1 with stations 1-3 heard directly, group 2 with
 # stations 1-2 direct and station 3 reached through 1 and 2. Collection
-# every 10 minutes; both programs run on a clock shifted a little so that
-# the first collection starts within half a minute.
+# every 10 minutes.
+#
+# Before the program starts, orvane-backlog fetches the stations' history
+# through the manual collection's request: on the first start the last two
+# months (the simulator answers at full speed), on later starts only what is
+# new. DEMO_DAYS sets the length of that first history (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -14,20 +18,9 @@ DEMO="$ROOT/demo"
 BUILD="${ORVANE_BUILD_DIR:-$ROOT/build}"
 SIM="$BUILD/tools/pluvet-sim"
 ORVANE="$BUILD/src/app/qt/program/orvane"
+BACKLOG="$BUILD/src/app/qt/program/orvane-backlog"
+DAYS="${DEMO_DAYS:-60}"
 mkdir -p "$DEMO/Data" "$DEMO/Log"
-
-# Shift the clock so that the next collection mark (30 s after a 10-minute
-# boundary) comes 20 s from now.
-now=$(date +%s)
-next=$(( (now / 600) * 600 + 30 ))
-[ "$next" -gt $((now + 20)) ] || next=$((next + 600))
-shift_s=$(( next - now - 20 ))
-# libfaketime is preloaded directly (the faketime wrapper would fork, and
-# stopping the wrapper would leave the simulator behind).
-FAKELIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1 || true)
-if [ -n "$FAKELIB" ] && [ "$shift_s" -gt 0 ]; then
-  export LD_PRELOAD="$FAKELIB" FAKETIME="+${shift_s}s" FAKETIME_DONT_RESET=1
-fi
 
 cat > "$DEMO/registry.conf" <<REG
 SYSTEM_ID=4660
@@ -105,6 +98,14 @@ trap 'kill $SIM_PID 2>/dev/null || true' EXIT
 for _ in $(seq 50); do grep -q READY "$DEMO/sim.out" 2>/dev/null && break; sleep 0.1; done
 
 export ORVANE_HOME="$DEMO" ORVANE_REGISTRY="$DEMO/registry.conf"
+# The history: once in full (until a fetch has ended well), then what is new.
+if [ -f "$DEMO/history.done" ]; then
+  echo "Fetching what is new since the last run..."
+  QT_QPA_PLATFORM=offscreen "$BACKLOG" || echo "The fetch ended early; the schedule goes on from the newest record."
+else
+  echo "First start: fetching the last $DAYS days of every station (a few minutes)..."
+  if QT_QPA_PLATFORM=offscreen "$BACKLOG" --days "$DAYS"; then touch "$DEMO/history.done"; fi
+fi
 ARGS=()
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
@@ -112,5 +113,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: running the collector behind its notification icon."
 fi
 echo "Simulated stations: $(grep -c '^GROUP' "$DEMO/sim.out") groups. Data files appear in $DEMO/Data"
-echo "(the first collection starts in about 20 s; logs in $DEMO/Log). Ctrl-C stops the demo."
+echo "(the schedule collects every 10 minutes; logs in $DEMO/Log). Ctrl-C stops the demo."
 "$ORVANE" "${ARGS[@]}" "$@"

@@ -48,6 +48,14 @@ std::vector<std::string> CollectTimeEntries() {
 
 bool BlockTimeTooLate(double blockEnd, double now) { return WholeHours(now) - WholeHours(blockEnd) < -1; }
 
+ManualCollectChoice BacklogChoice(double now, int days) {
+  ManualCollectChoice choice;
+  choice.scope = CollectScope::kSystem;
+  choice.range = CollectRange::kChosenHour;
+  choice.hour = ChosenHour{std::floor(now) - days + 1.0 / 24.0, true};
+  return choice;
+}
+
 std::string NoStationText(const std::string& groupText) { return groupText + "のプルベットを登録して下さい。"; }
 
 std::string StationNotCollectedText(int32_t groupNo, int32_t pluvetNo) {

@@ -65,6 +65,12 @@ struct ManualCollectHooks {
 bool RunManualCollection(Collector& collector, const ManualCollectChoice& choice, const ManualCollectHooks& hooks,
                          double now);
 
+// Every station's records from 00:10 of the day `days` days before `now`
+// (the hour ending at 01:00 of that day, up to now), as the dialog asks for
+// them with システム全体, 時刻指定 and 最新まで: the demo's first start
+// fetches its stations' history this way.
+ManualCollectChoice BacklogChoice(double now, int days);
+
 // The refusal texts of the windows.
 std::string NoStationText(const std::string& groupText);
 std::string StationNotCollectedText(int32_t groupNo, int32_t pluvetNo);

@@ -192,6 +192,17 @@ void Harness::StartOrvane(const std::vector<std::string>& args) {
   ASSERT_TRUE(orvane.Start(argv, Env(), dir_.path() + "/orvane.out", dir_.path() + "/orvane.err"));
 }
 
+int Harness::RunBacklog(const std::vector<std::string>& args, double seconds, std::string& out) {
+  std::vector<std::string> argv = {ORVANE_BACKLOG_BIN};
+  argv.insert(argv.end(), args.begin(), args.end());
+  Child backlog;
+  const std::string outFile = dir_.path() + "/backlog.out";
+  if (!backlog.Start(argv, Env(), outFile, dir_.path() + "/backlog.err")) return -1;
+  const int code = backlog.Wait(seconds);
+  out = test::ReadFileBytes(outFile) + test::ReadFileBytes(dir_.path() + "/backlog.err");
+  return code;
+}
+
 std::string Harness::GroupLog(int group) const {
   std::string all;
   char suffix[16];

@@ -54,6 +54,9 @@ class Harness {
   // The program with its switches.
   void StartOrvane(const std::vector<std::string>& args = {"-icon"});
   void StopAll();
+  // orvane-backlog with its switches, to its end; its exit code (-1 when it
+  // ran past `seconds`), its standard output in `out`.
+  int RunBacklog(const std::vector<std::string>& args, double seconds, std::string& out);
 
   // All log lines of group g so far (every daily log file of the group).
   std::string GroupLog(int group) const;

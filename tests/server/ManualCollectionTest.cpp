@@ -198,4 +198,30 @@ TEST_F(ManualRunTest, TheCollectionWindowMarksNothingManual) {
   EXPECT_EQ(Stored(3, 2), "09:10 x6");  // asked once: six records, no second request
 }
 
+TEST_F(ManualRunTest, HistoryOfEveryStationFromTheFirstDayUpToNow) {
+  // Two days back from 12 December 13:25: 10 December 00:10 onwards.
+  const ManualCollectChoice history = BacklogChoice(platform::NowLocalDate(), 2);
+  EXPECT_EQ(history.scope, CollectScope::kSystem);
+  EXPECT_EQ(history.range, CollectRange::kChosenHour);
+  ASSERT_TRUE(history.hour.has_value());
+  EXPECT_TRUE(history.hour->upToNow);
+  EXPECT_DOUBLE_EQ(history.hour->end, test::LocalDate(2026, 12, 10, 1, 0));
+  EXPECT_TRUE(RunManualCollection(*collector, history, {}, platform::NowLocalDate()));
+  timers.Advance(5 * 60 * 1000);
+  EXPECT_FALSE(collector->ManualCollecting());
+  for (auto [g, s] : {std::pair{1, 1}, {1, 2}, {3, 1}, {3, 2}}) {
+    // Whole days from 00:10 to 24:00, today up to 13:20; nothing before.
+    for (const char* day : {"261210", "261211"}) {
+      const std::string name = "Data/D" + std::string(day) + "_0" + std::to_string(g) + "0" + std::to_string(s) + ".csv";
+      const std::string bytes = test::ReadFileBytes(dir.file(name));
+      int lines = 0;
+      for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2)) ++lines;
+      EXPECT_EQ(lines, 1 + 144) << name;
+    }
+    EXPECT_EQ(Stored(g, s), "00:10 x80");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Data/D261209_0" + std::to_string(g) + "0" + std::to_string(s) + ".csv")));
+  }
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 }  // namespace

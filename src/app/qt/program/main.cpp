@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QFont>
 #include <QTimer>
-#include <charconv>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "app/Settings.h"
 #include "app/StartupSwitches.h"
 #include "app/qt/frmSplash.h"
+#include "app/qt/program/StartupChecks.h"
 #include "charts/ChartEngine.h"
 #include "mainwin/MainWindowRules.h"
 #include "mainwin/ViewState.h"
@@ -52,22 +52,6 @@ std::string ArgumentText(int argc, char** argv) {
     args += argv[i];
   }
   return args;
-}
-
-// The registry's SYSTEM_ID as a 32-bit number.
-bool ReadSystemId(int32_t& out) {
-  auto raw = platform::Registry().Get("SYSTEM_ID");
-  if (!raw || raw->empty()) return false;
-  long long v = 0;
-  auto r = std::from_chars(raw->data(), raw->data() + raw->size(), v);
-  if (r.ec != std::errc() || r.ptr != raw->data() + raw->size() || v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<int32_t>(v);
-  return true;
-}
-
-// One copy per program folder: the same installation must not collect twice.
-std::string InstanceKey() {
-  return "orvane-" + std::to_string(std::hash<std::string>{}(platform::ProgramFolder()));
 }
 
 void BringToFront(QWidget* w) {

@@ -1,0 +1,136 @@
+// orvane-backlog: fetches the stored history of every station before the
+// collector starts, through the manual collection's request (whole system),
+// then ends. With --days N it asks for everything from the day N days ago
+// up to now (時刻指定 with 最新まで); without it, everything after each
+// station's newest stored record (前回の続き). The demo's first start fills
+// two months this way; its later starts fetch only what is new.
+//
+// It runs the collector with the program's settings, registry and ports,
+// and refuses to run beside the program (one collector per installation).
+#include <QCoreApplication>
+#include <QTimer>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/LocalTime.h"
+#include "app/Settings.h"
+#include "app/qt/program/StartupChecks.h"
+#include "platform/Clock.h"
+#include "platform/qt/QtSerialPort.h"
+#include "platform/qt/QtTimers.h"
+#include "platform/qt/SessionEnd.h"
+#include "platform/qt/SingleInstance.h"
+#include "server/Collector.h"
+#include "server/ManualCollection.h"
+
+using namespace orvane;
+
+namespace {
+
+// How long every group must have been idle before the fetch counts as done:
+// between two jobs of one group the collector is busy again within
+// milliseconds, while a station that does not answer keeps it busy.
+constexpr int kQuietMs = 3000;
+constexpr int kProgressEvery = 5000;
+
+class BacklogRun final : public CollectorListener {
+ public:
+  explicit BacklogRun(Collector& collector) : collector_(collector) {
+    collector_.AddListener(this);
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(kQuietMs);
+    QObject::connect(&quiet_, &QTimer::timeout, [this] {
+      if (!collector_.Collecting()) QCoreApplication::exit(0);
+    });
+  }
+  ~BacklogRun() override { collector_.RemoveListener(this); }
+
+  void Begin() { quiet_.start(); }
+  int Records() const { return records_; }
+
+  void RecordStored(int32_t, int32_t, double) override {
+    if (++records_ % kProgressEvery != 0) return;
+    std::printf("%d records stored\n", records_);
+    std::fflush(stdout);
+  }
+  void CollectingChanged(bool collecting) override {
+    if (collecting) {
+      quiet_.stop();
+    } else {
+      quiet_.start();
+    }
+  }
+
+ private:
+  Collector& collector_;
+  QTimer quiet_;
+  int records_ = 0;
+};
+
+bool ParseDays(int argc, char** argv, int& days) {
+  days = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a != "--days" || i + 1 >= argc) return false;
+    const std::string v = argv[++i];
+    auto r = std::from_chars(v.data(), v.data() + v.size(), days);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size() || days < 1 || days > 366) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  platform::InstallQtEventPump();
+  int days = 0;
+  if (!ParseDays(argc, argv, days)) {
+    std::fprintf(stderr, "usage: orvane-backlog [--days N]   (N from 1 to 366)\n");
+    return 2;
+  }
+  platform::SingleInstance instance(InstanceKey());
+  if (!instance.Acquire(false)) {
+    std::fprintf(stderr, "orvane-backlog: the program is running; it collects by itself.\n");
+    return 1;
+  }
+  ReadTimeZoneBias();
+  LoadSettings();
+  if (!ReadSystemId(Setting.SystemID)) {
+    std::fprintf(stderr, "orvane-backlog: no SYSTEM_ID in the registry store.\n");
+    return 1;
+  }
+  Setting.ServerAllowed = -1;
+
+  platform::QtSerialPortFactory ports;
+  platform::QtTimerFactory timers;
+  Collector collector(ports, timers);
+  BacklogRun run(collector);
+  platform::SessionEnd sessionEnd([&collector] {
+    collector.StopServer();
+    QCoreApplication::exit(130);
+  });
+  collector.StartServer();
+
+  const double now = platform::NowLocalDate();
+  ManualCollectChoice choice;
+  if (days > 0) {
+    choice = BacklogChoice(now, days);
+  } else {
+    choice.scope = CollectScope::kSystem;
+    choice.range = CollectRange::kAfterNewest;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  if (!RunManualCollection(collector, choice, {}, now)) {
+    collector.StopServer();
+    return 1;
+  }
+  run.Begin();
+  const int code = app.exec();
+  collector.StopServer();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("%d records stored in %.0f s\n", run.Records(), seconds);
+  return code;
+}
