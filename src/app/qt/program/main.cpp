@@ -19,6 +19,7 @@
 #include "app/qt/frmSplash.h"
 #include "app/qt/program/StartupChecks.h"
 #include "charts/ChartEngine.h"
+#include "maint/qt/IdWritePage.h"
 #include "mainwin/MainWindowRules.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
   };
   setupHost.endProgram = [&server] { server.Form_Unload(); };
   SetupWindows setup(setupHost);
+  RegisterIdWritePage(setup, &collector, &desktopEvents, top.onHelp);
 
   instance.onRaiseRequest = [&] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
