@@ -13,18 +13,32 @@ namespace {
 struct FaultNameEntry {
   FaultKind kind;
   const char* name;
+  const char* help;
 };
 
 constexpr FaultNameEntry kFaultNames[] = {
-    {FaultKind::SilentModem, "silent-modem"}, {FaultKind::LowercaseOk, "lowercase-ok"},
-    {FaultKind::Drop, "drop"},                {FaultKind::CorruptCrc, "corrupt-crc"},
-    {FaultKind::Split, "split"},              {FaultKind::Noise, "noise"},
-    {FaultKind::OtherSystem, "other-system"}, {FaultKind::OtherStation, "other-station"},
-    {FaultKind::OutOfPeriod, "out-of-period"}, {FaultKind::Fewer, "fewer"},
-    {FaultKind::Twice, "twice"},              {FaultKind::ClosePort, "close-port"},
-    {FaultKind::RefuseWrite, "refuse-write"}, {FaultKind::SilentConsole, "silent-console"},
-    {FaultKind::NoReboot, "no-reboot"},       {FaultKind::NoTermid, "no-termid"},
+    {FaultKind::SilentModem, "silent-modem", "the modem answers nothing to AT commands"},
+    {FaultKind::LowercaseOk, "lowercase-ok", "the modem answers \"ok\" instead of \"OK\""},
+    {FaultKind::Drop, "drop", "the answer is not sent"},
+    {FaultKind::CorruptCrc, "corrupt-crc", "the first CRC byte of the answer is inverted"},
+    {FaultKind::Split, "split", "the answer frame is sent in two writes"},
+    {FaultKind::Noise, "noise", "a burst of noise bytes goes out before the answer"},
+    {FaultKind::OtherSystem, "other-system", "the answer carries system ID + 1"},
+    {FaultKind::OtherStation, "other-station", "the answer names the next station as its originator"},
+    {FaultKind::OutOfPeriod, "out-of-period", "record stamps (or the no-data stamp) one interval early"},
+    {FaultKind::Fewer, "fewer", "the last record asked for is left out"},
+    {FaultKind::Twice, "twice", "the answer is sent two times"},
+    {FaultKind::ClosePort, "close-port", "the port is closed instead of answering (port loss)"},
+    {FaultKind::RefuseWrite, "refuse-write", "the maintenance console answers ID writes with \"error\""},
+    {FaultKind::SilentConsole, "silent-console", "the maintenance console answers nothing"},
+    {FaultKind::NoReboot, "no-reboot", "the maintenance console stays silent after \"resetall\""},
+    {FaultKind::NoTermid, "no-termid", "the maintenance console answers \"rd termid\" without the ID"},
 };
+
+// After the list of faults in the usage text.
+constexpr const char* kFaultsOnAConsole =
+    "    On a maintenance console WHEN counts its salvage requests: drop sends no\n"
+    "    reply (the console stays silent), close-port closes the console's port.\n";
 
 std::string Trim(const std::string& s) {
   std::size_t b = 0;
@@ -103,7 +117,6 @@ class Builder {
     return g.stations.back();
   }
 
-  bool Apply(const std::string& name, const std::string& value, std::string& error);
   bool ApplyAll(const std::vector<std::string>& args, std::string& error, int depth);
 
   SimConfig config;
@@ -112,21 +125,6 @@ class Builder {
 bool Fail(std::string& error, const std::string& text) {
   error = text;
   return false;
-}
-
-bool Known(const std::string& name) {
-  static const char* const kNames[] = {"help",    "pace",         "verbose",         "events",      "config",
-                                       "system-id", "seed",       "epoch",           "group",       "channel",
-                                       "link",    "station",      "stations",        "route",       "skew",
-                                       "gap",     "fault",        "hop-delay",       "split-gap",   "reopen-after",
-                                       "answer-preamble", "noise-bytes", "console", "console-link", "reset-time",
-                                       "exit-with-parent"};
-  return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
-}
-
-bool TakesValue(const std::string& name) {
-  static const char* const kFlags[] = {"help", "pace", "verbose", "events", "exit-with-parent"};
-  return std::none_of(std::begin(kFlags), std::end(kFlags), [&](const char* f) { return name == f; });
 }
 
 bool ParseSpan(const std::string& text, TimeSpan& span) {
@@ -175,127 +173,249 @@ bool ParseFault(const std::string& text, FaultSpec& fault) {
   return true;
 }
 
-bool Builder::Apply(const std::string& name, const std::string& value, std::string& error) {
-  const std::string bad = "bad value for --" + name + ": " + value;
-  std::string key;
-  std::string rest;
-  int g = 0;
-  int s = 0;
-  if (name == "help") {
-    config.help = true;
-  } else if (name == "pace") {
-    config.pace = true;
-  } else if (name == "verbose") {
-    config.verbose = true;
-  } else if (name == "events") {
-    config.events = true;
-  } else if (name == "exit-with-parent") {
-    config.exitWithParent = true;
-  } else if (name == "system-id") {
-    const auto v = ParseInt(value);
-    if (!v || *v < INT32_MIN || *v > static_cast<long long>(UINT32_MAX)) return Fail(error, bad);
-    config.systemId = static_cast<std::int32_t>(static_cast<std::uint32_t>(*v));
-  } else if (name == "seed") {
-    const auto v = ParseInt(value);
-    if (!v) return Fail(error, bad);
-    config.seed = static_cast<std::uint64_t>(*v);
-  } else if (name == "epoch") {
-    const auto v = ParseTime(value);
-    if (!v) return Fail(error, bad);
-    config.epoch = *v;
-  } else if (name == "group") {
-    std::string number = value;
-    std::string device;
-    if (SplitAssign(value, key, rest)) {
-      number = key;
-      device = rest;
-    }
-    const auto gn = ParseRanged(number, 1, 8);
-    if (!gn) return Fail(error, bad);
-    Group(*gn).device = device;
-  } else if (name == "channel" || name == "link") {
-    if (!SplitAssign(value, key, rest)) return Fail(error, bad);
-    const auto gn = ParseRanged(key, 1, 8);
-    if (!gn) return Fail(error, bad);
-    if (name == "link") {
-      Group(*gn).link = rest;
-    } else {
-      const auto ch = ParseRanged(rest, 0, 9999);
-      if (!ch) return Fail(error, bad);
-      Group(*gn).channel = *ch;
-    }
-  } else if (name == "console" || name == "console-link") {
-    std::string where = value;
-    std::string path;
-    if (SplitAssign(value, key, rest)) {
-      where = key;
-      path = rest;
-    }
-    if (!ParseStationKey(where, g, s) || (name == "console-link" && path.empty())) return Fail(error, bad);
-    Station(g, s);
-    ConsoleSpec& console = Console(g, s);
-    if (name == "console") console.device = path;
-    if (name == "console-link") console.link = path;
-  } else if (name == "station") {
-    if (!ParseStationKey(value, g, s)) return Fail(error, bad);
-    Station(g, s);
-  } else if (name == "stations") {
-    if (!SplitAssign(value, key, rest)) return Fail(error, bad);
-    const auto gn = ParseRanged(key, 1, 8);
-    const auto dash = rest.find('-');
-    const auto a = ParseRanged(rest.substr(0, dash), 1, 16);
-    const auto b = dash == std::string::npos ? a : ParseRanged(rest.substr(dash + 1), 1, 16);
-    if (!gn || !a || !b || *b < *a) return Fail(error, bad);
-    for (int n = *a; n <= *b; ++n) Station(*gn, n);
-  } else if (name == "route") {
-    if (!SplitAssign(value, key, rest) || !ParseStationKey(key, g, s)) return Fail(error, bad);
-    std::vector<int> hops;
-    std::stringstream in(rest);
-    std::string item;
-    while (std::getline(in, item, '/')) {
-      const auto hop = ParseRanged(item, 1, 16);
-      if (!hop) return Fail(error, bad);
-      hops.push_back(*hop);
-    }
-    if (hops.empty() || hops.back() != s) hops.push_back(s);
-    if (hops.size() > 16) return Fail(error, bad);
-    Station(g, s).route = hops;
-  } else if (name == "skew") {
-    if (!SplitAssign(value, key, rest) || !ParseStationKey(key, g, s)) return Fail(error, bad);
-    const auto v = ParseInt(rest);
-    if (!v) return Fail(error, bad);
-    Station(g, s).skew = *v;
-  } else if (name == "gap") {
-    TimeSpan span;
-    // A station key has a dot before any "=", a plain span has none.
-    const auto eq = value.find('=');
-    if (eq != std::string::npos) {
-      if (!ParseStationKey(value.substr(0, eq), g, s) || !ParseSpan(value.substr(eq + 1), span))
-        return Fail(error, bad);
-      Station(g, s).gaps.push_back(span);
-    } else {
-      if (!ParseSpan(value, span)) return Fail(error, bad);
-      config.gaps.push_back(span);
-    }
-  } else if (name == "fault") {
-    FaultSpec fault;
-    if (!ParseFault(value, fault)) return Fail(error, bad);
-    config.faults.push_back(fault);
-  } else if (name == "hop-delay" || name == "split-gap" || name == "reopen-after" ||
-             name == "answer-preamble" || name == "noise-bytes" || name == "reset-time") {
-    const auto v = ParseRanged(value, name == "reopen-after" ? -1 : 0, 3600000);
-    if (!v) return Fail(error, bad);
-    if (name == "hop-delay") config.hopDelayMs = *v;
-    if (name == "split-gap") config.splitGapMs = *v;
-    if (name == "reopen-after") config.reopenAfterMs = *v;
-    if (name == "answer-preamble") config.answerPreamble = std::min(*v, 2000);
-    if (name == "noise-bytes") config.noiseBytes = std::clamp(*v, 1, 2000);
-    if (name == "reset-time") config.consoleResetMs = *v;
-  } else {
-    return Fail(error, "unknown option --" + name);
-  }
+// ---- the options: one row each, in the order the usage lists them ----------
+
+enum Section { kNetwork, kWeather, kFaults, kConsole, kTiming, kOther };
+
+constexpr const char* kSectionHeadings[] = {
+    "Network",
+    "Weather and time",
+    "Faults (repeatable; WHEN = N, N-M or N- counts answers from 1; default every answer;\n"
+    "        @G or @G.S limits the fault to a group or station, and with @G.S the\n"
+    "        count runs over that station's answers)",
+    "Maintenance console (9600 baud 8N2 on a device)",
+    "Timing",
+    "Other",
+};
+
+// Applies the option's value; false: the value is bad.
+using ApplyValue = bool (*)(Builder& b, const std::string& value);
+
+struct OptionRow {
+  Section section;
+  const char* name;
+  const char* synopsis;  // the value's form; empty for a switch without value
+  const char* help;      // lines after the first start with "\n"
+  ApplyValue apply;      // null for --config, which reads a file of options
+};
+
+// A whole number of milliseconds from `lo` to an hour.
+bool Milliseconds(const std::string& value, int lo, int& out) {
+  const auto v = ParseRanged(value, lo, 3600000);
+  if (!v) return false;
+  out = *v;
   return true;
 }
+
+// "G=VALUE" with G a group number; the VALUE part.
+GroupSpec* GroupAssign(Builder& b, const std::string& value, std::string& rest) {
+  std::string key;
+  if (!SplitAssign(value, key, rest)) return nullptr;
+  const auto gn = ParseRanged(key, 1, 8);
+  return gn ? &b.Group(*gn) : nullptr;
+}
+
+// "G.S[=PATH]" of a maintenance console.
+ConsoleSpec* ConsoleAssign(Builder& b, const std::string& value, std::string& path) {
+  std::string where = value, key, rest;
+  if (SplitAssign(value, key, rest)) {
+    where = key;
+    path = rest;
+  }
+  int g = 0, s = 0;
+  if (!ParseStationKey(where, g, s)) return nullptr;
+  b.Station(g, s);
+  return &b.Console(g, s);
+}
+
+// "G.S=VALUE" of a declared station; the VALUE part.
+StationSpec* StationAssign(Builder& b, const std::string& value, std::string& rest) {
+  std::string key;
+  int g = 0, s = 0;
+  if (!SplitAssign(value, key, rest) || !ParseStationKey(key, g, s)) return nullptr;
+  return &b.Station(g, s);
+}
+
+const OptionRow kOptions[] = {
+    {kNetwork, "system-id", "N", "radio system ID the stations answer to (default 1; 0x.. hex)",
+     [](Builder& b, const std::string& v) {
+       const auto n = ParseInt(v);
+       if (!n || *n < INT32_MIN || *n > static_cast<long long>(UINT32_MAX)) return false;
+       b.config.systemId = static_cast<std::int32_t>(static_cast<std::uint32_t>(*n));
+       return true;
+     }},
+    {kNetwork, "group", "G[=DEVICE]", "play group G (1..8); with DEVICE use that serial device",
+     [](Builder& b, const std::string& v) {
+       std::string number = v, device, key, rest;
+       if (SplitAssign(v, key, rest)) {
+         number = key;
+         device = rest;
+       }
+       const auto gn = ParseRanged(number, 1, 8);
+       if (!gn) return false;
+       b.Group(*gn).device = device;
+       return true;
+     }},
+    {kNetwork, "channel", "G=CH", "the modem of group G goes online only on channel CH",
+     [](Builder& b, const std::string& v) {
+       std::string rest;
+       GroupSpec* g = GroupAssign(b, v, rest);
+       const auto ch = ParseRanged(rest, 0, 9999);
+       if (!g || !ch) return false;
+       g->channel = *ch;
+       return true;
+     }},
+    {kNetwork, "link", "G=PATH", "keep the symbolic link PATH pointing at group G's port",
+     [](Builder& b, const std::string& v) {
+       std::string rest;
+       GroupSpec* g = GroupAssign(b, v, rest);
+       if (!g) return false;
+       g->link = rest;
+       return true;
+     }},
+    {kNetwork, "station", "G.S", "station S (1..16) of group G, heard directly by the PC",
+     [](Builder& b, const std::string& v) {
+       int g = 0, s = 0;
+       if (!ParseStationKey(v, g, s)) return false;
+       b.Station(g, s);
+       return true;
+     }},
+    {kNetwork, "stations", "G=A-B", "stations A to B of group G, heard directly",
+     [](Builder& b, const std::string& v) {
+       std::string key, rest;
+       if (!SplitAssign(v, key, rest)) return false;
+       const auto gn = ParseRanged(key, 1, 8);
+       const auto dash = rest.find('-');
+       const auto first = ParseRanged(rest.substr(0, dash), 1, 16);
+       const auto last = dash == std::string::npos ? first : ParseRanged(rest.substr(dash + 1), 1, 16);
+       if (!gn || !first || !last || *last < *first) return false;
+       for (int n = *first; n <= *last; ++n) b.Station(*gn, n);
+       return true;
+     }},
+    {kNetwork, "route", "G.S=H1/H2/../S",
+     "station S is reached through the stations H1, H2, ...\n(the radio links of all routes are the links that work)",
+     [](Builder& b, const std::string& v) {
+       std::string rest;
+       StationSpec* station = StationAssign(b, v, rest);
+       if (!station) return false;
+       std::vector<int> hops;
+       std::stringstream in(rest);
+       std::string item;
+       while (std::getline(in, item, '/')) {
+         const auto hop = ParseRanged(item, 1, 16);
+         if (!hop) return false;
+         hops.push_back(*hop);
+       }
+       if (hops.empty() || hops.back() != station->number) hops.push_back(station->number);
+       if (hops.size() > 16) return false;
+       station->route = hops;
+       return true;
+     }},
+    {kNetwork, "skew", "G.S=SECONDS", "the station's clock runs SECONDS ahead (negative: behind)",
+     [](Builder& b, const std::string& v) {
+       std::string rest;
+       StationSpec* station = StationAssign(b, v, rest);
+       const auto n = ParseInt(rest);
+       if (!station || !n) return false;
+       station->skew = *n;
+       return true;
+     }},
+    {kNetwork, "gap", "[G.S=]FROM..TO",
+     "no records stamped from FROM up to TO (excluded), at one\n"
+     "station or at all; times as UTC seconds or 2026-12-12T09:00Z",
+     [](Builder& b, const std::string& v) {
+       TimeSpan span;
+       // A station key has a dot before any "=", a plain span has none.
+       if (v.find('=') == std::string::npos) {
+         if (!ParseSpan(v, span)) return false;
+         b.config.gaps.push_back(span);
+         return true;
+       }
+       std::string rest;
+       StationSpec* station = StationAssign(b, v, rest);
+       if (!station || !ParseSpan(rest, span)) return false;
+       station->gaps.push_back(span);
+       return true;
+     }},
+    {kWeather, "seed", "N", "weather seed (default 1)",
+     [](Builder& b, const std::string& v) {
+       const auto n = ParseInt(v);
+       if (!n) return false;
+       b.config.seed = static_cast<std::uint64_t>(*n);
+       return true;
+     }},
+    {kWeather, "epoch", "TIME", "the stations' base clock starts at TIME (default: real clock)",
+     [](Builder& b, const std::string& v) {
+       const auto t = ParseTime(v);
+       if (!t) return false;
+       b.config.epoch = *t;
+       return true;
+     }},
+    {kFaults, "fault", "NAME[:WHEN][@G[.S]]", "",
+     [](Builder& b, const std::string& v) {
+       FaultSpec fault;
+       if (!ParseFault(v, fault)) return false;
+       b.config.faults.push_back(fault);
+       return true;
+     }},
+    {kConsole, "console", "G.S[=DEVICE]",
+     "play the maintenance console of station S of group G on its\n"
+     "own pseudo-terminal (or DEVICE); prints \"CONSOLE G.S <path>\"",
+     [](Builder& b, const std::string& v) {
+       std::string path;
+       ConsoleSpec* console = ConsoleAssign(b, v, path);
+       if (!console) return false;
+       console->device = path;
+       return true;
+     }},
+    {kConsole, "console-link", "G.S=PATH", "keep the symbolic link PATH pointing at that console's port",
+     [](Builder& b, const std::string& v) {
+       std::string path;
+       ConsoleSpec* console = ConsoleAssign(b, v, path);
+       if (!console || path.empty()) return false;
+       console->link = path;
+       return true;
+     }},
+    {kConsole, "reset-time", "MS", "the console's reboot after \"resetall\" (default 3000)",
+     [](Builder& b, const std::string& v) { return Milliseconds(v, 0, b.config.consoleResetMs); }},
+    {kTiming, "pace", "", "send at the air rate of 4800 baud 8N2 (about 436 bytes/s)",
+     [](Builder& b, const std::string&) { return b.config.pace = true; }},
+    {kTiming, "hop-delay", "MS", "delay each answer by MS per hop of its route (default 0)",
+     [](Builder& b, const std::string& v) { return Milliseconds(v, 0, b.config.hopDelayMs); }},
+    {kTiming, "split-gap", "MS", "pause inside split, noisy and twice-sent answers (default 100)",
+     [](Builder& b, const std::string& v) { return Milliseconds(v, 0, b.config.splitGapMs); }},
+    {kTiming, "reopen-after", "MS", "open a new port MS after a port loss; -1 never (default 1000)",
+     [](Builder& b, const std::string& v) { return Milliseconds(v, -1, b.config.reopenAfterMs); }},
+    {kTiming, "answer-preamble", "N", "send N bytes of A5 80 before every answer (default 0)",
+     [](Builder& b, const std::string& v) {
+       if (!Milliseconds(v, 0, b.config.answerPreamble)) return false;
+       b.config.answerPreamble = std::min(b.config.answerPreamble, 2000);
+       return true;
+     }},
+    {kTiming, "noise-bytes", "N", "size of a noise burst (default 24)",
+     [](Builder& b, const std::string& v) {
+       if (!Milliseconds(v, 0, b.config.noiseBytes)) return false;
+       b.config.noiseBytes = std::clamp(b.config.noiseBytes, 1, 2000);
+       return true;
+     }},
+    {kOther, "config", "FILE",
+     "read options from FILE: one per line, name without \"--\",\nblank, value; \"#\" starts a comment", nullptr},
+    {kOther, "verbose", "", "trace every exchange on stderr",
+     [](Builder& b, const std::string&) { return b.config.verbose = true; }},
+    {kOther, "events", "", "also print ONLINE/OFFLINE/HANGUP/ANSWER/DROP/RESET lines on stdout",
+     [](Builder& b, const std::string&) { return b.config.events = true; }},
+    {kOther, "exit-with-parent", "", "end when the process that started pluvet-sim ends (for tests)",
+     [](Builder& b, const std::string&) { return b.config.exitWithParent = true; }},
+    {kOther, "help", "", "this text", [](Builder& b, const std::string&) { return b.config.help = true; }},
+};
+
+const OptionRow* FindOption(const std::string& name) {
+  for (const OptionRow& row : kOptions)
+    if (name == row.name) return &row;
+  return nullptr;
+}
+
+bool TakesValue(const OptionRow& row) { return row.synopsis[0] != '\0'; }
 
 bool ReadConfigFile(const std::string& path, std::vector<std::string>& args, std::string& error) {
   std::ifstream in(path);
@@ -319,29 +439,34 @@ bool ReadConfigFile(const std::string& path, std::vector<std::string>& args, std
 bool Builder::ApplyAll(const std::vector<std::string>& args, std::string& error, int depth) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "-h") return Apply("help", "", error);
+    if (arg == "-h") {
+      config.help = true;
+      return true;
+    }
     if (arg.rfind("--", 0) != 0) return Fail(error, "unexpected argument: " + arg);
     std::string name = arg.substr(2);
     std::string value;
     bool inlineValue = false;
     const auto eq = name.find('=');
-    if (eq != std::string::npos && TakesValue(name.substr(0, eq))) {
+    const OptionRow* withValue = eq == std::string::npos ? nullptr : FindOption(name.substr(0, eq));
+    if (withValue && TakesValue(*withValue)) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
       inlineValue = true;
     }
-    if (!Known(name)) return Fail(error, "unknown option --" + name);
-    if (TakesValue(name) && !inlineValue) {
+    const OptionRow* option = FindOption(name);
+    if (!option) return Fail(error, "unknown option --" + name);
+    if (TakesValue(*option) && !inlineValue) {
       if (i + 1 >= args.size()) return Fail(error, "--" + name + " needs a value");
       value = args[++i];
     }
-    if (name == "config") {
+    if (!option->apply) {  // --config
       if (depth > 4) return Fail(error, "--config nested too deeply");
       std::vector<std::string> fileArgs;
       if (!ReadConfigFile(value, fileArgs, error) || !ApplyAll(fileArgs, error, depth + 1)) return false;
       continue;
     }
-    if (!Apply(name, value, error)) return false;
+    if (!option->apply(*this, value)) return Fail(error, "bad value for --" + name + ": " + value);
   }
   return true;
 }
@@ -401,69 +526,38 @@ std::optional<SimConfig> ParseOptions(const std::vector<std::string>& args, std:
 }
 
 std::string UsageText() {
-  return R"(usage: pluvet-sim [options]
-
-Plays the radio modem and the Pluvet stations of one or more groups on a
-pseudo-terminal per group (or on a serial device). On start it prints one
-line "GROUP <n> <port path>" per group, then "READY".
-
-Network
-  --system-id N          radio system ID the stations answer to (default 1; 0x.. hex)
-  --group G[=DEVICE]     play group G (1..8); with DEVICE use that serial device
-  --channel G=CH         the modem of group G goes online only on channel CH
-  --link G=PATH          keep the symbolic link PATH pointing at group G's port
-  --station G.S          station S (1..16) of group G, heard directly by the PC
-  --stations G=A-B       stations A to B of group G, heard directly
-  --route G.S=H1/H2/../S station S is reached through the stations H1, H2, ...
-                         (the radio links of all routes are the links that work)
-  --skew G.S=SECONDS     the station's clock runs SECONDS ahead (negative: behind)
-  --gap [G.S=]FROM..TO   no records stamped from FROM up to TO (excluded), at one
-                         station or at all; times as UTC seconds or 2026-12-12T09:00Z
-Weather and time
-  --seed N               weather seed (default 1)
-  --epoch TIME           the stations' base clock starts at TIME (default: real clock)
-Faults (repeatable; WHEN = N, N-M or N- counts answers from 1; default every answer;
-        @G or @G.S limits the fault to a group or station, and with @G.S the
-        count runs over that station's answers)
-  --fault NAME[:WHEN][@G[.S]]
-      silent-modem  the modem answers nothing to AT commands
-      lowercase-ok  the modem answers "ok" instead of "OK"
-      drop          the answer is not sent
-      corrupt-crc   the first CRC byte of the answer is inverted
-      split         the answer frame is sent in two writes
-      noise         a burst of noise bytes goes out before the answer
-      other-system  the answer carries system ID + 1
-      other-station the answer names the next station as its originator
-      out-of-period record stamps (or the no-data stamp) one interval early
-      fewer         the last record asked for is left out
-      twice         the answer is sent two times
-      close-port    the port is closed instead of answering (port loss)
-      refuse-write  the maintenance console answers ID writes with "error"
-      silent-console the maintenance console answers nothing
-      no-reboot     the maintenance console stays silent after "resetall"
-      no-termid     the maintenance console answers "rd termid" without the ID
-    On a maintenance console WHEN counts its salvage requests: drop sends no
-    reply (the console stays silent), close-port closes the console's port.
-Maintenance console (9600 baud 8N2 on a device)
-  --console G.S[=DEVICE] play the maintenance console of station S of group G on its
-                         own pseudo-terminal (or DEVICE); prints "CONSOLE G.S <path>"
-  --console-link G.S=PATH keep the symbolic link PATH pointing at that console's port
-  --reset-time MS        the console's reboot after "resetall" (default 3000)
-Timing
-  --pace                 send at the air rate of 4800 baud 8N2 (about 436 bytes/s)
-  --hop-delay MS         delay each answer by MS per hop of its route (default 0)
-  --split-gap MS         pause inside split, noisy and twice-sent answers (default 100)
-  --reopen-after MS      open a new port MS after a port loss; -1 never (default 1000)
-  --answer-preamble N    send N bytes of A5 80 before every answer (default 0)
-  --noise-bytes N        size of a noise burst (default 24)
-Other
-  --config FILE          read options from FILE: one per line, name without "--",
-                         blank, value; "#" starts a comment
-  --verbose              trace every exchange on stderr
-  --events               also print ONLINE/OFFLINE/HANGUP/ANSWER/DROP/RESET lines on stdout
-  --exit-with-parent     end when the process that started pluvet-sim ends (for tests)
-  --help                 this text
-)";
+  std::string text =
+      "usage: pluvet-sim [options]\n"
+      "\n"
+      "Plays the radio modem and the Pluvet stations of one or more groups on a\n"
+      "pseudo-terminal per group (or on a serial device). On start it prints one\n"
+      "line \"GROUP <n> <port path>\" per group, then \"READY\".\n"
+      "\n";
+  constexpr std::size_t kHelpColumn = 23;  // after the two-blank indent
+  const std::string helpIndent(2 + kHelpColumn, ' ');
+  int section = -1;
+  for (const OptionRow& row : kOptions) {
+    if (row.section != section) {
+      section = row.section;
+      text += std::string(kSectionHeadings[section]) + "\n";
+    }
+    std::string left = std::string("--") + row.name;
+    if (TakesValue(row)) left += std::string(" ") + row.synopsis;
+    std::string help = row.help;
+    if (!help.empty()) left += left.size() < kHelpColumn ? std::string(kHelpColumn - left.size(), ' ') : " ";
+    for (std::size_t nl = help.find('\n'); nl != std::string::npos; nl = help.find('\n', nl + 1))
+      help.insert(nl + 1, helpIndent);
+    text += "  " + left + help + "\n";
+    if (row.section == kFaults) {
+      for (const FaultNameEntry& f : kFaultNames) {
+        std::string name = f.name;
+        name += std::string(name.size() < 13 ? 13 - name.size() : 0, ' ');
+        text += "      " + name + " " + f.help + "\n";
+      }
+      text += kFaultsOnAConsole;
+    }
+  }
+  return text;
 }
 
 }  // namespace orvane::sim
