@@ -17,8 +17,8 @@ ROOT=$(pwd)
 DEMO="$ROOT/demo"
 BUILD="${ORVANE_BUILD_DIR:-$ROOT/build}"
 SIM="$BUILD/tools/pluvet-sim"
-ORVANE="$BUILD/src/app/qt/program/orvane"
-BACKLOG="$BUILD/src/app/qt/program/orvane-backlog"
+ORVANE="$BUILD/src/program/orvane"
+BACKLOG="$BUILD/src/program/orvane-backlog"
 DAYS="${DEMO_DAYS:-60}"
 mkdir -p "$DEMO/Data" "$DEMO/Log"
 

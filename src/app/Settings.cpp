@@ -1,5 +1,8 @@
 #include "app/Settings.h"
 
+#include <charconv>
+#include <climits>
+
 #include "app/IniFile.h"
 #include "app/SettingsFields.h"
 #include "app/SettingsText.h"
@@ -23,15 +26,6 @@ constexpr const char* kDefaultIniName = "orvane.ini";
 constexpr size_t kIniNameMaxBytes = 15;
 constexpr size_t kDataFolderMaxBytes = 255;
 
-// A registry string as the program's fixed buffers take it: a value longer
-// than the buffer counts as missing, and the text ends at its first zero.
-std::optional<std::string> RegistryString(const char* name, size_t maxBytes) {
-  auto value = platform::Registry().Get(name);
-  if (!value || platform::ToCp932(*value).size() > maxBytes) return std::nullopt;
-  if (const auto zero = value->find('\0'); zero != std::string::npos) value->resize(zero);
-  return value;
-}
-
 std::string GroupSection(int g) { return "Group" + std::to_string(g); }
 std::string PluvetSection(int g, int s) { return GroupSection(g) + "Client" + std::to_string(s); }
 
@@ -46,10 +40,27 @@ void DeriveWindDirectionUnits(std::array<int16_t, kGraphUnitCount>& units) {
 }
 }  // namespace
 
+std::optional<std::string> RegistryText(const char* name, size_t maxBytes) {
+  auto value = platform::Registry().Get(name);
+  if (!value || platform::ToCp932(*value).size() > maxBytes) return std::nullopt;
+  if (const auto zero = value->find('\0'); zero != std::string::npos) value->resize(zero);
+  return value;
+}
+
+std::optional<int32_t> RegistrySystemId() {
+  const auto raw = platform::Registry().Get("SYSTEM_ID");
+  if (!raw || raw->empty()) return std::nullopt;
+  long long v = 0;
+  const auto r = std::from_chars(raw->data(), raw->data() + raw->size(), v);
+  if (r.ec != std::errc() || r.ptr != raw->data() + raw->size() || v < INT32_MIN || v > static_cast<long long>(UINT32_MAX))
+    return std::nullopt;
+  return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
 std::string FlagText(int16_t flag) { return flag != 0 ? "1" : "0"; }
 
 std::string IniFileName() {
-  const auto name = RegistryString("INI_FILENAME", kIniNameMaxBytes);
+  const auto name = RegistryText("INI_FILENAME", kIniNameMaxBytes);
   // An empty name would point at the program folder itself, and no save
   // could ever succeed; it is taken as missing.
   return name && !name->empty() ? *name : kDefaultIniName;
@@ -69,7 +80,7 @@ void LoadSettings() {
   loaded.ServerAllowed = Setting.ServerAllowed;
 
   ReadFields(ini, kGeneral, GeneralFields(), loaded);
-  const auto dataFolder = RegistryString("DATA_FOLDER", kDataFolderMaxBytes);
+  const auto dataFolder = RegistryText("DATA_FOLDER", kDataFolderMaxBytes);
   loaded.DataFolder = dataFolder && dataFolder->find(platform::kPathSeparator) != std::string::npos
                           ? *dataFolder
                           : DefaultFolder("Data");

@@ -10,6 +10,7 @@
 // Date-times are days since 1899-12-30 00:00 local time.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/Helpers.h"
@@ -146,6 +147,17 @@ bool SaveSettings();
 std::string IniFileName();
 // AddBackslash(program folder) + IniFileName().
 std::string SettingsFilePath();
+
+// A string value of the registry store as the program's fixed buffers take
+// it: nullopt when it is missing or longer than `maxBytes` (in the ANSI code
+// page); otherwise the text up to its first zero byte.
+std::optional<std::string> RegistryText(const char* name, size_t maxBytes);
+inline constexpr size_t kVersionMaxBytes = 15;  // VERSION: a 16-byte buffer
+
+// SYSTEM_ID, the radio system ID: a 32-bit value, written signed or
+// unsigned (a value above 2147483647 is the 32-bit value it stands for,
+// negative as a signed number). nullopt when missing or not such a number.
+std::optional<int32_t> RegistrySystemId();
 
 // "1" when the flag is nonzero, otherwise "0".
 std::string FlagText(int16_t flag);

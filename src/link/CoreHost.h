@@ -29,8 +29,8 @@ class CoreHost {
   virtual void WaitEnded(int32_t /*groupIndex*/) {}
   // A queue of the group's job set has run out.
   virtual void QueueRanOut(int32_t /*groupIndex*/) {}
-  // A record of station index `station` is stored; `date` local.
-  virtual void RecordStored(int32_t /*groupIndex*/, int32_t /*station*/, double /*date*/) {}
+  // A record of station `stationIndex` (0..15) is stored; `date` local.
+  virtual void RecordStored(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*date*/) {}
   // The group stopped storing at a busy day file (see SequenceEvents).
   virtual void StoppedFileBusy(int32_t /*groupIndex*/, bool /*tenMinuteRecord*/) {}
 

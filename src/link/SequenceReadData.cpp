@@ -33,10 +33,10 @@ bool clsCore_Sequence::ParseReadData(const clsCore_Packet& answer, const clsCore
     return false;
   }
   const int32_t n = Int16At(block, kCountOffset);
-  // The count must name exactly the records the block holds; anything else
-  // would read past the block.
+  // The count may name fewer records than the block holds (the rest is not
+  // read), never more, and at least one.
   if ((dbLen - kRecordsOffset) % kRawRecordSize != 0 || n < 1 ||
-      static_cast<size_t>(n) != (dbLen - kRecordsOffset) / kRawRecordSize) {
+      static_cast<size_t>(n) > (dbLen - kRecordsOffset) / kRawRecordSize) {
     WriteEventLog(lengthError);
     return false;
   }

@@ -44,9 +44,9 @@ class SequenceEvents {
   virtual void WaitEnded() = 0;
   // A queue of the job set has run out (whether or not others wait).
   virtual void QueueRanOut() = 0;
-  // A record of station index `station` (0 to 15) is in its day file;
+  // A record of station `stationIndex` (0 to 15) is in its day file;
   // `date` is the record's local date-time.
-  virtual void RecordStored(int32_t station, double date) = 0;
+  virtual void RecordStored(int32_t stationIndex, double date) = 0;
   // Storing an answer stopped at a day file held open by another program.
   // Raised once the answer's records have been handled, before the job
   // ends; the owner stops the collection of every group.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Helpers.h"
+#include "app/ProgramVersion.h"
 #include "app/Settings.h"
 #include "link/CollectionSchedule.h"
 #include "link/LinkLogText.h"
@@ -14,7 +15,6 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kProgramVersion = "1.1.4";
 const std::string kDashes(30, '-');
 
 std::string TimeOfDayText(double localDate) {
@@ -36,6 +36,9 @@ ctlCore::ctlCore(platform::SerialPortFactory& ports, platform::TimerFactory& tim
   tmrComRevival_ = timers.Create();
   tmrComRevival_->onTimeout = [this] { OnRevival(); };
   tmrComRevival_->Start(30000);
+  dsrWatch_ = std::make_unique<platform::DsrWatch>(
+      timers.Create(), [this] { return port_->DsrLine(); },
+      [this] { OnComm(platform::SerialPort::kEventDsr); });
   sequence_ = std::make_unique<clsCore_Sequence>(*this, services);
 }
 
@@ -44,6 +47,11 @@ ctlCore::~ctlCore() {
   tmrEvent_->Stop();
   tmrTimeout_->Stop();
   tmrComRevival_->Stop();
+  ClosePort();
+}
+
+void ctlCore::ClosePort() {
+  dsrWatch_->Stop();
   port_->Close();
 }
 
@@ -81,14 +89,16 @@ bool ctlCore::OpenPortAndInitModem() {
   settings.outputBufferSize = 4096;
   const std::string device = platform::Registry().ComPortDevice(Port);
   int err = port_->Open(device, settings);
+  port_->TakeLastError();  // looked at here
   const std::string com = "(COM=" + SignedNumber(Port) + ")";
   if (!port_->IsOpen() || err == platform::SerialPort::kErrInvalidPort) {
     const std::string text = "[COM PortNG]COMポートオープンエラー" + com;
     WriteEventLog(text);
     ShowStatus(text);
-    port_->Close();
+    ClosePort();
     return false;
   }
+  dsrWatch_->Start();
   const std::string opened = "[COM PortOK]通信ポートオープンOK" + com;
   WriteEventLog(opened);
   if (InRange(GroupNo)) portOpened_[GroupNo] = true;
@@ -96,22 +106,22 @@ bool ctlCore::OpenPortAndInitModem() {
 
   blnModemInit = true;
   bool ok = true;
-  port_->Write("AT\rAT\r");
+  PortWrite("AT\rAT\r");
   ok = WaitForOK();
   if (ok) {
-    port_->Write("ATE0\r");
+    PortWrite("ATE0\r");
     ok = WaitForOK();
   }
   if (ok) {
-    port_->Write("AT&H0\r");
+    PortWrite("AT&H0\r");
     ok = WaitForOK();
   }
   if (ok) {
     const std::string dial = "ATD" + std::to_string(Ch) + "\r";
-    port_->Write(dial);
+    PortWrite(dial);
     // Sent twice on purpose: the modem may miss the first line while it is
     // still busy with the previous answer.
-    port_->Write(dial);
+    PortWrite(dial);
   }
   if (ok) {
     WriteEventLog("[ModemInitializeOK]無線モデム初期化完了" + com + ", オンラインモード");
@@ -121,12 +131,21 @@ bool ctlCore::OpenPortAndInitModem() {
     if (InRange(GroupNo)) modemReady_[GroupNo] = true;
     return true;
   }
-  port_->Close();
+  ClosePort();
   const std::string failed = "[ModemInitializeNG]無線モデム初期化失敗" + com;
   WriteEventLog(failed);
   ShowStatus(failed);
   blnModemInit = false;
   return false;
+}
+
+// A write whose failure the caller looks at (or passes over) at once: the
+// port forgets it, so that only failures met outside this control's own
+// operations reach the loss line.
+int ctlCore::PortWrite(std::string_view bytes) {
+  const int err = port_->Write(bytes);
+  port_->TakeLastError();
+  return err;
 }
 
 bool ctlCore::WaitForOK() {
@@ -145,13 +164,14 @@ void ctlCore::StopServer() {
   if (!host_.HeldForResumption(GroupNo)) tmrEvent_->Stop();
   linkUp_ = false;
   if (port_->IsOpen()) {
-    port_->Write("+++");
+    PortWrite("+++");
     WaitForOK();
   }
   if (port_->IsOpen()) {
-    port_->Write("ATH\r");
+    PortWrite("ATH\r");
     WaitForOK();
   }
+  dsrWatch_->Stop();
   if (port_->IsOpen()) port_->Close();
   WriteEventLog(kDashes + "サーバ停止");
   ServerEnable = false;
@@ -168,8 +188,10 @@ void ctlCore::OnComm(int eventCode) {
     const std::string now = TimeOfDayText(platform::NowLocalDate());
     if (now == lastLossTime_) return;
     lastLossTime_ = now;
+    // The failure that came with the loss, if any (the port forgets it).
+    const int err = port_->TakeLastError();
     WriteEventLog("[COM Port]通信ポート切断 COM:" + std::to_string(Port) + "(Event:" + SignedNumber(eventCode) +
-                  ")" + "(Err:" + SignedNumber(0) + ")");
+                  ")" + "(Err:" + SignedNumber(err) + ")");
     StopServer();
     platform::WaitMilliseconds(1000);
     StartServer(false);
@@ -191,7 +213,7 @@ void ctlCore::OnComm(int eventCode) {
 
 void ctlCore::SendData(const ByteArray& bytes, int32_t timeOutMs) {
   int err = 0;
-  if (port_->IsOpen()) err = port_->Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (port_->IsOpen()) err = PortWrite(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   const bool written = port_->IsOpen() && err != platform::SerialPort::kErrPortNotOpen;
   if (written && linkUp_ && err == platform::SerialPort::kErrDevice) {
     WriteEventLog("[COM Port]通信ポート切断 COM:" + std::to_string(Port) + "(Err:" + SignedNumber(err) + ")");
@@ -335,7 +357,7 @@ void ctlCore::StatusText(const std::string& text, StatusKind kind) { host_.Statu
 void ctlCore::JobSending() { host_.JobSending(GroupNo); }
 void ctlCore::WaitEnded() { host_.WaitEnded(GroupNo); }
 void ctlCore::QueueRanOut() { host_.QueueRanOut(GroupNo); }
-void ctlCore::RecordStored(int32_t station, double date) { host_.RecordStored(GroupNo, station, date); }
+void ctlCore::RecordStored(int32_t stationIndex, double date) { host_.RecordStored(GroupNo, stationIndex, date); }
 void ctlCore::StoppedFileBusy(bool tenMinuteRecord) { host_.StoppedFileBusy(GroupNo, tenMinuteRecord); }
 bool ctlCore::EndlessRetries() { return host_.EndlessRetries(); }
 

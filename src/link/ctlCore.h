@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "link/CoreHost.h"
 #include "link/Sequence.h"
+#include "platform/DsrWatch.h"
 #include "platform/SerialPort.h"
 #include "platform/Timer.h"
 
@@ -91,7 +93,7 @@ class ctlCore final : public SequenceEvents {
   void JobSending() override;
   void WaitEnded() override;
   void QueueRanOut() override;
-  void RecordStored(int32_t station, double date) override;
+  void RecordStored(int32_t stationIndex, double date) override;
   void StoppedFileBusy(bool tenMinuteRecord) override;
   bool EndlessRetries() override;
 
@@ -100,7 +102,9 @@ class ctlCore final : public SequenceEvents {
 
   bool OpenPortAndInitModem();
   bool WaitForOK();
+  int PortWrite(std::string_view bytes);
   void OnComm(int eventCode);
+  void ClosePort();
   void OnTimeout();
   void OnRevival();
   void OnEventTick();
@@ -115,6 +119,9 @@ class ctlCore final : public SequenceEvents {
   std::unique_ptr<platform::Timer> tmrEvent_;
   std::unique_ptr<platform::Timer> tmrTimeout_;
   std::unique_ptr<platform::Timer> tmrComRevival_;
+  // The port's DSR line, looked at once a second while the port is open: a
+  // change is port event 4.
+  std::unique_ptr<platform::DsrWatch> dsrWatch_;
   std::unique_ptr<clsCore_Sequence> sequence_;
 
   ByteArray recvBuffer_;

@@ -1,6 +1,6 @@
 #pragma once
-// The one drawing target of every chart, page and rose: a VB-style surface
-// with a persistent pen, fill, font and current position. Coordinates are
+// The one drawing target of every chart, page and rose: a surface whose pen,
+// fill, font and current position persist from one drawing call to the next. Coordinates are
 // twips from the top-left corner, y growing downwards; positions are doubles
 // and each implementation rounds them to its own device pixels. Colours are
 // 24-bit values R + 256*G + 65536*B.

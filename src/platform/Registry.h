@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the program's registry key: a UTF-8 text file of NAME=VALUE
+// The program's registry key, kept as a UTF-8 text file of NAME=VALUE
 // lines. Holds SYSTEM_ID, INI_FILENAME, DATA_FOLDER, VERSION and the device
 // path of each serial port (COM1 ... COM20).
 #include <map>

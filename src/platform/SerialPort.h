@@ -1,9 +1,9 @@
 #pragma once
 // A serial port as the communication controls see it: open with line
-// settings, write raw bytes, read everything waiting, and one callback for
-// port events. Event codes and error numbers keep the meanings the radio
-// link logs: 2 bytes received, 4 DSR changed, 1011 device lost; 8002 no such
-// port, 8018 port not open, 8021 device cannot be driven.
+// settings, write raw bytes, read everything waiting, the last failure, and
+// one callback for port events. Event codes and error numbers keep the
+// meanings the radio link logs: 2 bytes received, 4 DSR changed, 1011 device
+// lost; 8002 no such port, 8018 port not open, 8021 device cannot be driven.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +46,10 @@ class SerialPort {
   // The DSR line of the open port; nothing when the device cannot report
   // its lines (a pseudo-terminal) or the port is closed.
   virtual std::optional<bool> DsrLine() const { return std::nullopt; }
+  // The error number of the last operation that failed since the previous
+  // call (0 when none), forgotten by the call. A failure the port meets by
+  // itself, such as the device vanishing under a pending read, counts too.
+  virtual int TakeLastError() { return 0; }
 
   // Port events (codes above), raised on the UI thread.
   std::function<void(int eventCode)> onEvent;

@@ -318,8 +318,8 @@ void Collector::QueueRanOut(int32_t) {
   manualCollecting_ = false;
 }
 
-void Collector::RecordStored(int32_t groupIndex, int32_t station, double date) {
-  Notify([&](CollectorListener& l) { l.RecordStored(groupIndex, station, date); });
+void Collector::RecordStored(int32_t groupIndex, int32_t stationIndex, double date) {
+  Notify([&](CollectorListener& l) { l.RecordStored(groupIndex, stationIndex, date); });
 }
 
 // A day file held open by another program stops the collection of every

@@ -131,7 +131,7 @@ class Collector final : private CoreHost {
   void JobSending(int32_t groupIndex) override;
   void WaitEnded(int32_t groupIndex) override;
   void QueueRanOut(int32_t groupIndex) override;
-  void RecordStored(int32_t groupIndex, int32_t station, double date) override;
+  void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
   void StoppedFileBusy(int32_t groupIndex, bool tenMinuteRecord) override;
   bool ManualCollectionRuns() override { return manualCollecting_; }
   bool EndlessRetries() override;

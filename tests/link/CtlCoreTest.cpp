@@ -154,14 +154,41 @@ TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
       ports.state->pendingEvents.push_back(platform::SerialPort::kEventDeviceLost);
     }
   };
+  // The port met a failure with the loss: the line names it.
+  ports.state->lastError = platform::SerialPort::kErrDevice;
   ports.state->pendingEvents = {platform::SerialPort::kEventDeviceLost};
   ports.state->Pump();
   auto texts = host.Texts();
   ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts[0], "[COM Port]通信ポート切断 COM:3(Event: 1011)(Err: 0)");
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "[COM Port]通信ポート切断 COM:3(Event: 1011)(Err: 0)"), 1);
+  EXPECT_EQ(texts[0], "[COM Port]通信ポート切断 COM:3(Event: 1011)(Err: 8021)");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "[COM Port]通信ポート切断 COM:3(Event: 1011)(Err: 8021)"), 1);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(30, '-') + "サーバ停止"), 1);
   EXPECT_TRUE(core->LinkUp());
+}
+
+// A modem that lost power changes the DSR line while the port stays open:
+// the line is looked at once a second, and a change restarts the link. The
+// loss line names no failed operation (the failed writes of the control's
+// own sends are not carried into it).
+TEST_F(CtlCoreTest, DsrChangeWhileRunningRestartsTheLink) {
+  ports.state->dsr = true;
+  core->StartServer(true);
+  ports.state->writeError = platform::SerialPort::kErrPortNotOpen;
+  core->SendData(ByteArray{1, 2, 3}, 0);
+  ports.state->writeError = 0;
+  timers.Advance(3000);  // a steady line is no change
+  host.lines.clear();
+  ports.state->dsr = false;
+  timers.Advance(1000);
+  const auto texts = host.Texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "[COM Port]通信ポート切断 COM:3(Event: 4)(Err: 0)");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(30, '-') + "サーバ開始"), texts.end());
+  EXPECT_TRUE(core->LinkUp());
+  // The new state of the line is the starting point of the restarted link.
+  host.lines.clear();
+  timers.Advance(3000);
+  for (const auto& t : host.Texts()) EXPECT_EQ(t.find("[COM Port]"), std::string::npos) << t;
 }
 
 TEST_F(CtlCoreTest, DsrChangeDuringTheDialogueIsNotALoss) {

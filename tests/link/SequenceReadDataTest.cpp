@@ -133,6 +133,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingSlots,
                                            MissingCase{"60 minutes", 2, 2, {1}, {-50, -40, -30, -20, -10, 0}},
                                            MissingCase{"none missing", 0, 2, {0, 1}, {}}));
 
+// The count of an answer: from one up to the records its block holds.
+TEST_F(SequenceReadData, CountFromOneUpToTheRecordsTheBlockHolds) {
+  const struct {
+    int count;
+    bool taken;
+  } cases[] = {{1, true}, {2, true}, {3, false}, {0, false}, {0xFFFF, false}};  // 0xFFFF: -1
+  for (const auto& c : cases) {
+    files_.written.clear();
+    owner_.lines.clear();
+    Request(0, At(12, 0), 2);
+    Answer(0, ReadDataBlock(Records({At(12, 0), At(12, 10)}), c.count));
+    EXPECT_EQ(files_.written.size(), c.taken ? static_cast<size_t>(c.count) : 0u) << c.count;
+    EXPECT_EQ(owner_.Logged("[BlockLengthError]受信データブロック長エラー, Len=76"), !c.taken) << c.count;
+    EXPECT_EQ(owner_.Logged("[JobEnd]コマンド処理終了"), c.taken) << c.count;
+  }
+}
+
 TEST_F(SequenceReadData, EachStoredRecordIsReportedWithItsStationAndLocalTime) {
   Request(0, At(12, 0), 2);
   Answer(0, ReadDataBlock(Records({At(12, 0), At(12, 10)})));

@@ -24,6 +24,7 @@ struct FakePortState {
   std::vector<int> pendingEvents;   // raised by Pump()
   int writeError = 0;               // returned by Write while open
   std::optional<bool> dsr;          // the DSR line; nothing: the device cannot tell
+  int lastError = 0;                // what TakeLastError gives next
   std::function<void(const std::string&)> onWrite;  // e.g. a station model
   platform::SerialPort* port = nullptr;
 
@@ -55,15 +56,15 @@ class FakeSerialPort final : public platform::SerialPort {
   }
   int Open(const std::string& device, const platform::SerialSettings&) override {
     s_->device = device;
-    if (!s_->exists) return kErrInvalidPort;
+    if (!s_->exists) return s_->lastError = kErrInvalidPort;
     s_->open = true;
     return 0;
   }
   void Close() override { s_->open = false; }
   bool IsOpen() const override { return s_->open; }
   int Write(std::string_view bytes) override {
-    if (!s_->open) return kErrPortNotOpen;
-    if (s_->writeError) return s_->writeError;
+    if (!s_->open) return s_->lastError = kErrPortNotOpen;
+    if (s_->writeError) return s_->lastError = s_->writeError;
     std::string b(bytes);
     s_->writes.push_back(b);
     if (s_->modemAnswers && b.size() >= 2 && b.compare(0, 2, "AT") == 0 && b.compare(0, 3, "ATD") != 0)
@@ -77,6 +78,11 @@ class FakeSerialPort final : public platform::SerialPort {
     std::string b = std::move(s_->input);
     s_->input.clear();
     return b;
+  }
+  int TakeLastError() override {
+    const int e = s_->lastError;
+    s_->lastError = 0;
+    return e;
   }
 
  private:

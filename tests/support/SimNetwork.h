@@ -80,9 +80,9 @@ class SimNetwork final : public platform::SerialPortFactory {
     int Open(const std::string& device, const platform::SerialSettings&) override {
       Close();
       g_ = nullptr;
-      if (device.rfind("sim:", 0) != 0) return kErrInvalidPort;
+      if (device.rfind("sim:", 0) != 0) return lastError_ = kErrInvalidPort;
       auto it = net_.groups_.find(std::atoi(device.c_str() + 4));
-      if (it == net_.groups_.end()) return kErrInvalidPort;
+      if (it == net_.groups_.end()) return lastError_ = kErrInvalidPort;
       g_ = &it->second;
       g_->port = this;
       g_->open = true;
@@ -95,7 +95,7 @@ class SimNetwork final : public platform::SerialPortFactory {
     }
     bool IsOpen() const override { return g_ && g_->port == this && g_->open; }
     int Write(std::string_view bytes) override {
-      if (!IsOpen()) return kErrPortNotOpen;
+      if (!IsOpen()) return lastError_ = kErrPortNotOpen;
       g_->written.append(bytes);
       if (g_->silent) return 0;
       const int64_t now = platform::CurrentClock().UtcSeconds();
@@ -115,10 +115,16 @@ class SimNetwork final : public platform::SerialPortFactory {
       g_->input.clear();
       return b;
     }
+    int TakeLastError() override {
+      const int e = lastError_;
+      lastError_ = 0;
+      return e;
+    }
 
    private:
     SimNetwork& net_;
     GroupPort* g_ = nullptr;
+    int lastError_ = 0;
   };
 
   sim::SimConfig config_;

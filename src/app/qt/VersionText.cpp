@@ -1,18 +1,14 @@
 #include "app/qt/VersionText.h"
 
-#include <charconv>
 #include <cstdio>
 
-#include "platform/Registry.h"
+#include "app/Settings.h"
 
 namespace orvane {
 
-std::string VersionText(const std::string& registryVersion) {
-  // The registry value is a 16-byte buffer read up to its first zero byte.
-  std::string v = registryVersion.substr(0, registryVersion.find('\0'));
-  if (v.size() > 15) v.resize(15);
-  std::string text = "Ver. " + v;
-  if (v != kProgramVersion) text += std::string(" (") + kProgramVersion + ")";
+std::string VersionText(const std::string& installedVersion) {
+  std::string text = "Ver. " + installedVersion;
+  if (installedVersion != kProgramVersion) text += std::string(" (") + kProgramVersion + ")";
   return text;
 }
 
@@ -28,18 +24,11 @@ std::string SystemIdText(std::optional<long long> systemId) {
   return text + buf;
 }
 
-std::string VersionTextFromRegistry() {
-  return VersionText(platform::Registry().Get("VERSION").value_or(""));
-}
+std::string VersionTextFromRegistry() { return VersionText(RegistryText("VERSION", kVersionMaxBytes).value_or("")); }
 
 std::string SystemIdTextFromRegistry() {
-  auto raw = platform::Registry().Get("SYSTEM_ID");
-  if (!raw) return SystemIdText(std::nullopt);
-  long long v = 0;
-  auto r = std::from_chars(raw->data(), raw->data() + raw->size(), v);
-  if (r.ec != std::errc() || r.ptr != raw->data() + raw->size() || v < INT32_MIN || v > INT32_MAX)
-    return SystemIdText(std::nullopt);
-  return SystemIdText(v);
+  const auto id = RegistrySystemId();
+  return SystemIdText(id ? std::optional<long long>(*id) : std::nullopt);
 }
 
 }  // namespace orvane

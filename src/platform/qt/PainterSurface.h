@@ -1,7 +1,7 @@
 #pragma once
 // The drawing surface over a QPainter: the part shared by the screen image
 // and a printed page. Twips are mapped to device pixels by a fixed factor;
-// DrawWidth is in device pixels, as it is on the original devices. Lines
+// DrawWidth is in device pixels of the screen or the printer alike. Lines
 // and boxes are not antialiased (the charts are pixel-exact); texts are.
 // A subclass owns the paint device, opens the painter with Begin() and says
 // how big it is.

@@ -18,20 +18,22 @@ void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
   // gone) is the "device lost" event; report it once per opening.
   if (error == QSerialPort::ResourceError && !lostReported_) {
     lostReported_ = true;
-    if (port_.isOpen()) port_.close();
+    lastError_ = kErrDevice;
+    Close();
     if (onEvent) onEvent(kEventDeviceLost);
   }
 }
 
 int QtSerialPort::Open(const std::string& device, const SerialSettings& s) {
-  if (port_.isOpen()) port_.close();
+  Close();
   lostReported_ = false;
   port_.setPortName(QString::fromStdString(device));
   port_.setReadBufferSize(0);  // unlimited: never drop bytes
   if (!port_.open(QIODevice::ReadWrite)) {
     auto e = port_.error();
     port_.clearError();
-    return e == QSerialPort::DeviceNotFoundError ? kErrInvalidPort : kErrDevice;
+    lastError_ = e == QSerialPort::DeviceNotFoundError ? kErrInvalidPort : kErrDevice;
+    return lastError_;
   }
   port_.setBaudRate(s.baud);
   port_.setDataBits(static_cast<QSerialPort::DataBits>(s.dataBits));
@@ -56,9 +58,9 @@ void QtSerialPort::Close() {
 bool QtSerialPort::IsOpen() const { return port_.isOpen(); }
 
 int QtSerialPort::Write(std::string_view bytes) {
-  if (!port_.isOpen()) return kErrPortNotOpen;
+  if (!port_.isOpen()) return lastError_ = kErrPortNotOpen;
   qint64 n = port_.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  if (n != static_cast<qint64>(bytes.size())) return kErrDevice;
+  if (n != static_cast<qint64>(bytes.size())) return lastError_ = kErrDevice;
   port_.flush();
   return 0;
 }
@@ -76,6 +78,16 @@ std::optional<bool> QtSerialPort::DsrLine() const {
   int lines = 0;
   if (::ioctl(static_cast<int>(port_.handle()), TIOCMGET, &lines) != 0) return std::nullopt;
   return (lines & TIOCM_DSR) != 0;
+}
+
+}  // namespace orvane::platform
+
+namespace orvane::platform {
+
+int QtSerialPort::TakeLastError() {
+  const int e = lastError_;
+  lastError_ = 0;
+  return e;
 }
 
 }  // namespace orvane::platform

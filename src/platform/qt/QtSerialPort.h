@@ -2,7 +2,6 @@
 // SerialPort on QSerialPort: works with real devices and pseudo-terminals.
 #include <QObject>
 #include <QSerialPort>
-
 #include "platform/SerialPort.h"
 
 namespace orvane::platform {
@@ -16,11 +15,13 @@ class QtSerialPort final : public QObject, public SerialPort {
   int Write(std::string_view bytes) override;
   std::string ReadAll() override;
   std::optional<bool> DsrLine() const override;
+  int TakeLastError() override;
 
  private:
   void OnError(QSerialPort::SerialPortError error);
   QSerialPort port_;
   bool lostReported_ = false;
+  int lastError_ = 0;
 };
 
 class QtSerialPortFactory final : public SerialPortFactory {

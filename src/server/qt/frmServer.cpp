@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/Settings.h"
+#include "app/SiblingPrograms.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/ProgramStart.h"
 #include "server/ProgramModes.h"
@@ -186,10 +187,7 @@ void frmServer::Form_Unload() {
   collector_.StopServer();
   if (logView_) logView_->close();
   if (onCloseWindows) onCloseWindows();
-  if (startSibling) {
-    startSibling("redezodor.exe", {"-c"});
-    startSibling("PluvetSalvage.exe", {"-close"});
-  }
+  if (startSibling) StartSiblings(SiblingsAtExit(), startSibling);
   if (onQuit)
     onQuit();
   else

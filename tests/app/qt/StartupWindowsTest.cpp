@@ -17,7 +17,6 @@ TEST(VersionText, InstalledVersionAndProgramVersion) {
   EXPECT_EQ(VersionText("1.1.4"), "Ver. 1.1.4");
   EXPECT_EQ(VersionText("1.2.0"), "Ver. 1.2.0 (1.1.4)");
   EXPECT_EQ(VersionText(""), "Ver.  (1.1.4)");
-  EXPECT_EQ(VersionText(std::string("1.1.4\0junk", 10)), "Ver. 1.1.4");
 }
 
 TEST(VersionText, SystemIdHasAtLeastEightDigits) {
@@ -51,6 +50,44 @@ TEST_F(StartupWindows, AboutShowsRegistryTexts) {
   EXPECT_EQ(about.lblVersion->text().toStdString(), "Ver. 1.2.0 (1.1.4)");
   EXPECT_EQ(about.lblSystemID->text().toStdString(), "SystemID: 00000042");
   EXPECT_EQ(about.lblProducts->text().toStdString(), "Tessival 「オルヴェイン」");
+}
+
+// VERSION is read into a 16-byte buffer: up to its first zero byte, and a
+// value longer than the buffer counts as missing.
+TEST_F(StartupWindows, VersionLongerThanItsBufferCountsAsMissing) {
+  const struct {
+    std::string value;
+    const char* text;
+  } cases[] = {{"1.1.4", "Ver. 1.1.4"},
+               {std::string("1.1.4\0junk", 10), "Ver. 1.1.4"},
+               {"1.1.4-build-0123", "Ver.  (1.1.4)"},  // 16 bytes
+               {"1.1.4-build-012", "Ver. 1.1.4-build-012 (1.1.4)"}};
+  for (const auto& c : cases) {
+    platform::Registry().Set("VERSION", c.value);
+    EXPECT_EQ(VersionTextFromRegistry(), c.text) << c.value;
+  }
+}
+
+// SYSTEM_ID is a 32-bit value: written unsigned above 2147483647 it is taken
+// as that 32-bit value, not refused.
+TEST_F(StartupWindows, SystemIdWrittenUnsignedIsTheThirtyTwoBitValue) {
+  const struct {
+    const char* value;
+    std::optional<int32_t> id;
+  } cases[] = {{"4660", 4660},
+               {"2147483647", 2147483647},
+               {"2147483648", INT32_MIN},
+               {"4294967295", -1},
+               {"-5", -5},
+               {"4294967296", std::nullopt},
+               {"12x", std::nullopt},
+               {"", std::nullopt}};
+  for (const auto& c : cases) {
+    platform::Registry().Set("SYSTEM_ID", c.value);
+    EXPECT_EQ(RegistrySystemId(), c.id) << c.value;
+  }
+  platform::Registry().Set("SYSTEM_ID", "4294967295");
+  EXPECT_EQ(SystemIdTextFromRegistry(), "SystemID: -00000001");
 }
 
 TEST_F(StartupWindows, DataFolderRefusesEmptyText) {

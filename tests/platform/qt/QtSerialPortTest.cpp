@@ -40,6 +40,8 @@ TEST(QtSerialPort, MissingDeviceIsAnInvalidPort) {
   EXPECT_EQ(port.Open("/dev/no-such-tty-orvane", SerialSettings{}), SerialPort::kErrInvalidPort);
   EXPECT_FALSE(port.IsOpen());
   EXPECT_EQ(port.Write("x"), SerialPort::kErrPortNotOpen);
+  EXPECT_EQ(port.TakeLastError(), SerialPort::kErrPortNotOpen);
+  EXPECT_EQ(port.TakeLastError(), 0) << "forgotten once taken";
 }
 
 TEST(QtSerialPort, MovesEveryByteBothWaysOverAPseudoTerminal) {
@@ -68,6 +70,24 @@ TEST(QtSerialPort, MovesEveryByteBothWaysOverAPseudoTerminal) {
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(out, std::string("AT\r\0", 4));
+}
+
+// A pseudo-terminal has no lines to report: no DSR line, no event, no
+// failure.
+TEST(QtSerialPort, PseudoTerminalReportsNoLines) {
+  Pty pty;
+  ASSERT_FALSE(pty.name.empty());
+  QtSerialPort port;
+  std::vector<int> events;
+  port.onEvent = [&](int code) { events.push_back(code); };
+  ASSERT_EQ(port.Open(pty.name, SerialSettings{}), 0);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(port.IsOpen());
+  EXPECT_FALSE(port.DsrLine().has_value());
+  EXPECT_EQ(port.TakeLastError(), 0);
 }
 
 TEST(QtEventPump, SleepReturnsWithinItsLimit) {

@@ -2,25 +2,22 @@
 // What every program of the installation checks at start: the radio system
 // ID of the registry, and the key that keeps one collector per program
 // folder.
-#include <charconv>
-#include <climits>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/Settings.h"
 #include "platform/FileSystem.h"
-#include "platform/Registry.h"
 
 namespace orvane {
 
-// The registry's SYSTEM_ID as a 32-bit number.
+// The registry's SYSTEM_ID as a 32-bit number (written unsigned above
+// 2147483647 it is the 32-bit value it stands for); false when missing.
 inline bool ReadSystemId(int32_t& out) {
-  auto raw = platform::Registry().Get("SYSTEM_ID");
-  if (!raw || raw->empty()) return false;
-  long long v = 0;
-  auto r = std::from_chars(raw->data(), raw->data() + raw->size(), v);
-  if (r.ec != std::errc() || r.ptr != raw->data() + raw->size() || v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<int32_t>(v);
-  return true;
+  const std::optional<int32_t> id = RegistrySystemId();
+  if (id) out = *id;
+  return id.has_value();
 }
 
 // One copy per program folder: the same installation must not collect twice.

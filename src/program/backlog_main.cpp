@@ -16,7 +16,7 @@
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
-#include "app/qt/program/StartupChecks.h"
+#include "program/StartupChecks.h"
 #include "platform/Clock.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"

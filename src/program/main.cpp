@@ -15,9 +15,10 @@
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "app/SiblingPrograms.h"
 #include "app/StartupSwitches.h"
 #include "app/qt/frmSplash.h"
-#include "app/qt/program/StartupChecks.h"
+#include "program/StartupChecks.h"
 #include "charts/ChartEngine.h"
 #include "maint/qt/IdWritePage.h"
 #include "mainwin/MainWindowRules.h"
@@ -197,9 +198,6 @@ int main(int argc, char** argv) {
     splash.close();
   }
 
-  if (choice.startSiblings) {
-    platform::StartProgramIfExists("redezodor.exe", {"-i"});
-    platform::StartProgramIfExists("PluvetSalvage.exe", {});
-  }
+  if (choice.startSiblings) StartSiblings(SiblingsAtStart(), platform::StartProgramIfExists);
   return app.exec();
 }
