@@ -73,6 +73,11 @@ void ctlCore::StartServer(bool /*sendWriteTime*/) {
   WriteEventLog(std::string("[Program Version]") + kProgramVersion);
   if (OpenPortAndInitModem()) {
     linkUp_ = true;
+    // A new run of the schedule begins with the second the link came up, so
+    // that a mark in that second is not lost to the first tick a second
+    // later. A schedule kept running (a group held after a power suspend)
+    // goes on where it was.
+    if (!tmrEvent_->IsActive()) lastScheduledSecond_ = platform::CurrentClock().UtcSeconds() - 1;
     tmrEvent_->Start(1000);
   }
 }

@@ -258,6 +258,21 @@ TEST_F(CtlCoreScheduleTest, ReadsStartThirtySecondsAfterEachCycleBoundaryByPosit
   EXPECT_EQ(sent[0], 10 * 3600 + 30);
 }
 
+// The link comes up within the second of a mark; the first tick comes a
+// second later and still runs it.
+TEST_F(CtlCoreScheduleTest, MarkInTheSecondTheLinkComesUpIsNotLost) {
+  AddStation(1, 1);
+  WatchPreambles();
+  core->ReadCycle = 600;
+  clock->SetUtcMilliseconds(test::JstToUtc(2006, 7, 20, 10, 0, 29) * 1000 + 900);
+  core->StartServer(true);
+  ASSERT_EQ(clock->UtcSeconds(), test::JstToUtc(2006, 7, 20, 10, 0, 30)) << "the link is up within :30";
+  EXPECT_TRUE(sent.empty());
+  timers.Advance(1500);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], 10 * 3600 + 31);
+}
+
 TEST_F(CtlCoreScheduleTest, ThirdGroupInUseReadsTwentySecondsLater) {
   for (int g = 1; g <= 3; ++g) {
     Setting.Groups[g].Enable = -1;
