@@ -13,9 +13,9 @@ struct ChosenHour {
 };
 
 // The end of the chosen hour from the lists of a collection window: the
-// date of `year`, `month` and `day` at 0:00, plus the hours of `time`
-// ("hh:00"), or the next day for "24:00". nullopt when the texts make no
-// date or no hour.
+// date of `year`, `month` and `day` at the time of `time` ("hh:00"; "24:00"
+// is 0:00 of the next day). nullopt when the texts make no date or no time
+// of day.
 std::optional<double> ChosenHourEnd(std::string_view year, std::string_view month, std::string_view day,
                                     std::string_view time);
 
