@@ -21,7 +21,6 @@
 #include "program/StartupChecks.h"
 #include "charts/ChartEngine.h"
 #include "maint/qt/IdWritePage.h"
-#include "mainwin/MainWindowRules.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
 #include "platform/Clock.h"
@@ -143,27 +142,23 @@ int main(int argc, char** argv) {
   // The settings windows and wizards, and what they tell the others.
   SetupHost setupHost;
   setupHost.collector = &collector;
-  setupHost.reloadTop = [&top] { top.ReloadTop(); };
-  setupHost.refreshView = [&top] { top.RefreshView(); };
-  setupHost.showIntervalAndCycle = [&top] {
-    top.StatusPanel(2)->setText(QString::fromStdString(IntervalPanelText(Setting.Interval.Code())));
-    top.StatusPanel(3)->setText(QString::fromStdString(CyclePanelText(Setting.ReadCycle.Text())));
-  };
-  setupHost.setDialogFlag = [&server](bool on) { server.frmFlg = on; };
-  setupHost.enableShowMainItem = [&server](bool on) { server.EnableShowMainItem(on); };
-  setupHost.startAfterFirstRun = [&] {
+  setupHost.endProgram = [&server] { server.Form_Unload(); };
+  SetupWindows setup(setupHost);
+  // The main window's menus open the settings windows; it hears back from
+  // them (its lists, view, status bar and locked commands).
+  top.AttachSetup(setup);
+  setup.Host().startAfterFirstRun = [&] {
     frmSplash splash;
     splash.show();
     QApplication::processEvents();
     collector.StartServer();
     // The main window was made before the wizard set up the groups.
     top.ReloadTop();
-    setupHost.showIntervalAndCycle();
+    setup.Host().showIntervalAndCycle();
     if (!server.Unloading()) top.show();
     splash.close();
   };
-  setupHost.endProgram = [&server] { server.Form_Unload(); };
-  SetupWindows setup(setupHost);
+  // The connection wizard's ID-writing page.
   RegisterIdWritePage(setup, &collector, &desktopEvents, top.onHelp);
 
   instance.onRaiseRequest = [&] {

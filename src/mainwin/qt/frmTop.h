@@ -36,6 +36,11 @@ namespace orvane {
 
 class Collector;
 class frmServer;
+class SetupWindows;
+
+// The settings menu's editors, in menu order (both sub-menus).
+enum class SettingsEditor { Group, Pluvet, Route, Interval, Revise, GraphUnit, LoadSensor, LogCollect };
+inline constexpr size_t kSettingsEditorCount = 8;
 class ReportPage;
 class ThreeSiteContainer;
 class DayForecastContainer;
@@ -102,6 +107,19 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   void OpenIDWrite();
   void FollowCableStation(int groupNo, int stationNo);
   void FollowCableRecord(double date, bool isLast);
+
+  // ---- settings (frmTopSettings.cpp) ----
+  // The settings menu (and its context-menu copy) and both wizard items
+  // open `setup`'s windows from now on; a wizard locks the wizards' set of
+  // commands while it runs, and its communication-test page is this
+  // program's test window in wizard mode.
+  void AttachSetup(SetupWindows& setup);
+  QAction* SettingItem(SettingsEditor editor) const { return settingItems_[static_cast<size_t>(editor)]; }
+  QAction* PopupSettingItem(SettingsEditor editor) const {
+    return popupSettingItems_[static_cast<size_t>(editor)];
+  }
+  // 0 the connection wizard, 1 the environment wizard.
+  QAction* WizardItem(int index) const { return wizardItems_.at(static_cast<size_t>(index)); }
   // Menu items by their index (separators count), as the menus are built.
   QAction* FileItem(int index) const { return mnuFileSub.at(static_cast<size_t>(index)); }
   QAction* CommItem(int index) const { return mnuCommSub.at(static_cast<size_t>(index)); }
@@ -227,6 +245,9 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   std::array<QAction*, 7> mnuFileSub{};   // ﾌｧｲﾙ(&F), indexes 1..6
   std::array<QAction*, 10> mnuCommSub{};  // 通信(&C), indexes 1..9
   QPointer<frmComTest> comTest_;
+  std::array<QAction*, kSettingsEditorCount> settingItems_{};
+  std::array<QAction*, kSettingsEditorCount> popupSettingItems_{};
+  std::array<QAction*, 2> wizardItems_{};
   QMenu* mnuPopup = nullptr;
   QAction* autoScrollItem_ = nullptr;       // mnuCommSub(5)
   QAction* popupAutoScrollItem_ = nullptr;  // mnuPopupSub(8)

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <array>
 
 #include "app/Settings.h"
 #include "app/qt/frmAbout.h"
@@ -47,17 +48,21 @@ void AddViewItems(QMenu* menu, const std::function<void(int)>& choose) {
 }
 
 // The two settings sub-menus, their items followed by `dots` ("..." in the
-// menu bar, nothing in the context menu).
-void AddSettingMenus(QMenu* parent, const char* dots) {
+// menu bar, nothing in the context menu), in SettingsEditor order. They
+// stay disabled until the settings windows are attached.
+std::array<QAction*, kSettingsEditorCount> AddSettingMenus(QMenu* parent, const char* dots) {
+  std::array<QAction*, kSettingsEditorCount> items{};
+  size_t i = 0;
   QMenu* setting = parent->addMenu(QString::fromUtf8("接続設定(&S)"));
   for (const char* c : {"グループ情報設定(&G)", "プルベット情報設定(&B)", "標準通信ルート設定(&R)"}) {
-    Item(setting, (std::string(c) + dots).c_str());
+    items[i++] = Item(setting, (std::string(c) + dots).c_str());
   }
   QMenu* environment = parent->addMenu(QString::fromUtf8("環境設定(&K)"));
   for (const char* c : {"観測間隔/収集周期設定(&C)", "補正値設定(&R)", "グラフ表示単位設定(&U)", "搭載センサー設定(&S)",
                         "その他の設定(&O)"}) {
-    Item(environment, (std::string(c) + dots).c_str());
+    items[i++] = Item(environment, (std::string(c) + dots).c_str());
   }
+  return items;
 }
 
 // A menu's items by their index from 1, separators and submenus counted.
@@ -119,10 +124,10 @@ void frmTop::CreateMenus() {
 
   QMenu* option = menuBar()->addMenu(QString::fromUtf8("設定(&S)"));
   mnuOption = option;
-  Item(option, "プルベット接続ウィザード(&C)...");
-  Item(option, "環境設定ウィザード(&W)...");
+  wizardItems_[0] = Item(option, "プルベット接続ウィザード(&C)...");
+  wizardItems_[1] = Item(option, "環境設定ウィザード(&W)...");
   option->addSeparator();
-  AddSettingMenus(option, "...");
+  settingItems_ = AddSettingMenus(option, "...");
   // The FTP uploader's settings, only where that program is installed.
   QAction* ftpSeparator = option->addSeparator();
   QAction* ftp = Item(option, "FTP設定(&F)", true);
@@ -153,7 +158,7 @@ void frmTop::CreateContextMenu() {
   mnuPopup->addSeparator();
   connect(Item(mnuPopup, "導通試験(&T)", true), &QAction::triggered, this, [this] { OpenComTest(); });
   mnuPopup->addSeparator();
-  AddSettingMenus(mnuPopup, "");
+  popupSettingItems_ = AddSettingMenus(mnuPopup, "");
 }
 
 QMenu* frmTop::PrepareContextMenu() {

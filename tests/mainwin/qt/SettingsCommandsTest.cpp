@@ -1,0 +1,158 @@
+// The main window's settings commands: the editors of the settings menu and
+// its context-menu copy, the two wizards locking the commands while they
+// run, and the communication test as the connection wizard's page.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include "SimCollectorFixture.h"
+#include "mainwin/ViewState.h"
+#include "mainwin/qt/frmTop.h"
+#include "server/qt/frmComTest.h"
+#include "server/qt/frmServer.h"
+#include "setup/qt/SettingsDialog.h"
+#include "setup/qt/SetupWindows.h"
+
+namespace orvane {
+namespace {
+
+class SettingsCommandsTest : public test::SimCollectorTest {
+ protected:
+  void SetUp() override {
+    SimCollectorTest::SetUp();
+    WizardMode = false;
+    Setting.RunFirst = 0;
+    top = std::make_unique<frmTop>(collector.get());
+    server = std::make_unique<frmServer>(*collector);
+    top->SetServer(server.get());
+    SetupHost host;
+    host.collector = collector.get();
+    host.endProgram = [this] { ++programEnds; };
+    setup = std::make_unique<SetupWindows>(host);
+  }
+  void TearDown() override {
+    setup.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    top.reset();
+    server.reset();
+    WizardMode = false;
+    SimCollectorTest::TearDown();
+  }
+  QAction* MenuOf(const char* caption) {
+    for (QAction* a : top->menuBar()->actions())
+      if (a->text() == QString::fromUtf8(caption)) return a;
+    return nullptr;
+  }
+  // The commands a wizard keeps away, as one can see them.
+  bool WizardCommandsUsable() {
+    return MenuOf("観測データ(&D)")->isEnabled() && MenuOf("設定(&S)")->isEnabled() &&
+           top->Toolbar()->isEnabled() && top->CommItem(3)->isEnabled();
+  }
+  // Shows `page` in place of the settings page shown, as its buttons do.
+  frmComTest* ShowTestPage() {
+    auto* before = dynamic_cast<SettingsDialog*>(setup->CurrentPage());
+    auto* page = dynamic_cast<frmComTest*>(setup->ShowPage(WizardPage::ComTest));
+    if (before) before->Unload();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return page;
+  }
+  std::unique_ptr<frmTop> top;
+  std::unique_ptr<frmServer> server;
+  std::unique_ptr<SetupWindows> setup;
+  test::MessageRecorder boxes;
+  int programEnds = 0;
+};
+
+TEST_F(SettingsCommandsTest, EachSettingsItemOpensItsEditorInsideTheDialogFlag) {
+  EXPECT_FALSE(top->SettingItem(SettingsEditor::Group)->isEnabled());  // nothing to open yet
+  EXPECT_FALSE(top->WizardItem(0)->isEnabled());
+  top->AttachSetup(*setup);
+
+  const std::pair<SettingsEditor, const char*> editors[] = {
+      {SettingsEditor::Group, "frmGroupInfo"},         {SettingsEditor::Pluvet, "frmPluvetInfo"},
+      {SettingsEditor::Route, "frmChannelSetup"},      {SettingsEditor::Interval, "frmInterval"},
+      {SettingsEditor::Revise, "frmRevise"},           {SettingsEditor::GraphUnit, "frmGraphUnit"},
+      {SettingsEditor::LoadSensor, "frmLoadSensor"},   {SettingsEditor::LogCollect, "frmLogCollect"},
+  };
+  for (const auto& [editor, name] : editors) {
+    for (QAction* item : {top->SettingItem(editor), top->PopupSettingItem(editor)}) {
+      ASSERT_TRUE(item->isEnabled()) << name;
+      std::string opened;
+      bool flagWhileOpen = false;
+      QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        if (!dlg) return;
+        opened = dlg->objectName().toStdString();
+        flagWhileOpen = server->frmFlg;
+        dlg->close();  // the close box: Cancel
+      });
+      item->trigger();
+      EXPECT_EQ(opened, name) << item->text().toStdString();
+      EXPECT_TRUE(flagWhileOpen) << name;
+      EXPECT_FALSE(server->frmFlg) << name;
+    }
+  }
+  EXPECT_TRUE(WizardCommandsUsable());
+}
+
+TEST_F(SettingsCommandsTest, AWizardKeepsTheCommandsAwayUntilItEnds) {
+  top->AttachSetup(*setup);
+  const std::pair<int, const char*> wizards[] = {{0, "frmWizOpen"}, {1, "frmInterval"}};
+  for (const auto& [item, firstPage] : wizards) {
+    top->WizardItem(item)->trigger();
+    ASSERT_NE(setup->CurrentPage(), nullptr) << item;
+    EXPECT_EQ(setup->CurrentPage()->objectName().toStdString(), firstPage);
+    EXPECT_TRUE(WizardMode);
+    EXPECT_FALSE(WizardCommandsUsable()) << item;
+    EXPECT_EQ(top->PrepareContextMenu(), nullptr);
+    EXPECT_TRUE(top->FileItem(6)->isEnabled());  // 終了 stays
+
+    boxes.answers.assign(boxes.boxes.size() + 1, platform::MsgResult::Ok);  // "...を終了しますか？" OK
+    setup->CurrentPage()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(setup->CurrentPage(), nullptr) << item;
+    EXPECT_FALSE(WizardMode);
+    EXPECT_TRUE(WizardCommandsUsable()) << item;
+  }
+  EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(SettingsCommandsTest, TheConnectionWizardsTestPageIsTheTestWindow) {
+  top->AttachSetup(*setup);
+  top->WizardItem(0)->trigger();
+  frmComTest* page = ShowTestPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->windowTitle().toStdString(), "プルベット接続ウィザード - 導通試験");
+  EXPECT_TRUE(page->cmdPrev->isVisibleTo(page));
+
+  page->cmdPrev->click();  // 戻る: the standard-route list
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(setup->CurrentPage(), nullptr);
+  EXPECT_EQ(setup->CurrentPage()->objectName().toStdString(), "frmWizChannelSetup1");
+
+  page = ShowTestPage();
+  ASSERT_NE(page, nullptr);
+  page->cmdFinish->click();  // 次へ: the wizard's last page
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(setup->CurrentPage(), nullptr);
+  EXPECT_EQ(setup->CurrentPage()->objectName().toStdString(), "frmWizClose");
+  EXPECT_TRUE(WizardMode);
+  EXPECT_FALSE(WizardCommandsUsable());
+
+  page = ShowTestPage();
+  ASSERT_NE(page, nullptr);
+  boxes.answers.assign(boxes.boxes.size() + 1, platform::MsgResult::Ok);
+  page->cmdCancel->click();  // confirmed: the wizard ends, the commands come back
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(WizardMode);
+  EXPECT_TRUE(WizardCommandsUsable());
+  EXPECT_EQ(programEnds, 0);
+}
+
+}  // namespace
+}  // namespace orvane
