@@ -1,6 +1,6 @@
 // The first run of the program from settings that name no group: the
-// connection wizard sets up a group and a station, its test page is the
-// test window, and the finish starts the collector, which collects from
+// connection wizard sets up a group and a station, its ID-writing and test
+// pages are the maintenance and test windows, and the finish starts the collector, which collects from
 // the simulated stations into the data folder while the main window lists
 // the new group.
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <filesystem>
 
 #include "SimCollectorFixture.h"
+#include "maint/qt/IdWritePage.h"
+#include "maint/qt/frmIDWrite.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
 #include "server/qt/frmComTest.h"
@@ -52,6 +54,7 @@ class FirstRunTest : public test::SimCollectorTest {
     host.endProgram = [this] { server->Form_Unload(); };
     setup = std::make_unique<SetupWindows>(host);
     top->AttachSetup(*setup);
+    RegisterIdWritePage(*setup, collector.get(), nullptr, {});
     // As the program does after the finish: the links, then the main window.
     setup->Host().startAfterFirstRun = [this] {
       collector->StartServer();
@@ -104,13 +107,14 @@ TEST_F(FirstRunTest, TheWizardSetsUpTheNetworkAndTheFinishStartsCollecting) {
   editor->cmdOK_Click();
   list->cmdNext_Click();
 
-  // ID writing (not part of this program yet), the route list, then the
-  // test window as a page.
-  auto* pending = Page<SettingsDialog>();
-  ASSERT_NE(pending, nullptr);
-  EXPECT_EQ(pending->windowTitle().toStdString(), "プルベット接続ウィザード - ID書き込み");
-  setup->ShowPage(WizardPage::RouteList);
-  pending->Unload();
+  // The ID-writing window as a page (its station skipped), the route list, then
+  // the test window as a page.
+  auto* idWrite = Page<frmIDWrite>();
+  ASSERT_NE(idWrite, nullptr);
+  EXPECT_EQ(idWrite->windowTitle().toStdString(), "プルベット接続ウィザード - ID書き込み");
+  EXPECT_FALSE(idWrite->cmdFinish->isEnabled());  // 次へ waits for every station
+  idWrite->cmdSkip->click();                      // the only station: skipped
+  idWrite->cmdFinish->click();                    // 次へ
   Page<frmWizChannelSetup1>()->cmdNext_Click();
   auto* test = Page<frmComTest>();
   ASSERT_NE(test, nullptr);
