@@ -19,11 +19,32 @@
 
 namespace orvane::test {
 
+// Settings of the console's network: system ID 26, groups 1 and 2 in use
+// with stations 1 to 5 each, data and logs (log collection on) in `dir`.
+constexpr int32_t kConsoleSystemId = 26;
+inline void UseConsoleNetwork(const TempDir& dir) {
+  Setting = SystemSetting{};
+  Setting.SystemID = kConsoleSystemId;
+  Setting.DataFolder = dir.file("Data");
+  Setting.LogFolder = dir.file("Log");
+  Setting.LogCollection = -1;
+  Setting.Interval = "0";
+  for (int g = 1; g <= 2; ++g) {
+    GroupInfo& group = Setting.Groups[g];
+    group.Name = "グループ" + std::to_string(g);
+    group.Enable = -1;
+    for (int s = 1; s <= 5; ++s) {
+      group.Pluvets[s].Name = "地点" + std::to_string(g) + "-" + std::to_string(s);
+      group.Pluvets[s].Enable = -1;
+    }
+  }
+}
+
 class ConsoleFixture : public ::testing::Test {
  protected:
   static constexpr int kGroup = 2;
   static constexpr int kStation = 5;
-  static constexpr int32_t kSystemId = 26;
+  static constexpr int32_t kSystemId = kConsoleSystemId;
   static constexpr int kSeed = 7;
 
   // `faults` as pluvet-sim's --fault values, `extra` further options.
@@ -46,21 +67,7 @@ class ConsoleFixture : public ::testing::Test {
     });
     platform::ResetRegistry(dir_.file("registry.conf"));
     platform::Registry().Set("COM3", SimConsole::Device());
-    Setting = SystemSetting{};
-    Setting.SystemID = kSystemId;
-    Setting.DataFolder = dir_.file("Data");
-    Setting.LogFolder = dir_.file("Log");
-    Setting.LogCollection = -1;
-    Setting.Interval = "0";
-    for (int g = 1; g <= 2; ++g) {
-      GroupInfo& group = Setting.Groups[g];
-      group.Name = "グループ" + std::to_string(g);
-      group.Enable = -1;
-      for (int s = 1; s <= 5; ++s) {
-        group.Pluvets[s].Name = "地点" + std::to_string(g) + "-" + std::to_string(s);
-        group.Pluvets[s].Enable = -1;
-      }
-    }
+    UseConsoleNetwork(dir_);
     CableRunning = false;
     CableAbort = false;
   }

@@ -17,8 +17,6 @@
 #include "maint/CableFlags.h"
 #include "maint/qt/clsProgressBar.h"
 #include "platform/Clock.h"
-#include "platform/qt/QtSerialPort.h"
-#include "platform/qt/QtTimers.h"
 #include "server/Collector.h"
 
 namespace orvane {
@@ -39,18 +37,9 @@ int ListedDays(int year, int month) {
 
 frmCableCollect::frmCableCollect(Collector* collector, platform::DesktopEvents* desktop, QWidget* parent,
                                  platform::SerialPortFactory* ports, platform::TimerFactory* timers)
-    : QDialog(parent), collector_(collector), desktop_(desktop) {
+    : QDialog(parent), collector_(collector), desktop_(desktop), console_(ports, timers) {
   setObjectName("frmCableCollect");
   setWindowTitle(QString::fromUtf8("有線収集"));
-  if (!ports) {
-    ownPorts_ = std::make_unique<platform::QtSerialPortFactory>();
-    ports = ownPorts_.get();
-  }
-  if (!timers) {
-    ownTimers_ = std::make_unique<platform::QtTimerFactory>();
-    timers = ownTimers_.get();
-  }
-  console_ = std::make_unique<ctlMAT>(*ports, *timers);
 
   lblMessage = new QLabel(this);
   lblMessage->setObjectName("lblMessage");

@@ -12,6 +12,7 @@
 #include "link/ReportFileDayFiles.h"
 #include "maint/CableTransfer.h"
 #include "maint/ctlMAT.h"
+#include "maint/qt/WindowConsole.h"
 #include "platform/DesktopEvents.h"
 #include "platform/SerialPort.h"
 #include "platform/Timer.h"
@@ -86,9 +87,7 @@ class frmCableCollect final : public QDialog {
   Collector* collector_;
   platform::DesktopEvents* desktop_;
   int desktopListener_ = -1;
-  std::unique_ptr<platform::SerialPortFactory> ownPorts_;
-  std::unique_ptr<platform::TimerFactory> ownTimers_;
-  std::unique_ptr<ctlMAT> console_;
+  WindowConsole console_;
   ReportFileDayFiles files_;
   bool running_ = false;
   bool exiting_ = false;

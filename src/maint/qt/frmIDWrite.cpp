@@ -14,8 +14,6 @@
 #include "app/Settings.h"
 #include "maint/IdWriting.h"
 #include "platform/MessageBox.h"
-#include "platform/qt/QtSerialPort.h"
-#include "platform/qt/QtTimers.h"
 #include "server/Collector.h"
 
 namespace orvane {
@@ -43,17 +41,8 @@ std::string TwoDigitsOrDashes(int n) { return n > 0 ? FormatTwoDigits(n) : "--";
 
 frmIDWrite::frmIDWrite(Collector* collector, bool wizardMode, platform::DesktopEvents* desktop, QWidget* parent,
                        platform::SerialPortFactory* ports, platform::TimerFactory* timers)
-    : QDialog(parent), collector_(collector), wizard_(wizardMode), desktop_(desktop) {
+    : QDialog(parent), collector_(collector), wizard_(wizardMode), desktop_(desktop), console_(ports, timers) {
   setObjectName("frmIDWrite");
-  if (!ports) {
-    ownPorts_ = std::make_unique<platform::QtSerialPortFactory>();
-    ports = ownPorts_.get();
-  }
-  if (!timers) {
-    ownTimers_ = std::make_unique<platform::QtTimerFactory>();
-    timers = ownTimers_.get();
-  }
-  console_ = std::make_unique<ctlMAT>(*ports, *timers);
 
   Label1 = new QLabel(QString::fromUtf8("シリアルケーブルを用いて、下記のプルベット本体へのID書き込みを行います。"), this);
   lblTarget = new QLabel(QString::fromUtf8("ターゲット："), this);

@@ -11,6 +11,7 @@
 
 #include "maint/StationIds.h"
 #include "maint/ctlMAT.h"
+#include "maint/qt/WindowConsole.h"
 #include "platform/DesktopEvents.h"
 #include "platform/SerialPort.h"
 #include "platform/Timer.h"
@@ -95,9 +96,7 @@ class frmIDWrite final : public QDialog {
   const bool wizard_;
   platform::DesktopEvents* desktop_;
   int desktopListener_ = -1;
-  std::unique_ptr<platform::SerialPortFactory> ownPorts_;
-  std::unique_ptr<platform::TimerFactory> ownTimers_;
-  std::unique_ptr<ctlMAT> console_;
+  WindowConsole console_;
   int group_ = 0;
   int station_ = 0;
   int comPort_ = 0;

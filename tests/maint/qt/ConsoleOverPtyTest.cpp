@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../ConsoleFixture.h"
 #include "SimProcess.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
@@ -79,21 +80,7 @@ class ConsoleOverPty : public ::testing::Test {
     platform::SetCurrentClock(&clock_);
     platform::InstallQtEventPump();
     platform::ResetRegistry(dir_.file("registry.conf"));
-    Setting = SystemSetting{};
-    Setting.SystemID = 26;
-    Setting.DataFolder = dir_.file("Data");
-    Setting.LogFolder = dir_.file("Log");
-    Setting.LogCollection = -1;
-    Setting.Interval = "0";
-    for (int g = 1; g <= 2; ++g) {
-      GroupInfo& group = Setting.Groups[g];
-      group.Name = "グループ" + std::to_string(g);
-      group.Enable = -1;
-      for (int s = 1; s <= 5; ++s) {
-        group.Pluvets[s].Name = "地点" + std::to_string(g) + "-" + std::to_string(s);
-        group.Pluvets[s].Enable = -1;
-      }
-    }
+    test::UseConsoleNetwork(dir_);
     CableRunning = false;
     CableAbort = false;
     CableComIndex = 0;

@@ -193,7 +193,9 @@ TEST_F(FrmCableCollectTest, ExitCloseBoxAndEscapeRestartTheLinks) {
     auto w = Open();
     w->show();
     if (way == 0) w->cmdExit->click();
-    if (way == 1) EXPECT_TRUE(w->close());
+    if (way == 1) {
+      EXPECT_TRUE(w->close());
+    }
     if (way == 2) w->reject();
     EXPECT_FALSE(w->isVisible()) << way;
     EXPECT_EQ(way + 1, server_.started) << way;
