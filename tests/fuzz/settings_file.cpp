@@ -1,5 +1,6 @@
 // The settings file and the registry store as they may lie on disk: the
-// INI reader and the parse of every settings field, then a save. What a
+// INI reader, the registry's system ID and the parse of every settings
+// field, then a save. What a
 // save writes reads back to the same settings: saving again gives the same
 // bytes.
 #include <cstddef>
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ClearScratchFolder();
   fuzz::WriteScratchFile("registry.conf", registry);
   platform::ResetRegistry(fuzz::ScratchPath("registry.conf"));
+  (void)RegistrySystemId();
   const std::string path = SettingsFilePath();
   if (IniFileName().find('/') != std::string::npos) return 0;  // the file would lie elsewhere
   fuzz::WriteScratchFile(path.substr(fuzz::ScratchFolder().size() + 1), ini);
