@@ -1,8 +1,11 @@
 // Software cost of collecting: one group of 16 stations hands over a whole
-// day of 10-minute records (144 each) to the protocol sequence, with the
-// simulator's station model answering in-process and no air time. Reports
-// the cost per record and per exchange (from a complete answer to the next
-// request on the line), everything stored in real day, month and year files.
+// day of 10-minute records (144 each), or a backlog of 60 days (8640 each),
+// to the protocol sequence, with the simulator's station model answering
+// in-process and no air time. Reports the cost per record and per exchange
+// (from a complete answer to the next request on the line), everything
+// stored in real day, month and year files and flushed to disk answer by
+// answer. The files go to the temporary folder ($TMPDIR): a tmpfs there
+// leaves the disk out and shows the processor's share.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,8 +28,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kStations = 16;
 
-// 2026-12-13 00:00:30 JST: the whole of 12 December is due.
+// 2026-12-13 00:00:30 JST: the whole of 12 December is due (and the days
+// before it, for a backlog).
 constexpr int64_t kNowUtc = 1797087630;
+constexpr int64_t kDay = 86400;
 
 struct Air final : QuietSequenceEvents {
   sim::GroupSim* group = nullptr;
@@ -75,7 +80,24 @@ void Configure(const std::string& folder) {
   }
 }
 
-void BM_CollectDay(benchmark::State& state) {
+// Data lines of every day file of the folder.
+int StoredRecords(const std::string& folder) {
+  int records = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    if (e.path().filename().string()[0] != 'D') continue;
+    auto bytes = platform::ReadWholeFile(e.path().string());
+    if (!bytes) continue;
+    int lines = 0;
+    for (size_t p = bytes->find("\r\n"); p != std::string::npos; p = bytes->find("\r\n", p + 2)) ++lines;
+    records += lines - 1;  // less the header
+  }
+  return records;
+}
+
+// state.range(0): the days due, each station's newest stored record being
+// 00:00 of the first of them.
+void BM_Collect(benchmark::State& state) {
+  const int days = static_cast<int>(state.range(0));
   platform::FakeClock clock(kNowUtc * 1000, -540);
   platform::SetCurrentClock(&clock);
   TimeZoneBias = -540;
@@ -88,14 +110,14 @@ void BM_CollectDay(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Configure(folder);
-    // The newest stored record of each station: 12 December 00:00.
+    // The newest stored record of each station: 00:00 of the first day due.
     for (int s = 0; s < kStations; ++s) {
       clsCore_ReportFileA f;
       f.GroupNo = 1;  // numbers, as in the file names
       f.ID = s + 1;
       f.Path = AddBackslash(folder);
       ObservationRecord r;
-      r.date = UnixTimeToDate(static_cast<int32_t>(kNowUtc - 30 - 86400));
+      r.date = UnixTimeToDate(static_cast<int32_t>(kNowUtc - 30 - days * kDay));
       r.values.Temp = 10;
       r.values.Humi = 50;
       r.values.Atmo = 1000;
@@ -133,16 +155,8 @@ void BM_CollectDay(benchmark::State& state) {
     exchangeNs += air.exchangeNs;
     exchanges += air.exchanges;
     state.PauseTiming();
-    // Count what was really stored: the lines of each station's day file.
-    for (int s = 1; s <= kStations; ++s) {
-      char name[32];
-      std::snprintf(name, sizeof name, "/D261212_01%02d.csv", s);
-      auto bytes = platform::ReadWholeFile(folder + name);
-      if (!bytes) continue;
-      int lines = 0;
-      for (size_t p = bytes->find("\r\n"); p != std::string::npos; p = bytes->find("\r\n", p + 2)) ++lines;
-      records += lines - 1;  // less the header
-    }
+    // Count what was really stored: the lines of the day files.
+    records += StoredRecords(folder) - kStations;  // less the records seeded
     std::filesystem::remove_all(folder);
     state.ResumeTiming();
   }
@@ -153,7 +167,8 @@ void BM_CollectDay(benchmark::State& state) {
   // Air time of one record at 4800 baud is about 0.3 s.
   state.counters["percent_of_air_time"] = records ? (totalNs / records) / 0.3e9 * 100.0 : 0;
 }
-BENCHMARK(BM_CollectDay)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Collect)->ArgName("days")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Collect)->ArgName("days")->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -47,4 +47,14 @@ DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, co
   return OutcomeOf(file);
 }
 
+RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
+                                                const std::vector<ObservationRecord>& records) {
+  clsCore_ReportFileA file = MakeFile(station);
+  RecordsOutcome result;
+  result.stored = file.WriteRecords(records);
+  result.outcome = OutcomeOf(file);
+  result.outcome.done = result.stored == static_cast<int>(records.size());
+  return result;
+}
+
 }  // namespace orvane

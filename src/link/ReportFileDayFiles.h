@@ -10,6 +10,8 @@ class ReportFileDayFiles final : public StationDayFiles {
   LastStoredRecord SearchLastDate(const StationFileSetup& station) override;
   DayFileOutcome DelData(const StationFileSetup& station, double date) override;
   DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) override;
+  // Each day file of the answer read and replaced once, its month file once.
+  RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) override;
 };
 
 }  // namespace orvane

@@ -108,7 +108,7 @@ class clsCore_Sequence {
   bool ParseReadData(const clsCore_Packet& answer, const clsCore_Packet& request);
   StationFileSetup StationSetup(int32_t station) const;
   void DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request, int32_t station);
-  bool StoreRecord(const uint8_t* raw, int32_t station, int intervalCode);
+  void StoreRecords(const uint8_t* raw, int32_t count, int32_t station, int intervalCode);
   void NoteDayFileOutcome(const DayFileOutcome& outcome, bool tenMinuteRecord);
 
   void ShowStatus(const std::string& text);

@@ -54,9 +54,7 @@ bool clsCore_Sequence::ParseReadData(const clsCore_Packet& answer, const clsCore
 
   const int32_t station = answer.GetSenderID() % 16;
   if (n != requested) DeleteMissingPeriods(answer, request, station);
-  for (int32_t i = 0; i < n; ++i) {
-    if (!StoreRecord(block.data() + kRecordsOffset + i * kRawRecordSize, station, code)) break;
-  }
+  StoreRecords(block.data() + kRecordsOffset, n, station, code);
   return true;
 }
 
@@ -98,15 +96,22 @@ void clsCore_Sequence::NoteDayFileOutcome(const DayFileOutcome& outcome, bool te
   }
 }
 
-bool clsCore_Sequence::StoreRecord(const uint8_t* raw, int32_t station, int intervalCode) {
+// The answer's records go to the day files together, so that each file is
+// written (and flushed) once per answer; all of them are on disk before the
+// next request goes out.
+void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t station, int intervalCode) {
   const StationFileSetup setup = StationSetup(station);
-  const DecodedRecord d = DecodeRawRecord(raw);
-  const double dataDate = UnixTimeToDate(d.Time);
-  const ObservationRecord record = PrepareStoredRecord(d, StationCorrection(GroupNo, station), intervalCode, noLimit_);
-  const DayFileOutcome outcome = dayFiles_->WriteData(setup, record);
-  NoteDayFileOutcome(outcome, intervalCode != 3 && intervalCode != 6);
-  if (outcome.done) events_.RecordStored(station, dataDate);
-  return outcome.done;
+  const RecordCorrection correction = StationCorrection(GroupNo, station);
+  std::vector<ObservationRecord> records;
+  std::vector<double> dates;
+  for (int32_t i = 0; i < count; ++i) {
+    const DecodedRecord d = DecodeRawRecord(raw + i * kRawRecordSize);
+    dates.push_back(UnixTimeToDate(d.Time));
+    records.push_back(PrepareStoredRecord(d, correction, intervalCode, noLimit_));
+  }
+  const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
+  NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
+  for (int32_t i = 0; i < outcome.stored && i < count; ++i) events_.RecordStored(station, dates[static_cast<size_t>(i)]);
 }
 
 }  // namespace orvane

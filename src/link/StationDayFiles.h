@@ -34,6 +34,13 @@ struct DayFileOutcome {
   std::vector<std::string> statusTexts;
 };
 
+// How the records of one answer were stored: the first `stored` of them are
+// in their day files; `outcome` tells why the rest are not.
+struct RecordsOutcome {
+  int stored = 0;
+  DayFileOutcome outcome;
+};
+
 class StationDayFiles {
  public:
   virtual ~StationDayFiles() = default;
@@ -42,6 +49,21 @@ class StationDayFiles {
   virtual DayFileOutcome DelData(const StationFileSetup& station, double date) = 0;
   // Merges one record.
   virtual DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) = 0;
+  // Merges the records of one answer, in order, stopping at the first that
+  // cannot be stored. One by one here; a store may write each file once.
+  virtual RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) {
+    RecordsOutcome result;
+    for (const ObservationRecord& record : records) {
+      DayFileOutcome one = WriteData(station, record);
+      result.outcome.statusTexts.insert(result.outcome.statusTexts.end(), one.statusTexts.begin(),
+                                        one.statusTexts.end());
+      result.outcome.busy = one.busy;
+      result.outcome.done = one.done;
+      if (!one.done) break;
+      ++result.stored;
+    }
+    return result;
+  }
 };
 
 }  // namespace orvane

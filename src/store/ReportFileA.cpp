@@ -70,16 +70,11 @@ double clsCore_ReportFileA::SearchLastDate() {
   return UnixTimeToDate(DateToUnixTime(now) - kFallbackSeconds);
 }
 
-bool clsCore_ReportFileA::WriteData(const ObservationRecord& stored) {
-  StatusTexts.clear();
+DayRecord clsCore_ReportFileA::DayRecordOf(const ObservationRecord& stored) const {
   const double DataDate = stored.date;
-  const DateTimeParts n = DateToParts(DataDate);
-  const std::string file = DayFileName(DataDate);
-  if (platform::FileExists(file)) ReadFile(file);
-
   DayRecord record;
   record.Exist = stored.exist;
-  record.Time = n;
+  record.Time = DateToParts(DataDate);
   static_cast<ObservationValues&>(record) = stored.values;
   record.DType = stored.DType;
   // The gust's clock time, MaxWindTime seconds after the period began, taken
@@ -89,21 +84,88 @@ bool clsCore_ReportFileA::WriteData(const ObservationRecord& stored) {
   const int64_t gustAt =
       int64_t{DateToSecondsOfDay(DataDate)} + stored.MaxWindTime - RecordPeriodSeconds(record.DType);
   record.MaxWindTime = SecondsToTimeParts(static_cast<int32_t>((gustAt % 86400 + 86400) % 86400));
+  return record;
+}
 
+std::string clsCore_ReportFileA::MergedBytes(const DayRecord& record) const {
+  const DateTimeParts& n = record.Time;
   const DayMergeRule& rule = DayMergeRuleFor(record.DType, n.Minute);
   std::string bytes = DayFileHeader();
   AppendKept(bytes, Records, n, rule.before);
   bytes += FormatDayLine(record);
   AppendKept(bytes, Records, n, rule.after);
+  return bytes;
+}
 
+bool clsCore_ReportFileA::WriteData(const ObservationRecord& stored) {
+  StatusTexts.clear();
+  const DayRecord record = DayRecordOf(stored);
+  const DateTimeParts& n = record.Time;
+  const std::string file = DayFileName(stored.date);
+  if (platform::FileExists(file)) ReadFile(file);
+  const std::string bytes = MergedBytes(record);
   const bool keepOriginal = UnreadLines > 0 || HoldsOtherDays(Records, n);
   if (!Replace(file, Path + kDayMergeWorkFile, bytes, keepOriginal)) return false;
 
   // The records as the day file now holds them (what a fresh read gives).
   Records = ParseDayFile(bytes);
   LastResult = StoreResult::Stored;
-  if (n.Minute == 0) MakeMonthReport(DataDate);
+  if (n.Minute == 0) MakeMonthReport(stored.date);
   return true;
+}
+
+std::vector<DayRecord> clsCore_ReportFileA::Merged(const DayRecord& record) const {
+  const DateTimeParts& n = record.Time;
+  const DayMergeRule& rule = DayMergeRuleFor(record.DType, n.Minute);
+  std::vector<DayRecord> merged;
+  merged.reserve(Records.size() + 1);
+  for (const auto& r : Records)
+    if (SameDay(r.Time, n) && rule.before(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute)) merged.push_back(r);
+  // The new record as a read of its line gives it back (a missing-record
+  // line gives nothing).
+  for (auto& r : ParseDayFile(DayFileHeader() + FormatDayLine(record))) merged.push_back(std::move(r));
+  for (const auto& r : Records)
+    if (SameDay(r.Time, n) && rule.after(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute)) merged.push_back(r);
+  return merged;
+}
+
+int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& records) {
+  StatusTexts.clear();
+  LastResult = StoreResult::Stored;
+  int stored = 0;
+  for (size_t i = 0; i < records.size();) {
+    const std::string file = DayFileName(records[i].date);
+    Records.clear();
+    UnreadLines = 0;
+    if (platform::FileExists(file)) ReadFile(file);
+    const bool keepOriginal = UnreadLines > 0 || HoldsOtherDays(Records, DateToParts(records[i].date));
+    // Merged in memory one after the other; the file gets what writing the
+    // last of them would write. The hourly record of a full hour is built
+    // from the day as it stands right after that record.
+    std::vector<clsCore_ReportFileB::HourEntry> hours;
+    std::string bytes;
+    size_t j = i;
+    for (; j < records.size() && DayFileName(records[j].date) == file; ++j) {
+      const DayRecord record = DayRecordOf(records[j]);
+      const bool last = j + 1 == records.size() || DayFileName(records[j + 1].date) != file;
+      if (last) bytes = MergedBytes(record);
+      Records = Merged(record);
+      if (record.Time.Minute != 0) continue;
+      const HourRecord hour = AggregateHour(Records, record.Time);
+      hours.push_back({hour.Exist, records[j].date, hour});
+    }
+    if (!Replace(file, Path + kDayMergeWorkFile, bytes, keepOriginal)) return stored;
+    stored += static_cast<int>(j - i);
+    // The month file follows its day file to disk.
+    if (!hours.empty()) {
+      clsCore_ReportFileB month = MonthFile();
+      month.WriteHours(hours);
+      StatusTexts.insert(StatusTexts.end(), month.StatusTexts.begin(), month.StatusTexts.end());
+    }
+    i = j;
+  }
+  LastResult = StoreResult::Stored;
+  return stored;
 }
 
 void clsCore_ReportFileA::DelData(double DataDate) {
@@ -135,8 +197,7 @@ bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& wo
   return outcome == ReplaceOutcome::Replaced;
 }
 
-void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
-  const HourRecord hour = AggregateHour(Records, DateToParts(DataDate));
+clsCore_ReportFileB clsCore_ReportFileA::MonthFile() const {
   clsCore_ReportFileB month;
   month.GroupNo = GroupNo;
   month.ID = ID;
@@ -144,6 +205,12 @@ void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
   month.Latitude = Latitude;
   month.Longitude = Longitude;
   month.Path = Path;
+  return month;
+}
+
+void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
+  const HourRecord hour = AggregateHour(Records, DateToParts(DataDate));
+  clsCore_ReportFileB month = MonthFile();
   month.WriteData(hour.Exist, DataDate, hour);
   StatusTexts.insert(StatusTexts.end(), month.StatusTexts.begin(), month.StatusTexts.end());
 }

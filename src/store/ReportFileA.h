@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/ReportFileB.h"
 #include "store/StoreTypes.h"
 
 namespace orvane {
@@ -48,6 +49,13 @@ class clsCore_ReportFileA {
   // record could not be stored: the day file was busy or a file error
   // occurred; LastResult tells which and StatusTexts hold what was logged.
   bool WriteData(const ObservationRecord& record);
+  // Merges the records of one answer, in their order, as WriteData would one
+  // after the other, with the same bytes on disk: but each day file is read
+  // and replaced once, and the hourly records of the records on a full hour
+  // go to the month file once, after their day file. Returns how many
+  // records, from the first, are stored; LastResult and StatusTexts tell
+  // why the rest are not.
+  int WriteRecords(const std::vector<ObservationRecord>& records);
   StoreResult LastResult = StoreResult::Stored;
   // The texts the last WriteData or DelData logged for the operator's status
   // bar: a busy or failed data file, what kept the year file from being
@@ -68,6 +76,13 @@ class clsCore_ReportFileA {
   std::string DayFileName(double date) const;
 
  private:
+  DayRecord DayRecordOf(const ObservationRecord& stored) const;
+  // The month file of this station, set up like this object.
+  clsCore_ReportFileB MonthFile() const;
+  // The day file's content once `record` is merged into Records, and the
+  // records a read of it gives.
+  std::string MergedBytes(const DayRecord& record) const;
+  std::vector<DayRecord> Merged(const DayRecord& record) const;
   // `keepOriginal`: the new content leaves out lines of the file as read,
   // so its original is kept aside first.
   bool Replace(const std::string& file, const std::string& workFile, const std::string& bytes, bool keepOriginal);

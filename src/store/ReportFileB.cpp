@@ -54,34 +54,82 @@ void clsCore_ReportFileB::WriteData(bool exist, double DataDate, const Observati
   record.Time = t;
   static_cast<ObservationValues&>(record) = values;
 
-  // Earlier hours, the new one, later hours of the month; a stored record of
-  // the same hour is replaced. Filtering (rather than stopping at the first
-  // later record) keeps every record even in a file out of order.
-  std::string bytes = MonthFileHeader();
-  for (const auto& r : Records)
-    if (Earlier(r.Time, t)) bytes += FormatMonthLine(r);
-  bytes += FormatMonthLine(record);
-  for (const auto& r : Records)
-    if (Later(r.Time, t)) bytes += FormatMonthLine(r);
+  if (!Replace(file, MergedBytes(record), KeepsOriginal(t))) return;
+  if (t.Hour == 24) UpdateAnnualReport(DataDate - 1.0);
+}
 
-  // What the rewrite leaves out besides the replaced hour keeps the original.
+// What the rewrite leaves out besides the replaced hour keeps the original.
+bool clsCore_ReportFileB::KeepsOriginal(const DateTimeParts& t) const {
   bool keepOriginal = UnreadLines > 0;
   for (const auto& r : Records)
     keepOriginal = keepOriginal || !(Earlier(r.Time, t) || Later(r.Time, t) || SameHour(r.Time, t));
+  return keepOriginal;
+}
 
+bool clsCore_ReportFileB::Replace(const std::string& file, const std::string& bytes, bool keepOriginal) {
   const ReplaceResult result = ReplaceThroughWorkFile({file, Path + kMonthMergeWorkFile, true, keepOriginal}, bytes);
   if (!result.keptOriginalAs.empty())
     LogAndNote(GroupNo, OriginalKeptText(FileTitle(file), FileTitle(result.keptOriginalAs)), StatusTexts);
-  const ReplaceOutcome outcome = result.outcome;
-  if (outcome == ReplaceOutcome::Busy) {
-    LogAndNote(GroupNo, FileBusyText(FileTitle(file)), StatusTexts);
-    return;
+  if (result.outcome == ReplaceOutcome::Busy) LogAndNote(GroupNo, FileBusyText(FileTitle(file)), StatusTexts);
+  if (result.outcome == ReplaceOutcome::Failed) LogAndNote(GroupNo, FileErrorText(FileTitle(file)), StatusTexts);
+  return result.outcome == ReplaceOutcome::Replaced;
+}
+
+// Earlier hours, the new one, later hours of the month; a stored record of
+// the same hour is replaced. Filtering (rather than stopping at the first
+// later record) keeps every record even in a file out of order.
+std::string clsCore_ReportFileB::MergedBytes(const HourRecord& record) const {
+  std::string bytes = MonthFileHeader();
+  for (const auto& r : Records)
+    if (Earlier(r.Time, record.Time)) bytes += FormatMonthLine(r);
+  bytes += FormatMonthLine(record);
+  for (const auto& r : Records)
+    if (Later(r.Time, record.Time)) bytes += FormatMonthLine(r);
+  return bytes;
+}
+
+std::vector<HourRecord> clsCore_ReportFileB::Merged(const HourRecord& record) const {
+  const DateTimeParts& t = record.Time;
+  std::vector<HourRecord> merged;
+  merged.reserve(Records.size() + 1);
+  for (const auto& r : Records)
+    if (Earlier(r.Time, t)) merged.push_back(r);
+  // The new record as a read of its line gives it back (an "X" line gives
+  // nothing).
+  for (auto& r : ParseMonthFile(MonthFileHeader() + FormatMonthLine(record))) merged.push_back(std::move(r));
+  for (const auto& r : Records)
+    if (Later(r.Time, t)) merged.push_back(r);
+  return merged;
+}
+
+void clsCore_ReportFileB::WriteHours(const std::vector<HourEntry>& hours) {
+  StatusTexts.clear();
+  for (size_t i = 0; i < hours.size();) {
+    const std::string file = MonthFileName(hours[i].DataDate);
+    Records.clear();
+    UnreadLines = 0;
+    if (platform::FileExists(file)) ReadMonthFile(file);
+    const bool keepOriginal = KeepsOriginal(DateToParts(hours[i].DataDate));
+    // Merged in memory one after the other; the file gets what writing the
+    // last of them would write.
+    std::string bytes;
+    size_t j = i;
+    for (; j < hours.size() && MonthFileName(hours[j].DataDate) == file; ++j) {
+      HourRecord record;
+      record.Exist = hours[j].exist;
+      record.Time = DateToParts(hours[j].DataDate);
+      static_cast<ObservationValues&>(record) = hours[j].values;
+      const bool last = j + 1 == hours.size() || MonthFileName(hours[j + 1].DataDate) != file;
+      if (last) bytes = MergedBytes(record);
+      Records = Merged(record);
+    }
+
+    if (Replace(file, bytes, keepOriginal)) {
+      for (size_t k = i; k < j; ++k)
+        if (DateToParts(hours[k].DataDate).Hour == 24) UpdateAnnualReport(hours[k].DataDate - 1.0);
+    }
+    i = j;
   }
-  if (outcome == ReplaceOutcome::Failed) {
-    LogAndNote(GroupNo, FileErrorText(FileTitle(file)), StatusTexts);
-    return;
-  }
-  if (t.Hour == 24) UpdateAnnualReport(DataDate - 1.0);
 }
 
 void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {

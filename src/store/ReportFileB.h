@@ -33,6 +33,15 @@ class clsCore_ReportFileB {
   // hour ending at midnight) into its month file. A busy month file is
   // logged and left alone ("tmpm.csv" keeps the new content).
   void WriteData(bool exist, double DataDate, const ObservationValues& values);
+  // Several hourly records of one month file, in their order, as WriteData
+  // one after the other would leave it: the file read and replaced once,
+  // then the year file rebuilt for each record that ends a day.
+  struct HourEntry {
+    bool exist = false;
+    double DataDate = 0;
+    ObservationValues values;
+  };
+  void WriteHours(const std::vector<HourEntry>& hours);
 
   // One line of the group's communication log.
   void WriteEventLog(std::string_view Text);
@@ -40,6 +49,13 @@ class clsCore_ReportFileB {
   std::string MonthFileName(double date) const;
 
  private:
+  bool KeepsOriginal(const DateTimeParts& t) const;
+  // Replaces the month file; what went wrong is logged. True when replaced.
+  bool Replace(const std::string& file, const std::string& bytes, bool keepOriginal);
+  // The month file's content once `record` is merged into Records, and the
+  // records a read of it gives.
+  std::string MergedBytes(const HourRecord& record) const;
+  std::vector<HourRecord> Merged(const HourRecord& record) const;
   bool ReadMonthFile(const std::string& FileName);
   void UpdateAnnualReport(double DataDate);
 };

@@ -136,6 +136,11 @@ struct FakeDayFiles : StationDayFiles {
     calls.push_back("Del");
     return deleteOutcome;
   }
+  int answers = 0;  // WriteRecords calls: one per answer
+  RecordsOutcome WriteRecords(const StationFileSetup& s, const std::vector<ObservationRecord>& records) override {
+    ++answers;
+    return StationDayFiles::WriteRecords(s, records);
+  }
   DayFileOutcome WriteData(const StationFileSetup& s, const ObservationRecord& r) override {
     written.push_back({s, r.date, r});
     calls.push_back("Write");

@@ -162,6 +162,21 @@ TEST_F(SequenceReadData, EachStoredRecordIsReportedWithItsStationAndLocalTime) {
 // A busy day file stops the storing; it is reported once the answer is
 // handled and before its job ends, so the owner stops the collection of
 // every group outside the handling of the records.
+// The whole answer goes to the day files in one call (each file is then
+// written once); each record it stored is reported, up to the first it
+// could not store.
+TEST_F(SequenceReadData, AnAnswersRecordsAreStoredTogether) {
+  Request(0, At(12, 0), 6);
+  files_.onWrite = [this] {
+    if (files_.written.size() == 4) files_.writeOutcome = {false, false, {}};
+  };
+  Answer(0, ReadDataBlock(Records({At(12, 0), At(12, 10), At(12, 20), At(12, 30), At(12, 40), At(12, 50)})));
+  EXPECT_EQ(files_.answers, 1);
+  EXPECT_EQ(files_.written.size(), 4u);
+  ASSERT_EQ(owner_.stored.size(), 3u);
+  EXPECT_DOUBLE_EQ(owner_.stored[2].date, LocalDate(2006, 7, 20, 12, 20));
+}
+
 TEST_F(SequenceReadData, BusyDayFileStopsStoringAndIsReportedBeforeTheJobEnds) {
   const std::string busyText = "[FileBusy]D060720_0103.csvへの書き込みができません。";
   files_.writeOutcome = {false, true, {busyText}};

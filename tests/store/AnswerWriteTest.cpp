@@ -1,0 +1,137 @@
+// The records of one answer written together: the same day, month and year
+// files as writing them one after the other, each file replaced once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "StoreTestFixture.h"
+#include "store/DataFileText.h"
+
+namespace orvane::test {
+namespace {
+
+// Every file of a folder, by name.
+std::map<std::string, std::string> FilesOf(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    files[e.path().filename().string()] = ReadFileBytes(e.path().string());
+  return files;
+}
+
+// Records `step` minutes apart from `first`, with values that change from
+// one to the next and need rounding in the file.
+std::vector<ObservationRecord> Answer(double first, int count, int stepMinutes, int16_t dtype) {
+  std::vector<ObservationRecord> records;
+  for (int k = 0; k < count; ++k) {
+    Obs o;
+    o.Rain = 0.5 * (k % 3);
+    o.Temp = 21.37 + 0.413 * k;
+    o.Humi = 60.26 + k;
+    o.Wind = 1.04 + 0.31 * k;
+    o.MaxWind = 3.18 + 0.5 * k;
+    o.WDir = 22.5 * k;
+    o.MaxWindTime = 60 * k + 17;
+    records.push_back(RecordOf(first + k * stepMinutes / 1440.0, o, dtype));
+  }
+  return records;
+}
+
+struct AnswerCase {
+  const char* name;
+  std::vector<double> stored;  // 10-minute records already in the files
+  std::vector<ObservationRecord> answer;
+  std::string damagedLine;  // a line appended to the first day file before the answer
+};
+
+class AnswerWrite : public StoreTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerWrite, LeavesTheFilesAsWritingOneByOne) {
+  const AnswerCase& c = GetParam();
+  const std::string one = dir_.path() + "/one/", all = dir_.path() + "/all/";
+  for (const std::string& folder : {one, all}) {
+    platform::MakeDirectories(folder);
+    for (double t : c.stored) {
+      clsCore_ReportFileA a = DayFileObject(folder);
+      ASSERT_TRUE(a.WriteData(RecordOf(t)));
+    }
+    if (!c.damagedLine.empty()) {
+      clsCore_ReportFileA a = DayFileObject(folder);
+      const std::string day = a.DayFileName(c.answer.front().date);
+      WriteFileBytes(day, ReadFileBytes(day) + c.damagedLine);
+    }
+  }
+  for (const ObservationRecord& r : c.answer) {
+    clsCore_ReportFileA a = DayFileObject(one);
+    ASSERT_TRUE(a.WriteData(r));
+  }
+  clsCore_ReportFileA batch = DayFileObject(all);
+  EXPECT_EQ(batch.WriteRecords(c.answer), static_cast<int>(c.answer.size()));
+  EXPECT_EQ(batch.LastResult, StoreResult::Stored);
+
+  const auto expected = FilesOf(one), got = FilesOf(all);
+  ASSERT_EQ(got.size(), expected.size());
+  for (const auto& [name, bytes] : expected) {
+    ASSERT_EQ(got.count(name), 1u) << name;
+    EXPECT_EQ(got.at(name), bytes) << name;
+  }
+}
+
+std::vector<double> TenMinutes(double first, int count) {
+  std::vector<double> times;
+  for (int k = 0; k < count; ++k) times.push_back(first + k * 10 / 1440.0);
+  return times;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerWrite,
+    ::testing::Values(
+        AnswerCase{"TenMinutesUpToTheHour", TenMinutes(LocalDate(2006, 7, 20, 8, 0), 7),
+                   Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1), ""},
+        AnswerCase{"TenMinutesOverMidnight", TenMinutes(LocalDate(2006, 7, 20, 22, 0), 8),
+                   Answer(LocalDate(2006, 7, 20, 23, 20), 6, 10, 1), ""},
+        AnswerCase{"TenMinutesAgainOverStoredOnes", TenMinutes(LocalDate(2006, 7, 20, 9, 0), 12),
+                   Answer(LocalDate(2006, 7, 20, 9, 30), 6, 10, 1), ""},
+        AnswerCase{"ThirtyMinutesOverTenMinuteOnes", TenMinutes(LocalDate(2006, 7, 20, 9, 0), 18),
+                   Answer(LocalDate(2006, 7, 20, 9, 30), 6, 30, 3), ""},
+        AnswerCase{"HourlyOverTheEndOfTheMonth", {}, Answer(LocalDate(2006, 7, 31, 21, 0), 6, 60, 6), ""},
+        AnswerCase{"MissingRecords", TenMinutes(LocalDate(2006, 7, 20, 9, 0), 3),
+                   [] {
+                     auto a = Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1);
+                     a[1].exist = false;
+                     a[5].exist = false;
+                     return a;
+                   }(),
+                   ""},
+        AnswerCase{"IntoADayFileWithAnUnreadLine", TenMinutes(LocalDate(2006, 7, 20, 8, 0), 4),
+                   Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1), "garbage,line\r\n"},
+        AnswerCase{"IntoADayFileHoldingAnotherDay", TenMinutes(LocalDate(2006, 7, 20, 8, 0), 4),
+                   Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1),
+                   "\"06/07/19\",\"08:00\",0.0,20.0,60.0,1000.0,\"N\",1.0,2.0,\"N\",\"08:00\",0.00,12.0,20.0,1\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, ABusyDayFileStopsTheAnswerAtItsFirstRecord) {
+  const auto answer = Answer(LocalDate(2006, 7, 20, 23, 40), 4, 10, 1);  // 23:40 to 00:10
+  struct Case {
+    const char* busyFile;
+    int stored;
+  } cases[] = {{"D060720_0102.csv", 0}, {"D060721_0102.csv", 3}};
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(Setting.DataFolder);
+    platform::MakeDirectories(Setting.DataFolder);
+    for (const char* name : {"D060720_0102.csv", "D060721_0102.csv"}) {
+      clsCore_ReportFileA a = DayFileObject(DataFolder());
+      ASSERT_TRUE(a.WriteData(RecordOf(name[6] == '0' ? LocalDate(2006, 7, 20, 12, 0) : LocalDate(2006, 7, 21, 12, 0))));
+    }
+    busy_ = [&](const std::string& path) { return path == DataFile(c.busyFile); };
+    clsCore_ReportFileA batch = DayFileObject(DataFolder());
+    EXPECT_EQ(batch.WriteRecords(answer), c.stored) << c.busyFile;
+    EXPECT_EQ(batch.LastResult, StoreResult::Busy) << c.busyFile;
+    ASSERT_FALSE(batch.StatusTexts.empty());
+    EXPECT_NE(batch.StatusTexts.back().find(c.busyFile), std::string::npos) << batch.StatusTexts.back();
+    busy_ = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::test
