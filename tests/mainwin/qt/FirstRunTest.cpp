@@ -1,8 +1,8 @@
 // The first run of the program from settings that name no group: the
 // connection wizard sets up a group and a station, its ID-writing and test
-// pages are the maintenance and test windows, and the finish starts the collector, which collects from
-// the simulated stations into the data folder while the main window lists
-// the new group.
+// pages are the maintenance and test windows, and the finish of either
+// wizard starts the collector, which collects from the simulated stations
+// into the data folder while the main window lists the new group.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,8 +22,13 @@
 #include "setup/qt/SettingsDialog.h"
 #include "setup/qt/SetupWindows.h"
 #include "setup/qt/WizardGroupListPage.h"
+#include "setup/qt/frmGraphUnit.h"
 #include "setup/qt/frmGroupInfo.h"
+#include "setup/qt/frmInterval.h"
+#include "setup/qt/frmLoadSensor.h"
+#include "setup/qt/frmLogCollect.h"
 #include "setup/qt/frmPluvetInfo.h"
+#include "setup/qt/frmRevise.h"
 #include "setup/qt/frmWizClose.h"
 #include "setup/qt/frmWizOpen.h"
 
@@ -135,6 +140,44 @@ TEST_F(FirstRunTest, TheWizardSetsUpTheNetworkAndTheFinishStartsCollecting) {
   Run(11 * 60 * 1000);  // the schedule's first collection
   EXPECT_TRUE(std::filesystem::exists(dir.file("Data/D261212_0101.csv")));
   EXPECT_FALSE(server->Unloading());
+  for (const auto& b : boxes.boxes) ADD_FAILURE() << "box: " << b.text;
+}
+
+TEST_F(FirstRunTest, GoingOnIntoTheEnvironmentWizardItsFinishStartsCollecting) {
+  // The network as the connection wizard's pages left it; no cycle yet.
+  GroupInfo& group = Setting.Groups[1];
+  group.Name = "本庁舎";
+  group.Enable = group.ComEnable = -1;
+  group.Channel = 7;
+  group.ComPort = 1;
+  PluvetInfo& station = group.Pluvets[1];
+  station.Name = "本庁舎屋上";
+  station.Enable = station.Collect = -1;
+  station.Route[1][1] = 1;
+  station.Used_route = 1;
+  Setting.ReadCycle = "手動収集";
+  WizardMode = true;
+  setup->ShowPage(WizardPage::Close);
+
+  Page<frmWizClose>()->cmdNext_Click();  // 次へ: the environment wizard
+  auto* interval = Page<frmInterval>();
+  ASSERT_NE(interval, nullptr);
+  interval->ComboCycle->setCurrentIndex(1);  // "10分"
+  interval->cmdOK_Click();
+  Page<frmRevise>()->cmdOK_Click();
+  Page<frmGraphUnit>()->cmdOK_Click();
+  Page<frmLoadSensor>()->cmdOK_Click();
+  EXPECT_FALSE(net.IsOpen(1));  // nothing runs before the finish
+  Page<frmLogCollect>()->cmdOK_Click();  // 完了
+
+  EXPECT_FALSE(WizardMode);
+  EXPECT_EQ(Setting.RunFirst, 0);
+  const std::string saved = test::ReadFileBytes(dir.file("orvane.ini"));
+  EXPECT_NE(saved.find("RunFirst=0"), std::string::npos);
+  EXPECT_EQ(top->StatusPanel(3)->text().toStdString(), "収集周期 [10分]");
+  EXPECT_TRUE(net.IsOpen(1));
+  Run(11 * 60 * 1000);  // the chosen cycle's first collection
+  EXPECT_TRUE(std::filesystem::exists(dir.file("Data/D261212_0101.csv")));
   for (const auto& b : boxes.boxes) ADD_FAILURE() << "box: " << b.text;
 }
 
