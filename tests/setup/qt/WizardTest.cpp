@@ -165,6 +165,34 @@ TEST_F(WizardTest, AListPagesCloseBoxKeepsWhatItsEditorSaved) {
   EXPECT_FALSE(WizardMode);
 }
 
+// 設定 waits for a chosen group; an editor handed a group outside 1..8
+// edits none and stores nothing.
+TEST_F(WizardTest, SettingNeedsAChosenGroupAndEditorsRefuseOthers) {
+  RealisticNetwork();
+  windows->StartConnectionWizard();
+  for (WizardPage list : {WizardPage::PluvetList, WizardPage::RouteList}) {
+    auto* page = dynamic_cast<WizardGroupListPage*>(windows->ShowPage(list));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->cmdSetting->isEnabled());  // the first group is chosen at load
+    page->ListViewGroupInfo->setCurrentItem(nullptr);
+    EXPECT_FALSE(page->cmdSetting->isEnabled());
+    page->cmdSetting_Click();
+    EXPECT_EQ(page->Editor(), nullptr);
+    page->Unload();
+  }
+  const SystemSetting before = Setting;
+  for (int groupNo : {0, 9, -1}) {
+    frmPluvetInfo stations(*windows, WizardGroup{groupNo, "x"});
+    EXPECT_EQ(stations.GroupNo(), 0) << groupNo;
+    EXPECT_FALSE(stations.CheckPluvetID[0]->isEnabled()) << groupNo;
+    stations.cmdOK_Click();
+    frmChannelSetup routes(*windows, WizardGroup{groupNo, "x"});
+    EXPECT_EQ(routes.GroupNo(), 0) << groupNo;
+    routes.cmdOK_Click();
+  }
+  EXPECT_EQ(Setting, before);
+}
+
 TEST_F(WizardTest, EndingTheWizardUnderAnOpenEditorDropsTheEditorsUnsavedEdits) {
   RealisticNetwork();
   const SystemSetting before = Setting;
