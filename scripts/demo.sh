@@ -47,6 +47,12 @@ WindSensor=1
 GroundTempSensor=1
 Latitude=35.68
 Longitude=139.77
+LatitudeDegrees=35
+LatitudeMinutes=40
+LatitudeSecond=48
+LongitudeDegrees=139
+LongitudeMinutes=46
+LongitudeSecond=12
 Route1=$(route "$4")
 Hop1=${#hops[@]}
 No_route=1
@@ -103,7 +109,7 @@ if [ -f "$DEMO/history.done" ]; then
   echo "Fetching what is new since the last run..."
   QT_QPA_PLATFORM=offscreen "$BACKLOG" || echo "The fetch ended early; the schedule goes on from the newest record."
 else
-  echo "First start: fetching the last $DAYS days of every station (a few minutes)..."
+  echo "First start: fetching the last $DAYS days of every station..."
   if QT_QPA_PLATFORM=offscreen "$BACKLOG" --days "$DAYS"; then touch "$DEMO/history.done"; fi
 fi
 ARGS=()
