@@ -19,6 +19,12 @@ int CycleItemOf(const CollectCycle& cycle) {
   return 0;
 }
 
+CollectCycle CycleOfItem(int item) {
+  const auto& items = CollectCycle::Texts();
+  return item >= 0 && static_cast<size_t>(item) < items.size() ? CollectCycle(items[static_cast<size_t>(item)])
+                                                                : CollectCycle::OfSeconds(0);
+}
+
 std::optional<int> RetryEntryOf(const RetryCount& retry) {
   const auto n = WholeNumber(retry.Text());
   if (!n || *n != static_cast<int>(*n) || *n < 1 || *n > 10) return std::nullopt;

@@ -23,6 +23,8 @@ RecordInterval IntervalOfOption(int option);  // "0", "1" or "2"
 // The item of CollectCycle::Texts() a stored cycle selects; an unknown cycle
 // shows "手動収集" (item 0).
 int CycleItemOf(const CollectCycle& cycle);
+// The cycle of a list item; an item outside the list is "手動収集".
+CollectCycle CycleOfItem(int item);
 
 // The retry list "1" to "10": the entry of a stored count, nullopt for a
 // count that is not a whole number from 1 to 10 (no entry selected).

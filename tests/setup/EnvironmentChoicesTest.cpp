@@ -20,6 +20,10 @@ TEST(EnvironmentChoicesTest, IntervalOptions) {
 TEST(EnvironmentChoicesTest, CycleRetryAndLog) {
   EXPECT_EQ(CycleItemOf(CollectCycle("1時間")), 4);
   EXPECT_EQ(CycleItemOf(CollectCycle("15分")), 0);  // unknown: "手動収集"
+  for (int item = 0; item < 6; ++item) EXPECT_EQ(CycleItemOf(CycleOfItem(item)), item) << item;
+  EXPECT_EQ(CycleOfItem(4).Seconds(), 3600);
+  EXPECT_TRUE(CycleOfItem(-1).IsManual());  // no item chosen
+  EXPECT_TRUE(CycleOfItem(6).IsManual());
 
   EXPECT_EQ(RetryEntryOf(RetryCount("10")), 9);
   EXPECT_EQ(RetryEntryOf(RetryCount("1")), 0);

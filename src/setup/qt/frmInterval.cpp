@@ -54,7 +54,7 @@ frmInterval::frmInterval(SetupWindows& windows)
 void frmInterval::cmdOK_Click() {
   for (int i = 0; i < 3; ++i)
     if (OptionInterval[i]->isChecked()) Setting.Interval = IntervalOfOption(i);
-  Setting.ReadCycle = ComboCycle->currentText().toStdString();
+  Setting.ReadCycle = CycleOfItem(ComboCycle->currentIndex());
   SetupHost& host = Windows().Host();
   if (MainWindowLoaded() && host.showIntervalAndCycle) host.showIntervalAndCycle();
   if (host.collector) host.collector->SetReadCycle();
