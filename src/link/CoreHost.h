@@ -33,6 +33,9 @@ class CoreHost {
   virtual void RecordStored(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*date*/) {}
   // The group stopped storing at a busy day file (see SequenceEvents).
   virtual void StoppedFileBusy(int32_t /*groupIndex*/, bool /*tenMinuteRecord*/) {}
+  // A station's read jobs ended short of their plan (see SequenceEvents).
+  virtual void StationIncomplete(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*from*/,
+                                 IncompleteReason /*why*/) {}
 
   // A manual collection started from the manual-collection dialog runs: the
   // schedule starts no reads meanwhile.

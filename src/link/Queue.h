@@ -40,6 +40,7 @@ class clsCore_Queue {
                 int32_t& failed) const;
   // The head job, or nullptr on an empty queue.
   const Job* Head() const { return jobs_.empty() ? nullptr : &jobs_.front(); }
+  const std::vector<Job>& Jobs() const { return jobs_; }
   int32_t GetNumberOfJob() const { return static_cast<int32_t>(jobs_.size()); }
   // Counts one failed send of the head job. True when that used up its
   // sends and the job was given up (removed as its Failed value says).

@@ -1,5 +1,8 @@
 #include "link/ReportFileDayFiles.h"
 
+#include <cerrno>
+
+#include "store/DerivedRepair.h"
 #include "store/ReportFileA.h"
 
 namespace orvane {
@@ -17,10 +20,15 @@ clsCore_ReportFileA MakeFile(const StationFileSetup& s) {
   return file;
 }
 
+StationFiles StationFilesOf(const StationFileSetup& s) {
+  return {s.GroupNo, s.ID, s.Path, s.GTempSensor != 0, s.Latitude, s.Longitude};
+}
+
 DayFileOutcome OutcomeOf(const clsCore_ReportFileA& file) {
   DayFileOutcome outcome;
   outcome.done = file.LastResult == StoreResult::Stored;
   outcome.busy = file.LastResult == StoreResult::Busy;
+  outcome.error = file.LastError;
   outcome.statusTexts = file.StatusTexts;
   return outcome;
 }
@@ -53,8 +61,18 @@ RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
   RecordsOutcome result;
   result.stored = file.WriteRecords(records);
   result.outcome = OutcomeOf(file);
-  result.outcome.done = result.stored == static_cast<int>(records.size());
+  if (!result.outcome.done) result.stoppedAt = file.FailedAt;
   return result;
+}
+
+DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest,
+                                                      bool atStart) {
+  const DerivedRepair repair = RepairDerivedFilesOf(StationFilesOf(station), newest, atStart);
+  DayFileOutcome outcome;
+  outcome.done = !repair.failure;
+  outcome.error = !repair.failure ? 0 : repair.failure->busy ? EBUSY : repair.failure->error;
+  outcome.statusTexts = repair.statusTexts;
+  return outcome;
 }
 
 }  // namespace orvane

@@ -12,6 +12,7 @@ class ReportFileDayFiles final : public StationDayFiles {
   DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) override;
   // Each day file of the answer read and replaced once, its month file once.
   RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) override;
+  DayFileOutcome RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) override;
 };
 
 }  // namespace orvane

@@ -114,7 +114,13 @@ void clsCore_Sequence::Retry(bool timeOut) {
       ShowStatus("[ResponseTimeout]レスポンスタイムアウト" + StationSuffix(*head->Packet));
     }
   }
-  const bool ranOut = queue && queue->Retry() && queue->GetNumberOfJob() == 0;
+  // The head job as it was before this send was counted: given up, it
+  // (and with it the station's later read jobs) is what stays unfetched.
+  const std::vector<clsCore_Queue::Job> before =
+      queue && queue->Head() ? std::vector<clsCore_Queue::Job>{*queue->Head()} : std::vector<clsCore_Queue::Job>{};
+  const bool givenUp = queue && queue->Retry();
+  if (givenUp) ReportUnfetched(before, IncompleteReason::kNoAnswer);
+  const bool ranOut = givenUp && queue->GetNumberOfJob() == 0;
   if (ranOut) {
     // The given-up job's queue has run out. Only its own bookkeeping is
     // done here: ending "the job" the way an answer does would take the
@@ -138,6 +144,7 @@ void clsCore_Sequence::JobEnd() {
   EndFlight();
   if (queue) {
     queue->DeQueue();
+    DropStoppedStation(queue);
     if (queue->GetNumberOfJob() == 0) {
       RemoveEveryRegistration(queue);
       queue.reset();
@@ -172,6 +179,11 @@ void clsCore_Sequence::RemoveEveryRegistration(const std::shared_ptr<clsCore_Que
 }
 
 void clsCore_Sequence::RemoveJob() {
+  std::vector<clsCore_Queue::Job> dropped;
+  for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries())
+    dropped.insert(dropped.end(), e.Queue->Jobs().begin(), e.Queue->Jobs().end());
+  ReportUnfetched(dropped, IncompleteReason::kStopped);
+  stopStation_.reset();
   jobGroup_.RemoveJob();
   EndFlight();
   events_.DisableTimeoutTimer();

@@ -15,6 +15,7 @@
 // Everything runs on one thread; events are raised synchronously.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "link/JobGroup.h"
@@ -71,6 +72,11 @@ class clsCore_Sequence {
   // but not ended, for more bytes to be appended.
   bool CheckBuffer(ByteArray& buffer);
 
+  // Makes the month and year files of every collected station of the group
+  // whole again from its newest day files (at the collector's start; a
+  // continuation does it for the stations it asks).
+  void RepairDerivedFiles();
+
   // Communication test of station `id`, and its end.
   void ComTest(int32_t id);
   void StopComTest();
@@ -110,6 +116,13 @@ class clsCore_Sequence {
   void DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request, int32_t station);
   void StoreRecords(const uint8_t* raw, int32_t count, int32_t station, int intervalCode);
   void NoteDayFileOutcome(const DayFileOutcome& outcome, bool tenMinuteRecord);
+  // The station's records from `from` on are not stored: reported, and its
+  // read jobs are dropped when the answer in hand ends.
+  void StopStation(int32_t station, double from, const DayFileOutcome& outcome);
+  // Drops the read jobs of station `stopStation_` from every queue.
+  void DropStoppedStation(const std::shared_ptr<clsCore_Queue>& current);
+  // Each station's earliest read job among `jobs`, reported as not fetched.
+  void ReportUnfetched(const std::vector<clsCore_Queue::Job>& jobs, IncompleteReason why, int32_t onlyStation = -1);
 
   void ShowStatus(const std::string& text);
   std::string StationSuffix(const clsCore_Packet& request) const;
@@ -131,6 +144,10 @@ class clsCore_Sequence {
   // write was a 10-minute record.
   bool fileBusy_ = false;
   bool busyTenMinute_ = false;
+  // A station whose answer could not be stored whole: its remaining read
+  // jobs go when the answer's job ends, so that the next collection asks
+  // again from the first record not stored.
+  std::optional<int32_t> stopStation_;
 };
 
 }  // namespace orvane

@@ -1,13 +1,18 @@
 // Storing the observation records of a READ_DATA answer: block checks,
 // deletion of requested periods the answer lacks, decoding, correction,
 // limits, dew point and the merge into the station's day file.
+#include <algorithm>
+#include <cerrno>
+
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "link/LinkLogText.h"
 #include "link/LittleEndian.h"
+#include "link/Routes.h"
 #include "link/Sequence.h"
 #include "link/StoredRecord.h"
 #include "platform/Clock.h"
+#include "store/StoreNotices.h"
 
 namespace orvane {
 
@@ -112,6 +117,59 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
   const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
   NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
   for (int32_t i = 0; i < outcome.stored && i < count; ++i) events_.RecordStored(station, dates[static_cast<size_t>(i)]);
+  if (!outcome.outcome.done) StopStation(station, outcome.stoppedAt, outcome.outcome);
+}
+
+namespace {
+
+IncompleteReason ReasonOf(const DayFileOutcome& outcome) {
+  if (outcome.busy || outcome.error == EBUSY) return IncompleteReason::kFileBusy;
+  return IsDiskFull(outcome.error) ? IncompleteReason::kDiskFull : IncompleteReason::kWriteError;
+}
+
+}  // namespace
+
+// A record that could not be stored ends the station's collection there:
+// storing its later records would leave a gap before the newest stored
+// record, which no later collection would fetch again. A busy day file
+// stops every group (the owner does it); anything else stops this station.
+void clsCore_Sequence::StopStation(int32_t station, double from, const DayFileOutcome& outcome) {
+  events_.StationIncomplete(station, from, ReasonOf(outcome));
+  if (!outcome.busy) stopStation_ = station;
+}
+
+void clsCore_Sequence::DropStoppedStation(const std::shared_ptr<clsCore_Queue>& current) {
+  if (!stopStation_) return;
+  const int32_t station = *stopStation_;
+  stopStation_.reset();
+  std::vector<std::shared_ptr<clsCore_Queue>> emptied;
+  for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries()) {
+    e.Queue->DeQueueID(station);
+    if (e.Queue->GetNumberOfJob() == 0 && e.Queue != current) emptied.push_back(e.Queue);
+  }
+  for (const auto& queue : emptied) RemoveEveryRegistration(queue);
+}
+
+void clsCore_Sequence::ReportUnfetched(const std::vector<clsCore_Queue::Job>& jobs, IncompleteReason why,
+                                       int32_t onlyStation) {
+  std::vector<int32_t> reported;
+  for (const clsCore_Queue::Job& job : jobs) {
+    if (job.name != "READ_DATA" || !job.Packet || (onlyStation >= 0 && job.ID != onlyStation)) continue;
+    if (std::find(reported.begin(), reported.end(), job.ID) != reported.end()) continue;
+    reported.push_back(job.ID);
+    const ByteArray block = job.Packet->DBlock();
+    if (block.size() < 4) continue;
+    events_.StationIncomplete(job.ID, UnixTimeToDate(Int32At(block, 0)), why);
+  }
+}
+
+void clsCore_Sequence::RepairDerivedFiles() {
+  for (int32_t station : GetCollectStations(GroupNo)) {
+    const StationFileSetup setup = StationSetup(station);
+    const LastStoredRecord last = dayFiles_->SearchLastDate(setup);
+    for (const std::string& text : dayFiles_->RepairDerivedFiles(setup, last.date, true).statusTexts)
+      events_.StatusText(text, StatusKind::kDataFile);
+  }
 }
 
 }  // namespace orvane

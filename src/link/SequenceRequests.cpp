@@ -75,6 +75,10 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     switch (rule.kind) {
       case ReadRule::Kind::kAfterLastStored: {
         const LastStoredRecord last = dayFiles_->SearchLastDate(StationSetup(station));
+        // The collection goes on after the newest day record: an hour that
+        // reached the day file but not the month file is put there now.
+        for (const std::string& text : dayFiles_->RepairDerivedFiles(StationSetup(station), last.date, false).statusTexts)
+          events_.StatusText(text, StatusKind::kDataFile);
         plan = PlanAfterLastStored(interval, DateToUnixTime(last.date), last.fileDType, now, TimeZoneBias);
         break;
       }

@@ -18,6 +18,16 @@ enum class StatusKind {
   kDataFile,  // a data file could not be written or read (already logged)
 };
 
+// Why the records a station was asked for stopped short of the plan.
+enum class IncompleteReason {
+  kNoAnswer,    // the station gave no usable answer within its sends
+  kPortLost,    // ... while the group's port was lost
+  kFileBusy,    // a data file was held open by another program
+  kDiskFull,    // a data file could not be written: no space left
+  kWriteError,  // a data file could not be written for another reason
+  kStopped,     // the collection was stopped (by the user, or by a busy file elsewhere)
+};
+
 class SequenceEvents {
  public:
   virtual ~SequenceEvents() = default;
@@ -53,6 +63,11 @@ class SequenceEvents {
   // `tenMinuteRecord`: the busy write was a 10-minute record (not a
   // deletion, not a 30- or 60-minute record).
   virtual void StoppedFileBusy(bool tenMinuteRecord) = 0;
+  // The read jobs of station `stationIndex` ended before every record it
+  // was asked for was stored: from `from` (a local date-time: the first
+  // record asked for and not stored whole) on, its records are still to be
+  // fetched. Raised once per station and stop.
+  virtual void StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) = 0;
 
   // Read jobs are sent without limit ("リトライ回数 無限" is chosen for the
   // manual collection that runs now).

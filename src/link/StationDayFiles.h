@@ -31,13 +31,17 @@ struct LastStoredRecord {
 struct DayFileOutcome {
   bool done = true;   // the day file holds the change
   bool busy = false;  // another program holds the day file open: nothing written
+  int error = 0;      // not done and not busy: the errno of the failed write, when known
   std::vector<std::string> statusTexts;
 };
 
 // How the records of one answer were stored: the first `stored` of them are
-// in their day files; `outcome` tells why the rest are not.
+// in their day files. When `outcome` is not done, the station's records
+// from `stoppedAt` on (the first record, or the first hour of a month
+// file, not stored whole) are to be fetched again; `outcome` tells why.
 struct RecordsOutcome {
   int stored = 0;
+  double stoppedAt = 0;
   DayFileOutcome outcome;
 };
 
@@ -49,6 +53,19 @@ class StationDayFiles {
   virtual DayFileOutcome DelData(const StationFileSetup& station, double date) = 0;
   // Merges one record.
   virtual DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) = 0;
+  // Makes the files derived from the station's day files whole again where
+  // a write was cut short (a crash or a failed write between the day file
+  // and its month file): the hourly records of the day holding `newest` and
+  // of the day before are put into the month file where it lacks them or
+  // holds others, and the year file's rows follow (`atStart`: the year
+  // file's rows are checked even when no hour was missing, for a program
+  // that ended between the month and the year file). A month file that
+  // cannot take them is reported as not done (busy: error EBUSY). Nothing
+  // by default.
+  virtual DayFileOutcome RepairDerivedFiles(const StationFileSetup& /*station*/, double /*newest*/,
+                                            bool /*atStart*/) {
+    return {};
+  }
   // Merges the records of one answer, in order, stopping at the first that
   // cannot be stored. One by one here; a store may write each file once.
   virtual RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) {
@@ -59,7 +76,11 @@ class StationDayFiles {
                                         one.statusTexts.end());
       result.outcome.busy = one.busy;
       result.outcome.done = one.done;
-      if (!one.done) break;
+      result.outcome.error = one.error;
+      if (!one.done) {
+        result.stoppedAt = record.date;
+        break;
+      }
       ++result.stored;
     }
     return result;

@@ -352,6 +352,11 @@ void ctlCore::StopComTest() { sequence_->StopComTest(); }
 
 void ctlCore::RemoveJob() { sequence_->RemoveJob(); }
 
+void ctlCore::RepairDerivedFiles() {
+  sequence_->GroupNo = GroupNo;
+  sequence_->RepairDerivedFiles();
+}
+
 // ---- sequence events --------------------------------------------------------
 
 void ctlCore::EventLog(const std::string& text) { host_.EventLog(GroupNo, text); }
@@ -364,6 +369,11 @@ void ctlCore::WaitEnded() { host_.WaitEnded(GroupNo); }
 void ctlCore::QueueRanOut() { host_.QueueRanOut(GroupNo); }
 void ctlCore::RecordStored(int32_t stationIndex, double date) { host_.RecordStored(GroupNo, stationIndex, date); }
 void ctlCore::StoppedFileBusy(bool tenMinuteRecord) { host_.StoppedFileBusy(GroupNo, tenMinuteRecord); }
+// A station that gave no answer while the port was gone was not asked at all.
+void ctlCore::StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) {
+  if (why == IncompleteReason::kNoAnswer && (!linkUp_ || !port_->IsOpen())) why = IncompleteReason::kPortLost;
+  host_.StationIncomplete(GroupNo, stationIndex, from, why);
+}
 bool ctlCore::EndlessRetries() { return host_.EndlessRetries(); }
 
 }  // namespace orvane

@@ -65,6 +65,9 @@ class ctlCore final : public SequenceEvents {
   LinkCheck ComTest(int32_t gid, int32_t id, bool firstStep);
   void StopComTest();
   void RemoveJob();
+  // Makes the month and year files of the group's collected stations whole
+  // again from their newest day files (see clsCore_Sequence).
+  void RepairDerivedFiles();
 
   // Dates the text and raises EventLog.
   void WriteEventLog(const std::string& text);
@@ -95,6 +98,7 @@ class ctlCore final : public SequenceEvents {
   void QueueRanOut() override;
   void RecordStored(int32_t stationIndex, double date) override;
   void StoppedFileBusy(bool tenMinuteRecord) override;
+  void StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) override;
   bool EndlessRetries() override;
 
  private:

@@ -24,24 +24,51 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind(kPathSeparator);
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string(1, kPathSeparator) : path.substr(0, slash);
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // a file system without folder sync
+  ::close(fd);
+  return ok;
+}
+
+bool Fail(int* error, int code) {
+  if (error) *error = code;
+  return false;
+}
 }  // namespace
 
 std::string ReplaceTempName(const std::string& path) { return path + ".orvane-tmp"; }
 
-bool ReplaceFileAtomic(const std::string& path, std::string_view bytes) {
+bool ReplaceFileAtomic(const std::string& path, std::string_view bytes, int* error) {
+  if (error) *error = 0;
   const std::string tmp = ReplaceTempName(path);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail(error, errno);
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+  int code = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    code = errno;
+  }
   if (!ok) {
     ::unlink(tmp.c_str());
-    return false;
+    return Fail(error, code);
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    code = errno;
     ::unlink(tmp.c_str());
-    return false;
+    return Fail(error, code);
   }
+  if (!SyncFolder(FolderOf(path))) return Fail(error, errno);
   return true;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // Whole-file replacement that never leaves a truncated file behind: the
-// bytes go to a sibling temporary file, are flushed to disk, and the
-// temporary file is renamed over the target.
+// bytes go to a sibling temporary file, are flushed to disk, the temporary
+// file is renamed over the target and the folder is flushed, so that a
+// power loss cannot undo a replacement that was reported done.
 #include <string>
 #include <string_view>
 
 namespace orvane::platform {
 
-bool ReplaceFileAtomic(const std::string& path, std::string_view bytes);
+// `error` (when given) receives the errno of the step that failed, 0 on
+// success.
+bool ReplaceFileAtomic(const std::string& path, std::string_view bytes, int* error = nullptr);
 // Copies `from` over `to` through the same replacement.
 bool CopyFileAtomic(const std::string& from, const std::string& to);
 

@@ -7,6 +7,11 @@
 //
 // It runs the collector with the program's settings, registry and ports,
 // and refuses to run beside the program (one collector per installation).
+//
+// Exit status: 0 when every station's records were fetched and stored;
+// 3 when some were not (a summary on standard error names each station,
+// from when and why: no answer, port lost, busy file, disk full, write
+// error); 1 when it could not run; 2 on a wrong command line.
 #include <QCoreApplication>
 #include <QTimer>
 #include <charconv>
@@ -23,6 +28,7 @@
 #include "platform/qt/SessionEnd.h"
 #include "platform/qt/SingleInstance.h"
 #include "server/Collector.h"
+#include "server/FetchSummary.h"
 #include "server/ManualCollection.h"
 
 using namespace orvane;
@@ -34,25 +40,31 @@ namespace {
 // milliseconds, while a station that does not answer keeps it busy.
 constexpr int kQuietMs = 3000;
 constexpr int kProgressEvery = 5000;
+constexpr int kIncomplete = 3;
 
 class BacklogRun final : public CollectorListener {
  public:
   explicit BacklogRun(Collector& collector) : collector_(collector) {
     collector_.AddListener(this);
+    collector_.AddListener(&summary_);
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMs);
     QObject::connect(&quiet_, &QTimer::timeout, [this] {
       if (!collector_.Collecting()) QCoreApplication::exit(0);
     });
   }
-  ~BacklogRun() override { collector_.RemoveListener(this); }
+  ~BacklogRun() override {
+    collector_.RemoveListener(&summary_);
+    collector_.RemoveListener(this);
+  }
 
   void Begin() { quiet_.start(); }
-  int Records() const { return records_; }
+  const FetchSummary& Summary() const { return summary_; }
 
   void RecordStored(int32_t, int32_t, double) override {
-    if (++records_ % kProgressEvery != 0) return;
-    std::printf("%d records stored\n", records_);
+    // The summary counts too; it hears the event after this listener.
+    if ((summary_.Records() + 1) % kProgressEvery != 0) return;
+    std::printf("%d records stored\n", summary_.Records() + 1);
     std::fflush(stdout);
   }
   void CollectingChanged(bool collecting) override {
@@ -65,8 +77,8 @@ class BacklogRun final : public CollectorListener {
 
  private:
   Collector& collector_;
+  FetchSummary summary_;
   QTimer quiet_;
-  int records_ = 0;
 };
 
 bool ParseDays(int argc, char** argv, int& days) {
@@ -128,9 +140,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   run.Begin();
-  const int code = app.exec();
+  int code = app.exec();
   collector.StopServer();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("%d records stored in %.0f s\n", run.Records(), seconds);
+  std::printf("%d records stored in %.0f s\n", run.Summary().Records(), seconds);
+  std::fflush(stdout);
+  if (code == 0 && !run.Summary().Complete()) {
+    const std::vector<std::string> lines = run.Summary().Lines();
+    std::fprintf(stderr, "orvane-backlog: %zu station(s) incomplete; the next collection asks again:\n", lines.size());
+    for (const std::string& line : lines) std::fprintf(stderr, "  %s\n", line.c_str());
+    code = kIncomplete;
+  }
   return code;
 }

@@ -62,6 +62,9 @@ void Collector::StartServer() {
   for (int i = 0; i < kGroupCount; ++i) {
     if (!GroupInUse(i)) continue;
     Configure(i);
+    // What the last run left half-written between a day file and its
+    // month and year files is made whole before anything new is stored.
+    cores_[i]->RepairDerivedFiles();
     if (Setting.Groups[i + 1].ComEnable) {
       SetResumeFlag(i, false);
       cores_[i]->StartServer(true);
@@ -242,12 +245,14 @@ RequestResult Collector::SelectReadAll(const ChosenHour& hour) {
 }
 
 void Collector::RemoveJob(int32_t groupIndex) {
-  if (groupIndex >= 0 && groupIndex < kGroupCount) cores_[groupIndex]->RemoveJob();
+  if (groupIndex < 0 || groupIndex >= kGroupCount) return;
+  cores_[groupIndex]->RemoveJob();
+  SetGroupCollecting(groupIndex, false);
 }
 
 void Collector::RemoveJobAll() {
   for (int i = 0; i < kGroupCount; ++i)
-    if (GroupInUse(i)) cores_[i]->RemoveJob();
+    if (GroupInUse(i)) RemoveJob(i);
 }
 
 RequestResult Collector::ComTest(int32_t groupIndex, int32_t stationIndex, bool firstStep) {
@@ -262,10 +267,17 @@ void Collector::StopComTest(int32_t groupIndex) {
 
 // ---- state --------------------------------------------------------------------
 
-void Collector::SetCollecting(bool on) {
-  if (collecting_ == on) return;
-  collecting_ = on;
-  Notify([on](CollectorListener& l) { l.CollectingChanged(on); });
+bool Collector::GroupCollecting(int32_t groupIndex) const {
+  return groupIndex >= 0 && groupIndex < kGroupCount && groupCollecting_[static_cast<size_t>(groupIndex)];
+}
+
+void Collector::SetGroupCollecting(int32_t groupIndex, bool on) {
+  if (groupIndex < 0 || groupIndex >= kGroupCount) return;
+  groupCollecting_[static_cast<size_t>(groupIndex)] = on;
+  const bool any = std::find(groupCollecting_.begin(), groupCollecting_.end(), true) != groupCollecting_.end();
+  if (collecting_ == any) return;
+  collecting_ = any;
+  Notify([any](CollectorListener& l) { l.CollectingChanged(any); });
 }
 
 void Collector::StartMovie() {
@@ -302,7 +314,7 @@ void Collector::StatusText(int32_t, const std::string& text, StatusKind kind) {
 }
 
 void Collector::JobSending(int32_t groupIndex) {
-  SetCollecting(true);
+  SetGroupCollecting(groupIndex, true);
   StartMovie();
   if (GetResumeFlag(groupIndex)) {
     // Stopped by a power suspend: the link is reopened before the job goes.
@@ -313,8 +325,11 @@ void Collector::JobSending(int32_t groupIndex) {
 
 void Collector::WaitEnded(int32_t) { StopMovie(); }
 
-void Collector::QueueRanOut(int32_t) {
-  SetCollecting(false);
+// The group is done when no queue of it is left; the manual collection's
+// pause of the schedule ends with the first queue that runs out.
+void Collector::QueueRanOut(int32_t groupIndex) {
+  if (groupIndex >= 0 && groupIndex < kGroupCount && !cores_[static_cast<size_t>(groupIndex)]->Sequence().IsExistQueue())
+    SetGroupCollecting(groupIndex, false);
   manualCollecting_ = false;
 }
 
@@ -327,10 +342,14 @@ void Collector::RecordStored(int32_t groupIndex, int32_t stationIndex, double da
 // it reports this after it has handled the answer in hand.
 void Collector::StoppedFileBusy(int32_t, bool tenMinuteRecord) {
   if (tenMinuteRecord && collecting_) StatusText(0, "収集停止", StatusKind::kDataFile);
-  SetCollecting(false);
   RemoveJobAll();
+  for (int i = 0; i < kGroupCount; ++i) SetGroupCollecting(i, false);
   StopMovie();
   manualCollecting_ = false;
+}
+
+void Collector::StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) {
+  Notify([&](CollectorListener& l) { l.StationIncomplete(groupIndex, stationIndex, from, why); });
 }
 
 bool Collector::EndlessRetries() { return CollectSet.Infinity && (manualCollecting_ || collectWindowOpen_); }

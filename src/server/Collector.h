@@ -92,9 +92,11 @@ class Collector final : private CoreHost {
   void StopComTest(int32_t groupIndex);
 
   // ---- state ----
-  // A collection is being worked off: from a job's send until a queue of
-  // its group runs out (or the collection is stopped).
+  // A collection is being worked off: from a job's send until the last
+  // group at work has no job left (or the collection is stopped). A group
+  // whose answers come late keeps it running after the others are done.
   bool Collecting() const { return collecting_; }
+  bool GroupCollecting(int32_t groupIndex) const;
   // A manual collection started from the manual-collection dialog runs; the
   // schedule starts no reads meanwhile. The dialog sets it before its
   // requests; it ends when a queue runs out, a day file is busy, or a window
@@ -133,6 +135,7 @@ class Collector final : private CoreHost {
   void QueueRanOut(int32_t groupIndex) override;
   void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
   void StoppedFileBusy(int32_t groupIndex, bool tenMinuteRecord) override;
+  void StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) override;
   bool ManualCollectionRuns() override { return manualCollecting_; }
   bool EndlessRetries() override;
   bool HeldForResumption(int32_t groupIndex) override { return GetResumeFlag(groupIndex); }
@@ -141,7 +144,8 @@ class Collector final : private CoreHost {
   bool GroupInUse(int32_t groupIndex) const;
   bool PortEnabled(int32_t groupIndex) const;
   bool StationInUse(int32_t groupIndex, int32_t stationIndex) const;
-  void SetCollecting(bool on);
+  // Whether group `groupIndex` is at work; the collection runs while any is.
+  void SetGroupCollecting(int32_t groupIndex, bool on);
   RequestResult Refuse(const Refusal& refusal);
   RequestResult Checked(LinkCheck check, int32_t groupIndex);
   template <typename F>
@@ -156,6 +160,7 @@ class Collector final : private CoreHost {
   std::array<std::unique_ptr<ctlCore>, 8> cores_;
   std::array<bool, 8> resumeFlag_{};
   std::vector<CollectorListener*> listeners_;
+  std::array<bool, 8> groupCollecting_{};
   bool collecting_ = false;
   bool manualCollecting_ = false;
   bool collectWindowOpen_ = false;

@@ -25,9 +25,15 @@ class CollectorListener {
   // before's 24:00). The main window follows it while automatic scrolling
   // is on (FollowNewestRecord).
   virtual void RecordStored(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*date*/) {}
-  // A collection starts (a job went out) or ends (a queue ran out, or it
-  // was stopped). The main window refreshes its view every 5 s meanwhile.
+  // A collection starts (a job of some group went out) or ends (the last
+  // group at work has run out of jobs, or the collection was stopped). The
+  // main window refreshes its view every 5 s meanwhile.
   virtual void CollectingChanged(bool /*collecting*/) {}
+  // The records asked of station `stationIndex` of group `groupIndex` from
+  // `from` (local date-time) on were not all stored, and why; the next
+  // collection asks for them again.
+  virtual void StationIncomplete(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*from*/,
+                                 IncompleteReason /*why*/) {}
   // The notification icon's animation: on while an answer is awaited.
   virtual void Animation(bool /*running*/) {}
   // StartServer begins (the wait cursor) and ends (the icon is shown);

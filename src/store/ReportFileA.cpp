@@ -1,11 +1,14 @@
 #include "store/ReportFileA.h"
 
+#include <cerrno>
+
 #include "app/LocalTime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
+#include "store/DataFolder.h"
 #include "store/DayMergeRule.h"
 #include "store/EventLog.h"
 #include "store/HourlyAggregate.h"
@@ -99,6 +102,8 @@ std::string clsCore_ReportFileA::MergedBytes(const DayRecord& record) const {
 
 bool clsCore_ReportFileA::WriteData(const ObservationRecord& stored) {
   StatusTexts.clear();
+  LastError = 0;
+  FailedAt = stored.date;
   const DayRecord record = DayRecordOf(stored);
   const DateTimeParts& n = record.Time;
   const std::string file = DayFileName(stored.date);
@@ -132,6 +137,8 @@ std::vector<DayRecord> clsCore_ReportFileA::Merged(const DayRecord& record) cons
 int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& records) {
   StatusTexts.clear();
   LastResult = StoreResult::Stored;
+  LastError = 0;
+  FailedAt = 0;
   int stored = 0;
   for (size_t i = 0; i < records.size();) {
     const std::string file = DayFileName(records[i].date);
@@ -154,23 +161,38 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
       const HourRecord hour = AggregateHour(Records, record.Time);
       hours.push_back({hour.Exist, records[j].date, hour});
     }
+    FailedAt = records[i].date;
     if (!Replace(file, Path + kDayMergeWorkFile, bytes, keepOriginal)) return stored;
     stored += static_cast<int>(j - i);
     // The month file follows its day file to disk.
     if (!hours.empty()) {
       clsCore_ReportFileB month = MonthFile();
       month.WriteHours(hours);
-      StatusTexts.insert(StatusTexts.end(), month.StatusTexts.begin(), month.StatusTexts.end());
+      if (!NoteMonthResult(month)) return stored;
     }
     i = j;
   }
   LastResult = StoreResult::Stored;
+  FailedAt = 0;
   return stored;
+}
+
+bool clsCore_ReportFileA::NoteMonthResult(const clsCore_ReportFileB& month) {
+  StatusTexts.insert(StatusTexts.end(), month.StatusTexts.begin(), month.StatusTexts.end());
+  if (!month.LastFailure) return true;
+  // A busy month file stops this station only (a busy day file stops every
+  // group): it counts as a failed write whose cause is the busy file.
+  LastResult = StoreResult::Failed;
+  LastError = month.LastFailure->busy ? EBUSY : month.LastFailure->error;
+  FailedAt = month.LastFailure->DataDate;
+  return false;
 }
 
 void clsCore_ReportFileA::DelData(double DataDate) {
   StatusTexts.clear();
   LastResult = StoreResult::Stored;
+  LastError = 0;
+  FailedAt = DataDate;
   const DateTimeParts n = DateToParts(DataDate);
   const std::string file = DayFileName(DataDate);
   if (!platform::FileExists(file)) return;
@@ -185,6 +207,7 @@ void clsCore_ReportFileA::DelData(double DataDate) {
 
 bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& workFile, const std::string& bytes,
                                   bool keepOriginal) {
+  MakeDataFolderAgain(Path, GroupNo, StatusTexts);
   const ReplaceResult result = ReplaceThroughWorkFile({file, workFile, false, keepOriginal}, bytes);
   if (!result.keptOriginalAs.empty())
     LogAndNote(GroupNo, OriginalKeptText(FileTitle(file), FileTitle(result.keptOriginalAs)), StatusTexts);
@@ -192,7 +215,8 @@ bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& wo
   LastResult = outcome == ReplaceOutcome::Busy     ? StoreResult::Busy
                : outcome == ReplaceOutcome::Failed ? StoreResult::Failed
                                                    : StoreResult::Stored;
-  if (outcome == ReplaceOutcome::Failed) LogAndNote(GroupNo, FileErrorText(FileTitle(file)), StatusTexts);
+  LastError = outcome == ReplaceOutcome::Failed ? result.error : 0;
+  if (outcome == ReplaceOutcome::Failed) LogAndNote(GroupNo, FileErrorText(FileTitle(file), result.error), StatusTexts);
   if (outcome == ReplaceOutcome::Busy) LogAndNote(GroupNo, FileBusyText(FileTitle(file)), StatusTexts);
   return outcome == ReplaceOutcome::Replaced;
 }
@@ -212,7 +236,7 @@ void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
   const HourRecord hour = AggregateHour(Records, DateToParts(DataDate));
   clsCore_ReportFileB month = MonthFile();
   month.WriteData(hour.Exist, DataDate, hour);
-  StatusTexts.insert(StatusTexts.end(), month.StatusTexts.begin(), month.StatusTexts.end());
+  NoteMonthResult(month);
 }
 
 }  // namespace orvane

@@ -55,8 +55,17 @@ class clsCore_ReportFileA {
   // go to the month file once, after their day file. Returns how many
   // records, from the first, are stored; LastResult and StatusTexts tell
   // why the rest are not.
+  // A month file that cannot take an hour stops the answer there too: the
+  // records up to it stay in the day file (the count includes them), but
+  // LastResult tells the failure and FailedAt names that hour, so that the
+  // collection of the station stops and its month file is made whole from
+  // the day file later (RepairDerivedFiles).
   int WriteRecords(const std::vector<ObservationRecord>& records);
   StoreResult LastResult = StoreResult::Stored;
+  // Not Stored: the errno of a failed write when known, and the local
+  // date-time of the first record (or month-file hour) not stored whole.
+  int LastError = 0;
+  double FailedAt = 0;
   // The texts the last WriteData or DelData logged for the operator's status
   // bar: a busy or failed data file, what kept the year file from being
   // rebuilt.
@@ -86,6 +95,9 @@ class clsCore_ReportFileA {
   // `keepOriginal`: the new content leaves out lines of the file as read,
   // so its original is kept aside first.
   bool Replace(const std::string& file, const std::string& workFile, const std::string& bytes, bool keepOriginal);
+  // Notes how the month file took the hours written last; false when it
+  // failed.
+  bool NoteMonthResult(const clsCore_ReportFileB& month);
 };
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "store/DataFiles.h"
 #include "app/LocalTime.h"
 #include "store/EventLog.h"
+#include "store/DataFolder.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"
 
@@ -45,6 +46,7 @@ bool clsCore_ReportFileB::ReadMonthFile(const std::string& FileName) {
 
 void clsCore_ReportFileB::WriteData(bool exist, double DataDate, const ObservationValues& values) {
   StatusTexts.clear();
+  LastFailure.reset();
   const DateTimeParts t = DateToParts(DataDate);
   const std::string file = MonthFileName(DataDate);
   if (platform::FileExists(file)) ReadMonthFile(file);
@@ -54,7 +56,7 @@ void clsCore_ReportFileB::WriteData(bool exist, double DataDate, const Observati
   record.Time = t;
   static_cast<ObservationValues&>(record) = values;
 
-  if (!Replace(file, MergedBytes(record), KeepsOriginal(t))) return;
+  if (!Replace(file, MergedBytes(record), KeepsOriginal(t), DataDate)) return;
   if (t.Hour == 24) UpdateAnnualReport(DataDate - 1.0);
 }
 
@@ -66,12 +68,17 @@ bool clsCore_ReportFileB::KeepsOriginal(const DateTimeParts& t) const {
   return keepOriginal;
 }
 
-bool clsCore_ReportFileB::Replace(const std::string& file, const std::string& bytes, bool keepOriginal) {
+bool clsCore_ReportFileB::Replace(const std::string& file, const std::string& bytes, bool keepOriginal,
+                                  double DataDate) {
+  MakeDataFolderAgain(Path, GroupNo, StatusTexts);
   const ReplaceResult result = ReplaceThroughWorkFile({file, Path + kMonthMergeWorkFile, true, keepOriginal}, bytes);
   if (!result.keptOriginalAs.empty())
     LogAndNote(GroupNo, OriginalKeptText(FileTitle(file), FileTitle(result.keptOriginalAs)), StatusTexts);
   if (result.outcome == ReplaceOutcome::Busy) LogAndNote(GroupNo, FileBusyText(FileTitle(file)), StatusTexts);
-  if (result.outcome == ReplaceOutcome::Failed) LogAndNote(GroupNo, FileErrorText(FileTitle(file)), StatusTexts);
+  if (result.outcome == ReplaceOutcome::Failed)
+    LogAndNote(GroupNo, FileErrorText(FileTitle(file), result.error), StatusTexts);
+  if (result.outcome != ReplaceOutcome::Replaced && !LastFailure)
+    LastFailure = Failure{DataDate, result.outcome == ReplaceOutcome::Busy, result.error};
   return result.outcome == ReplaceOutcome::Replaced;
 }
 
@@ -104,6 +111,7 @@ std::vector<HourRecord> clsCore_ReportFileB::Merged(const HourRecord& record) co
 
 void clsCore_ReportFileB::WriteHours(const std::vector<HourEntry>& hours) {
   StatusTexts.clear();
+  LastFailure.reset();
   for (size_t i = 0; i < hours.size();) {
     const std::string file = MonthFileName(hours[i].DataDate);
     Records.clear();
@@ -124,10 +132,9 @@ void clsCore_ReportFileB::WriteHours(const std::vector<HourEntry>& hours) {
       Records = Merged(record);
     }
 
-    if (Replace(file, bytes, keepOriginal)) {
-      for (size_t k = i; k < j; ++k)
-        if (DateToParts(hours[k].DataDate).Hour == 24) UpdateAnnualReport(hours[k].DataDate - 1.0);
-    }
+    if (!Replace(file, bytes, keepOriginal, hours[i].DataDate)) return;
+    for (size_t k = i; k < j; ++k)
+      if (DateToParts(hours[k].DataDate).Hour == 24) UpdateAnnualReport(hours[k].DataDate - 1.0);
     i = j;
   }
 }
@@ -136,8 +143,10 @@ void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {
   const CivilDateTime day = SplitLocalDate(DataDate);
   // An unattended collector keeps running whatever kept the year file from
   // being rebuilt; the reason is logged and shown.
-  ReportAnnualResult(GroupNo, MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude),
-                     StatusTexts);
+  ReportAnnualResult(
+      GroupNo,
+      MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude, DaysSummarised::kEndedDays),
+      StatusTexts);
 }
 
 }  // namespace orvane

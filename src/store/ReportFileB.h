@@ -3,6 +3,7 @@
 // the record that ends a day ("24:00") the rebuild of that month of the year
 // file. An object serves one call and is dropped.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,18 @@ class clsCore_ReportFileB {
   };
   void WriteHours(const std::vector<HourEntry>& hours);
 
+  // The first hour the last WriteData or WriteHours could not put into its
+  // month file (the file was busy or a write failed; already logged), with
+  // the errno of a failed write; nullopt when every hour is in place. A
+  // year file that could not be rebuilt is only logged: the collector goes
+  // on, and the rebuild is done again at the next day end or repair.
+  struct Failure {
+    double DataDate = 0;
+    bool busy = false;
+    int error = 0;
+  };
+  std::optional<Failure> LastFailure;
+
   // One line of the group's communication log.
   void WriteEventLog(std::string_view Text);
 
@@ -50,8 +63,9 @@ class clsCore_ReportFileB {
 
  private:
   bool KeepsOriginal(const DateTimeParts& t) const;
-  // Replaces the month file; what went wrong is logged. True when replaced.
-  bool Replace(const std::string& file, const std::string& bytes, bool keepOriginal);
+  // Replaces the month file; what went wrong is logged and noted in
+  // LastFailure for the hour `DataDate`. True when replaced.
+  bool Replace(const std::string& file, const std::string& bytes, bool keepOriginal, double DataDate);
   // The month file's content once `record` is merged into Records, and the
   // records a read of it gives.
   std::string MergedBytes(const HourRecord& record) const;

@@ -1,5 +1,7 @@
 #include "store/StoreNotices.h"
 
+#include <cerrno>
+
 #include "store/DataFileText.h"
 #include "store/EventLog.h"
 
@@ -7,7 +9,33 @@ namespace orvane {
 
 std::string FileBusyText(const std::string& title) { return "[FileBusy]" + title + "への書き込みができません。"; }
 
-std::string FileErrorText(const std::string& title) { return "[FileError]" + title + "への書き込みができません。"; }
+bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
+
+std::string WriteErrorCause(int error) {
+  if (IsDiskFull(error)) return "ディスクの空き容量不足";
+  switch (error) {
+    case EROFS:
+      return "読み取り専用のファイルシステム";
+    case EACCES:
+    case EPERM:
+      return "書き込みが許可されていません";
+    case EISDIR:
+      return "同じ名前のフォルダがあります";
+    case EIO:
+      return "ディスクの入出力エラー";
+    default:
+      return "";
+  }
+}
+
+std::string FileErrorText(const std::string& title, int error) {
+  const std::string cause = WriteErrorCause(error);
+  return "[FileError]" + title + "への書き込みができません。" + (cause.empty() ? "" : "(" + cause + ")");
+}
+
+std::string DataFolderMadeText(const std::string& folder) {
+  return "[FileError]データフォルダ" + folder + "が見つからないため、作り直しました。";
+}
 
 std::string OriginalKeptText(const std::string& title, const std::string& sideTitle) {
   return "[FileError]" + title + "に読めない行があるため、元のファイルを" + sideTitle + "として残しました。";
@@ -35,7 +63,7 @@ void ReportAnnualResult(int groupNo, const AnnualReportResult& result, std::vect
       LogAndNote(groupNo, FileReadErrorText(FileTitle(result.file)), notes);
       return;
     case AnnualReportStatus::WriteFailed:
-      LogAndNote(groupNo, FileErrorText(FileTitle(result.file)), notes);
+      LogAndNote(groupNo, FileErrorText(FileTitle(result.file), result.error), notes);
       return;
   }
 }

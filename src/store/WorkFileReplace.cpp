@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
 #include "store/BrokenOriginal.h"
@@ -13,30 +15,34 @@ namespace {
 // The work file is transient (it is deleted once the data file is replaced),
 // so it is written plainly; the data file itself goes through the atomic
 // replace.
-bool WriteWorkFile(const std::string& path, const std::string& bytes) {
+// Returns 0, or the errno of the failed step.
+int WriteWorkFile(const std::string& path, const std::string& bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return errno;
   const char* p = bytes.data();
   size_t left = bytes.size();
-  bool ok = true;
+  int error = 0;
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      ok = false;
+      error = n < 0 ? errno : EIO;
       break;
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  return (::close(fd) == 0) && ok;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
 }
 }  // namespace
 
 ReplaceResult ReplaceThroughWorkFile(const WorkFileReplace& files, const std::string& bytes) {
   ReplaceResult result;
-  if (!WriteWorkFile(files.workFile, bytes)) {
+  if (const int error = WriteWorkFile(files.workFile, bytes); error != 0) {
     // A half-written work file must not be mistaken for content later.
     platform::RemoveFile(files.workFile);
+    result.error = error;
     return result;
   }
   const bool exists = platform::FileExists(files.target);
@@ -53,7 +59,7 @@ ReplaceResult ReplaceThroughWorkFile(const WorkFileReplace& files, const std::st
     }
     result.keptOriginalAs = *side;
   }
-  const bool replaced = platform::ReplaceFileAtomic(files.target, bytes);
+  const bool replaced = platform::ReplaceFileAtomic(files.target, bytes, &result.error);
   platform::RemoveFile(files.workFile);
   result.outcome = replaced ? ReplaceOutcome::Replaced : ReplaceOutcome::Failed;
   return result;

@@ -24,6 +24,7 @@ struct WorkFileReplace {
 struct ReplaceResult {
   ReplaceOutcome outcome = ReplaceOutcome::Failed;
   std::string keptOriginalAs;  // the side file, when the original was kept aside
+  int error = 0;               // Failed: the errno of the step that failed, when known
 };
 
 // Writes `bytes` to the work file, asks whether the data file is busy, keeps

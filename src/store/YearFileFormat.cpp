@@ -87,7 +87,7 @@ HourlyMonth EmptyHourlyMonth() {
   return month;
 }
 
-bool ReadMonthHours(std::string_view bytes, HourlyMonth& month) {
+bool ReadMonthHours(std::string_view bytes, HourlyMonth& month, std::array<bool, 32>* endedDays) {
   const auto lines = SplitDataLines(bytes);
   for (size_t n = 1; n < lines.size(); ++n) {
     const auto fields = SplitUnquoted(lines[n], ',');
@@ -100,6 +100,7 @@ bool ReadMonthHours(std::string_view bytes, HourlyMonth& month) {
     if (day < 0 || day > 31 || hour < 0 || hour > 24) return false;
     const auto values = PositionalFields<kElementCount>(lines[n], kMonthValuesStart);
     if (day == 0 || hour == 0) continue;
+    if (hour == 24 && endedDays) (*endedDays)[static_cast<size_t>(day)] = true;
     // A value that is not a number stays missing, like "X".
     for (size_t e = 0; e < kElementCount; ++e) {
       if (!Present(values[e])) continue;

@@ -21,7 +21,9 @@ HourlyMonth EmptyHourlyMonth();
 // character on; a value that is not a number is missing. False (the table
 // is then incomplete) at a line without a date of three parts and a time,
 // or with a day outside 0..31 or an hour outside 0..24.
-bool ReadMonthHours(std::string_view bytes, HourlyMonth& month);
+// `endedDays` (when given) marks each day whose "24:00" line is there
+// (values or "X"): the days the collection has seen end.
+bool ReadMonthHours(std::string_view bytes, HourlyMonth& month, std::array<bool, 32>* endedDays = nullptr);
 
 // What the year-file reader could not carry over: lines that name no day
 // of the file's year, second lines of a day, lines whose date is not the

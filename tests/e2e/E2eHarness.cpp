@@ -111,15 +111,24 @@ std::string FakeTimeLibrary() {
 std::map<std::string, std::string> Harness::Env() const {
   static const std::string lib = FakeTimeLibrary();
   EXPECT_FALSE(lib.empty()) << "libfaketime is not installed";
-  return {{"ORVANE_HOME", dir_.path()},
-          {"ORVANE_REGISTRY", dir_.path() + "/registry.conf"},
-          {"QT_QPA_PLATFORM", "offscreen"},
-          {"TZ", "Asia/Tokyo"},
-          {"XDG_RUNTIME_DIR", dir_.path()},
-          {"LD_PRELOAD", lib},
-          {"FAKETIME", "@" + startLocal},
-          {"FAKETIME_DONT_RESET", "1"}};
+  std::map<std::string, std::string> env{{"ORVANE_HOME", dir_.path()},
+                                         {"ORVANE_REGISTRY", dir_.path() + "/registry.conf"},
+                                         {"QT_QPA_PLATFORM", "offscreen"},
+                                         {"TZ", "Asia/Tokyo"},
+                                         {"XDG_RUNTIME_DIR", dir_.path()},
+                                         {"LD_PRELOAD", lib},
+                                         {"FAKETIME", "@" + startLocal},
+                                         {"FAKETIME_DONT_RESET", "1"}};
+  if (fullAfter_) {
+    env["LD_PRELOAD"] += std::string(" ") + ORVANE_FULL_DISK_LIB;
+    env["ORVANE_TEST_FULL_FOLDER"] = dir_.path() + "/Data/";
+    env["ORVANE_TEST_FULL_AFTER"] = std::to_string(*fullAfter_);
+  }
+  return env;
 }
+
+void Harness::FillDiskAfter(long long bytes) { fullAfter_ = bytes; }
+void Harness::FreeDisk() { fullAfter_.reset(); }
 
 void Harness::Configure(const std::vector<StationSpec>& list, const std::string& cycle) {
   stations = list;

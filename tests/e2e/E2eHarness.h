@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ class Harness {
   // ran past `seconds`), its standard output in `out`.
   int RunBacklog(const std::vector<std::string>& args, double seconds, std::string& out);
 
+  // The data folder of the programs started from now on fills up after
+  // `bytes` more bytes are written into it (writes then fail with ENOSPC);
+  // FreeDisk ends that for the programs started after it.
+  void FillDiskAfter(long long bytes);
+  void FreeDisk();
+
   // All log lines of group g so far (every daily log file of the group).
   std::string GroupLog(int group) const;
   // Waits until the group's log holds `text` `count` times.
@@ -72,6 +79,7 @@ class Harness {
  private:
   std::map<std::string, std::string> Env() const;
   test::TempDir dir_;
+  std::optional<long long> fullAfter_;
 };
 
 // Golden-file comparison; ORVANE_UPDATE_GOLDEN=1 rewrites the golden file.

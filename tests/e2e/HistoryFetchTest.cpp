@@ -3,7 +3,14 @@
 // what is new, and it never runs beside the program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+
 #include "E2eHarness.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCodec.h"
 
 using namespace orvane;
 using e2e::Harness;
@@ -53,3 +60,147 @@ TEST(HistoryFetch, OnceInFullThenOnlyWhatIsNew) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every data file of the harness's data folder, by name.
+std::map<std::string, std::string> DataFiles(const Harness& h) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : platform::ListFiles(h.home() + "/Data")) files[name] = test::ReadFileBytes(h.DataFile(name));
+  return files;
+}
+
+// The names only one side has, and for each file that differs its first
+// differing line; empty when both hold the same files with the same bytes.
+std::string FileDifferences(const std::map<std::string, std::string>& actual,
+                            const std::map<std::string, std::string>& expected) {
+  std::string report;
+  for (const auto& [name, bytes] : expected)
+    if (!actual.count(name)) report += "missing " + name + "\n";
+  for (const auto& [name, bytes] : actual) {
+    auto it = expected.find(name);
+    if (it == expected.end()) {
+      report += "unexpected " + name + "\n";
+      continue;
+    }
+    if (bytes == it->second) continue;
+    size_t at = 0;
+    while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
+    const size_t start = bytes.rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t from = start == std::string::npos ? 0 : start + 1;
+    const auto lineAt = [from](const std::string& b) { return b.substr(from, b.find('\r', from) - from); };
+    report += name + " differs: \"" + platform::FromCp932(lineAt(bytes)) + "\" where expected \"" +
+              platform::FromCp932(lineAt(it->second)) + "\"\n";
+  }
+  return report;
+}
+
+const std::vector<e2e::StationSpec> kTwoGroups = {{1, 1, {1}}, {1, 2, {1, 2}}, {2, 1, {1}}};
+
+// The files of a history fetch that nothing disturbed: what every run that
+// met a fault must end with once the fault is gone.
+const std::map<std::string, std::string>& UndisturbedFiles() {
+  static const std::map<std::string, std::string> files = [] {
+    Harness h("2026-12-12 10:00:26");
+    h.Configure(kTwoGroups, "手動収集");
+    h.StartSim();
+    std::string out;
+    EXPECT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 0) << out;
+    return DataFiles(h);
+  }();
+  return files;
+}
+
+}  // namespace
+
+// A group whose answers come late (one answer of group 2 is lost and sent
+// again after its time-out) keeps the fetch running until it is done too.
+TEST(HistoryFetch, LateGroupDoesNotEndTheFetch) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure(kTwoGroups, "手動収集");
+  h.StartSim({"--fault", "drop:30@2"});
+  std::string out;
+  ASSERT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 0) << out << h.GroupLog(2);
+  EXPECT_NE(out.find("612 records stored"), std::string::npos) << out;
+  EXPECT_NE(h.GroupLog(2).find("[ResponseTimeout]"), std::string::npos);
+  EXPECT_EQ(FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+}
+
+// A data file that cannot be written stops its station's fetch at the first
+// record not stored, and the fetch says so; once the fault is gone, the
+// next fetch (after the newest stored record) ends with every file as a
+// fetch that met no fault.
+struct WriteFault {
+  const char* name;
+  std::function<void(Harness&)> make;
+  std::function<void(Harness&)> clear;
+  int group;            // the group whose log names the file error
+  std::string summary;  // a line of the summary on standard error
+  // The next fetch: after each station's newest stored record, or (when a
+  // station has stored nothing, so that nothing tells where it stopped) the
+  // same days again.
+  std::vector<std::string> next;
+};
+
+void PrintTo(const WriteFault& fault, std::ostream* os) { *os << fault.name; }
+
+class FetchWithAWriteFault : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(FetchWithAWriteFault, StopsTheStationThereAndTheNextFetchCompletesIt) {
+  const WriteFault& fault = GetParam();
+  Harness h("2026-12-12 10:00:26");
+  h.Configure(kTwoGroups, "手動収集");
+  h.StartSim();
+  fault.make(h);
+  std::string out;
+  ASSERT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 3) << out;
+  EXPECT_NE(out.find("incomplete"), std::string::npos) << out;
+  EXPECT_NE(out.find(fault.summary), std::string::npos) << out;
+  EXPECT_NE(h.GroupLog(fault.group).find("[FileError]"), std::string::npos);
+
+  fault.clear(h);
+  ASSERT_EQ(h.RunBacklog(fault.next, 150, out), 0) << out << h.GroupLog(fault.group);
+  EXPECT_EQ(FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FetchWithAWriteFault,
+    ::testing::Values(
+        WriteFault{"DiskFullMidway", [](Harness& h) { h.FillDiskAfter(150000); }, [](Harness& h) { h.FreeDisk(); },
+                   1, "(disk full)", {"--days", "1"}},
+        WriteFault{"FolderInTheDayFilesPlace",
+                   [](Harness& h) { std::filesystem::create_directories(h.DataFile("D261212_0101.csv")); },
+                   [](Harness& h) { std::filesystem::remove(h.DataFile("D261212_0101.csv")); }, 1,
+                   "group 1 station 1: not stored from 2026/12/12 00:10:00 (write error)", {}},
+        // The day file takes the records, the month file cannot: the day
+        // file is then ahead of its month file, which the next fetch makes
+        // whole from it.
+        WriteFault{"FolderInTheMonthFilesPlace",
+                   [](Harness& h) {
+                     std::filesystem::create_directories(h.home() + "/Data");
+                     std::filesystem::create_directories(h.DataFile("M2612_0201.csv"));
+                   },
+                   [](Harness& h) { std::filesystem::remove(h.DataFile("M2612_0201.csv")); }, 2,
+                   "group 2 station 1: not stored from 2026/12/11 01:00:00 (write error)", {}}),
+    [](const ::testing::TestParamInfo<WriteFault>& info) { return std::string(info.param.name); });
+
+// A month file that lost an hour line (a crash between the day file and the
+// month file) gets it back from the day file when the next fetch goes on.
+TEST(HistoryFetch, MonthHourMissingBeforeAContinuationIsPutBack) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure(kTwoGroups, "手動収集");
+  h.StartSim();
+  std::string out;
+  ASSERT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 0) << out;
+  const std::string month = test::ReadFileBytes(h.DataFile("M2612_0101.csv"));
+  const size_t line = month.find("\"26/12/12\",\"09:00\"");
+  ASSERT_NE(line, std::string::npos);
+  std::string cut = month;
+  cut.erase(line, month.find("\r\n", line) + 2 - line);
+  test::WriteFileBytes(h.DataFile("M2612_0101.csv"), cut);
+
+  ASSERT_EQ(h.RunBacklog({}, 60, out), 0) << out;
+  EXPECT_EQ(test::ReadFileBytes(h.DataFile("M2612_0101.csv")), month);
+  EXPECT_NE(h.GroupLog(1).find("[DataRepair]M2612_0101.csvの時間データ1件を日データから作り直しました。"),
+            std::string::npos);
+}

@@ -17,7 +17,9 @@ namespace {
 struct RecordingHost : CoreHost {
   std::vector<std::string> lines;
   std::vector<std::string> statusTexts;
+  std::vector<IncompleteReason> incomplete;
   void EventLog(int32_t, const std::string& line) override { lines.push_back(line); }
+  void StationIncomplete(int32_t, int32_t, double, IncompleteReason why) override { incomplete.push_back(why); }
   void StatusText(int32_t, const std::string& text, StatusKind) override { statusTexts.push_back(text); }
   // The text of each line after its date and time.
   std::vector<std::string> Texts() const {
@@ -295,6 +297,31 @@ TEST_F(CtlCoreScheduleTest, ManualCycleNeverReads) {
   core->StartServer(true);
   timers.Advance(700 * 1000);
   EXPECT_TRUE(sent.empty());
+}
+
+// A station given up while its group's port is gone (the device vanished
+// and could not be opened again) was not asked at all: it is reported as
+// such, not as a station that gave no answer.
+TEST_F(CtlCoreScheduleTest, StationGivenUpWhileThePortIsGoneIsReportedAsPortLost) {
+  for (const bool portGone : {false, true}) {
+    SCOPED_TRACE(portGone ? "port gone" : "port there");
+    AddStation(1, 1);
+    Setting.Retry = "1";
+    host.incomplete.clear();
+    core->StartServer(true);
+    ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
+    if (portGone) {
+      ports.state->exists = false;
+      ports.state->pendingEvents = {platform::SerialPort::kEventDeviceLost};
+      ports.state->Pump();
+      ASSERT_FALSE(core->LinkUp());
+    }
+    timers.Advance(11000);  // the response time-out of the only send
+    ASSERT_EQ(host.incomplete.size(), 1u);
+    EXPECT_EQ(host.incomplete[0], portGone ? IncompleteReason::kPortLost : IncompleteReason::kNoAnswer);
+    core->StopServer();
+    ports.state->exists = true;
+  }
 }
 
 TEST_F(CtlCoreScheduleTest, TimeOutEmptiesTheBufferAndResends) {

@@ -43,6 +43,12 @@ struct RecordingOwner : SequenceEvents {
   };
   std::vector<Stored> stored;
   std::vector<bool> busyReports;  // StoppedFileBusy, with its ten-minute flag
+  struct Incomplete {
+    int32_t station;
+    double from;
+    IncompleteReason why;
+  };
+  std::vector<Incomplete> incomplete;  // StationIncomplete
   bool endless = false;           // the answer to EndlessRetries
 
   void EventLog(const std::string& text) override {
@@ -89,6 +95,10 @@ struct RecordingOwner : SequenceEvents {
   void StoppedFileBusy(bool tenMinuteRecord) override {
     busyReports.push_back(tenMinuteRecord);
     events.push_back("StoppedFileBusy");
+  }
+  void StationIncomplete(int32_t station, double from, IncompleteReason why) override {
+    incomplete.push_back({station, from, why});
+    events.push_back("StationIncomplete:" + std::to_string(station));
   }
   bool EndlessRetries() override { return endless; }
 

@@ -168,7 +168,7 @@ TEST_F(SequenceReadData, EachStoredRecordIsReportedWithItsStationAndLocalTime) {
 TEST_F(SequenceReadData, AnAnswersRecordsAreStoredTogether) {
   Request(0, At(12, 0), 6);
   files_.onWrite = [this] {
-    if (files_.written.size() == 4) files_.writeOutcome = {false, false, {}};
+    if (files_.written.size() == 4) files_.writeOutcome = {false, false, 0, {}};
   };
   Answer(0, ReadDataBlock(Records({At(12, 0), At(12, 10), At(12, 20), At(12, 30), At(12, 40), At(12, 50)})));
   EXPECT_EQ(files_.answers, 1);
@@ -179,7 +179,7 @@ TEST_F(SequenceReadData, AnAnswersRecordsAreStoredTogether) {
 
 TEST_F(SequenceReadData, BusyDayFileStopsStoringAndIsReportedBeforeTheJobEnds) {
   const std::string busyText = "[FileBusy]D060720_0103.csvへの書き込みができません。";
-  files_.writeOutcome = {false, true, {busyText}};
+  files_.writeOutcome = {false, true, 0, {busyText}};
   Request(0, At(12, 0), 3);
   Answer(0, ReadDataBlock(Records({At(12, 0), At(12, 10), At(12, 20)})));
   EXPECT_EQ(files_.written.size(), 1u);
@@ -195,7 +195,7 @@ TEST_F(SequenceReadData, BusyDayFileStopsStoringAndIsReportedBeforeTheJobEnds) {
 }
 
 TEST_F(SequenceReadData, BusyDayFileOfADeletionAndOfALongRecordIsNoTenMinuteStop) {
-  files_.deleteOutcome = {false, true, {"[FileBusy]D060720_0103.csvへの書き込みができません。"}};
+  files_.deleteOutcome = {false, true, 0, {"[FileBusy]D060720_0103.csvへの書き込みができません。"}};
   Request(0, At(12, 0), 2);
   Answer(0, ReadDataBlock(Records({At(12, 0)})));  // 12:10 missing: deleted first
   EXPECT_EQ(owner_.busyReports, std::vector<bool>{false});
@@ -203,7 +203,7 @@ TEST_F(SequenceReadData, BusyDayFileOfADeletionAndOfALongRecordIsNoTenMinuteStop
 
   owner_.busyReports.clear();
   files_.deleteOutcome = {};
-  files_.writeOutcome = {false, true, {}};
+  files_.writeOutcome = {false, true, 0, {}};
   Request(1, At(12, 30), 1);
   Answer(0, ReadDataBlock(Records({At(12, 30)})));
   EXPECT_EQ(owner_.busyReports, std::vector<bool>{false});

@@ -23,7 +23,7 @@ class RecordingDayFiles final : public StationDayFiles {
   LastStoredRecord SearchLastDate(const StationFileSetup&) override { return {}; }
   DayFileOutcome DelData(const StationFileSetup&, double) override { return {}; }
   DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) override {
-    if (static_cast<int>(written.size()) == failAt) return {false, true, {"busy"}};
+    if (static_cast<int>(written.size()) == failAt) return {false, true, 0, {"busy"}};
     written.push_back({station, record.date, record});
     return {};
   }

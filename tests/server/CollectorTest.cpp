@@ -205,15 +205,21 @@ TEST_F(CollectorTest, StatusTextsTestResultsAndStoredRecordsReachTheWindows) {
   EXPECT_EQ(heard.events, (std::vector<std::string>{"TestResult:1+", "NextTest:1", "RecordStored:1.4"}));
 }
 
-TEST_F(CollectorTest, CollectingFromASendUntilAQueueRunsOut) {
+// The collection runs from the first group's send until the last group at
+// work is done: a group whose answers come late keeps it running.
+TEST_F(CollectorTest, CollectingFromASendUntilTheLastGroupIsDone) {
   collector->SetManualCollecting(true);
   collector->Core(0).JobSending();
   EXPECT_TRUE(collector->Collecting());
   collector->Core(1).JobSending();  // already collecting: no second event
   collector->Core(0).WaitEnded();
   collector->Core(1).QueueRanOut();
-  EXPECT_FALSE(collector->Collecting());
+  EXPECT_TRUE(collector->Collecting()) << "group 1 still waits for its answer";
+  EXPECT_FALSE(collector->GroupCollecting(1));
+  EXPECT_TRUE(collector->GroupCollecting(0));
   EXPECT_FALSE(collector->ManualCollecting()) << "any group's run-out ends the manual collection";
+  collector->Core(0).QueueRanOut();
+  EXPECT_FALSE(collector->Collecting());
   EXPECT_EQ(heard.events, (std::vector<std::string>{"Collecting", "AnimationOn", "AnimationOn", "AnimationOff",
                                                     "NotCollecting"}));
 }

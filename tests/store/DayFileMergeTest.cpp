@@ -1,4 +1,6 @@
 // Merging records into the day file and deleting them again.
+#include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "StoreTestFixture.h"
@@ -163,12 +165,18 @@ TEST_F(StoreTest, BusyDayFileIsLoggedAndReportedToTheCaller) {
   }
 }
 
-TEST_F(StoreTest, TextsOfTheMonthFileMergeComeBackWithTheDayFileWrite) {
+// The record is in its day file, but its hour is not in the month file: the
+// station's collection stops there (a busy month file stops no other
+// station), and the texts of the month file come back with the write.
+TEST_F(StoreTest, BusyMonthFileStopsTheStationAfterTheDayFile) {
   ASSERT_TRUE(Store(DataFolder(), At("11:00")));
   busy_ = [](const std::string& path) { return path.ends_with("M0607_0102.csv"); };
   clsCore_ReportFileA a;
   EXPECT_TRUE(Store(DataFolder(), At("12:00"), {}, 1, true, &a));
-  EXPECT_EQ(a.LastResult, StoreResult::Stored);
+  EXPECT_EQ(TimesIn(DataFile("D060720_0102.csv")), (std::vector<std::string>{"11:00", "12:00"}));
+  EXPECT_EQ(a.LastResult, StoreResult::Failed);
+  EXPECT_EQ(a.LastError, EBUSY);
+  EXPECT_DOUBLE_EQ(a.FailedAt, At("12:00"));
   EXPECT_EQ(a.StatusTexts, (std::vector<std::string>{"[FileBusy]M0607_0102.csvへの書き込みができません。"}));
 }
 
@@ -202,12 +210,33 @@ TEST_F(StoreTest, BusyDayFileIsReportedAlsoOnDelete) {
   EXPECT_EQ(TimesIn(DataFile("D060720_0102.csv")), (std::vector<std::string>{"12:20"}));
 }
 
-TEST_F(StoreTest, WriteIntoAMissingDataFolderIsReportedAsFailure) {
-  clsCore_ReportFileA a = DayFileObject(dir_.path() + "/NoSuchFolder/");
+// A data folder that vanished while the program runs is made again at the
+// next write, with one line in the log, as at start.
+TEST_F(StoreTest, MissingDataFolderIsMadeAgainAtTheNextWrite) {
+  const std::string folder = dir_.path() + "/Gone/";
+  clsCore_ReportFileA a = DayFileObject(folder);
+  EXPECT_TRUE(a.WriteData(RecordOf(At("12:00"))));
+  EXPECT_EQ(a.LastResult, StoreResult::Stored);
+  const std::string text = "[FileError]データフォルダ" + folder + "が見つからないため、作り直しました。";
+  EXPECT_EQ(a.StatusTexts, (std::vector<std::string>{text}));
+  EXPECT_EQ(TimesIn(folder + "D060720_0102.csv"), (std::vector<std::string>{"12:00"}));
+  EXPECT_TRUE(platform::FileExists(folder + "M0607_0102.csv"));
+  clsCore_ReportFileA again = DayFileObject(folder);
+  EXPECT_TRUE(again.WriteData(RecordOf(At("12:10"))));
+  EXPECT_TRUE(again.StatusTexts.empty()) << "one line only, while the folder is missing";
+}
+
+// A folder in the place of the day file: nothing is written, the cause is
+// named in the log line, and the record counts as not stored.
+TEST_F(StoreTest, UnwritableDayFileIsReportedWithItsCause) {
+  std::filesystem::create_directories(DataFile("D060720_0102.csv"));
+  clsCore_ReportFileA a = DayFileObject(DataFolder());
   EXPECT_FALSE(a.WriteData(RecordOf(At("12:00"))));
   EXPECT_EQ(a.LastResult, StoreResult::Failed);
-  EXPECT_EQ(a.StatusTexts, (std::vector<std::string>{"[FileError]D060720_0102.csvへの書き込みができません。"}));
-  EXPECT_NE(Setting.Groups[1].CommLog.find("[FileError]D060720_0102.csv"), std::string::npos);
+  EXPECT_EQ(a.LastError, EISDIR);
+  const std::string text = "[FileError]D060720_0102.csvへの書き込みができません。(同じ名前のフォルダがあります)";
+  EXPECT_EQ(a.StatusTexts, (std::vector<std::string>{text}));
+  EXPECT_NE(Setting.Groups[1].CommLog.find(text), std::string::npos);
 }
 
 TEST_F(StoreTest, CrashDuringTheReplaceLeavesTheOldDayFileWhole) {

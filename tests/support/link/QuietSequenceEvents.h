@@ -22,6 +22,7 @@ class QuietSequenceEvents : public SequenceEvents {
   void QueueRanOut() override {}
   void RecordStored(int32_t, double) override {}
   void StoppedFileBusy(bool) override {}
+  void StationIncomplete(int32_t, double, IncompleteReason) override {}
   bool EndlessRetries() override { return false; }
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+// What a fetch of the stations' history left undone: for each station whose
+// records stopped short of what was asked, from when and why. The history
+// fetch (orvane-backlog) listens to the collector with it and prints it.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/CollectorListener.h"
+
+namespace orvane {
+
+class FetchSummary final : public CollectorListener {
+ public:
+  void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
+  void StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) override;
+
+  int Records() const { return records_; }
+  bool Complete() const { return incomplete_.empty(); }
+  // One line per incomplete station, in group and station order:
+  // "group 1 station 2: not stored from 2026/12/11 10:20:00 (disk full)".
+  std::vector<std::string> Lines() const;
+
+ private:
+  struct Gap {
+    double from = 0;
+    IncompleteReason why = IncompleteReason::kNoAnswer;
+  };
+  // (groupIndex, stationIndex) -> the earliest record not stored, with the
+  // reason first given for the station.
+  std::map<std::pair<int32_t, int32_t>, Gap> incomplete_;
+  int records_ = 0;
+};
+
+// "no answer", "port lost", "busy file", "disk full", "write error",
+// "collection stopped".
+const char* ReasonText(IncompleteReason why);
+
+}  // namespace orvane

@@ -1,0 +1,118 @@
+#include "store/DerivedRepair.h"
+
+#include <map>
+#include <set>
+
+#include "app/LocalTime.h"
+#include "platform/FileSystem.h"
+#include "store/AnnualReport.h"
+#include "store/DataFileFormat.h"
+#include "store/DataFileText.h"
+#include "store/DataFiles.h"
+#include "store/EventLog.h"
+#include "store/HourlyAggregate.h"
+#include "store/StoreNotices.h"
+
+namespace orvane {
+namespace {
+
+constexpr int32_t kHourSeconds = 3600;
+
+std::string WithoutLineEnd(std::string_view line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  return std::string(line);
+}
+
+// The lines of a month file as written, without their ends.
+std::set<std::string> MonthLines(const std::string& file) {
+  std::set<std::string> lines;
+  if (auto bytes = platform::ReadWholeFile(file))
+    for (std::string_view line : SplitDataLines(*bytes)) lines.insert(WithoutLineEnd(line));
+  return lines;
+}
+
+// The hourly records that the day file of the day starting at `dayStart`
+// gives, each as the month file should hold it.
+std::vector<clsCore_ReportFileB::HourEntry> HoursOfDay(const StationFiles& s, double dayStart) {
+  const CivilDateTime day = SplitLocalDate(dayStart);
+  const std::string file = DataFilePath(s.Path, DayFileName(day.Year, day.Month, day.Day, s.GroupNo, s.ID));
+  std::vector<clsCore_ReportFileB::HourEntry> hours;
+  auto bytes = platform::ReadWholeFile(file);
+  if (!bytes) return hours;
+  const std::vector<DayRecord> records = ReadDayFileText(*bytes).records;
+  const int32_t startSeconds = DateToUnixTime(dayStart);
+  for (const DayRecord& r : records) {
+    if (r.Time.Minute != 0 || r.Time.Hour < 1 || r.Time.Hour > 24 || r.Time.Year != day.Year ||
+        r.Time.Month != day.Month || r.Time.Day != day.Day)
+      continue;
+    const HourRecord hour = AggregateHour(records, r.Time);
+    hours.push_back({hour.Exist, UnixTimeToDate(startSeconds + r.Time.Hour * kHourSeconds), hour});
+  }
+  return hours;
+}
+
+clsCore_ReportFileB MonthFileOf(const StationFiles& s) {
+  clsCore_ReportFileB month;
+  month.GroupNo = s.GroupNo;
+  month.ID = s.ID;
+  month.Path = s.Path;
+  month.GTempSensor = s.GTempSensor;
+  month.Latitude = s.Latitude;
+  month.Longitude = s.Longitude;
+  return month;
+}
+
+std::string RepairText(const std::string& monthTitle, int hours) {
+  return "[DataRepair]" + monthTitle + "の時間データ" + std::to_string(hours) + "件を日データから作り直しました。";
+}
+
+HourRecord AsMonthRecord(const clsCore_ReportFileB::HourEntry& hour) {
+  HourRecord record;
+  record.Exist = hour.exist;
+  record.Time = DateToParts(hour.DataDate);
+  static_cast<ObservationValues&>(record) = hour.values;
+  return record;
+}
+
+}  // namespace
+
+DerivedRepair RepairDerivedFilesOf(const StationFiles& s, double newest, bool checkYear) {
+  DerivedRepair result;
+  const double newestDay = RecordDay(newest);
+  clsCore_ReportFileB month = MonthFileOf(s);
+  // The day files' hours by month file, in time order (the two days may lie
+  // in two months).
+  std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;
+  for (double dayStart : {newestDay - 1, newestDay})
+    for (const auto& hour : HoursOfDay(s, dayStart)) byMonthFile[month.MonthFileName(hour.DataDate)].push_back(hour);
+
+  for (const auto& [file, hours] : byMonthFile) {
+    const std::set<std::string> lines = MonthLines(file);
+    std::vector<clsCore_ReportFileB::HourEntry> lacking;
+    for (const auto& hour : hours)
+      if (!lines.count(WithoutLineEnd(FormatMonthLine(AsMonthRecord(hour))))) lacking.push_back(hour);
+    if (!lacking.empty()) {
+      // The month file takes them as the collection would have written
+      // them; a "24:00" hour rebuilds the year file's month as well.
+      month.WriteHours(lacking);
+      result.statusTexts.insert(result.statusTexts.end(), month.StatusTexts.begin(), month.StatusTexts.end());
+      if (month.LastFailure) {
+        result.failure = month.LastFailure;
+        return result;
+      }
+      result.hoursRewritten += static_cast<int>(lacking.size());
+      LogAndNote(s.GroupNo, RepairText(FileTitle(file), static_cast<int>(lacking.size())), result.statusTexts);
+    }
+    if (!lacking.empty() || checkYear) {
+      // Hours of a day that has already ended change its year row too.
+      const DateTimeParts parts = DateToParts(hours.front().DataDate);
+      ReportAnnualResult(s.GroupNo,
+                         MakeAnnualReport(s.Path, parts.Year, parts.Month, s.GroupNo, s.ID, s.Latitude, s.Longitude,
+                                          DaysSummarised::kEndedDays),
+                         result.statusTexts);
+    }
+  }
+  return result;
+}
+
+}  // namespace orvane

@@ -1,0 +1,44 @@
+#pragma once
+// The month and year files are derived from the day files: an hour of the
+// month file from the day records of that hour, a day row of the year file
+// from the month file. A write cut short between the two (the program
+// killed, a full disk, a busy month file) leaves a day file ahead of its
+// month file, and the collection, which goes on after the newest day
+// record, would never write that hour again. The repair puts back what the
+// day files give.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/ReportFileB.h"
+
+namespace orvane {
+
+// Where a station's files are and what its year file needs.
+struct StationFiles {
+  int32_t GroupNo = 0;  // 1..8
+  int32_t ID = 0;       // 1..16
+  std::string Path;     // the data folder, ending with the path separator
+  bool GTempSensor = false;
+  double Latitude = 0;
+  double Longitude = 0;
+};
+
+struct DerivedRepair {
+  int hoursRewritten = 0;  // month-file hours put back or corrected
+  std::vector<std::string> statusTexts;
+  // A month file that could not take the repair (logged).
+  std::optional<clsCore_ReportFileB::Failure> failure;
+};
+
+// Repairs the hours of the day that holds the record `newest` (a "24:00"
+// record belongs to the day before) and of the day before it: every full
+// hour of the day file whose month-file line is missing or differs is
+// written again (one "[DataRepair]" line per month file for the log), and
+// the year file's rows of each month touched are rebuilt. With
+// `checkYear` the year rows of those months are rebuilt even when no hour
+// was missing (a rebuild that changes nothing writes nothing).
+DerivedRepair RepairDerivedFilesOf(const StationFiles& station, double newest, bool checkYear = false);
+
+}  // namespace orvane

@@ -1,0 +1,148 @@
+// The month and year files made whole again from the day files, after a
+// write was cut short between a day file and its month file; and the year
+// rows of a day in progress, which stay as the collection leaves them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "StoreTestFixture.h"
+#include "store/DerivedRepair.h"
+
+namespace orvane::test {
+namespace {
+
+StationFiles Station(const std::string& folder) { return {1, 2, folder, false, 35.0, 139.0}; }
+
+// A day of records from 00:10 up to `lastHour`:`lastMinute` of 2006-07-20
+// (24:00 is the 00:00 record of the next day), with values that change.
+std::vector<ObservationRecord> Day(int day, int lastHour, int lastMinute = 0) {
+  std::vector<ObservationRecord> records;
+  for (int m = 10; m <= lastHour * 60 + lastMinute; m += 10) {
+    Obs o;
+    o.Rain = (m / 10) % 7 == 0 ? 0.5 : 0.0;
+    o.Temp = 20.0 + 0.01 * m;
+    o.Sun = m > 360 && m < 1080 ? 0.9 : 0.0;
+    o.MaxWind = 2.0 + (m % 50) * 0.1;
+    o.MaxWindTime = m % 600;
+    records.push_back(RecordOf(LocalDate(2006, 7, day) + m / 1440.0, o));
+  }
+  return records;
+}
+
+class DerivedRepairTest : public StoreTest {
+ protected:
+  // Stores the records answer by answer (six at a time), as the link does.
+  void Collect(const std::vector<ObservationRecord>& records) {
+    for (size_t i = 0; i < records.size(); i += 6) {
+      clsCore_ReportFileA a = DayFileObject(DataFolder());
+      const std::vector<ObservationRecord> answer(records.begin() + static_cast<long>(i),
+                                                  records.begin() + static_cast<long>(std::min(i + 6, records.size())));
+      ASSERT_EQ(a.WriteRecords(answer), static_cast<int>(answer.size()));
+    }
+  }
+  std::string File(const std::string& name) const { return ReadFileBytes(DataFile(name)); }
+};
+
+struct Damage {
+  const char* name;
+  // What the crash (or a failed write) left of the month file.
+  std::function<void(const std::string& monthFile, const std::string& bytes)> apply;
+  int hoursRewritten;
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+std::string WithoutLine(const std::string& bytes, const std::string& start) {
+  const size_t at = bytes.find(start);
+  if (at == std::string::npos) return bytes;
+  return bytes.substr(0, at) + bytes.substr(bytes.find("\r\n", at) + 2);
+}
+
+class MonthRepair : public DerivedRepairTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(MonthRepair, PutsBackWhatTheDayFileGivesAndTheYearFollows) {
+  Collect(Day(20, 24));
+  const std::string month = File("M0607_0102.csv"), year = File("Y2006_0102.csv");
+  GetParam().apply(DataFile("M0607_0102.csv"), month);
+  std::filesystem::remove(DataFile("Y2006_0102.csv"));
+
+  const DerivedRepair repair = RepairDerivedFilesOf(Station(DataFolder()), LocalDate(2006, 7, 21));
+  EXPECT_EQ(repair.hoursRewritten, GetParam().hoursRewritten);
+  EXPECT_FALSE(repair.failure);
+  EXPECT_EQ(File("M0607_0102.csv"), month);
+  EXPECT_EQ(File("Y2006_0102.csv"), year) << "the day has ended: its row follows the repaired hours";
+  const std::string line = "[DataRepair]M0607_0102.csvの時間データ" + std::to_string(GetParam().hoursRewritten) +
+                           "件を日データから作り直しました。";
+  EXPECT_NE(Setting.Groups[1].CommLog.find(line), std::string::npos) << Setting.Groups[1].CommLog;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, MonthRepair,
+    ::testing::Values(
+        Damage{"LastHourMissing",
+               [](const std::string& f, const std::string& b) { WriteFileBytes(f, WithoutLine(b, "\"06/07/20\",\"24:00\"")); },
+               1},
+        Damage{"HourInTheMiddleMissing",
+               [](const std::string& f, const std::string& b) { WriteFileBytes(f, WithoutLine(b, "\"06/07/20\",\"13:00\"")); },
+               1},
+        Damage{"HourWithOtherValues",
+               [](const std::string& f, const std::string& b) {
+                 std::string edited = b;
+                 const size_t at = edited.find("\"06/07/20\",\"05:00\",") + 20;
+                 edited.replace(at, 3, "9.9");
+                 WriteFileBytes(f, edited);
+               },
+               1},
+        Damage{"NoMonthFile", [](const std::string& f, const std::string&) { std::filesystem::remove(f); }, 24}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(DerivedRepairTest, WholeFilesAreLeftAlone) {
+  Collect(Day(20, 24));
+  const auto before = platform::ReadFileStamp(DataFile("M0607_0102.csv"));
+  const DerivedRepair repair = RepairDerivedFilesOf(Station(DataFolder()), LocalDate(2006, 7, 21), true);
+  EXPECT_EQ(repair.hoursRewritten, 0);
+  EXPECT_TRUE(repair.statusTexts.empty());
+  EXPECT_EQ(platform::ReadFileStamp(DataFile("M0607_0102.csv")), before);
+}
+
+// The program ended after the month file took the day's last hour and
+// before the year file was rebuilt: at start the year rows are looked at
+// even though no hour is missing.
+TEST_F(DerivedRepairTest, YearFileBehindItsMonthFileIsRebuiltAtStart) {
+  Collect(Day(20, 24));
+  const std::string year = File("Y2006_0102.csv");
+  std::filesystem::remove(DataFile("Y2006_0102.csv"));
+  RepairDerivedFilesOf(Station(DataFolder()), LocalDate(2006, 7, 21), false);
+  EXPECT_FALSE(platform::FileExists(DataFile("Y2006_0102.csv"))) << "a continuation looks at the hours only";
+  RepairDerivedFilesOf(Station(DataFolder()), LocalDate(2006, 7, 21), true);
+  EXPECT_EQ(File("Y2006_0102.csv"), year);
+}
+
+TEST_F(DerivedRepairTest, MonthFileThatCannotBeWrittenIsReported) {
+  Collect(Day(20, 12));
+  std::filesystem::remove(DataFile("M0607_0102.csv"));
+  std::filesystem::create_directories(DataFile("M0607_0102.csv"));
+  const DerivedRepair repair = RepairDerivedFilesOf(Station(DataFolder()), LocalDate(2006, 7, 20, 12));
+  ASSERT_TRUE(repair.failure);
+  EXPECT_DOUBLE_EQ(repair.failure->DataDate, LocalDate(2006, 7, 20, 1));
+  EXPECT_EQ(repair.hoursRewritten, 0);
+}
+
+// A fetch repeated over days already stored (a rerun of the history) stores
+// the day in progress again ahead of its end: its year row stays what the
+// collection left when the last day ended, not a summary of part of a day.
+TEST_F(DerivedRepairTest, RepeatedFetchLeavesTheYearRowOfTheDayInProgress) {
+  std::vector<ObservationRecord> records = Day(20, 24);
+  const std::vector<ObservationRecord> today = Day(21, 10);
+  records.insert(records.end(), today.begin(), today.end());
+  Collect(records);
+  const std::string year = File("Y2006_0102.csv");
+  ASSERT_NE(year.find("\"06/07/21\",X,X,X,"), std::string::npos);
+
+  Collect(records);
+  EXPECT_EQ(File("Y2006_0102.csv"), year);
+}
+
+}  // namespace
+}  // namespace orvane::test
