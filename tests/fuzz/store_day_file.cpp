@@ -3,7 +3,8 @@
 // go on to the hourly record of the month file on a full hour. A merge
 // loses no record: every record of the day that the new one does not
 // replace is still there, and a file that was not read whole (or held
-// other days) lies next to it under a ".broken" name, byte for byte.
+// other days) lies next to it under a ".broken" name, byte for byte. The
+// repair of the month and year files from the day file reads it too.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "store/DataFileFormat.h"
 #include "store/DayMergeRule.h"
+#include "store/DerivedRepair.h"
 #include "store/ReportFileA.h"
 
 using namespace orvane;
@@ -83,5 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reader.Path = file.Path;
   reader.ReadFile(fuzz::ScratchPath(kDayFile));
   (void)reader.SearchLastDate();
+  (void)RepairDerivedFilesOf({1, 2, file.Path, false, 35.7, 139.7}, date, true);
   return 0;
 }
