@@ -11,6 +11,7 @@
 #include "store/DataFiles.h"
 #include "store/EventLog.h"
 #include "store/HourlyAggregate.h"
+#include "store/KnownFiles.h"
 #include "store/StoreNotices.h"
 
 namespace orvane {
@@ -66,6 +67,15 @@ std::string RepairText(const std::string& monthTitle, int hours) {
   return "[DataRepair]" + monthTitle + "の時間データ" + std::to_string(hours) + "件を日データから作り直しました。";
 }
 
+std::string StationKey(const std::string& path, int32_t groupNo, int32_t id) {
+  return path + '|' + std::to_string(groupNo) + '|' + std::to_string(id);
+}
+
+std::set<std::string>& WholeStations() {
+  static std::set<std::string> stations;
+  return stations;
+}
+
 HourRecord AsMonthRecord(const clsCore_ReportFileB::HourEntry& hour) {
   HourRecord record;
   record.Exist = hour.exist;
@@ -76,10 +86,18 @@ HourRecord AsMonthRecord(const clsCore_ReportFileB::HourEntry& hour) {
 
 }  // namespace
 
+void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t id) {
+  WholeStations().erase(StationKey(path, groupNo, id));
+}
+
 DerivedRepair RepairDerivedFilesOf(const StationFiles& s, double newest, bool checkYear) {
   DerivedRepair result;
   const double newestDay = RecordDay(newest);
   clsCore_ReportFileB month = MonthFileOf(s);
+  const std::string key = StationKey(s.Path, s.GroupNo, s.ID);
+  const std::string newestMonth = month.MonthFileName(newest);
+  if (!checkYear && WholeStations().count(key) && MonthFileKnown(newestMonth)) return result;
+  WholeStations().erase(key);
   // The day files' hours by month file, in time order (the two days may lie
   // in two months).
   std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;
@@ -112,6 +130,7 @@ DerivedRepair RepairDerivedFilesOf(const StationFiles& s, double newest, bool ch
                          result.statusTexts);
     }
   }
+  WholeStations().insert(key);
   return result;
 }
 

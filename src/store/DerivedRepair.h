@@ -39,6 +39,16 @@ struct DerivedRepair {
 // the year file's rows of each month touched are rebuilt. With
 // `checkYear` the year rows of those months are rebuilt even when no hour
 // was missing (a rebuild that changes nothing writes nothing).
+//
+// A station found whole stays known as whole while the store's own writes
+// of its files succeed and its month file is the one the store knows: a
+// later repair of it (the next collection going on) then reads nothing. A
+// write that fails, or a month file changed behind the program's back,
+// makes the next repair look again.
 DerivedRepair RepairDerivedFilesOf(const StationFiles& station, double newest, bool checkYear = false);
+
+// A write of the station's day or month file failed: its derived files are
+// looked at again at the next repair.
+void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t id);
 
 }  // namespace orvane

@@ -10,8 +10,11 @@
 #include "store/DataFiles.h"
 #include "store/DataFolder.h"
 #include "store/DayMergeRule.h"
+#include "store/DerivedRepair.h"
 #include "store/EventLog.h"
+#include "store/FileBusyProbe.h"
 #include "store/HourlyAggregate.h"
+#include "store/KnownFiles.h"
 #include "store/ReportFileB.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"
@@ -50,10 +53,10 @@ std::string clsCore_ReportFileA::DayFileName(double date) const {
 void clsCore_ReportFileA::WriteEventLog(std::string_view Text) { ::orvane::WriteEventLog(GroupNo, Text); }
 
 bool clsCore_ReportFileA::ReadFile(const std::string& FileName) {
-  auto bytes = platform::ReadWholeFile(FileName);
-  DataFileRead<DayRecord> read = bytes ? ReadDayFileText(*bytes) : DataFileRead<DayRecord>{};
-  Records = std::move(read.records);
-  UnreadLines = read.unreadLines;
+  const KnownDayFile& known = LoadDayFile(FileName);
+  Records = known.records;
+  UnreadLines = known.unreadLines;
+  appendable_ = known.exists ? known.canonical : true;
   return !Records.empty();
 }
 
@@ -144,37 +147,101 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
     const std::string file = DayFileName(records[i].date);
     Records.clear();
     UnreadLines = 0;
+    appendable_ = true;
     if (platform::FileExists(file)) ReadFile(file);
-    const bool keepOriginal = UnreadLines > 0 || HoldsOtherDays(Records, DateToParts(records[i].date));
-    // Merged in memory one after the other; the file gets what writing the
-    // last of them would write. The hourly record of a full hour is built
-    // from the day as it stands right after that record.
-    std::vector<clsCore_ReportFileB::HourEntry> hours;
-    std::string bytes;
     size_t j = i;
-    for (; j < records.size() && DayFileName(records[j].date) == file; ++j) {
-      const DayRecord record = DayRecordOf(records[j]);
-      const bool last = j + 1 == records.size() || DayFileName(records[j + 1].date) != file;
-      if (last) bytes = MergedBytes(record);
-      Records = Merged(record);
-      if (record.Time.Minute != 0) continue;
-      const HourRecord hour = AggregateHour(Records, record.Time);
-      hours.push_back({hour.Exist, records[j].date, hour});
-    }
+    while (j < records.size() && DayFileName(records[j].date) == file) ++j;
     FailedAt = records[i].date;
-    if (!Replace(file, Path + kDayMergeWorkFile, bytes, keepOriginal)) return stored;
+    std::vector<clsCore_ReportFileB::HourEntry> hours;
+    const AppendResult appended = AppendRecords(file, records, i, j, hours);
+    if (appended == AppendResult::kFailed ||
+        (appended == AppendResult::kNotAnAppend && !MergeRecords(file, records, i, j, hours))) {
+      NoteDerivedFilesInDoubt(Path, GroupNo, ID);
+      return stored;
+    }
     stored += static_cast<int>(j - i);
     // The month file follows its day file to disk.
     if (!hours.empty()) {
       clsCore_ReportFileB month = MonthFile();
       month.WriteHours(hours);
-      if (!NoteMonthResult(month)) return stored;
+      if (!NoteMonthResult(month)) {
+        NoteDerivedFilesInDoubt(Path, GroupNo, ID);
+        return stored;
+      }
     }
     i = j;
   }
   LastResult = StoreResult::Stored;
   FailedAt = 0;
   return stored;
+}
+
+// Records newer than everything their day file holds (the common case: a
+// collection goes on after the newest stored record) go to its end: the
+// file then holds what the merge would write, without being read and
+// rewritten. Anything else is left to the merge.
+clsCore_ReportFileA::AppendResult clsCore_ReportFileA::AppendRecords(
+    const std::string& file, const std::vector<ObservationRecord>& records, size_t first, size_t end,
+    std::vector<clsCore_ReportFileB::HourEntry>& hours) {
+  if (!appendable_ || UnreadLines > 0) return AppendResult::kNotAnAppend;
+  std::vector<DayRecord> merged = Records;
+  std::string lines;
+  bool canonical = true;
+  std::vector<clsCore_ReportFileB::HourEntry> ended;
+  for (size_t k = first; k < end; ++k) {
+    const DayRecord record = DayRecordOf(records[k]);
+    const DateTimeParts& n = record.Time;
+    const DayMergeRule& rule = DayMergeRuleFor(record.DType, n.Minute);
+    for (const DayRecord& r : merged)
+      if (!SameDay(r.Time, n) || !rule.before(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute))
+        return AppendResult::kNotAnAppend;
+    const std::string line = FormatDayLine(record);
+    lines += line;
+    // The record as a read of its line gives it back; a missing-record line
+    // gives nothing, and the next merge leaves it out.
+    const std::vector<DayRecord> read = ParseDayFile(DayFileHeader() + line);
+    canonical = canonical && !read.empty();
+    merged.insert(merged.end(), read.begin(), read.end());
+    if (n.Minute != 0) continue;
+    const HourRecord hour = AggregateHour(merged, n);
+    ended.push_back({hour.Exist, records[k].date, hour});
+  }
+  // A file held open elsewhere, and everything it brings, is the merge's.
+  if (platform::FileExists(file) && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
+  MakeDataFolderAgain(Path, GroupNo, StatusTexts);
+  const bool created = !platform::FileExists(file);
+  const std::string bytes = created ? DayFileHeader() + lines : lines;
+  int error = 0;
+  platform::FileIdentity identity;
+  if (!platform::AppendToFile(file, bytes, &error, &identity)) {
+    ForgetKnownFile(file);
+    LastResult = StoreResult::Failed;
+    LastError = error;
+    LogAndNote(GroupNo, FileErrorText(FileTitle(file), error), StatusTexts);
+    return AppendResult::kFailed;
+  }
+  NoteDayFileWritten(file, merged, bytes, canonical, identity);
+  Records = std::move(merged);
+  hours.insert(hours.end(), ended.begin(), ended.end());
+  return AppendResult::kAppended;
+}
+
+// The records merged in memory one after the other; the file gets what
+// writing the last of them would write. The hourly record of a full hour is
+// built from the day as it stands right after that record.
+bool clsCore_ReportFileA::MergeRecords(const std::string& file, const std::vector<ObservationRecord>& records,
+                                       size_t first, size_t end, std::vector<clsCore_ReportFileB::HourEntry>& hours) {
+  const bool keepOriginal = UnreadLines > 0 || HoldsOtherDays(Records, DateToParts(records[first].date));
+  std::string bytes;
+  for (size_t k = first; k < end; ++k) {
+    const DayRecord record = DayRecordOf(records[k]);
+    if (k + 1 == end) bytes = MergedBytes(record);
+    Records = Merged(record);
+    if (record.Time.Minute != 0) continue;
+    const HourRecord hour = AggregateHour(Records, record.Time);
+    hours.push_back({hour.Exist, records[k].date, hour});
+  }
+  return Replace(file, Path + kDayMergeWorkFile, bytes, keepOriginal);
 }
 
 bool clsCore_ReportFileA::NoteMonthResult(const clsCore_ReportFileB& month) {
@@ -209,6 +276,7 @@ bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& wo
                                   bool keepOriginal) {
   MakeDataFolderAgain(Path, GroupNo, StatusTexts);
   const ReplaceResult result = ReplaceThroughWorkFile({file, workFile, false, keepOriginal}, bytes);
+  ForgetKnownFile(file);
   if (!result.keptOriginalAs.empty())
     LogAndNote(GroupNo, OriginalKeptText(FileTitle(file), FileTitle(result.keptOriginalAs)), StatusTexts);
   const ReplaceOutcome outcome = result.outcome;

@@ -98,6 +98,16 @@ class clsCore_ReportFileA {
   // Notes how the month file took the hours written last; false when it
   // failed.
   bool NoteMonthResult(const clsCore_ReportFileB& month);
+  // The records [first, end) of one day file, to its end or merged in; the
+  // hourly records of their full hours are added to `hours`.
+  enum class AppendResult { kAppended, kNotAnAppend, kFailed };
+  AppendResult AppendRecords(const std::string& file, const std::vector<ObservationRecord>& records, size_t first,
+                             size_t end, std::vector<clsCore_ReportFileB::HourEntry>& hours);
+  bool MergeRecords(const std::string& file, const std::vector<ObservationRecord>& records, size_t first, size_t end,
+                    std::vector<clsCore_ReportFileB::HourEntry>& hours);
+  // The day file read last holds exactly what its records format to, so
+  // that newer records may go to its end.
+  bool appendable_ = true;
 };
 
 }  // namespace orvane

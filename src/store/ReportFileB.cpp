@@ -7,6 +7,8 @@
 #include "store/DataFiles.h"
 #include "app/LocalTime.h"
 #include "store/EventLog.h"
+#include "store/FileBusyProbe.h"
+#include "store/KnownFiles.h"
 #include "store/DataFolder.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"
@@ -37,10 +39,10 @@ std::string clsCore_ReportFileB::MonthFileName(double date) const {
 void clsCore_ReportFileB::WriteEventLog(std::string_view Text) { ::orvane::WriteEventLog(GroupNo, Text); }
 
 bool clsCore_ReportFileB::ReadMonthFile(const std::string& FileName) {
-  auto bytes = platform::ReadWholeFile(FileName);
-  DataFileRead<HourRecord> read = bytes ? ReadMonthFileText(*bytes) : DataFileRead<HourRecord>{};
-  Records = std::move(read.records);
-  UnreadLines = read.unreadLines;
+  const KnownMonthFile& known = LoadMonthFile(FileName);
+  Records = known.records;
+  UnreadLines = known.unreadLines;
+  appendable_ = known.exists ? known.canonical : true;
   return !Records.empty();
 }
 
@@ -72,6 +74,7 @@ bool clsCore_ReportFileB::Replace(const std::string& file, const std::string& by
                                   double DataDate) {
   MakeDataFolderAgain(Path, GroupNo, StatusTexts);
   const ReplaceResult result = ReplaceThroughWorkFile({file, Path + kMonthMergeWorkFile, true, keepOriginal}, bytes);
+  ForgetKnownFile(file);
   if (!result.keptOriginalAs.empty())
     LogAndNote(GroupNo, OriginalKeptText(FileTitle(file), FileTitle(result.keptOriginalAs)), StatusTexts);
   if (result.outcome == ReplaceOutcome::Busy) LogAndNote(GroupNo, FileBusyText(FileTitle(file)), StatusTexts);
@@ -116,27 +119,79 @@ void clsCore_ReportFileB::WriteHours(const std::vector<HourEntry>& hours) {
     const std::string file = MonthFileName(hours[i].DataDate);
     Records.clear();
     UnreadLines = 0;
+    appendable_ = true;
     if (platform::FileExists(file)) ReadMonthFile(file);
-    const bool keepOriginal = KeepsOriginal(DateToParts(hours[i].DataDate));
-    // Merged in memory one after the other; the file gets what writing the
-    // last of them would write.
-    std::string bytes;
     size_t j = i;
-    for (; j < hours.size() && MonthFileName(hours[j].DataDate) == file; ++j) {
-      HourRecord record;
-      record.Exist = hours[j].exist;
-      record.Time = DateToParts(hours[j].DataDate);
-      static_cast<ObservationValues&>(record) = hours[j].values;
-      const bool last = j + 1 == hours.size() || MonthFileName(hours[j + 1].DataDate) != file;
-      if (last) bytes = MergedBytes(record);
-      Records = Merged(record);
-    }
-
-    if (!Replace(file, bytes, keepOriginal, hours[i].DataDate)) return;
+    while (j < hours.size() && MonthFileName(hours[j].DataDate) == file) ++j;
+    const AppendResult appended = AppendHours(file, hours, i, j);
+    if (appended == AppendResult::kFailed) return;
+    if (appended == AppendResult::kNotAnAppend && !MergeHours(file, hours, i, j)) return;
     for (size_t k = i; k < j; ++k)
       if (DateToParts(hours[k].DataDate).Hour == 24) UpdateAnnualReport(hours[k].DataDate - 1.0);
     i = j;
   }
+}
+
+namespace {
+
+HourRecord RecordOf(const clsCore_ReportFileB::HourEntry& hour) {
+  HourRecord record;
+  record.Exist = hour.exist;
+  record.Time = DateToParts(hour.DataDate);
+  static_cast<ObservationValues&>(record) = hour.values;
+  return record;
+}
+
+}  // namespace
+
+// Hours later than everything the month file holds go to its end (see the
+// day file); anything else is left to the merge.
+clsCore_ReportFileB::AppendResult clsCore_ReportFileB::AppendHours(const std::string& file,
+                                                                   const std::vector<HourEntry>& hours, size_t first,
+                                                                   size_t end) {
+  if (!appendable_ || UnreadLines > 0) return AppendResult::kNotAnAppend;
+  std::vector<HourRecord> merged = Records;
+  std::string lines;
+  bool canonical = true;
+  for (size_t k = first; k < end; ++k) {
+    const HourRecord record = RecordOf(hours[k]);
+    for (const HourRecord& r : merged)
+      if (!Earlier(r.Time, record.Time)) return AppendResult::kNotAnAppend;
+    const std::string line = FormatMonthLine(record);
+    lines += line;
+    const std::vector<HourRecord> read = ParseMonthFile(MonthFileHeader() + line);
+    canonical = canonical && !read.empty();
+    merged.insert(merged.end(), read.begin(), read.end());
+  }
+  if (platform::FileExists(file) && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
+  MakeDataFolderAgain(Path, GroupNo, StatusTexts);
+  const bool created = !platform::FileExists(file);
+  const std::string bytes = created ? MonthFileHeader() + lines : lines;
+  int error = 0;
+  platform::FileIdentity identity;
+  if (!platform::AppendToFile(file, bytes, &error, &identity)) {
+    ForgetKnownFile(file);
+    LogAndNote(GroupNo, FileErrorText(FileTitle(file), error), StatusTexts);
+    LastFailure = Failure{hours[first].DataDate, false, error};
+    return AppendResult::kFailed;
+  }
+  NoteMonthFileWritten(file, merged, bytes, canonical, identity);
+  Records = std::move(merged);
+  return AppendResult::kAppended;
+}
+
+// Merged in memory one after the other; the file gets what writing the
+// last of them would write.
+bool clsCore_ReportFileB::MergeHours(const std::string& file, const std::vector<HourEntry>& hours, size_t first,
+                                     size_t end) {
+  const bool keepOriginal = KeepsOriginal(DateToParts(hours[first].DataDate));
+  std::string bytes;
+  for (size_t k = first; k < end; ++k) {
+    const HourRecord record = RecordOf(hours[k]);
+    if (k + 1 == end) bytes = MergedBytes(record);
+    Records = Merged(record);
+  }
+  return Replace(file, bytes, keepOriginal, hours[first].DataDate);
 }
 
 void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {

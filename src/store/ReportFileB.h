@@ -71,6 +71,12 @@ class clsCore_ReportFileB {
   std::string MergedBytes(const HourRecord& record) const;
   std::vector<HourRecord> Merged(const HourRecord& record) const;
   bool ReadMonthFile(const std::string& FileName);
+  // The hours [first, end) of one month file, to its end or merged in.
+  enum class AppendResult { kAppended, kNotAnAppend, kFailed };
+  AppendResult AppendHours(const std::string& file, const std::vector<HourEntry>& hours, size_t first, size_t end);
+  bool MergeHours(const std::string& file, const std::vector<HourEntry>& hours, size_t first, size_t end);
+  // The month file read last holds exactly what its records format to.
+  bool appendable_ = true;
   void UpdateAnnualReport(double DataDate);
 };
 

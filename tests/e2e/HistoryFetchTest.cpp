@@ -166,7 +166,7 @@ TEST_P(FetchWithAWriteFault, StopsTheStationThereAndTheNextFetchCompletesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, FetchWithAWriteFault,
     ::testing::Values(
-        WriteFault{"DiskFullMidway", [](Harness& h) { h.FillDiskAfter(150000); }, [](Harness& h) { h.FreeDisk(); },
+        WriteFault{"DiskFullMidway", [](Harness& h) { h.FillDiskAfter(40000); }, [](Harness& h) { h.FreeDisk(); },
                    1, "(disk full)", {"--days", "1"}},
         WriteFault{"FolderInTheDayFilesPlace",
                    [](Harness& h) { std::filesystem::create_directories(h.DataFile("D261212_0101.csv")); },

@@ -110,6 +110,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"06/07/19\",\"08:00\",0.0,20.0,60.0,1000.0,\"N\",1.0,2.0,\"N\",\"08:00\",0.00,12.0,20.0,1\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A day of answers in a row, most of them going to the end of their files,
+// with a file edited by hand halfway (a record taken out, another line
+// written otherwise): the files end as writing every record alone leaves
+// them. The edit is seen although the store wrote the file last.
+TEST_F(StoreTest, AnswersInARowEndAsWritingRecordsOneByOne) {
+  const std::string one = dir_.path() + "/one/", all = dir_.path() + "/all/";
+  const auto answers = Answer(LocalDate(2006, 7, 20, 18, 10), 48, 10, 1);  // 18:10 to 02:00 the next day
+  const auto edit = [](const std::string& folder) {
+    const std::string day = folder + "D060720_0102.csv";
+    std::string bytes = ReadFileBytes(day);
+    const size_t at = bytes.find("\"06/07/20\",\"18:20\"");
+    bytes.erase(at, bytes.find("\r\n", at) + 2 - at);
+    WriteFileBytes(day, bytes);
+  };
+  for (const std::string& folder : {one, all}) platform::MakeDirectories(folder);
+  for (size_t i = 0; i < answers.size(); i += 6) {
+    if (i == 24) {
+      edit(one);
+      edit(all);
+    }
+    const std::vector<ObservationRecord> answer(answers.begin() + static_cast<long>(i),
+                                                answers.begin() + static_cast<long>(i + 6));
+    for (const ObservationRecord& r : answer) {
+      clsCore_ReportFileA a = DayFileObject(one);
+      ASSERT_TRUE(a.WriteData(r));
+    }
+    clsCore_ReportFileA batch = DayFileObject(all);
+    ASSERT_EQ(batch.WriteRecords(answer), 6);
+  }
+  EXPECT_EQ(FilesOf(all), FilesOf(one));
+  EXPECT_EQ(ReadFileBytes(all + "D060720_0102.csv").find("\"18:20\""), std::string::npos);
+}
+
 TEST_F(StoreTest, ABusyDayFileStopsTheAnswerAtItsFirstRecord) {
   const auto answer = Answer(LocalDate(2006, 7, 20, 23, 40), 4, 10, 1);  // 23:40 to 00:10
   struct Case {

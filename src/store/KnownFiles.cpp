@@ -1,0 +1,147 @@
+#include "store/KnownFiles.h"
+
+#include "platform/FileSystem.h"
+#include "store/DataFileFormat.h"
+
+namespace orvane {
+namespace {
+
+// Two files per station of eight full groups (the newest day and the one
+// before; a month file and the month before).
+constexpr size_t kCapacity = 256;
+
+template <typename Record>
+class KeptFiles {
+ public:
+  const KnownFile<Record>* Current(const std::string& path) {
+    auto it = files_.find(path);
+    if (it == files_.end()) return nullptr;
+    const KnownFile<Record>& known = it->second.file;
+    const std::optional<platform::FileIdentity> now = platform::ReadFileIdentity(path);
+    bool current = now && *now == known.identity;
+    if (current) {
+      const std::optional<std::string> tail = platform::ReadFileTail(path, known.lastLine.size());
+      current = tail && *tail == known.lastLine;
+    }
+    if (!current) {
+      files_.erase(it);
+      return nullptr;
+    }
+    it->second.used = ++clock_;
+    return &it->second.file;
+  }
+  const KnownFile<Record>& Keep(const std::string& path, KnownFile<Record> file) {
+    if (files_.size() >= kCapacity && !files_.count(path)) {
+      auto oldest = files_.begin();
+      for (auto it = files_.begin(); it != files_.end(); ++it)
+        if (it->second.used < oldest->second.used) oldest = it;
+      files_.erase(oldest);
+    }
+    Entry& e = files_[path];
+    e.file = std::move(file);
+    e.used = ++clock_;
+    return e.file;
+  }
+  void Forget(const std::string& path) { files_.erase(path); }
+
+ private:
+  struct Entry {
+    KnownFile<Record> file;
+    uint64_t used = 0;
+  };
+  std::map<std::string, Entry> files_;
+  uint64_t clock_ = 0;
+};
+
+KeptFiles<DayRecord>& Days() {
+  static KeptFiles<DayRecord> files;
+  return files;
+}
+KeptFiles<HourRecord>& Months() {
+  static KeptFiles<HourRecord> files;
+  return files;
+}
+
+std::string Compose(const std::vector<DayRecord>& records) {
+  std::string bytes = DayFileHeader();
+  for (const DayRecord& r : records) bytes += FormatDayLine(r);
+  return bytes;
+}
+std::string Compose(const std::vector<HourRecord>& records) {
+  std::string bytes = MonthFileHeader();
+  for (const HourRecord& r : records) bytes += FormatMonthLine(r);
+  return bytes;
+}
+DataFileRead<DayRecord> Read(std::string_view bytes, const DayRecord*) { return ReadDayFileText(bytes); }
+DataFileRead<HourRecord> Read(std::string_view bytes, const HourRecord*) { return ReadMonthFileText(bytes); }
+
+template <typename Record>
+const KnownFile<Record>& Load(KeptFiles<Record>& kept, const std::string& path) {
+  if (const KnownFile<Record>* known = kept.Current(path)) return *known;
+  KnownFile<Record> file;
+  const std::optional<platform::FileIdentity> before = platform::ReadFileIdentity(path);
+  const std::optional<std::string> bytes = before ? platform::ReadWholeFile(path) : std::nullopt;
+  if (!bytes) {
+    // Missing (or unreadable): nothing to keep, asked again next time.
+    static const KnownFile<Record> missing;
+    kept.Forget(path);
+    return missing;
+  }
+  DataFileRead<Record> read = Read(*bytes, static_cast<const Record*>(nullptr));
+  file.exists = true;
+  file.records = std::move(read.records);
+  file.unreadLines = read.unreadLines;
+  file.canonical = read.unreadLines == 0 && Compose(file.records) == *bytes;
+  file.identity = *before;
+  file.lastLine = std::string(LastLineOf(*bytes));
+  // Written while it was read: not kept, read again next time.
+  if (platform::ReadFileIdentity(path) != before) {
+    static KnownFile<Record> once;
+    once = std::move(file);
+    kept.Forget(path);
+    return once;
+  }
+  return kept.Keep(path, std::move(file));
+}
+
+template <typename Record>
+void Note(KeptFiles<Record>& kept, const std::string& path, const std::vector<Record>& records,
+          std::string_view lastLines, bool canonical, const platform::FileIdentity& identity) {
+  KnownFile<Record> file;
+  file.exists = true;
+  file.records = records;
+  file.canonical = canonical;
+  file.identity = identity;
+  file.lastLine = std::string(LastLineOf(lastLines));
+  kept.Keep(path, std::move(file));
+}
+
+}  // namespace
+
+std::string_view LastLineOf(std::string_view bytes) {
+  if (bytes.empty()) return bytes;
+  const size_t end = bytes.size() - 1;  // the last line's own end is not its start
+  const size_t lf = end == 0 ? std::string_view::npos : bytes.rfind('\n', end - 1);
+  return lf == std::string_view::npos ? bytes : bytes.substr(lf + 1);
+}
+
+const KnownDayFile& LoadDayFile(const std::string& path) { return Load(Days(), path); }
+bool MonthFileKnown(const std::string& path) { return Months().Current(path) != nullptr; }
+const KnownMonthFile& LoadMonthFile(const std::string& path) { return Load(Months(), path); }
+
+void NoteDayFileWritten(const std::string& path, const std::vector<DayRecord>& records, std::string_view lastLines,
+                        bool canonical, const platform::FileIdentity& identity) {
+  Note(Days(), path, records, lastLines, canonical, identity);
+}
+
+void NoteMonthFileWritten(const std::string& path, const std::vector<HourRecord>& records,
+                          std::string_view lastLines, bool canonical, const platform::FileIdentity& identity) {
+  Note(Months(), path, records, lastLines, canonical, identity);
+}
+
+void ForgetKnownFile(const std::string& path) {
+  Days().Forget(path);
+  Months().Forget(path);
+}
+
+}  // namespace orvane

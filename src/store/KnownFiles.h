@@ -1,0 +1,59 @@
+#pragma once
+// The day and month files the store read or wrote last, kept parsed: the
+// next records of a station, newer than everything its file holds, then
+// go to the end of the file without the file being read, parsed, formatted
+// and replaced again. A kept copy is used only while the file on disk is
+// still the one it describes (the same file, size and times, and the same
+// last line); a file changed behind the program's back is read again.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AppendFile.h"
+#include "store/StoreTypes.h"
+
+namespace orvane {
+
+template <typename Record>
+struct KnownFile {
+  bool exists = false;
+  std::vector<Record> records;  // as its reader gives them
+  size_t unreadLines = 0;
+  // The file holds exactly the lines its records format to (the header, a
+  // line per record, CR LF after each): a record newer than all of them can
+  // be appended and the file is what a rewrite would make of it. A
+  // missing-record line, a line ending or a number written otherwise, or a
+  // cut last line, makes it false.
+  bool canonical = false;
+  platform::FileIdentity identity;
+  std::string lastLine;  // with its line end
+};
+
+using KnownDayFile = KnownFile<DayRecord>;
+using KnownMonthFile = KnownFile<HourRecord>;
+
+// The day (month) file at `path` as it is now: the kept copy while it is
+// current, else read (and kept).
+const KnownDayFile& LoadDayFile(const std::string& path);
+const KnownMonthFile& LoadMonthFile(const std::string& path);
+
+// The store holds a current copy of the month file at `path` (it wrote or
+// read it last, and nobody changed it since); nothing is read.
+bool MonthFileKnown(const std::string& path);
+
+// After the store wrote a file: `bytes` is now the whole file (a rewrite)
+// or its new end (`appended`); `identity` that of the file after the write.
+void NoteDayFileWritten(const std::string& path, const std::vector<DayRecord>& records, std::string_view lastLines,
+                        bool canonical, const platform::FileIdentity& identity);
+void NoteMonthFileWritten(const std::string& path, const std::vector<HourRecord>& records,
+                          std::string_view lastLines, bool canonical, const platform::FileIdentity& identity);
+// A write whose outcome on disk is not known: the file is read again next.
+void ForgetKnownFile(const std::string& path);
+
+// The last line of a text (with its line end).
+std::string_view LastLineOf(std::string_view bytes);
+
+}  // namespace orvane
