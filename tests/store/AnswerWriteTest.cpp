@@ -143,6 +143,36 @@ TEST_F(StoreTest, AnswersInARowEndAsWritingRecordsOneByOne) {
   EXPECT_EQ(ReadFileBytes(all + "D060720_0102.csv").find("\"18:20\""), std::string::npos);
 }
 
+// Power went while a record was being added: the day file ends in a cut
+// line. The newest record is the one before it, so the next collection
+// asks for the cut record again; the file is then rewritten (its original
+// kept aside, as for any line that cannot be read) and ends whole.
+TEST_F(StoreTest, CutLastLineIsFetchedAgainAndTheOriginalKeptAside) {
+  SetNow(2006, 7, 20, 12, 25);
+  clsCore_ReportFileA first = DayFileObject(DataFolder());
+  ASSERT_EQ(first.WriteRecords(Answer(LocalDate(2006, 7, 20, 11, 30), 4, 10, 1)), 4);  // 11:30 to 12:00
+  const std::string day = DataFile("D060720_0102.csv");
+  const std::string whole = ReadFileBytes(day);
+  WriteFileBytes(day, whole + "\"06/07/20\",\"12:10\",0.0,2");
+
+  clsCore_ReportFileA search = DayFileObject(DataFolder());
+  EXPECT_DOUBLE_EQ(search.SearchLastDate(), LocalDate(2006, 7, 20, 12, 0));
+  clsCore_ReportFileA again = DayFileObject(DataFolder());
+  const auto answer = Answer(LocalDate(2006, 7, 20, 12, 10), 2, 10, 1);
+  ASSERT_EQ(again.WriteRecords(answer), 2);
+  EXPECT_EQ(ReadFileBytes(day).substr(0, whole.size()), whole);
+  clsCore_ReportFileA reader;
+  reader.ReadFile(day);
+  std::vector<std::string> times;
+  for (const auto& r : reader.Records) times.push_back(PartsToTimeText(r.Time));
+  EXPECT_EQ(times, (std::vector<std::string>{"11:30", "11:40", "11:50", "12:00", "12:10", "12:20"}));
+  EXPECT_EQ(reader.UnreadLines, 0u);
+  bool keptAside = false;
+  for (const auto& e : std::filesystem::directory_iterator(Setting.DataFolder))
+    keptAside = keptAside || e.path().filename().string().ends_with(".broken");
+  EXPECT_TRUE(keptAside);
+}
+
 TEST_F(StoreTest, ABusyDayFileStopsTheAnswerAtItsFirstRecord) {
   const auto answer = Answer(LocalDate(2006, 7, 20, 23, 40), 4, 10, 1);  // 23:40 to 00:10
   struct Case {
