@@ -6,11 +6,20 @@
 // stored in real day, month and year files and flushed to disk answer by
 // answer. The files go to the temporary folder ($TMPDIR): a tmpfs there
 // leaves the disk out and shows the processor's share.
+//
+// BM_SteadyStateCollection is the collector's everyday work instead: a
+// cycle every 10 minutes of one whole day, each station answering with the
+// one record made since the previous cycle, the month file taking its
+// hourly lines and the year file its daily line as the day goes by, and
+// the communication log written to its files as the program does by
+// default. Its files go to the disk of the build folder.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <deque>
 #include <filesystem>
+#include <memory>
 
 #include "app/Helpers.h"
 #include "app/Settings.h"
@@ -19,6 +28,7 @@
 #include "platform/FakeClock.h"
 #include "platform/FileSystem.h"
 #include "sim/GroupSim.h"
+#include "store/EventLog.h"
 #include "store/ReportFileA.h"
 
 namespace {
@@ -35,6 +45,7 @@ constexpr int64_t kDay = 86400;
 
 struct Air final : QuietSequenceEvents {
   sim::GroupSim* group = nullptr;
+  bool logLines = false;  // the sequence's log lines go to group 1's log
   std::deque<ByteArray> answers;
   Clock::time_point answerGiven{};
   bool timing = false;
@@ -52,6 +63,9 @@ struct Air final : QuietSequenceEvents {
     ByteArray answer;
     for (const auto& w : out.writes) answer.insert(answer.end(), w.bytes.begin(), w.bytes.end());
     if (!answer.empty()) answers.push_back(std::move(answer));
+  }
+  void EventLog(const std::string& line) override {
+    if (logLines) AppendGroupLog(1, line);
   }
 };
 
@@ -94,6 +108,50 @@ int StoredRecords(const std::string& folder) {
   return records;
 }
 
+// The newest stored record of each station, at `date`.
+void SeedStations(const std::string& folder, double date) {
+  for (int s = 0; s < kStations; ++s) {
+    clsCore_ReportFileA f;
+    f.GroupNo = 1;  // numbers, as in the file names
+    f.ID = s + 1;
+    f.Path = AddBackslash(folder);
+    ObservationRecord r;
+    r.date = date;
+    r.values.Temp = 10;
+    r.values.Humi = 50;
+    r.values.Atmo = 1000;
+    r.values.Wind = 1;
+    r.values.MaxWind = 2;
+    r.values.GTemp = 10;
+    f.WriteData(r);
+  }
+}
+
+std::unique_ptr<sim::GroupSim> MakeGroup() {
+  std::vector<std::string> args = {"--system-id", "4660", "--epoch", std::to_string(kNowUtc), "--stations",
+                                   "1=1-16"};
+  std::string error;
+  auto config = sim::ParseOptions(args, error);
+  auto group = std::make_unique<sim::GroupSim>(*config, config->groups[0]);
+  const std::string dial = "ATD7\r";
+  group->Feed(reinterpret_cast<const uint8_t*>(dial.data()), dial.size(), kNowUtc);
+  return group;
+}
+
+// Hands every queued answer to the sequence; the time of each exchange
+// goes to `air`.
+void PlayAnswers(Air& air, clsCore_Sequence& seq) {
+  ByteArray buffer;
+  while (!air.answers.empty()) {
+    ByteArray a = std::move(air.answers.front());
+    air.answers.pop_front();
+    buffer.insert(buffer.end(), a.begin(), a.end());
+    air.answerGiven = Clock::now();
+    air.timing = true;
+    seq.CheckBuffer(buffer);
+  }
+}
+
 // state.range(0): the days due, each station's newest stored record being
 // 00:00 of the first of them.
 void BM_Collect(benchmark::State& state) {
@@ -111,30 +169,10 @@ void BM_Collect(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     Configure(folder);
     // The newest stored record of each station: 00:00 of the first day due.
-    for (int s = 0; s < kStations; ++s) {
-      clsCore_ReportFileA f;
-      f.GroupNo = 1;  // numbers, as in the file names
-      f.ID = s + 1;
-      f.Path = AddBackslash(folder);
-      ObservationRecord r;
-      r.date = UnixTimeToDate(static_cast<int32_t>(kNowUtc - 30 - days * kDay));
-      r.values.Temp = 10;
-      r.values.Humi = 50;
-      r.values.Atmo = 1000;
-      r.values.Wind = 1;
-      r.values.MaxWind = 2;
-      r.values.GTemp = 10;
-      f.WriteData(r);
-    }
-    std::vector<std::string> args = {"--system-id", "4660", "--epoch", std::to_string(kNowUtc), "--stations",
-                                     "1=1-16"};
-    std::string error;
-    auto config = sim::ParseOptions(args, error);
-    sim::GroupSim group(*config, config->groups[0]);
-    const std::string dial = "ATD7\r";
-    group.Feed(reinterpret_cast<const uint8_t*>(dial.data()), dial.size(), kNowUtc);
+    SeedStations(folder, UnixTimeToDate(static_cast<int32_t>(kNowUtc - 30 - days * kDay)));
+    auto group = MakeGroup();
     Air air;
-    air.group = &group;
+    air.group = group.get();
     clsCore_Sequence seq(air);
     seq.GroupNo = 0;
     seq.Path = AddBackslash(folder);
@@ -142,15 +180,7 @@ void BM_Collect(benchmark::State& state) {
 
     auto start = Clock::now();
     seq.ReadData();
-    ByteArray buffer;
-    while (!air.answers.empty()) {
-      ByteArray a = std::move(air.answers.front());
-      air.answers.pop_front();
-      buffer.insert(buffer.end(), a.begin(), a.end());
-      air.answerGiven = Clock::now();
-      air.timing = true;
-      seq.CheckBuffer(buffer);
-    }
+    PlayAnswers(air, seq);
     totalNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     exchangeNs += air.exchangeNs;
     exchanges += air.exchanges;
@@ -169,6 +199,75 @@ void BM_Collect(benchmark::State& state) {
 }
 BENCHMARK(BM_Collect)->ArgName("days")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Collect)->ArgName("days")->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// A folder beside this program: the build folder's disk, not a tmpfs.
+std::string BuildFolderPath(const std::string& name) {
+  const auto self = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return (self / (name + "-" + std::to_string(getpid()))).string();
+}
+
+// The collection cycle through one day: at 10 minutes past every
+// 10-minute mark (and 30 s for the station's record to be made) each
+// station is asked for what is new, and answers with its one record.
+void BM_SteadyStateCollection(benchmark::State& state) {
+  platform::FakeClock clock(kNowUtc * 1000, -540);
+  platform::SetCurrentClock(&clock);
+  TimeZoneBias = -540;
+  const int64_t dayStart = kNowUtc - 30 - kDay;  // 12 December 00:00
+  double totalNs = 0, cpuNs = 0, exchangeNs = 0;
+  int records = 0, exchanges = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string folder = BuildFolderPath("orvane-bench-steady");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Configure(folder);
+    Setting.LogCollection = -1;
+    Setting.LogFolder = folder + "/Log";
+    clock.SetUtcSeconds(dayStart + 30);
+    SeedStations(folder, UnixTimeToDate(static_cast<int32_t>(dayStart)));
+    auto group = MakeGroup();
+    Air air;
+    air.group = group.get();
+    air.logLines = true;
+    clsCore_Sequence seq(air);
+    seq.GroupNo = 0;
+    seq.Path = AddBackslash(folder);
+    state.ResumeTiming();
+
+    for (int cycle = 1; cycle <= 144; ++cycle) {
+      const int64_t now = dayStart + cycle * 600 + 30;
+      clock.SetUtcSeconds(now);
+      air.stationNow = now;
+      const auto start = Clock::now();
+      const double cpuStart = ThreadCpuNs();
+      seq.ReadData();
+      PlayAnswers(air, seq);
+      cpuNs += ThreadCpuNs() - cpuStart;
+      totalNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    }
+    exchangeNs += air.exchangeNs;
+    exchanges += air.exchanges;
+    state.PauseTiming();
+    records += StoredRecords(folder) - kStations;  // less the records seeded
+    std::filesystem::remove_all(folder);
+    state.ResumeTiming();
+  }
+  platform::SetCurrentClock(nullptr);
+  state.counters["records"] = records / static_cast<double>(state.iterations());
+  state.counters["us_per_record"] = records ? totalNs / records / 1000.0 : 0;
+  // The processor's share: without the waits for the disk.
+  state.counters["cpu_us_per_record"] = records ? cpuNs / records / 1000.0 : 0;
+  state.counters["us_per_exchange"] = exchanges ? exchangeNs / exchanges / 1000.0 : 0;
+  state.counters["percent_of_air_time"] = records ? (totalNs / records) / 0.3e9 * 100.0 : 0;
+}
+BENCHMARK(BM_SteadyStateCollection)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

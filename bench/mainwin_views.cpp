@@ -3,10 +3,13 @@
 // the real window offscreen on the files a demo station leaves (group 1,
 // station 1, weather seed 7): the layout of every container plus the
 // rebuild of the detailed daily report, and a refresh of each report
-// (its file loaded, its table made, its graphs and roses drawn).
+// (its file loaded, its table made, its graphs and roses drawn). The other
+// 15 stations of the group have a day file each, for the window to follow
+// the records a collection stores.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -25,6 +28,8 @@ namespace {
 
 using namespace orvane;
 
+constexpr int kStations = 16;
+
 class DemoWindow {
  public:
   DemoWindow() : clock_(int64_t{1153373400} * 1000) {  // 2006-07-20 14:30 JST
@@ -40,6 +45,12 @@ class DemoWindow {
     p.Enable = -1;
     p.WindSensor = -1;
     p.GroundTempSensor = -1;
+    for (int s = 2; s <= kStations; ++s) {
+      scene::WriteDayFile(dir_.string(), CivilDate{2006, 7, 20}, 1, s);
+      PluvetInfo& other = Setting.Groups[1].Pluvets[s];
+      other = p;
+      other.Name = "地点" + std::to_string(s);
+    }
     top_ = std::make_unique<frmTop>();
     test::ShowLaidOut(*top_, 1280, 900);
     // The first sizes of a new window load fonts and styles: not measured.
@@ -99,6 +110,35 @@ void BM_RefreshReport(benchmark::State& state) {
   for (auto _ : state) top.RefreshView();
 }
 BENCHMARK(BM_RefreshReport)->ArgName("menuItem")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// What the window adds to each record a collection stores while automatic
+// scrolling is on and the detailed daily report is shown: the stations'
+// records of 20 July reach it in turn, state.range(0) of them in one turn
+// of the event loop (1: one answer of one record, as in the everyday
+// cycle; 16: answers of many groups heard together, or a busy loop), then
+// the turn ends and the window paints. A collector without a window spends
+// nothing of this; compare us_per_record with bench_collect_day's.
+void BM_FollowStoredRecords(benchmark::State& state) {
+  frmTop& top = Window().Top();
+  top.mnuViewSub_Click(1);
+  const int perTurn = static_cast<int>(state.range(0));
+  const double day = MakeLocalDate(2006, 7, 20);
+  int station = 0, minutes = 600;
+  int64_t records = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    for (int i = 0; i < perTurn; ++i) {
+      station = (station + 1) % kStations;
+      top.RecordStored(0, station, day + minutes / 1440.0);
+      ++records;
+    }
+    QApplication::processEvents();
+    minutes = minutes < 1400 ? minutes + 10 : 600;
+  }
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  state.counters["us_per_record"] = records ? us / static_cast<double>(records) : 0;
+}
+BENCHMARK(BM_FollowStoredRecords)->ArgName("perTurn")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

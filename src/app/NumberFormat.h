@@ -12,6 +12,10 @@
 // value's own shortest digits (0.35f is 0.35, not 0.3499999940...). A
 // negative value keeps its minus sign when it rounds to zero: -0.04 with
 // "0.0" gives "-0.0", a reading just below freezing.
+//
+// The digits are worked out as whole numbers, straight at the decimals
+// shown; only values of 10^12 and more, or more than six decimals, go
+// through the value's decimal digits as text.
 #include <string>
 #include <string_view>
 
@@ -19,5 +23,9 @@ namespace orvane {
 
 std::string FormatNumber(double value, std::string_view format);
 std::string FormatSingle(float value, std::string_view format);
+
+// `value` with `decimals` decimals and at least one integer digit: the
+// format "0.0" for 1, "0.00" for 2, "0" for 0.
+std::string FormatDecimals(double value, int decimals);
 
 }  // namespace orvane

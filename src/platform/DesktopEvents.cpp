@@ -14,17 +14,21 @@ bool Present(const std::string& path) {
 
 }  // namespace
 
-DeviceRemovalWatch::DeviceRemovalWatch(std::vector<Device> devices) : devices_(std::move(devices)) {
-  present_.reserve(devices_.size());
-  for (const Device& d : devices_) present_.push_back(Present(d.path));
+DeviceRemovalWatch::DeviceRemovalWatch(std::vector<Device> devices, const Filter& watched)
+    : devices_(std::move(devices)), seen_(devices_.size(), Seen::Unknown) {
+  Poll(watched);
 }
 
-std::vector<std::string> DeviceRemovalWatch::Poll() {
+std::vector<std::string> DeviceRemovalWatch::Poll(const Filter& watched) {
   std::vector<std::string> gone;
   for (size_t i = 0; i < devices_.size(); ++i) {
-    const bool now = Present(devices_[i].path);
-    if (present_[i] && !now) gone.push_back(devices_[i].name);
-    present_[i] = now;
+    if (watched && !watched(devices_[i].name)) {
+      seen_[i] = Seen::Unknown;
+      continue;
+    }
+    const Seen now = Present(devices_[i].path) ? Seen::Present : Seen::Absent;
+    if (seen_[i] == Seen::Present && now == Seen::Absent) gone.push_back(devices_[i].name);
+    seen_[i] = now;
   }
   return gone;
 }

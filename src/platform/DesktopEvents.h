@@ -15,6 +15,14 @@ class DesktopEvents {
   std::function<void(const std::string& deviceName)> onDeviceRemoved;
   std::function<void()> onSuspend;
   std::function<void()> onResume;
+  // The devices whose removal matters to the collector now (unset: all).
+  std::function<bool(const std::string& deviceName)> deviceInUse;
+
+  // Whether a device is worth looking at: one in use, or any while a
+  // window with a port of its own listens.
+  bool Watched(const std::string& deviceName) const {
+    return !removalListeners_.empty() || !deviceInUse || deviceInUse(deviceName);
+  }
 
   void RaiseDeviceRemoved(const std::string& deviceName) const {
     if (onDeviceRemoved) onDeviceRemoved(deviceName);
@@ -41,24 +49,28 @@ class DesktopEvents {
   int lastListener_ = 0;
 };
 
-// Devices that disappear. Each device path is looked at on every Poll; one
-// that was there at the previous look and is gone now is reported by its
-// name, once, until it comes back. A symbolic link counts as there only
-// while its target exists.
+// Devices that disappear. Each watched device path is looked at on every
+// Poll; one that was there at the previous look and is gone now is
+// reported by its name, once, until it comes back. A symbolic link counts
+// as there only while its target exists. A device not watched is not
+// looked at: when it is watched again, its next look is a first look.
 class DeviceRemovalWatch {
  public:
   struct Device {
     std::string name;  // "COM3"
     std::string path;  // "/dev/ttyUSB0"
   };
-  // Takes the first look.
-  explicit DeviceRemovalWatch(std::vector<Device> devices);
-  // Names of the devices gone since the previous look, in device order.
-  std::vector<std::string> Poll();
+  using Filter = std::function<bool(const std::string& name)>;
+  // Takes the first look at the watched devices (all without a filter).
+  explicit DeviceRemovalWatch(std::vector<Device> devices, const Filter& watched = {});
+  // Names of the watched devices gone since the previous look, in device
+  // order.
+  std::vector<std::string> Poll(const Filter& watched = {});
 
  private:
+  enum class Seen : signed char { Unknown, Absent, Present };
   std::vector<Device> devices_;
-  std::vector<bool> present_;
+  std::vector<Seen> seen_;
 };
 
 // The serial ports COM1 to COM20 with the device paths the registry store

@@ -26,7 +26,7 @@ bool IsValidNumberText(std::string_view text) {
 
 std::string FormatFixed(double value, int decimals) {
   if (!std::isfinite(value)) value = 0.0;
-  std::string text = FormatNumber(value, decimals == 2 ? "0.00" : "0.0");
+  std::string text = FormatDecimals(value, decimals == 2 ? 2 : 1);
   // A file never holds a negative zero.
   if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
   return text;

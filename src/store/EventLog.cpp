@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
+#include <cerrno>
 
 #include "app/Helpers.h"
 #include "app/Settings.h"
@@ -37,11 +39,47 @@ size_t ByteOffsetOfChar(std::string_view text, size_t index) {
   return text.size();
 }
 
-bool AppendToFile(const std::string& path, const std::string& bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+int OpenForAppending(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
+// Appends to the file in `folder`, making the folder first only when it is
+// missing: the folder is made once, not looked for with every line, and
+// made again when it vanished.
+bool AppendToFile(const std::string& folder, const std::string& path, const std::string& bytes) {
+  int fd = OpenForAppending(path);
+  if (fd < 0 && errno == ENOENT) {
+    MakeFolderTree(folder);
+    fd = OpenForAppending(path);
+  }
   if (fd < 0) return false;
   bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
   return (::close(fd) == 0) && ok;
+}
+
+// The character count of each group's CommLog as the last append left it,
+// with its length in bytes then, so that a line costs its own count and
+// not the whole log's. A log changed by anyone else since (the settings
+// load copies it, tests set it) is counted again when its length differs.
+struct KnownCount {
+  size_t bytes = 0;
+  size_t chars = 0;
+};
+std::array<KnownCount, kGroupCount + 1> knownCounts;
+
+// AppendRolling of a log of `logChars` characters; returns the count after.
+size_t AppendCounted(std::string& log, size_t logChars, std::string_view line) {
+  log.append(line);
+  log.append("\r\n");
+  const size_t length = logChars + CharCount(line) + 2;
+  if (length <= kCommLogLimit) return length;
+  // The first LF at or after character position length - limit (from 1).
+  const size_t from = ByteOffsetOfChar(log, length - kCommLogLimit - 1);
+  const size_t lf = log.find('\n', from);
+  if (lf == std::string::npos) return length;
+  const size_t dropped = CharCount(std::string_view(log).substr(0, lf + 1));
+  log.erase(0, lf + 1);
+  return length - dropped;
 }
 
 bool TwoDigits(std::string_view text, int& value) {
@@ -95,16 +133,7 @@ std::string EscapeLineBreaks(std::string_view text) {
   return out;
 }
 
-void AppendRolling(std::string& log, std::string_view line) {
-  log.append(line);
-  log.append("\r\n");
-  const size_t length = CharCount(log);
-  if (length <= kCommLogLimit) return;
-  // The first LF at or after character position length - limit (from 1).
-  const size_t from = ByteOffsetOfChar(log, length - kCommLogLimit - 1);
-  const size_t lf = log.find('\n', from);
-  if (lf != std::string::npos) log.erase(0, lf + 1);
-}
+void AppendRolling(std::string& log, std::string_view line) { AppendCounted(log, CharCount(log), line); }
 
 std::string LogFileName(double localDate, int groupNo) {
   CivilDateTime c = SplitLocalDate(localDate);
@@ -114,11 +143,13 @@ std::string LogFileName(double localDate, int groupNo) {
 
 void AppendGroupLog(int groupNo, std::string_view datedLine) {
   if (groupNo < 1 || groupNo > kGroupCount) return;
-  AppendRolling(Setting.Groups[groupNo].CommLog, datedLine);
+  std::string& log = Setting.Groups[groupNo].CommLog;
+  KnownCount& known = knownCounts[static_cast<size_t>(groupNo)];
+  const size_t chars = known.bytes == log.size() ? known.chars : CharCount(log);
+  known.chars = AppendCounted(log, chars, datedLine);
+  known.bytes = log.size();
   if (!Setting.LogCollection) return;
-  const std::string folder = AddBackslash(Setting.LogFolder);
-  MakeFolderTree(Setting.LogFolder);
-  AppendToFile(folder + LogFileName(platform::NowLocalDate(), groupNo),
+  AppendToFile(Setting.LogFolder, AddBackslash(Setting.LogFolder) + LogFileName(platform::NowLocalDate(), groupNo),
                platform::ToCp932(datedLine) + "\r\n");
 }
 

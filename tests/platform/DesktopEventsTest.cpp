@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 #include "TestSupport.h"
 #include "platform/DesktopEvents.h"
@@ -34,6 +35,55 @@ TEST(DeviceRemovalWatch, ReportsEachVanishedDeviceOnceUntilItReturns) {
   EXPECT_TRUE(watch.Poll().empty());
   ::unlink(usb.c_str());
   EXPECT_EQ(watch.Poll(), (std::vector<std::string>{"COM1"}));
+}
+
+// Only the devices watched at a look are looked at: one that vanishes while
+// it is not watched is not reported, and its first look when it is watched
+// again is a first look.
+TEST(DeviceRemovalWatch, LooksOnlyAtTheWatchedDevices) {
+  test::TempDir dir;
+  const std::string com1 = dir.file("ttyUSB0");
+  const std::string com2 = dir.file("ttyUSB1");
+  Touch(com1);
+  Touch(com2);
+  std::set<std::string> watched = {"COM1"};
+  const auto filter = [&](const std::string& name) { return watched.count(name) > 0; };
+  platform::DeviceRemovalWatch watch({{"COM1", com1}, {"COM2", com2}}, filter);
+
+  ::unlink(com2.c_str());
+  EXPECT_TRUE(watch.Poll(filter).empty()) << "COM2 is not in use";
+  watched = {"COM1", "COM2"};
+  EXPECT_TRUE(watch.Poll(filter).empty()) << "COM2's first look finds it missing";
+  Touch(com2);
+  EXPECT_TRUE(watch.Poll(filter).empty());
+  ::unlink(com1.c_str());
+  ::unlink(com2.c_str());
+  EXPECT_EQ(watch.Poll(filter), (std::vector<std::string>{"COM1", "COM2"}));
+
+  Touch(com1);
+  watch.Poll(filter);
+  watched = {};
+  ::unlink(com1.c_str());
+  EXPECT_TRUE(watch.Poll(filter).empty());
+  Touch(com1);
+  watched = {"COM1"};
+  EXPECT_TRUE(watch.Poll(filter).empty());
+  ::unlink(com1.c_str());
+  EXPECT_EQ(watch.Poll(filter), (std::vector<std::string>{"COM1"}));
+}
+
+// The ports in use are watched; every port is while a window with a port
+// of its own listens for removals.
+TEST(DesktopEvents, WatchesThePortsInUseOrEveryPortForAListeningWindow) {
+  platform::DesktopEvents events;
+  EXPECT_TRUE(events.Watched("COM5")) << "nobody said what is in use";
+  events.deviceInUse = [](const std::string& name) { return name == "COM3"; };
+  EXPECT_TRUE(events.Watched("COM3"));
+  EXPECT_FALSE(events.Watched("COM5"));
+  const int id = events.AddDeviceRemovedListener([](const std::string&) {});
+  EXPECT_TRUE(events.Watched("COM5"));
+  events.RemoveDeviceRemovedListener(id);
+  EXPECT_FALSE(events.Watched("COM5"));
 }
 
 TEST(DeviceRemovalWatch, SerialPortsAreNamedAfterTheirNumbers) {

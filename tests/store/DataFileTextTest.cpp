@@ -1,6 +1,8 @@
 // Dates, times, numbers and names of the data files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestSupport.h"
 #include "store/DataFileText.h"
 
@@ -16,6 +18,9 @@ TEST(DataFileText, NumbersInTheirPatterns) {
                {0.35, 1, "0.4"},    {0.1 * 3, 1, "0.3"}, {-0.04, 1, "0.0"},  {1.234, 2, "1.23"},
                {5.5, 2, "5.50"},    {12.3, 1, "12.3"},  {-12.25, 1, "-12.3"}, {0.005, 2, "0.01"},
                {0.1 + 0.25, 1, "0.4"}, {1.15, 1, "1.2"}, {-0.004, 2, "0.00"},
+               {-0.05, 1, "-0.1"},  {-0.049, 1, "0.0"}, {-0.0, 1, "0.0"},    {-1.005, 2, "-1.01"},
+               {2.675, 2, "2.68"},  {999.95, 1, "1000.0"}, {-999.95, 1, "-1000.0"},
+               {std::nan(""), 1, "0.0"}, {HUGE_VAL, 2, "0.00"}, {-HUGE_VAL, 1, "0.0"},
                // Values far beyond any reading, as a damaged file may hold them:
                // written exactly, never wrapped or shifted by the rounding.
                {1e17, 1, "100000000000000000.0"}, {12345678901234567890.0, 1, "12345678901234600000.0"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "StoreTestFixture.h"
 #include "platform/TextCodec.h"
@@ -31,6 +32,53 @@ TEST_F(StoreTest, LogFilePerGroupAndDay) {
   EXPECT_EQ(ReadFileBytes(folder + "ZQ060720_01.log"), platform::ToCp932("2006/07/20 23:59:59 [FileBusy]日本語\r\n"));
   EXPECT_EQ(ReadFileBytes(folder + "ZQ060720_02.log"), "2006/07/20 23:59:59 second group\r\n");
   EXPECT_EQ(ReadFileBytes(folder + "ZQ060721_01.log"), "2006/07/21 0:00:00 next day\r\n");
+}
+
+// The log folder is made when a line finds it missing: at the first line,
+// after it was deleted while the program runs, and when the settings name
+// another folder.
+TEST_F(StoreTest, LogFolderIsMadeWhenALineFindsItMissing) {
+  Setting.LogCollection = -1;
+  Setting.LogFolder = dir_.path() + "/Program/Log";
+  SetNow(2006, 7, 20, 10, 0, 0);
+  WriteEventLog(1, "first");
+  WriteEventLog(1, "second");
+  std::filesystem::remove_all(dir_.path() + "/Program");
+  WriteEventLog(1, "after the folder went");
+  const std::string file = "/ZQ060720_01.log";
+  EXPECT_EQ(ReadFileBytes(Setting.LogFolder + file), "2006/07/20 10:00:00 after the folder went\r\n");
+  Setting.LogFolder = dir_.path() + "/Other/Log";
+  WriteEventLog(1, "in the new folder");
+  EXPECT_EQ(ReadFileBytes(Setting.LogFolder + file), "2006/07/20 10:00:00 in the new folder\r\n");
+  EXPECT_EQ(ReadFileBytes(dir_.path() + "/Program/Log" + file), "2006/07/20 10:00:00 after the folder went\r\n");
+}
+
+// A log folder that cannot be made (a file stands in its way) loses the
+// file's lines quietly; the rolling log keeps them.
+TEST_F(StoreTest, LogFolderThatCannotBeMadeEndsTheLineQuietly) {
+  Setting.LogCollection = -1;
+  WriteFileBytes(Setting.LogFolder, "not a folder");
+  WriteEventLog(2, "line");
+  EXPECT_EQ(ReadFileBytes(Setting.LogFolder), "not a folder");
+  EXPECT_NE(Setting.Groups[2].CommLog.find("line"), std::string::npos);
+}
+
+// The group's log keeps its character count from line to line; it is cut
+// exactly where counting the whole log would cut it, also after someone
+// else changed the log in between.
+TEST_F(StoreTest, GroupLogIsCutAsTheWholeCountWouldCutIt) {
+  std::string expected;
+  for (int i = 0; i < 4000; ++i) {
+    std::string line = "[DataReceived]データ受信 " + std::string(static_cast<size_t>(i % 37), 'x') + std::to_string(i);
+    if (i % 501 == 500) {
+      // Replaced from outside: shorter, then longer than before.
+      expected = i % 2 ? std::string("short\r\n") : std::string(20000, 'y') + "\r\n" + "受信\r\n";
+      Setting.Groups[4].CommLog = expected;
+    }
+    AppendGroupLog(4, line);
+    AppendRolling(expected, line);
+    ASSERT_EQ(Setting.Groups[4].CommLog, expected) << i;
+  }
 }
 
 TEST_F(StoreTest, WithoutLogCollectionNoFileAndNoFolder) {

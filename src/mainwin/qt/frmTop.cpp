@@ -176,21 +176,42 @@ void frmTop::StatusText(const std::string& text, StatusKind) { SetStatusText(tex
 
 void frmTop::CollectingChanged(bool collecting) { SetRefreshInterval(collecting ? 5000 : 10000); }
 
+// Each record would move the window and rebuild its view, yet a turn of
+// the event loop paints only what the last one left: the records of a turn
+// are followed once at its end, to the last record's station and date, and
+// the view is rebuilt when any of them would have rebuilt it.
 void frmTop::RecordStored(int32_t groupIndex, int32_t stationIndex, double date) {
   if (!AutoScroll() || groupIndex < 0 || groupIndex >= kGroupCount || stationIndex < 0 ||
       stationIndex >= kPluvetCount) {
     return;
   }
+  const FollowSteps steps = StepsToRecord(groupIndex, stationIndex, date);
+  followRebuild_ = followRebuild_ || steps.selectStation || steps.changeDate;
+  const bool posted = followRecord_.has_value();
+  followRecord_ = StoredRecord{groupIndex, stationIndex, date};
+  if (!posted) QTimer::singleShot(0, this, [this] { FollowStoredRecords(); });
+}
+
+FollowSteps frmTop::StepsToRecord(int32_t groupIndex, int32_t stationIndex, double date) {
   const GroupInfo& group = Setting.Groups[groupIndex + 1];
   ShownPlace shown{cboGroupName->currentText().toStdString(), cboPluvetName->currentText().toStdString(), ViewDate(),
                    Page(Report::Detail)->Grid()->model()->rowCount()};
-  const FollowSteps steps = FollowNewestRecord(shown, group.Name, group.Pluvets[stationIndex + 1].Name, date);
+  return FollowNewestRecord(shown, group.Name, group.Pluvets[stationIndex + 1].Name, date);
+}
+
+void frmTop::FollowStoredRecords() {
+  if (!followRecord_) return;
+  const StoredRecord record = *followRecord_;
+  const FollowSteps steps = StepsToRecord(record.groupIndex, record.stationIndex, record.date);
+  const bool rebuild = followRebuild_ || steps.selectStation || steps.changeDate;
+  followRecord_.reset();
+  followRebuild_ = false;
   if (steps.selectStation) SelectStationByName(steps.groupName, steps.pluvetName);
   if (steps.changeDate) {
     SetViewDate(steps.date);
     RSR();
   }
-  if (steps.selectStation || steps.changeDate) RefreshView();
+  if (rebuild) RefreshView();
   ScrollDetailTable(steps.topRow);
 }
 

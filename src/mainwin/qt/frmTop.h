@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "mainwin/CommandLocks.h"
+#include "mainwin/FollowRecord.h"
 #include "mainwin/MainLayout.h"
 #include "mainwin/MainViewBuilders.h"
 #include "mainwin/ViewController.h"
@@ -178,6 +179,18 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   void SelectStationByName(const std::string& groupName, const std::string& pluvetName);
   // Scrolls the detailed daily table so that `topRow` is its first body row.
   void ScrollDetailTable(int32_t topRow);
+  // Automatic scrolling: where a stored record takes the window from what
+  // it shows now; the records of one turn of the event loop are followed
+  // once, at its end.
+  FollowSteps StepsToRecord(int32_t groupIndex, int32_t stationIndex, double date);
+  void FollowStoredRecords();
+  struct StoredRecord {
+    int32_t groupIndex = 0;
+    int32_t stationIndex = 0;
+    double date = 0;
+  };
+  std::optional<StoredRecord> followRecord_;  // the last record of the turn
+  bool followRebuild_ = false;  // a record of the turn is of another station or day
 
   // ViewWindow (frmTopView.cpp).
   double ViewDate() const override;

@@ -17,10 +17,12 @@ const char* const kManager = "org.freedesktop.login1.Manager";
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(DesktopEvents& events) : events_(events) {
-  watch_ = std::make_unique<DeviceRemovalWatch>(SerialPortDevices());
+  // Only the ports in use are looked at, as the settings are at each look.
+  const DeviceRemovalWatch::Filter watched = [this](const std::string& name) { return events_.Watched(name); };
+  watch_ = std::make_unique<DeviceRemovalWatch>(SerialPortDevices(), watched);
   poll_.setInterval(1000);
-  connect(&poll_, &QTimer::timeout, this, [this] {
-    for (const std::string& name : watch_->Poll()) events_.RaiseDeviceRemoved(name);
+  connect(&poll_, &QTimer::timeout, this, [this, watched] {
+    for (const std::string& name : watch_->Poll(watched)) events_.RaiseDeviceRemoved(name);
   });
   poll_.start();
 

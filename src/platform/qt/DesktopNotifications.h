@@ -1,7 +1,7 @@
 #pragma once
-// Feeds DesktopEvents from the desktop: the serial devices COM1 to COM20 are
-// looked at every second and reported when they vanish (a USB adapter
-// pulled); where the system bus offers logind, its PrepareForSleep signal
+// Feeds DesktopEvents from the desktop: the serial devices COM1 to COM20
+// that are in use (DesktopEvents::Watched) are looked at every second and
+// reported when they vanish (a USB adapter pulled); where the system bus offers logind, its PrepareForSleep signal
 // becomes the suspend and resume events. A delay lock is held so the links
 // can be taken down before the machine sleeps; it is let go once the
 // suspend has been handled and taken again at resume.

@@ -70,6 +70,15 @@ frmServer::~frmServer() {
 void frmServer::ListenTo(platform::DesktopEvents& events) {
   desktop_ = &events;
   events.onDeviceRemoved = [this](const std::string& name) { collector_.DeviceRemoveComplete(name); };
+  // Only the ports whose removal restarts a group are looked at: those of
+  // the groups in use with their port on, as the settings are at each look.
+  events.deviceInUse = [](const std::string& name) {
+    for (int g = 1; g <= kGroupCount; ++g) {
+      const GroupInfo& group = Setting.Groups[g];
+      if (group.Enable != 0 && group.ComEnable != 0 && name == "COM" + std::to_string(group.ComPort)) return true;
+    }
+    return false;
+  };
   events.onSuspend = [this] { collector_.PowerSuspend(); };
   // Nothing to do at resume: each held group reopens its link before its
   // next send.

@@ -87,6 +87,8 @@ class FrmTopTest : public ::testing::Test {
     return top;
   }
   std::string Text(const char* label) { return top_->PanelLabel(label)->text().toStdString(); }
+  // The end of the present turn of the event loop.
+  static void EndTurn() { QApplication::processEvents(); }
 
   test::TempDir dir_;
   test::ScopedFakeClock clock_;
@@ -291,26 +293,69 @@ TEST_F(FrmTopTest, AutoScrollItemsMirrorEachOther) {
 }
 
 // Automatic scrolling: a record of another station and day moves the window
-// there with one rebuild; with automatic scrolling off nothing moves.
+// there with one rebuild once the turn of the event loop ends; with
+// automatic scrolling off nothing moves.
 TEST_F(FrmTopTest, AStoredRecordIsFollowedWhileAutomaticScrollingIsOn) {
   test::FakeBuilders builders;
   frmTop& top = Shown(1280, 860, &builders);
   builders.calls.clear();
   top.RecordStored(0, 4, LocalDate(2006, 7, 21, 10, 30));  // group 1, station 5
+  EndTurn();
   EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
   EXPECT_EQ(Text("lblPluvetID"), "05");
   EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 21));
   ASSERT_EQ(builders.calls.size(), 1u);
   EXPECT_EQ(builders.calls[0].pluvetNo, 5);
   top.RecordStored(0, 4, LocalDate(2006, 7, 22, 0, 0));  // midnight: the 21st's 24:00
+  EndTurn();
   EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 21));
   EXPECT_EQ(builders.calls.size(), 1u);
   for (QAction* a : top.ContextMenu()->actions()) {
     if (a->text().toStdString() == "自動スクロール(&R)") a->trigger();
   }
   top.RecordStored(0, 1, LocalDate(2006, 7, 25, 10, 30));
+  EndTurn();
   EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
   EXPECT_EQ(builders.calls.size(), 1u);
+}
+
+// The records stored in one turn of the event loop are followed once, at
+// its end: the last record's station and date, with one rebuild when any
+// of them is of another station or day than the one shown.
+TEST_F(FrmTopTest, TheRecordsOfOneTurnAreFollowedWithOneRebuild) {
+  test::FakeBuilders builders;
+  frmTop& top = Shown(1280, 860, &builders);
+  builders.calls.clear();
+  const double first = LocalDate(2006, 7, 22, 0, 10);
+  for (int i = 0; i < 50; ++i) top.RecordStored(0, i % 2 ? 4 : 1, first + i / 144.0);  // stations 2 and 5
+  EXPECT_TRUE(builders.calls.empty()) << "nothing moves before the turn ends";
+  EndTurn();
+  ASSERT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(builders.calls[0].pluvetNo, 5);
+  EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
+  EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 22));
+  EXPECT_EQ(SplitLocalDate(builders.calls[0].date).Day, 22);
+
+  struct Turn {
+    const char* name;
+    std::vector<int> stations;  // station indexes, one record each, 10 minutes apart
+    size_t builds;
+  } turns[] = {
+      {"ends on the station shown, another station between", {4, 1, 4}, 1},
+      {"only the station shown", {4, 4, 4}, 0},
+      {"the station shown, then another", {4, 1}, 1},
+  };
+  double next = first + 50 / 144.0;
+  for (const Turn& t : turns) {
+    builders.calls.clear();
+    for (int s : t.stations) {
+      top.RecordStored(0, s, next);
+      next += 1 / 144.0;
+    }
+    EndTurn();
+    EXPECT_EQ(builders.calls.size(), t.builds) << t.name;
+    EXPECT_EQ(top.StationList()->currentText().toStdString(), t.stations.back() == 4 ? "青梅" : "八王子") << t.name;
+  }
 }
 
 // A wired collection brings the window to the station's detailed daily
@@ -379,6 +424,7 @@ TEST_F(FrmTopTest, AFollowedRecordScrollsTheTable) {
   top.FollowCableRecord(LocalDate(2006, 7, 20, 15, 0), false);  // not the last: stays
   EXPECT_EQ(grid->rowAt(0), 2);
   top.RecordStored(0, 1, LocalDate(2006, 7, 20, 12, 0));
+  EndTurn();
   EXPECT_EQ(grid->rowAt(0), 12 * 6 - 7);
 }
 

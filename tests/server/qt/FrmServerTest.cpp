@@ -153,6 +153,34 @@ TEST_F(FrmServerTest, RemovedDeviceRestartsOnlyTheGroupOnThatPort) {
   EXPECT_EQ(Setting.Groups[1].CommLog.find("サーバ停止"), std::string::npos);
 }
 
+// The ports looked at for removals are those whose removal restarts a
+// group, as the settings are at each look.
+TEST_F(FrmServerTest, OnlyThePortsOfTheGroupsInUseAreWatched) {
+  platform::DesktopEvents events;
+  server->ListenTo(events);
+  collector->StartServer();
+  auto watched = [&] {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 20; ++n)
+      if (events.Watched("COM" + std::to_string(n))) names.push_back("COM" + std::to_string(n));
+    return names;
+  };
+  auto restarted = [&] {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 20; ++n) {
+      const int before = net.Opens(1) + net.Opens(3);
+      events.RaiseDeviceRemoved("COM" + std::to_string(n));
+      if (net.Opens(1) + net.Opens(3) != before) names.push_back("COM" + std::to_string(n));
+    }
+    return names;
+  };
+  EXPECT_EQ(watched(), (std::vector<std::string>{"COM1", "COM3"}));  // group 2's port is off
+  EXPECT_EQ(watched(), restarted());
+  Setting.Groups[1].Enable = 0;
+  Setting.Groups[3].ComPort = 7;
+  EXPECT_EQ(watched(), (std::vector<std::string>{"COM7"}));
+}
+
 TEST_F(FrmServerTest, SuspendStopsTheLinksAndTheNextSendReopensThem) {
   platform::DesktopEvents events;
   server->ListenTo(events);
