@@ -1,11 +1,16 @@
 // The print command on the main window: what the window shows is what the
 // page prints (its view code, date, station, tab captions and grids),
 // through the window's print source onto a PDF file (window_print_<code>.pdf
-// in the build folder).
+// in the build folder); and the print menu item with its dialog answered
+// as a user answers it (window_menu_<name>.pdf).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QPrinter>
 #include <QTimeEdit>
+#include <filesystem>
+#include <functional>
 
 #include "PdfTools.h"
 #include "StationFiles.h"
@@ -18,6 +23,7 @@
 #include "mainwin/qt/ThreeSiteContainer.h"
 #include "mainwin/qt/WindowPrintSource.h"
 #include "platform/qt/PdfPrintDevice.h"
+#include "platform/qt/QtPrintDevice.h"
 #include "print/PrintCommand.h"
 #include "viewdata/ObservationArrays.h"
 
@@ -68,6 +74,38 @@ class WindowPrint : public ::testing::Test {
     bool printing = false;
     EXPECT_EQ(PrintCurrentView(pdf, WindowPrintSource(*top_), printing), PrintOutcome::Printed)
         << ViewPageCode;
+    return path;
+  }
+
+  // The print menu item, its dialog answered by `choose`, which sets the
+  // printer as the user leaves the dialog.
+  void PrintFromMenu(const std::function<void(QPrinter&)>& choose) {
+    platform::SetPrintDialogRunner([&](QPrinter& printer, QWidget*) {
+      choose(printer);
+      return true;
+    });
+    for (QAction* a : top_->findChildren<QAction*>()) {
+      if (a->text().toStdString() == "印刷(&P)...") {
+        a->trigger();
+        break;
+      }
+    }
+    platform::SetPrintDialogRunner({});
+  }
+  // "Print to File (PDF)" into `path`, A4 upright.
+  void PrintFromMenuTo(const std::string& path) {
+    PrintFromMenu([&](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(path));
+      p.setPageSize(QPageSize(QPageSize::A4));
+      p.setPageOrientation(QPageLayout::Portrait);
+    });
+  }
+  // Prints from the menu into window_menu_<name>.pdf; its path.
+  std::string PrintFromMenu(const std::string& name) {
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/window_menu_" + name + ".pdf";
+    std::filesystem::remove(path);
+    PrintFromMenuTo(path);
     return path;
   }
 
@@ -127,6 +165,34 @@ TEST_F(WindowPrint, ThreeSiteAndForecastPagesPrintTheirTabs) {
   EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 奥多摩"));
   const int hour = top_->DayForecast()->HourPicker()->time().hour();
   EXPECT_TRUE(PdfHasText(pdf, 1, "基準時刻  2006/07/20  " + std::to_string(hour) + ":00"));
+}
+
+TEST_F(WindowPrint, ThePrintDialogOpensWithWhatItWasLastConfirmedWith) {
+  const std::string first = dir_.file("first.pdf");
+  PrintFromMenu([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(first));
+    p.setPageSize(QPageSize(QPageSize::A3));
+    p.setPageOrientation(QPageLayout::Landscape);
+  });
+  ASSERT_TRUE(std::filesystem::exists(first));
+  EXPECT_NE(test::PdfPageSize(first).find("(A3)"), std::string::npos) << test::PdfPageSize(first);
+
+  top_->mnuViewSub_Click(3);
+  QString file;
+  QPageLayout layout;
+  QPrinter::OutputFormat format = QPrinter::NativeFormat;
+  PrintFromMenu([&](QPrinter& p) {  // confirmed as it opens
+    file = p.outputFileName();
+    layout = p.pageLayout();
+    format = p.outputFormat();
+  });
+  EXPECT_EQ(file.toStdString(), first);
+  EXPECT_EQ(format, QPrinter::PdfFormat);
+  EXPECT_EQ(layout.pageSize().id(), QPageSize::A3);
+  EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+  EXPECT_TRUE(PdfHasText(first, 1, "月報一覧"));
+  EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 }  // namespace
