@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 
 #include "platform/Replay.h"
+#include "platform/qt/PdfDocument.h"
 #include "platform/qt/PrinterSurface.h"
 
 namespace orvane::platform {
@@ -89,6 +90,15 @@ double QtPrintDevice::SheetWidth() const { return SheetTwips(printer_).width(); 
 double QtPrintDevice::SheetHeight() const { return SheetTwips(printer_).height(); }
 
 bool QtPrintDevice::PrintRecording(const RecordingSurface& document, std::string& error) {
+  if (printer_.outputFormat() == QPrinter::PdfFormat) {
+    std::string reason;
+    if (!WritePdfDocument(document, printer_.pageLayout(), printer_.resolution(),
+                          printer_.outputFileName().toStdString(), reason)) {
+      error = DeviceName(printer_) + "への印刷に失敗しました。(" + reason + ")";
+      return false;
+    }
+    return true;
+  }
   PrinterSurface surface(printer_);
   if (!surface.Open()) {
     error = DeviceName(printer_) + "を開けません。";

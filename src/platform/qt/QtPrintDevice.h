@@ -4,7 +4,8 @@
 // a PDF file stays offered, which is how a machine without a printer
 // prints), then the chosen printer at its own resolution. The dialog opens
 // with what it was last confirmed with in this run (printer, output file,
-// paper and orientation; one copy).
+// paper and orientation; one copy). A PDF file is made in memory and
+// written whole, so a full disk is a failure, not a cut file.
 #include <QPrinter>
 #include <functional>
 #include <memory>

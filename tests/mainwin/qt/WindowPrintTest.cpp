@@ -9,8 +9,11 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <QTimeEdit>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 #include "PdfTools.h"
 #include "StationFiles.h"
@@ -108,7 +111,11 @@ class WindowPrint : public ::testing::Test {
     PrintFromMenuTo(path);
     return path;
   }
-
+  // Station 1..3 chosen in the station list, as the user chooses it.
+  void ChooseStation(int station) {
+    top_->StationList()->setCurrentIndex(station - 1);
+    emit top_->StationList()->activated(station - 1);
+  }
   test::TempDir dir_;
   test::ScopedFakeClock clock_;
   test::MessageRecorder boxes_;
@@ -165,6 +172,41 @@ TEST_F(WindowPrint, ThreeSiteAndForecastPagesPrintTheirTabs) {
   EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 奥多摩"));
   const int hour = top_->DayForecast()->HourPicker()->time().hour();
   EXPECT_TRUE(PdfHasText(pdf, 1, "基準時刻  2006/07/20  " + std::to_string(hour) + ":00"));
+}
+
+TEST_F(WindowPrint, AFileThatCannotBeWrittenWholeIsReportedAndNotLeftBehind) {
+  top_->Page(Report::Detail)->ChooseTab(3);
+  ChooseStation(2);
+  ASSERT_EQ(ViewPageCode, 4);
+
+  testing::internal::CaptureStderr();
+  PrintFromMenuTo("/dev/full");
+  std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_EQ(boxes_.boxes[0].title, "実行エラー");
+  EXPECT_EQ(boxes_.boxes[0].text,
+            "ファイル(/dev/full)への印刷に失敗しました。(" + std::string(std::strerror(ENOSPC)) + ")");
+  EXPECT_NE(log.find("[PrintError]" + boxes_.boxes[0].text), std::string::npos) << log;
+  struct stat st {};
+  EXPECT_TRUE(::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode));
+
+  // A disk that fills up half-way: the cut file is removed.
+  const std::string cut = dir_.file("cut.pdf");
+  testing::internal::CaptureStderr();
+  {
+    test::ScopedFileSizeLimit fullDisk(4096);
+    PrintFromMenuTo(cut);
+  }
+  log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(boxes_.boxes.size(), 2u);
+  EXPECT_EQ(boxes_.boxes[1].text,
+            "ファイル(" + cut + ")への印刷に失敗しました。(" + std::string(std::strerror(EFBIG)) + ")");
+  EXPECT_NE(log.find("[PrintError]"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(cut));
+
+  PrintFromMenuTo(cut);
+  EXPECT_EQ(boxes_.boxes.size(), 2u);
+  EXPECT_TRUE(PdfHasText(cut, 1, "プルベット名 八王子"));
 }
 
 TEST_F(WindowPrint, ThePrintDialogOpensWithWhatItWasLastConfirmedWith) {
