@@ -25,8 +25,10 @@
 #include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/ThreeSiteContainer.h"
 #include "mainwin/qt/WindowPrintSource.h"
+#include "forecast/ForecastViewState.h"
 #include "platform/qt/PdfPrintDevice.h"
 #include "platform/qt/QtPrintDevice.h"
+#include "print/ForecastPageRules.h"
 #include "print/PrintCommand.h"
 #include "viewdata/ObservationArrays.h"
 
@@ -172,6 +174,75 @@ TEST_F(WindowPrint, ThreeSiteAndForecastPagesPrintTheirTabs) {
   EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 奥多摩"));
   const int hour = top_->DayForecast()->HourPicker()->time().hour();
   EXPECT_TRUE(PdfHasText(pdf, 1, "基準時刻  2006/07/20  " + std::to_string(hour) + ":00"));
+}
+
+TEST_F(WindowPrint, AStationWithoutWindSensorsPrintsNoWindForecast) {
+  ChooseStation(3);  // years of history, wind sensors
+  top_->mnuViewSub_Click(8);
+  top_->DayForecast()->Tabs()->ChooseTab(3);
+  ASSERT_EQ(ViewPageCode, 31);
+  const DayForecastView& wind = CurrentDayForecast().of(DayElement::Wind);
+  ASSERT_TRUE(wind.hasForecast());
+  const std::string windResult = ResultLineText(wind.high);
+  std::string pdf = PrintFromMenu("forecast_wind");
+  EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 奥多摩"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, windResult)) << test::PdfText(pdf, 1);
+
+  Setting.Groups[1].Pluvets[2].WindSensor = 0;
+  ChooseStation(2);
+  // The wind tab is disabled: the view goes to the temperature tab, and no
+  // wind forecast of the station shown before is kept.
+  EXPECT_EQ(top_->DayForecast()->Tabs()->CurrentTab(), 0);
+  EXPECT_EQ(ViewPageCode, 28);
+  EXPECT_FALSE(CurrentDayForecast().of(DayElement::Wind).built);
+  pdf = PrintFromMenu("forecast_after_switch");
+  EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 八王子"));
+  EXPECT_TRUE(PdfHasText(pdf, 1, "気温"));
+  EXPECT_FALSE(PdfHasText(pdf, 1, windResult));
+  EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+TEST_F(WindowPrint, ADisabledSensorTabGivesWayToTheReportsFirstTab) {
+  struct Case {
+    Report report;
+    int menuItem;
+    int tab;
+    bool ground;  // the ground-temperature tab, else a wind tab
+    const char* title;
+  };
+  const Case cases[] = {
+      {Report::Detail, 1, 3, false, "詳細日報"},
+      {Report::Day, 2, 4, false, "日報"},
+      {Report::Month, 3, 5, false, "月報一覧"},
+      {Report::Year, 4, 6, true, "年報一覧"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.title) + " tab " + std::to_string(c.tab);
+    PluvetInfo& withSensor = Setting.Groups[1].Pluvets[1];
+    PluvetInfo& without = Setting.Groups[1].Pluvets[2];
+    withSensor.WindSensor = withSensor.GroundTempSensor = -1;
+    without.WindSensor = c.ground ? -1 : 0;
+    without.GroundTempSensor = 0;
+    ChooseStation(1);
+    top_->mnuViewSub_Click(c.menuItem);
+    ReportPage* page = top_->Page(c.report);
+    page->ChooseTab(c.tab);
+    const int first = page->Def().firstCode;
+    ASSERT_EQ(ViewPageCode, first + c.tab) << what;
+
+    ChooseStation(2);
+    EXPECT_EQ(page->CurrentTab(), 0) << what;
+    EXPECT_EQ(ViewPageCode, first) << what;
+    const std::string pdf = PrintFromMenu("sensor_tab_" + std::to_string(first + c.tab));
+    EXPECT_TRUE(PdfHasText(pdf, 1, c.title)) << what;
+    EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 八王子")) << what;
+
+    // Back at a station with the sensor, the tab can be chosen again.
+    ChooseStation(1);
+    page->ChooseTab(c.tab);
+    EXPECT_EQ(ViewPageCode, first + c.tab) << what;
+  }
+  EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST_F(WindowPrint, AFileThatCannotBeWrittenWholeIsReportedAndNotLeftBehind) {
