@@ -43,6 +43,11 @@ const DayForecastView& BuildCurrentDayForecast(DayElement element, double dateTi
   return current;
 }
 
+void ForgetDayForecast(DayElement element) {
+  const size_t e = static_cast<size_t>(element);
+  DayViews().views[e] = EmptyDayForecastViews().views[e];
+}
+
 const TwelveMonthView& BuildCurrentTwelveMonthForecast(double date, int group, int station) {
   const CivilDateTime t = SplitLocalDate(date);
   TwelveMonthView& current = YearView();

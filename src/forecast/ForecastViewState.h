@@ -26,6 +26,11 @@ const TwelveMonthView& CurrentTwelveMonthForecast();
 
 // Builds the element's 24-hour view and keeps it as the current one.
 const DayForecastView& BuildCurrentDayForecast(DayElement element, double dateTime, int group, int station);
+// The element is not built for the station shown (a station without wind
+// sensors has no wind forecast): an empty view becomes the current one, so
+// that neither a redraw nor the printed page shows the forecast of a
+// station shown before.
+void ForgetDayForecast(DayElement element);
 // Builds the 12-month view and keeps it as the current one.
 const TwelveMonthView& BuildCurrentTwelveMonthForecast(double date, int group, int station);
 

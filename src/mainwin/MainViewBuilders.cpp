@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "charts/ReportGraphs.h"
+#include "forecast/ForecastViewState.h"
 #include "mainwin/ThreeSitePanel.h"
 
 namespace orvane {
@@ -55,6 +56,7 @@ void MainViewBuilders::BuildDayForecast(double referenceTime, int groupNo, int p
     Forecast("ShowWind24HourEst", BoxSet::DayForecast, kWindForecast, kWindForecast, referenceTime, groupNo,
              pluvetNo);
   } else {
+    ForgetDayForecast(DayElement::Wind);
     target_.GraphBox(BoxSet::DayForecast, kWindForecast).Cls();
     target_.SetResultTexts(kWindForecast, std::vector<std::string>(kForecastLabels));
   }

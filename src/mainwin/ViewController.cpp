@@ -97,6 +97,25 @@ void ViewController::BuildView(const ViewDef& view, const ViewIdentity& id) {
       builders_.BuildReport(ReportOf(view.kind), id.date, id.groupNo, id.pluvetNo);
       break;
   }
+  LeaveDisabledTab(view);
+}
+
+// A build disables the tabs of the parts the station lacks. When the tab
+// shown is one of them (another station chosen on a wind or ground tab),
+// the view goes to the first tab still enabled, as if the user had chosen
+// it, so the screen never shows, and the print command never prints, a
+// part that is not there. The code follows when this view is the one shown.
+void ViewController::LeaveDisabledTab(const ViewDef& view) {
+  if (!view.tabs || view.kind == ViewKind::ThreeSites) return;
+  const TabControlId tabs = *view.tabs;
+  if (window_.TabEnabled(tabs, window_.SelectedTab(tabs))) return;
+  for (int tab = 0; tab <= view.lastCode - view.firstCode; ++tab) {
+    if (!window_.TabEnabled(tabs, tab)) continue;
+    window_.SelectTab(tabs, tab);
+    if (ViewOfCode(ViewPageCode) == &view) ViewPageCode = view.firstCode + tab;
+    window_.ResetGraphPages(view.kind);
+    return;
+  }
 }
 
 DataFileTime ViewController::FileTimeOf(const ViewDef& view, const ViewIdentity& id) const {

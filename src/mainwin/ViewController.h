@@ -69,6 +69,7 @@ class ViewController {
   void SetSwitchCaptions(const ViewDef& view, Source source);
   void PressToolbarButton(int menuItem);
   void BuildView(const ViewDef& view, const ViewIdentity& id);
+  void LeaveDisabledTab(const ViewDef& view);
   DataFileTime FileTimeOf(const ViewDef& view, const ViewIdentity& id) const;
   void ShowContainers(const ViewDef& view);
   int CodeOf(const ViewDef& view) const;

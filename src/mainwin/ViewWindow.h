@@ -28,6 +28,10 @@ class ViewWindow {
   virtual std::string NextCaption() const = 0;
   virtual void SetStepCaptions(const std::string& prev, const std::string& next) = 0;
   virtual int SelectedTab(TabControlId tabs) const = 0;
+  // Whether a tab can be chosen (a build disables the tabs of the parts the
+  // station lacks), and the selection by code: no tab handler runs.
+  virtual bool TabEnabled(TabControlId tabs, int tab) const = 0;
+  virtual void SelectTab(TabControlId tabs, int tab) = 0;
   virtual void SetContainerVisible(ViewContainer container, bool visible) = 0;
   // cboGroupName and cboPluvetName.
   virtual void SetStationSelectionEnabled(bool enabled) = 0;

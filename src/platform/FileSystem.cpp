@@ -1,11 +1,14 @@
 #include "platform/FileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +46,37 @@ void MakeDirectories(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  struct stat st{};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  int error = 0;
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0 && error == 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno != EINTR) error = errno;
+    } else if (n == 0) {
+      error = ENOSPC;
+    } else {
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+  }
+  // Some file systems report a full disk only when the data reach it.
+  if (error == 0 && regular && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error == 0) return true;
+  reason = std::strerror(error);
+  if (regular) ::unlink(path.c_str());
+  return false;
+}
 
 std::optional<int64_t> LastWriteTimeMs(const std::string& path) {
   struct stat st{};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane::platform {
@@ -15,6 +16,12 @@ bool DirectoryExists(const std::string& path);
 // Creates every missing folder of the path; failures are ignored.
 void MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
+// Writes `bytes` over the file at `path` (created, or emptied first), in
+// place, so a device or a pipe takes them too. False, with the system's
+// reason in `reason`, when the file cannot be opened or not every byte
+// reaches it (a full disk, a file-size limit); a regular file left
+// incomplete is removed.
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason);
 // Last-write time in milliseconds since 1970 UTC, or nullopt when missing.
 std::optional<int64_t> LastWriteTimeMs(const std::string& path);
 // What tells one version of a file from the next: its last-write time to

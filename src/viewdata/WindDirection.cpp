@@ -113,12 +113,14 @@ void ComputeWindDirectionFrequency(const Series& speeds, const TextSeries& names
       --n;
       continue;
     }
-    // Only the 16 points share the total: "-", "X", "-999" or any other
-    // text carries no direction and leaves it, so the sectors sum to 100.
+    // "-" (no direction could be given) and "X" (a missing day) leave the
+    // total; any other text that is none of the 16 points ("-999" among
+    // them) stays in it without a sector, so the sectors then sum to less
+    // than 100.
     const int k = CompassSectorOfName(names[i]);
     if (k >= 0) {
       ++count[k];
-    } else {
+    } else if (names[i] == kNoDirection || names[i] == "X") {
       --n;
     }
   }

@@ -45,12 +45,13 @@ void ConvertDirectionArray(TextSeries& names, Series& degrees, int16_t kind, int
 std::string GetMostFrequentDirection(const TextSeries& names, std::optional<int> from = {},
                                      std::optional<int> to = {});
 
-// Share in percent of each sector among the records that carry wind and a
-// direction: a speed below 0.2 (single precision, so 0.2 itself is wind and
-// -999 is not) is calm, and only the 16 English names are directions ("-",
-// "X", "-999" and any other text are not). `percent` gets 16 entries, all 0
-// when no record counts. (The report tables call 0.2 itself calm; that rule
-// is theirs and stays there.)
+// Share in percent of each sector among the records that carry wind: a
+// speed below 0.2 (single precision, so 0.2 itself is wind and -999 is not)
+// is calm and not counted, nor is a record named "-" or "X". A windy record
+// with any other text than the 16 English names ("-999", "", "nne") counts
+// in the total and in no sector, so the sectors then sum to less than 100.
+// `percent` gets 16 entries, all 0 when no record counts. (The report
+// tables call 0.2 itself calm; that rule is theirs and stays there.)
 void ComputeWindDirectionFrequency(const Series& speeds, const TextSeries& names,
                                    std::array<float, kCompassPoints>& percent);
 

@@ -96,16 +96,16 @@ TEST(RoseCounting, MonthlyRoseCountsOnlyTheShownMonth) {
   };
   day(1, 0.2f, "NE");  // wind
   day(2, 0.1f, "N");   // calm
-  day(3, 3.0f, "X");
+  day(3, 3.0f, "X");   // "X" and "-" are not counted
   day(4, 3.0f, "-");
-  day(5, 3.0f, "-999");
+  day(5, 3.0f, "-999");  // windy days without a point name: counted, in no sector
   day(6, 3.0f, "");
   day(7, 3.0f, "ne");
   day(8, 3.0f, "SW");
   const RosePercentages p = CountRose(*FindRoseDef(ReportFamily::Month, 8), a.Data({2007, 3, 5}));
-  EXPECT_FLOAT_EQ(p[2], 50);
-  EXPECT_FLOAT_EQ(p[10], 50);
-  EXPECT_FLOAT_EQ(Sum(p), 100);
+  EXPECT_FLOAT_EQ(p[2], 20);
+  EXPECT_FLOAT_EQ(p[10], 20);
+  EXPECT_FLOAT_EQ(Sum(p), 40);
 
   // A January report skips the 31 days of December.
   scene::Arrays jan;

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "ViewTargetFake.h"
 #include "app/Settings.h"
+#include "forecast/ForecastViewState.h"
 #include "mainwin/MainViewBuilders.h"
 #include "mainwin/ReportViews.h"
 #include "viewdata/ObservationArrays.h"
@@ -163,12 +164,18 @@ TEST_F(ReportViewsTest, DayForecastWindTabFollowsTheSensor) {
   EXPECT_EQ(ran.size(), 4u);
   EXPECT_TRUE((target_.tabEnabled[{TabControlId::SSTab7, 3}]));
   EXPECT_EQ(target_.results[3][1], "7/21 5:30");
+  // The wind view kept for redraws and the printed page, as a station with
+  // wind sensors left it.
+  BuildCurrentDayForecast(DayElement::Wind, LocalDate(2006, 7, 20, 14), 1, 2);
+  ASSERT_TRUE(CurrentDayForecast().of(DayElement::Wind).built);
   SetSensors(0, 0);
   builders.BuildDayForecast(LocalDate(2006, 7, 20, 14), 1, 2);
   EXPECT_EQ(ran.size(), 7u);
   EXPECT_FALSE((target_.tabEnabled[{TabControlId::SSTab7, 3}]));
   EXPECT_TRUE(target_.Blank(BoxSet::DayForecast, 3));
   EXPECT_EQ(target_.results[3], std::vector<std::string>(4));
+  // Nothing of the earlier station's wind forecast is kept.
+  EXPECT_FALSE(CurrentDayForecast().of(DayElement::Wind).built);
 }
 
 TEST_F(ReportViewsTest, ThreeSitesCaptionTheirPeriodTabsWithTheDate) {

@@ -307,5 +307,47 @@ TEST_F(ViewControllerTest, TabsKeepTheViewPageCode) {
   EXPECT_EQ(Builds(), 0u);
 }
 
+TEST_F(ViewControllerTest, ABuildThatDisablesTheTabShownMovesToTheFirstEnabledTab) {
+  struct Case {
+    const char* what;
+    int code;           // the view shown before
+    TabControlId tabs;  // the tab control of the view built
+    int tab;            // its tab selected before
+    std::vector<int> disabledByTheBuild;
+    int menuItem;  // 0: a refresh (another station chosen), else a switch
+    int expectedCode;
+  };
+  const Case cases[] = {
+      {"monthly wind tab", 18, TabControlId::SSTab3, 5, {4, 5, 6}, 0, 13},
+      {"yearly ground tab", 26, TabControlId::SSTab4, 6, {6}, 0, 20},
+      {"24-hour wind tab", 31, TabControlId::SSTab7, 3, {3}, 0, 28},
+      {"switch to the detailed report left on its wind tab", 13, TabControlId::SSTab1, 3, {0, 3, 4}, 1, 2},
+      {"a tab still enabled stays", 15, TabControlId::SSTab3, 2, {4, 5}, 0, 15},
+  };
+  for (const Case& c : cases) {
+    ViewPageCode = c.code;
+    window.tabs[c.tabs] = c.tab;
+    window.disabledTabs.clear();
+    window.resets.clear();
+    builders.during = [&] {
+      for (int t : c.disabledByTheBuild) window.disabledTabs.insert({c.tabs, t});
+    };
+    if (c.menuItem == 0) {
+      view.RefreshView();
+    } else {
+      view.SwitchView(c.menuItem);
+    }
+    EXPECT_EQ(ViewPageCode, c.expectedCode) << c.what;
+    const int expectedTab = c.expectedCode - ViewOfCode(c.expectedCode)->firstCode;
+    EXPECT_EQ(window.SelectedTab(c.tabs), expectedTab) << c.what;
+    EXPECT_TRUE(window.TabEnabled(c.tabs, expectedTab)) << c.what;
+    // Leaving a tab restacks the page as a tab change does.
+    if (expectedTab != c.tab) {
+      EXPECT_FALSE(window.resets.empty()) << c.what;
+    }
+  }
+  builders.during = nullptr;
+}
+
 }  // namespace
 }  // namespace orvane

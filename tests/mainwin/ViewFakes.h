@@ -19,6 +19,7 @@ struct FakeViewWindow : ViewWindow {
   std::string groupId = "01", pluvetId = "02";
   std::string prev = "前日", next = "翌日";
   std::map<TabControlId, int> tabs;
+  std::set<std::pair<TabControlId, int>> disabledTabs;
   std::set<ViewContainer> visible;
   bool stationListsEnabled = true;
   std::map<int, bool> pressed;
@@ -46,6 +47,8 @@ struct FakeViewWindow : ViewWindow {
     auto it = tabs.find(t);
     return it == tabs.end() ? 0 : it->second;
   }
+  bool TabEnabled(TabControlId t, int tab) const override { return !disabledTabs.count({t, tab}); }
+  void SelectTab(TabControlId t, int tab) override { tabs[t] = tab; }
   void SetContainerVisible(ViewContainer c, bool on) override {
     if (on) {
       visible.insert(c);

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <optional>
+
 using namespace orvane::platform;
 using orvane::test::ReadFileBytes;
 using orvane::test::TempDir;
@@ -105,4 +107,44 @@ TEST(FileStamp, TellsWritesWithinOneSecondApart) {
   ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), later, 0), 0);
   EXPECT_NE(ReadFileStamp(f), sized);  // same second and size, later within it
   EXPECT_FALSE(ReadFileStamp(dir.path()).has_value());  // a folder is no data file
+}
+
+TEST(WriteWholeFile, EveryByteReachesTheFileOrTheWriteFails) {
+  TempDir dir;
+  const std::string bytes(64 * 1024, 'p');
+  struct Case {
+    const char* what;
+    std::string path;
+    long sizeLimit;  // 0: none
+    const char* reason;  // nullptr: written
+  };
+  const Case cases[] = {
+      {"a new file", dir.file("new.pdf"), 0, nullptr},
+      {"a folder that is not there", dir.file("no/such/doc.pdf"), 0, "No such file or directory"},
+      {"a full device", "/dev/full", 0, "No space left on device"},
+      {"a file that cannot grow past 4096 bytes", dir.file("cut.pdf"), 4096, "File too large"},
+  };
+  for (const Case& c : cases) {
+    std::string reason;
+    bool written = false;
+    {
+      std::optional<orvane::test::ScopedFileSizeLimit> limit;
+      if (c.sizeLimit) limit.emplace(c.sizeLimit);
+      written = WriteWholeFile(c.path, bytes, reason);
+    }
+    if (!c.reason) {
+      EXPECT_TRUE(written) << c.what << ": " << reason;
+      EXPECT_EQ(ReadFileBytes(c.path), bytes) << c.what;
+      continue;
+    }
+    EXPECT_FALSE(written) << c.what;
+    EXPECT_EQ(reason, c.reason) << c.what;
+    // A regular file left cut is removed; a device stays what it is.
+    struct stat st{};
+    if (c.path == "/dev/full") {
+      EXPECT_TRUE(::stat(c.path.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) << c.what;
+    } else {
+      EXPECT_NE(::stat(c.path.c_str(), &st), 0) << c.what;
+    }
+  }
 }

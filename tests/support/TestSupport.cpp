@@ -4,7 +4,9 @@
 #include "platform/CivilCalendar.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,6 +37,23 @@ ScopedReplaceFailure::ScopedReplaceFailure(std::string path) : blocker_(platform
 ScopedReplaceFailure::~ScopedReplaceFailure() {
   std::error_code ec;
   std::filesystem::remove_all(blocker_, ec);
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(long bytes) {
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  oldSoft_ = static_cast<unsigned long long>(limit.rlim_cur);
+  oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = static_cast<rlim_t>(bytes);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() {
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(oldSoft_);
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldHandler_);
 }
 
 MessageRecorder::MessageRecorder() {

@@ -50,6 +50,21 @@ class ScopedReplaceFailure {
   std::string blocker_;
 };
 
+// While it lives, no file of this process grows past `bytes`: a write
+// beyond fails as it would on a full disk (EFBIG; the signal the system
+// sends with it is ignored meanwhile).
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(long bytes);
+  ~ScopedFileSizeLimit();
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  unsigned long long oldSoft_;
+  void (*oldHandler_)(int);
+};
+
 // Records every message box and answers it (default: its default button).
 class MessageRecorder {
  public:

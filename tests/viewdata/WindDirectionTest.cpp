@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "TestSupport.h"
 
 namespace orvane {
@@ -103,22 +105,33 @@ TEST(WindDirection, MostFrequentLooksOnlyAtTheRange) {
   EXPECT_EQ(GetMostFrequentDirection(names, 3, 2), "-999");
 }
 
-TEST(WindDirection, FrequencyLeavesCalmAndDirectionlessRecordsOut) {
-  std::array<float, kCompassPoints> percent{};
-  ComputeWindDirectionFrequency(Series{0.1f, 0.2f, 0.5f, -999.0f},
-                                TextSeries{"N", "N", "E", "-"}, percent);
-  EXPECT_FLOAT_EQ(percent[0], 50.0f);
-  EXPECT_FLOAT_EQ(percent[4], 50.0f);
-
-  // A text that is none of the 16 points leaves the total like "-" and "X":
-  // the shares of the counted records sum to 100.
-  ComputeWindDirectionFrequency(Series{1.0f, 1.0f, 1.0f, 1.0f},
-                                TextSeries{"N", "-999", "", "nne"}, percent);
-  EXPECT_FLOAT_EQ(percent[0], 100.0f);
-  for (int k = 1; k < kCompassPoints; ++k) EXPECT_EQ(percent[k], 0.0f) << k;
-
-  ComputeWindDirectionFrequency(Series{3.0f, 3.0f, 3.0f}, TextSeries{"SW", "X", "SW"}, percent);
-  EXPECT_FLOAT_EQ(percent[10], 100.0f);
+TEST(WindDirection, FrequencyCountsWindyRecordsByTheRoseRules) {
+  struct Case {
+    const char* what;
+    Series speeds;
+    TextSeries names;
+    std::map<int, float> expected;  // sector -> percent; every other sector 0
+  };
+  const Case cases[] = {
+      {"calm (below 0.2, -999) leaves the total; 0.2 is wind",
+       {0.1f, 0.2f, 0.5f, -999.0f}, {"N", "N", "E", "S"}, {{0, 50.0f}, {4, 50.0f}}},
+      {"\"-\" and \"X\" leave the total", {3.0f, 3.0f, 3.0f, 3.0f}, {"SW", "X", "SW", "-"}, {{10, 100.0f}}},
+      // A windy record whose direction is no compass name stays in the
+      // total and in no sector: the sectors sum to less than 100.
+      {"-999, an empty text or a lower-case name stays in the total",
+       {1.0f, 1.0f, 1.0f, 1.0f}, {"N", "-999", "", "nne"}, {{0, 25.0f}}},
+      {"a record beyond the speeds is calm", {2.0f}, {"E", "E"}, {{4, 100.0f}}},
+  };
+  for (const Case& c : cases) {
+    std::array<float, kCompassPoints> percent;
+    percent.fill(7.0f);
+    ComputeWindDirectionFrequency(c.speeds, c.names, percent);
+    for (int k = 0; k < kCompassPoints; ++k) {
+      const auto it = c.expected.find(k);
+      EXPECT_FLOAT_EQ(percent[static_cast<size_t>(k)], it == c.expected.end() ? 0.0f : it->second)
+          << c.what << ", sector " << k;
+    }
+  }
 }
 
 TEST(WindDirection, FrequencyWithoutRecordsIsAllZero) {

@@ -46,7 +46,7 @@ void TabControl::SetTabEnabled(int tab, bool enabled) {
   byCode_ = true;
   bar_->setTabEnabled(tab, enabled);
   // The tab bar moves away from a tab that is disabled while selected; the
-  // page stays where it was, greyed, as the view code expects.
+  // page stays where it was until the view code chooses the tab to show.
   if (bar_->currentIndex() != current) bar_->setCurrentIndex(current);
   byCode_ = false;
   ShowPage(bar_->currentIndex());

@@ -202,6 +202,8 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   std::string NextCaption() const override;
   void SetStepCaptions(const std::string& prev, const std::string& next) override;
   int SelectedTab(TabControlId tabs) const override;
+  bool TabEnabled(TabControlId tabs, int tab) const override;
+  void SelectTab(TabControlId tabs, int tab) override;
   void SetContainerVisible(ViewContainer container, bool visible) override;
   void SetStationSelectionEnabled(bool enabled) override;
   void SetToolbarButtonPressed(int index, bool pressed) override;

@@ -60,6 +60,10 @@ TabControl* frmTop::Tabs(TabControlId tabs) const {
 
 int frmTop::SelectedTab(TabControlId tabs) const { return Tabs(tabs)->CurrentTab(); }
 
+bool frmTop::TabEnabled(TabControlId tabs, int tab) const { return Tabs(tabs)->TabEnabled(tab); }
+
+void frmTop::SelectTab(TabControlId tabs, int tab) { Tabs(tabs)->SetCurrentTab(tab); }
+
 namespace {
 
 // The fitted container a view container belongs to (SSTab7 lies in Picture12).

@@ -3,7 +3,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 
-#include "platform/Replay.h"
+#include "platform/qt/PdfDocument.h"
 #include "platform/qt/PrinterSurface.h"
 
 namespace orvane::platform {
@@ -17,12 +17,16 @@ PdfPrintDevice::PdfPrintDevice(std::string path, PrintSetup setup, QPageSize::Pa
 
 PdfPrintDevice::~PdfPrintDevice() = default;
 
-void PdfPrintDevice::Configure(QPdfWriter& writer) const {
-  writer.setResolution(kResolution);
+QPageLayout PdfPrintDevice::Layout() const {
   const QPageLayout::Orientation orientation = setup_.orientation == PageOrientation::Landscape
                                                    ? QPageLayout::Landscape
                                                    : QPageLayout::Portrait;
-  writer.setPageLayout(QPageLayout(QPageSize(pageSize_), orientation, QMarginsF(0, 0, 0, 0)));
+  return QPageLayout(QPageSize(pageSize_), orientation, QMarginsF(0, 0, 0, 0));
+}
+
+void PdfPrintDevice::Configure(QPdfWriter& writer) const {
+  writer.setResolution(kResolution);
+  writer.setPageLayout(Layout());
   writer.setCreator("orvane");
 }
 
@@ -30,16 +34,9 @@ double PdfPrintDevice::SheetWidth() const { return SheetTwips(*measure_).width()
 double PdfPrintDevice::SheetHeight() const { return SheetTwips(*measure_).height(); }
 
 bool PdfPrintDevice::PrintRecording(const RecordingSurface& document, std::string& error) {
-  QPdfWriter writer(QString::fromStdString(path_));
-  Configure(writer);
-  PrinterSurface surface(writer);
-  if (!surface.Open()) {
-    error = "PDFファイル(" + path_ + ")に書き込めません。";
-    return false;
-  }
-  ReplayRecording(document, surface);
-  if (!surface.Close()) {
-    error = "PDFファイル(" + path_ + ")の書き込みに失敗しました。";
+  std::string reason;
+  if (!WritePdfDocument(document, Layout(), kResolution, path_, reason)) {
+    error = "PDFファイル(" + path_ + ")の書き込みに失敗しました。(" + reason + ")";
     return false;
   }
   return true;

@@ -3,8 +3,10 @@
 // page size) in the orientation given, no margins, 600 device pixels to
 // the inch as a laser printer has them. It shows no dialog: AskSetup hands
 // back the setup it was made with. The file is written only by
-// PrintRecording, so a cancelled or empty job leaves no file.
+// PrintRecording, whole or not at all, so a cancelled or empty job, or one
+// that could not be written, leaves no file.
 #include <QBuffer>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <memory>
@@ -32,6 +34,7 @@ class PdfPrintDevice final : public PrintDevice {
   const std::string& Path() const { return path_; }
 
  private:
+  QPageLayout Layout() const;
   void Configure(QPdfWriter& writer) const;
 
   std::string path_;

@@ -25,7 +25,8 @@ class PrinterSurface final : public PainterSurface {
 
   // Starts the document; false when the device refuses to open.
   bool Open();
-  // Ends the document; false when any page failed or the end failed.
+  // Ends the document; false when any page failed or the end failed. A PDF
+  // writer's failed writes do not show here (PdfDocument.h writes PDF files).
   bool Close();
 
   bool IsPrinter() const override { return true; }

@@ -4,10 +4,50 @@
 #include <QPrintDialog>
 
 #include "platform/Replay.h"
+#include "platform/qt/PdfDocument.h"
 #include "platform/qt/PrinterSurface.h"
 
 namespace orvane::platform {
 namespace {
+
+// What the print dialog was last confirmed with in this run.
+struct PrinterChoice {
+  bool made = false;
+  QPrinter::OutputFormat format = QPrinter::NativeFormat;
+  QString printerName;
+  QString outputFileName;
+  QPageLayout pageLayout;
+};
+
+PrinterChoice& LastChoice() {
+  static PrinterChoice choice;
+  return choice;
+}
+
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+PrintDialogRunner& Runner() {
+  static PrintDialogRunner runner;
+  return runner;
+}
+
+// The last choice back on a new printer: a system printer or a PDF file,
+// the output file (none: the printer itself), then paper, orientation and
+// margins.
+void Restore(QPrinter& printer, const PrinterChoice& choice) {
+  if (!choice.made) return;
+  if (choice.format == QPrinter::NativeFormat) printer.setPrinterName(choice.printerName);
+  printer.setOutputFormat(choice.format);
+  printer.setOutputFileName(choice.outputFileName);
+  printer.setPageLayout(choice.pageLayout);
+}
 
 // "プリンタ(name)" or "ファイル(path)" for the error texts.
 std::string DeviceName(const QPrinter& printer) {
@@ -19,8 +59,11 @@ std::string DeviceName(const QPrinter& printer) {
 
 }  // namespace
 
+void SetPrintDialogRunner(PrintDialogRunner runner) { Runner() = std::move(runner); }
+
 QtPrintDevice::QtPrintDevice(QWidget* dialogParent)
     : parent_(dialogParent), printer_(QPrinter::HighResolution) {
+  Restore(printer_, LastChoice());
   metrics_ = std::make_unique<DeviceTextMetrics>(&printer_, TwipsPerDevicePixel(printer_));
 }
 
@@ -28,12 +71,11 @@ QtPrintDevice::~QtPrintDevice() = default;
 
 std::optional<PrintSetup> QtPrintDevice::AskSetup() {
   printer_.setCopyCount(1);
-  QPrintDialog dialog(&printer_, parent_);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const PrintDialogRunner& runner = Runner();
+  const bool confirmed = runner ? runner(printer_, parent_) : ShowPrintDialog(printer_, parent_);
+  if (!confirmed) return std::nullopt;
+  LastChoice() = PrinterChoice{true, printer_.outputFormat(), printer_.printerName(), printer_.outputFileName(),
+                               printer_.pageLayout()};
   // The chosen printer may have another resolution than the default one.
   metrics_ = std::make_unique<DeviceTextMetrics>(&printer_, TwipsPerDevicePixel(printer_));
   PrintSetup setup;
@@ -48,6 +90,15 @@ double QtPrintDevice::SheetWidth() const { return SheetTwips(printer_).width(); 
 double QtPrintDevice::SheetHeight() const { return SheetTwips(printer_).height(); }
 
 bool QtPrintDevice::PrintRecording(const RecordingSurface& document, std::string& error) {
+  if (printer_.outputFormat() == QPrinter::PdfFormat) {
+    std::string reason;
+    if (!WritePdfDocument(document, printer_.pageLayout(), printer_.resolution(),
+                          printer_.outputFileName().toStdString(), reason)) {
+      error = DeviceName(printer_) + "への印刷に失敗しました。(" + reason + ")";
+      return false;
+    }
+    return true;
+  }
   PrinterSurface surface(printer_);
   if (!surface.Open()) {
     error = DeviceName(printer_) + "を開けません。";

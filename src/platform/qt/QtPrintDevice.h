@@ -2,8 +2,12 @@
 // The system's printers behind the print command: the standard print
 // dialog (copies and orientation; no selection or page range; printing to
 // a PDF file stays offered, which is how a machine without a printer
-// prints), then the chosen printer at its own resolution.
+// prints), then the chosen printer at its own resolution. The dialog opens
+// with what it was last confirmed with in this run (printer, output file,
+// paper and orientation; one copy). A PDF file is made in memory and
+// written whole, so a full disk is a failure, not a cut file.
 #include <QPrinter>
+#include <functional>
 #include <memory>
 
 #include "platform/PrintDevice.h"
@@ -12,6 +16,13 @@
 class QWidget;
 
 namespace orvane::platform {
+
+// The print dialog on `printer` over `parent`: true when the user
+// confirmed, the choice left in `printer`. The program shows the system's
+// dialog; tests install a runner that chooses as a user would.
+using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+// Installs `runner`; an empty one restores the system's dialog.
+void SetPrintDialogRunner(PrintDialogRunner runner);
 
 class QtPrintDevice final : public PrintDevice {
  public:

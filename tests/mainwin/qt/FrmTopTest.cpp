@@ -209,15 +209,21 @@ TEST_F(FrmTopTest, TabsSetTheViewPageCode) {
   EXPECT_EQ(top.PrevButton()->text().toStdString(), "前年");  // the forecast keeps the captions
 }
 
-// A build that disables the wind tab while it is shown keeps it shown: the
-// page code stays that of the tab.
-TEST_F(FrmTopTest, DisablingTheShownTabKeepsItSelected) {
+// A build that disables the wind tab while it is shown goes to the
+// report's first tab, with its page code; the tab comes back with a station
+// that has the sensor.
+TEST_F(FrmTopTest, DisablingTheShownTabGoesToTheFirstTab) {
   frmTop& top = Shown();
   top.Page(Report::Detail)->ChooseTab(3);
   ASSERT_EQ(ViewPageCode, 4);
   top.StationList()->setCurrentIndex(1);  // no wind sensors
   emit top.StationList()->activated(1);
   EXPECT_FALSE(top.Page(Report::Detail)->TabEnabled(3));
+  EXPECT_EQ(top.Page(Report::Detail)->CurrentTab(), 0);
+  EXPECT_EQ(ViewPageCode, 1);
+  top.StationList()->setCurrentIndex(0);
+  emit top.StationList()->activated(0);
+  top.Page(Report::Detail)->ChooseTab(3);
   EXPECT_EQ(top.Page(Report::Detail)->CurrentTab(), 3);
   EXPECT_EQ(ViewPageCode, 4);
 }
