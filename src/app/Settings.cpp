@@ -129,11 +129,13 @@ bool SaveSettings() {
   const auto pluvetBody = PluvetBodyFields(Setting.RunFirst, 0);
   for (int g = 1; g <= kGroupCount; ++g) {
     const GroupInfo& group = Setting.Groups[g];
-    if (group.Name.empty()) continue;
+    // What is in use is saved even without a name (a hand-edited file may
+    // lack one), so that the next start collects what this one did.
+    if (group.Name.empty() && !IsInUse(group)) continue;
     WriteFields(ini, GroupSection(g), GroupFields(g), group);
     for (int s = 1; s <= kPluvetCount; ++s) {
       const PluvetInfo& pluvet = group.Pluvets[s];
-      if (pluvet.Name.empty()) continue;
+      if (pluvet.Name.empty() && !IsInUse(pluvet)) continue;
       const std::string section = PluvetSection(g, s);
       WriteFields(ini, section, PluvetHeadFields(), pluvet);
       SaveReviseValues(ini, section + "Revise", pluvet.Revise);

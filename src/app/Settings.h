@@ -42,7 +42,7 @@ struct ReviseData {
 
 // One station ("Pluvet") of a group.
 struct PluvetInfo {
-  std::string Name;  // empty = not configured
+  std::string Name;  // empty and not Enable: not configured
   int16_t Enable = 0;
   int16_t Collect = 0;
   uint8_t Battery = 0;
@@ -73,7 +73,7 @@ struct PluvetInfo {
 
 // One group: a radio modem on one serial port and its stations.
 struct GroupInfo {
-  std::string Name;  // empty = not configured
+  std::string Name;  // empty and not Enable: not configured
   int16_t Enable = 0;
   uint8_t Channel = 0;  // radio channel 7..46
   uint8_t ComPort = 0;  // 1..20
@@ -125,6 +125,11 @@ struct CollectSetting {
 };
 
 inline constexpr int kGraphUnitCount = 11;  // GraphUnit[0..10] by ElementKind
+
+// A group or station is in use (collected, listed, tested) when its Enable
+// flag is set, whatever its name.
+inline bool IsInUse(const GroupInfo& group) { return group.Enable != 0; }
+inline bool IsInUse(const PluvetInfo& station) { return station.Enable != 0; }
 
 extern SystemSetting Setting;
 extern CollectSetting CollectSet;

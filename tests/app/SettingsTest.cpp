@@ -289,6 +289,45 @@ TEST_F(SettingsTest, FileQuirksAsLoaded) {
   EXPECT_EQ(bytes.find("Client3"), std::string::npos);
 }
 
+// A hand-edited group or station in use without a name is collected; every
+// save keeps its sections (with the empty name), so the next start collects
+// it too. One neither named nor in use is still left out.
+TEST_F(SettingsTest, GroupsAndStationsInUseWithoutANameAreSaved) {
+  WriteIni(
+      "[General]\r\nRunFirst=0\r\n"
+      "[Group1]\r\nEnable=1\r\nName=G1\r\n"
+      "[Group1Client5]\r\nEnable=1\r\nLastWriteTimeDate=2026/04/30 12:00:00\r\n"
+      "[Group3]\r\nEnable=1\r\nChannel=20\r\nComPort=4\r\n"
+      "[Group3Client2]\r\nEnable=1\r\nName=S2\r\nUsed_route=1\r\nRoute1=00,02\r\n"
+      "[Group3Client7]\r\nEnable=0\r\nChannel=9\r\n"
+      "[Group4Client1]\r\nEnable=1\r\nName=orphan\r\n");
+  LoadSettings();
+  ASSERT_EQ(Setting.Groups[3].Enable, -1);
+  ASSERT_EQ(Setting.Groups[3].Name, "");
+  const SystemSetting loaded = Setting;
+
+  ASSERT_TRUE(SaveSettings());
+  const std::string bytes = ReadFileBytes(IniPath());
+  EXPECT_NE(bytes.find("[Group3]\r\nEnable=1\r\nName=\r\nChannel=20\r\nComPort=4\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("[Group3Client2]\r\nEnable=1\r\nName=S2\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("[Group1Client5]\r\nEnable=1\r\nName=\r\n"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find("[Group3Client7]"), std::string::npos) << "neither named nor in use";
+  EXPECT_EQ(bytes.find("[Group4"), std::string::npos) << "a group neither named nor in use takes its stations";
+
+  // Loaded again, the groups and stations in use are the same, and the
+  // next save writes the same file.
+  Setting = {};
+  LoadSettings();
+  for (int g = 1; g <= kGroupCount; ++g) {
+    EXPECT_EQ(IsInUse(Setting.Groups[g]), IsInUse(loaded.Groups[g])) << g;
+    if (g == 4) continue;  // dropped with its station
+    for (int s = 1; s <= kPluvetCount; ++s)
+      EXPECT_EQ(Setting.Groups[g].Pluvets[s], loaded.Groups[g].Pluvets[s]) << g << "." << s;
+  }
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadFileBytes(IniPath()), bytes);
+}
+
 TEST_F(SettingsTest, WindDirectionUnitsFollowTheSavedStyle) {
   const struct {
     const char* value;
