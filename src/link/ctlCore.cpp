@@ -196,6 +196,10 @@ void ctlCore::StopServer() {
 // ---- port events, sending, timers ----------------------------------------
 
 void ctlCore::OnComm(int eventCode) {
+  // The port of a vanished device is closed at once, its lock file with it,
+  // whatever else follows: nothing is said to a modem that is not there,
+  // and the device can be opened again as soon as it is back.
+  if (eventCode == platform::SerialPort::kEventDeviceLost && port_->IsOpen()) ClosePort();
   const bool lost = blnModemInit
                         ? (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDeviceLost)
                         : (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDsr ||

@@ -150,8 +150,8 @@ TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
   // A second loss event arrives inside the first one's handling, in the
   // same clock second.
   bool again = true;
-  ports.state->onWrite = [&](const std::string& w) {
-    if (w == "+++" && again) {
+  ports.state->onClose = [&] {
+    if (again) {
       again = false;
       ports.state->pendingEvents.push_back(platform::SerialPort::kEventDeviceLost);
     }
@@ -166,6 +166,26 @@ TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "[COM Port]通信ポート切断 COM:3(Event: 1011)(Err: 8021)"), 1);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(30, '-') + "サーバ停止"), 1);
   EXPECT_TRUE(core->LinkUp());
+}
+
+// The device vanished (a USB adapter pulled): its port is closed at once,
+// before anything else, so its lock goes with it; the stop says nothing to
+// the modem that is gone, and the restart finds no device.
+TEST_F(CtlCoreTest, VanishedDeviceClosesItsPortAtOnce) {
+  core->StartServer(true);
+  ports.state->writes.clear();
+  host.lines.clear();
+  ports.state->exists = false;
+  std::vector<std::string> linesAtClose;
+  ports.state->onClose = [&] { linesAtClose = host.Texts(); };
+  ports.state->pendingEvents = {platform::SerialPort::kEventDeviceLost};
+  ports.state->Pump();
+
+  EXPECT_TRUE(linesAtClose.empty()) << "closed before the loss was handled: " << linesAtClose.size() << " lines";
+  EXPECT_TRUE(ports.state->writes.empty()) << ports.state->AllWritten();
+  EXPECT_FALSE(core->PortIsOpen());
+  const auto texts = host.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "[COM PortNG]COMポートオープンエラー(COM= 3)"), texts.end());
 }
 
 // A modem that lost power changes the DSR line while the port stays open:
