@@ -52,7 +52,7 @@ TEST(Startup, SessionEndStopsEveryLink) {
   h.StartOrvane();
   ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30)) << h.GroupLog(1);
   ASSERT_TRUE(h.WaitForLog(2, "[ModemInitializeOK]", 30)) << h.GroupLog(2);
-  usleep(1500 * 1000);  // past the start, into the running program
+  usleep(static_cast<useconds_t>(e2e::Scaled(1.5) * 1e6));  // past the start, into the running program
   ::kill(h.orvane.pid(), SIGTERM);
   EXPECT_EQ(h.orvane.Wait(20), 0) << h.OrvaneStderr();
   for (int g : {1, 2}) EXPECT_NE(h.GroupLog(g).find(std::string(30, '-') + "サーバ停止"), std::string::npos) << g;
