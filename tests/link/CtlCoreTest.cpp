@@ -60,6 +60,9 @@ class CtlCoreTest : public ::testing::Test {
     core->Path = AddBackslash(Setting.DataFolder);
   }
   void TearDown() override {
+    // The hooks may hold a test body's locals; the control's end closes the port.
+    ports.state->onClose = nullptr;
+    ports.state->onWrite = nullptr;
     core.reset();
     platform::SetEventPump(nullptr);
     platform::ResetRegistry(dir.file("none.conf"));
