@@ -17,6 +17,10 @@ fi
 
 . scripts/packages.sh
 orvane_install_packages "${ORVANE_PACKAGES[@]}"
+# The sanitizer build runs several times slower: every wait of the
+# end-to-end tests (and ctest's time limit for them, set when configuring)
+# grows by this factor.
+export ORVANE_TEST_TIME_FACTOR="${ORVANE_TEST_TIME_FACTOR:-4}"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF
 cmake --build build-asan -j"$jobs"

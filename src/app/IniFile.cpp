@@ -37,9 +37,13 @@ bool clsIniFile::LoadIniFile(const std::string& FileName) {
   if (!platform::FileExists(FileName)) return false;
   const auto bytes = platform::ReadWholeFile(FileName);
   if (!bytes) return false;  // present but unreadable: treated like a missing file
+  LoadIniText(platform::FromCp932(*bytes));
+  return true;
+}
 
+void clsIniFile::LoadIniText(const std::string& text) {
   std::vector<Section> sections;
-  for (const std::string& line : SplitAtCrLf(platform::FromCp932(*bytes))) {
+  for (const std::string& line : SplitAtCrLf(text)) {
     if (IsSectionLine(line)) {
       sections.push_back(Section{line.substr(1, line.size() - 2), {}, {}});
       continue;
@@ -52,7 +56,6 @@ bool clsIniFile::LoadIniFile(const std::string& FileName) {
     sections.back().values.push_back(line.substr(eq + 1));
   }
   sections_ = std::move(sections);
-  return true;
 }
 
 const clsIniFile::Section* clsIniFile::FindSection(const std::string& name) const {
@@ -72,6 +75,11 @@ std::string clsIniFile::GetString(const std::string& Section, const std::string&
   for (size_t i = 0; i < s->keys.size(); ++i)
     if (s->keys[i] == Key) return s->values[i];
   return Default;
+}
+
+bool clsIniFile::HasKey(const std::string& Section, const std::string& Key) const {
+  const auto* s = FindSection(Section);
+  return s && std::find(s->keys.begin(), s->keys.end(), Key) != s->keys.end();
 }
 
 void clsIniFile::SetString(const std::string& Section, const std::string& Key, const std::string& Text) {

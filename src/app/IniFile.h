@@ -23,8 +23,12 @@ class clsIniFile {
   // Replaces the held sections by those of the file. False (and nothing
   // changed) when the file is missing or cannot be read.
   bool LoadIniFile(const std::string& FileName);
+  // Replaces the held sections by those of a file's text (already decoded).
+  void LoadIniText(const std::string& text);
   // Value of the first key `Key` in the first section `Section`, else Default.
   std::string GetString(const std::string& Section, const std::string& Key, const std::string& Default) const;
+  // Whether the first section `Section` holds the key `Key`.
+  bool HasKey(const std::string& Section, const std::string& Key) const;
   // Sets the value, appending the key and the section when missing.
   void SetString(const std::string& Section, const std::string& Key, const std::string& Text);
   // Writes every held section, replacing the file atomically. False when the

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <string_view>
 
 #include "app/IniFile.h"
 #include "app/SettingsFields.h"
@@ -30,6 +31,59 @@ std::string GroupSection(int g) { return "Group" + std::to_string(g); }
 std::string PluvetSection(int g, int s) { return GroupSection(g) + "Client" + std::to_string(s); }
 
 std::string DefaultFolder(const char* name) { return AddBackslash(platform::ProgramFolder()) + name; }
+
+// Valid UTF-8 holding at least one character beyond ASCII.
+bool LooksLikeUtf8(std::string_view bytes) {
+  bool beyondAscii = false;
+  for (size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    size_t length = 1;
+    if (lead >= 0xF0 && lead <= 0xF4)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = lead <= 0xEF ? 3 : 0;
+    else if (lead >= 0xC2)
+      length = 2;
+    else if (lead >= 0x80)
+      length = 0;
+    if (length == 0 || i + length > bytes.size()) return false;
+    for (size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    beyondAscii = beyondAscii || length > 1;
+    i += length;
+  }
+  return beyondAscii;
+}
+
+// Reads the settings file into `ini` and says what it found.
+SettingsFileState ReadSettingsFile(const std::string& path, clsIniFile& ini) {
+  SettingsFileState state;
+  state.path = path;
+  if (!platform::FileExists(path)) {
+    if (platform::DirectoryExists(path)) {
+      state.kind = SettingsFileState::Kind::kUnreadable;
+      state.reason = "ファイルではなくフォルダです";
+    }
+    return state;
+  }
+  const auto bytes = platform::ReadWholeFile(path);
+  state.kind = SettingsFileState::Kind::kUnreadable;
+  if (!bytes) {
+    state.reason = "読み取れません";
+    return state;
+  }
+  state.utf8 = LooksLikeUtf8(*bytes);
+  ini.LoadIniText(platform::FromCp932(*bytes));
+  if (bytes->empty())
+    state.reason = "空です";
+  else if (ini.HasKey(kGeneral, "RunFirst"))
+    state.kind = SettingsFileState::Kind::kRead;
+  else if (bytes->find('\n') != std::string::npos && bytes->find("\r\n") == std::string::npos)
+    state.reason = "行の終わりが CR LF ではなく LF だけです";
+  else
+    state.reason = "[General] に RunFirst がありません";
+  return state;
+}
 
 void DeriveWindDirectionUnits(std::array<int16_t, kGraphUnitCount>& units) {
   switch (units[6]) {
@@ -68,9 +122,10 @@ std::string IniFileName() {
 
 std::string SettingsFilePath() { return AddBackslash(platform::ProgramFolder()) + IniFileName(); }
 
-void LoadSettings() {
+SettingsFileState LoadSettings() {
   clsIniFile ini;
-  ini.LoadIniFile(SettingsFilePath());  // without a file every key takes its default
+  // Without a file every key takes its default.
+  SettingsFileState file = ReadSettingsFile(SettingsFilePath(), ini);
   const double now = platform::NowLocalDate();
 
   // Start from an empty record; what the file does not hold is kept.
@@ -112,6 +167,9 @@ void LoadSettings() {
   Setting = std::move(loaded);
   CollectSet = std::move(collect);
   GraphUnit = units;
+  file.cycleMissing =
+      file.kind == SettingsFileState::Kind::kRead && Setting.RunFirst == 0 && !ini.HasKey(kGeneral, "ReadCycle");
+  return file;
 }
 
 bool SaveSettings() {
@@ -129,11 +187,13 @@ bool SaveSettings() {
   const auto pluvetBody = PluvetBodyFields(Setting.RunFirst, 0);
   for (int g = 1; g <= kGroupCount; ++g) {
     const GroupInfo& group = Setting.Groups[g];
-    if (group.Name.empty()) continue;
+    // What is in use is saved even without a name (a hand-edited file may
+    // lack one), so that the next start collects what this one did.
+    if (group.Name.empty() && !IsInUse(group)) continue;
     WriteFields(ini, GroupSection(g), GroupFields(g), group);
     for (int s = 1; s <= kPluvetCount; ++s) {
       const PluvetInfo& pluvet = group.Pluvets[s];
-      if (pluvet.Name.empty()) continue;
+      if (pluvet.Name.empty() && !IsInUse(pluvet)) continue;
       const std::string section = PluvetSection(g, s);
       WriteFields(ini, section, PluvetHeadFields(), pluvet);
       SaveReviseValues(ini, section + "Revise", pluvet.Revise);

@@ -42,7 +42,7 @@ struct ReviseData {
 
 // One station ("Pluvet") of a group.
 struct PluvetInfo {
-  std::string Name;  // empty = not configured
+  std::string Name;  // empty and not Enable: not configured
   int16_t Enable = 0;
   int16_t Collect = 0;
   uint8_t Battery = 0;
@@ -73,7 +73,7 @@ struct PluvetInfo {
 
 // One group: a radio modem on one serial port and its stations.
 struct GroupInfo {
-  std::string Name;  // empty = not configured
+  std::string Name;  // empty and not Enable: not configured
   int16_t Enable = 0;
   uint8_t Channel = 0;  // radio channel 7..46
   uint8_t ComPort = 0;  // 1..20
@@ -126,15 +126,40 @@ struct CollectSetting {
 
 inline constexpr int kGraphUnitCount = 11;  // GraphUnit[0..10] by ElementKind
 
+// A group or station is in use (collected, listed, tested) when its Enable
+// flag is set, whatever its name.
+inline bool IsInUse(const GroupInfo& group) { return group.Enable != 0; }
+inline bool IsInUse(const PluvetInfo& station) { return station.Enable != 0; }
+
 extern SystemSetting Setting;
 extern CollectSetting CollectSet;
 extern std::array<int16_t, kGraphUnitCount> GraphUnit;
 
+// What LoadSettings made of the settings file.
+struct SettingsFileState {
+  enum class Kind {
+    kRead,        // its keys were taken
+    kMissing,     // no file: a first installation
+    kUnreadable,  // there, but no settings could be taken from it
+  };
+  Kind kind = Kind::kMissing;
+  std::string path;
+  std::string reason;  // kUnreadable: why, in the operator's words
+  // Its bytes are UTF-8 text with characters beyond ASCII: it was saved in
+  // the wrong code page, and its Japanese texts read as something else.
+  bool utf8 = false;
+  // Read, past the first run, without a ReadCycle (which every saved file
+  // holds): the default, manual collection only, was taken.
+  bool cycleMissing = false;
+};
+
 // Fills Setting (all but SystemID, ProgramUpdate, ServerAllowed), CollectSet
 // and GraphUnit from the registry (platform::Registry()) and the settings
-// file in platform::ProgramFolder(). A missing file gives every default
-// (RunFirst true).
-void LoadSettings();
+// file in platform::ProgramFolder(). A missing or unreadable file gives every
+// default (RunFirst true). A file that is there counts as unreadable when it
+// cannot be read, is empty, or its "General" section has no RunFirst (which
+// every saved file holds): lines ended by LF alone, for example.
+SettingsFileState LoadSettings();
 
 // Writes DATA_FOLDER to the registry and a new settings file from the three
 // records, replacing the old file atomically. False when the settings file

@@ -23,9 +23,9 @@ ScheduleMarks ScheduleAt(int64_t local, int64_t utc, int32_t cycle, int32_t posi
   return marks;
 }
 
-SecondsToRun SecondsSince(std::optional<int64_t> lastHandled, int64_t now) {
+SecondsToRun SecondsSince(std::optional<int64_t> lastHandled, int64_t now, int64_t maxCatchUp) {
   if (!lastHandled || now < *lastHandled) return {now, now};
-  const int64_t first = now - *lastHandled > kMaxCatchUpSeconds ? now - kMaxCatchUpSeconds + 1 : *lastHandled + 1;
+  const int64_t first = now - *lastHandled > maxCatchUp ? now - maxCatchUp + 1 : *lastHandled + 1;
   return {first, now};
 }
 

@@ -25,14 +25,15 @@ ScheduleMarks ScheduleAt(int64_t local, int64_t utc, int32_t cycle, int32_t posi
 
 // The seconds a tick at `now` runs, `first` to `last` (none when first >
 // last). A tick that comes late runs the seconds it missed, at most the
-// last kMaxCatchUpSeconds of them; a second already handled is not run
-// again. When the clock has gone back (`now` before the last second
-// handled), the schedule starts afresh from `now`.
+// last `maxCatchUp` of them (so that a clock set forward does not run an
+// hour of marks); a second already handled is not run again. When the
+// clock has gone back (`now` before the last second handled), the schedule
+// starts afresh from `now`.
 inline constexpr int64_t kMaxCatchUpSeconds = 10;
 struct SecondsToRun {
   int64_t first = 0;
   int64_t last = -1;
 };
-SecondsToRun SecondsSince(std::optional<int64_t> lastHandled, int64_t now);
+SecondsToRun SecondsSince(std::optional<int64_t> lastHandled, int64_t now, int64_t maxCatchUp = kMaxCatchUpSeconds);
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "link/ctlCore.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/Helpers.h"
@@ -66,6 +67,11 @@ void ctlCore::ShowStatus(const std::string& text) { host_.StatusText(GroupNo, te
 // ---- start and stop -------------------------------------------------------
 
 void ctlCore::StartServer(bool /*sendWriteTime*/) {
+  // Opening the port and the modem dialogue wait while seconds pass (longer
+  // on a slow or busy machine): the marks that fall due meanwhile, and in
+  // the second the link comes up, are run by the first tick after it.
+  const int64_t startSecond = platform::CurrentClock().UtcSeconds();
+  const int64_t startTick = platform::CurrentClock().TickMs();
   ServerEnable = true;
   sequence_->GroupNo = GroupNo;
   sequence_->Path = Path;
@@ -73,11 +79,16 @@ void ctlCore::StartServer(bool /*sendWriteTime*/) {
   WriteEventLog(std::string("[Program Version]") + kProgramVersion);
   if (OpenPortAndInitModem()) {
     linkUp_ = true;
-    // A new run of the schedule begins with the second the link came up, so
-    // that a mark in that second is not lost to the first tick a second
-    // later. A schedule kept running (a group held after a power suspend)
-    // goes on where it was.
-    if (!tmrEvent_->IsActive()) lastScheduledSecond_ = platform::CurrentClock().UtcSeconds() - 1;
+    // A new run of the schedule begins with the second the start began. A
+    // schedule kept running (a group held after a power suspend) goes on
+    // where it was.
+    if (!tmrEvent_->IsActive()) {
+      lastScheduledSecond_ = startSecond - 1;
+      // As long as the start took by the steady tick, so that a clock set
+      // forward meanwhile does not count.
+      const int64_t startSeconds = (platform::CurrentClock().TickMs() - startTick) / 1000;
+      catchUpLimit_ = std::max(kMaxCatchUpSeconds, startSeconds + 2);
+    }
     tmrEvent_->Start(1000);
   }
 }
@@ -185,6 +196,10 @@ void ctlCore::StopServer() {
 // ---- port events, sending, timers ----------------------------------------
 
 void ctlCore::OnComm(int eventCode) {
+  // The port of a vanished device is closed at once, its lock file with it,
+  // whatever else follows: nothing is said to a modem that is not there,
+  // and the device can be opened again as soon as it is back.
+  if (eventCode == platform::SerialPort::kEventDeviceLost && port_->IsOpen()) ClosePort();
   const bool lost = blnModemInit
                         ? (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDeviceLost)
                         : (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDsr ||
@@ -260,11 +275,14 @@ void ctlCore::OnEventTick() {
   // comes late (a long wait, a busy machine) still runs the seconds that
   // passed since the last one, so no 30/33/36 mark is skipped; after the
   // clock was set back the schedule goes on from the new time.
-  const SecondsToRun run = SecondsSince(lastScheduledSecond_, platform::CurrentClock().UtcSeconds());
-  for (int64_t s = run.first; s <= run.last; ++s) {
-    lastScheduledSecond_ = s;
-    RunScheduleSecond(s);
-  }
+  const SecondsToRun run =
+      SecondsSince(lastScheduledSecond_, platform::CurrentClock().UtcSeconds(), catchUpLimit_);
+  catchUpLimit_ = kMaxCatchUpSeconds;
+  // Second after second from where the schedule stands: a second that a
+  // tick nested in this one has run meanwhile (a send that waits) is not
+  // run again.
+  lastScheduledSecond_ = run.first - 1;
+  while (*lastScheduledSecond_ < run.last) RunScheduleSecond(++*lastScheduledSecond_);
 }
 
 void ctlCore::RunScheduleSecond(int64_t utc) {

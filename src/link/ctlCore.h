@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "link/CollectionSchedule.h"
 #include "link/CoreHost.h"
 #include "link/Sequence.h"
 #include "platform/DsrWatch.h"
@@ -134,6 +135,9 @@ class ctlCore final : public SequenceEvents {
   std::array<bool, 9> portOpened_{};
   std::array<bool, 9> modemReady_{};
   std::optional<int64_t> lastScheduledSecond_;  // UTC second the schedule ran last
+  // How many missed seconds the next tick may run: the whole of a slow
+  // start once, else kMaxCatchUpSeconds.
+  int64_t catchUpLimit_ = kMaxCatchUpSeconds;
 };
 
 }  // namespace orvane

@@ -58,9 +58,14 @@ std::string Convert(Converter& conv, std::string_view in, std::string_view bad, 
       unsigned char c = static_cast<unsigned char>(*src);
       skip = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
     } else {
-      unsigned char c = static_cast<unsigned char>(*src);
-      bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-      skip = (lead && srcLeft >= 2) ? 2 : 1;
+      // A lead byte takes its neighbour along only when that could be its
+      // second byte: a line end or a "=" after a stray lead byte (a UTF-8
+      // file read as CP932) stays what it is.
+      const auto c = static_cast<unsigned char>(src[0]);
+      const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+      const auto next = srcLeft >= 2 ? static_cast<unsigned char>(src[1]) : 0;
+      const bool trail = (next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC);
+      skip = lead && trail ? 2 : 1;
     }
     if (skip > srcLeft) skip = srcLeft;
     src += skip;

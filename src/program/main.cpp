@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "app/SettingsNotices.h"
 #include "app/SiblingPrograms.h"
 #include "app/StartupSwitches.h"
 #include "app/qt/frmSplash.h"
@@ -38,6 +40,7 @@
 #include "platform/qt/SingleInstance.h"
 #include "server/Collector.h"
 #include "server/ProgramModes.h"
+#include "server/SettingsReport.h"
 #include "server/qt/frmCollectWindow.h"
 #include "server/qt/frmServer.h"
 #include "setup/qt/SetupWindows.h"
@@ -88,8 +91,12 @@ int main(int argc, char** argv) {
   ReadTimeZoneBias();
   WizardMode = false;
   ViewPageCode = 0;
-  LoadSettings();
+  const SettingsFileState settingsFile = LoadSettings();
   ViewDataFolder = Setting.DataFolder;
+  // A settings file that is there but could not be read leaves every
+  // default, and so the first-run wizard: logged here, said by the wizard.
+  const std::optional<SettingsNotice> unreadable = UnreadableFileNotice(settingsFile);
+  if (unreadable) LogSettingsNotice(*unreadable);
 
   // The radio system ID is required.
   if (!ReadSystemId(Setting.SystemID)) {
@@ -139,6 +146,15 @@ int main(int argc, char** argv) {
   top.onHelp = [](int context) { platform::ShowHelp(context); };
   std::unique_ptr<frmCollectWindow> collect;
 
+  // A collection cycle the schedule does not know collects nothing: logged
+  // and shown once, when the collector first starts.
+  bool cycleChecked = false;
+  const auto checkCycle = [&] {
+    if (cycleChecked) return;
+    cycleChecked = true;
+    if (auto notice = UnknownCycleNotice(settingsFile, Setting.ReadCycle)) ReportSettingsNotice(*notice);
+  };
+
   // The settings windows and wizards, and what they tell the others.
   SetupHost setupHost;
   setupHost.collector = &collector;
@@ -157,6 +173,7 @@ int main(int argc, char** argv) {
     setup.Host().showIntervalAndCycle();
     if (!server.Unloading()) top.show();
     splash.close();
+    checkCycle();
   };
   // The connection wizard's ID-writing page.
   RegisterIdWritePage(setup, &collector, &desktopEvents, top.onHelp);
@@ -174,7 +191,7 @@ int main(int argc, char** argv) {
   };
 
   if (choice.window == FirstWindow::Wizard) {
-    setup.StartFirstRun();
+    setup.StartFirstRun(unreadable ? unreadable->message : std::string());
   } else {
     if (choice.manualMode) server.EnableShowMainItem(false);
     frmSplash splash;
@@ -191,6 +208,8 @@ int main(int argc, char** argv) {
       collect->show();
     }
     splash.close();
+    // Once the program runs: the box does not hold up the sibling programs.
+    QTimer::singleShot(0, checkCycle);
   }
 
   if (choice.startSiblings) StartSiblings(SiblingsAtStart(), platform::StartProgramIfExists);

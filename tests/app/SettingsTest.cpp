@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -7,7 +9,9 @@
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
 #include "platform/Registry.h"
+#include "platform/TextCodec.h"
 
 namespace orvane {
 namespace {
@@ -287,6 +291,136 @@ TEST_F(SettingsTest, FileQuirksAsLoaded) {
   const std::string bytes = ReadFileBytes(IniPath());
   EXPECT_NE(bytes.find("\r\nWindDirection=5\r\n"), std::string::npos);
   EXPECT_EQ(bytes.find("Client3"), std::string::npos);
+}
+
+// A hand-edited group or station in use without a name is collected; every
+// save keeps its sections (with the empty name), so the next start collects
+// it too. One neither named nor in use is still left out.
+TEST_F(SettingsTest, GroupsAndStationsInUseWithoutANameAreSaved) {
+  WriteIni(
+      "[General]\r\nRunFirst=0\r\n"
+      "[Group1]\r\nEnable=1\r\nName=G1\r\n"
+      "[Group1Client5]\r\nEnable=1\r\nLastWriteTimeDate=2026/04/30 12:00:00\r\n"
+      "[Group3]\r\nEnable=1\r\nChannel=20\r\nComPort=4\r\n"
+      "[Group3Client2]\r\nEnable=1\r\nName=S2\r\nUsed_route=1\r\nRoute1=00,02\r\n"
+      "[Group3Client7]\r\nEnable=0\r\nChannel=9\r\n"
+      "[Group4Client1]\r\nEnable=1\r\nName=orphan\r\n");
+  LoadSettings();
+  ASSERT_EQ(Setting.Groups[3].Enable, -1);
+  ASSERT_EQ(Setting.Groups[3].Name, "");
+  const SystemSetting loaded = Setting;
+
+  ASSERT_TRUE(SaveSettings());
+  const std::string bytes = ReadFileBytes(IniPath());
+  EXPECT_NE(bytes.find("[Group3]\r\nEnable=1\r\nName=\r\nChannel=20\r\nComPort=4\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("[Group3Client2]\r\nEnable=1\r\nName=S2\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("[Group1Client5]\r\nEnable=1\r\nName=\r\n"), std::string::npos) << bytes;
+  EXPECT_EQ(bytes.find("[Group3Client7]"), std::string::npos) << "neither named nor in use";
+  EXPECT_EQ(bytes.find("[Group4"), std::string::npos) << "a group neither named nor in use takes its stations";
+
+  // Loaded again, the groups and stations in use are the same, and the
+  // next save writes the same file.
+  Setting = {};
+  LoadSettings();
+  for (int g = 1; g <= kGroupCount; ++g) {
+    EXPECT_EQ(IsInUse(Setting.Groups[g]), IsInUse(loaded.Groups[g])) << g;
+    if (g == 4) continue;  // dropped with its station
+    for (int s = 1; s <= kPluvetCount; ++s)
+      EXPECT_EQ(Setting.Groups[g].Pluvets[s], loaded.Groups[g].Pluvets[s]) << g << "." << s;
+  }
+  ASSERT_TRUE(SaveSettings());
+  EXPECT_EQ(ReadFileBytes(IniPath()), bytes);
+}
+
+// What the load made of the file: a file that is there but gives no
+// settings is told apart from no file at all (both leave every default and
+// so the first-run wizard), and a file saved as UTF-8 is recognised.
+TEST_F(SettingsTest, LoadSaysWhatItMadeOfTheFile) {
+  using Kind = SettingsFileState::Kind;
+  const std::string utf8Cycle = "[General]\r\nRunFirst=0\r\nReadCycle=10分\r\n";  // this source is UTF-8
+  const struct {
+    const char* what;
+    std::optional<std::string> bytes;
+    Kind kind;
+    std::string reason;
+    bool utf8;
+  } cases[] = {
+      {"no file", std::nullopt, Kind::kMissing, "", false},
+      {"a saved file", platform::ToCp932(utf8Cycle), Kind::kRead, "", false},
+      {"wizards not finished", "[General]\r\nRunFirst=1\r\n", Kind::kRead, "", false},
+      {"empty", "", Kind::kUnreadable, "空です", false},
+      {"LF only", platform::ToCp932("[General]\nRunFirst=0\nReadCycle=10分\n"), Kind::kUnreadable,
+       "行の終わりが CR LF ではなく LF だけです", false},
+      {"no RunFirst", "[General]\r\nReadCycle=x\r\n[Group1]\r\nName=G\r\n", Kind::kUnreadable,
+       "[General] に RunFirst がありません", false},
+      {"saved as UTF-8", utf8Cycle, Kind::kRead, "", true},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8Cycle, Kind::kUnreadable,
+       "[General] に RunFirst がありません", true},
+  };
+  for (const auto& c : cases) {
+    platform::RemoveFile(IniPath());
+    if (c.bytes) WriteIni(*c.bytes);
+    Setting = {};
+    const SettingsFileState file = LoadSettings();
+    EXPECT_EQ(file.kind, c.kind) << c.what;
+    EXPECT_EQ(file.path, IniPath()) << c.what;
+    EXPECT_EQ(file.reason, c.reason) << c.what;
+    EXPECT_EQ(file.utf8, c.utf8) << c.what;
+    if (c.kind != Kind::kRead) {
+      EXPECT_EQ(Setting.RunFirst, -1) << c.what;
+    }
+  }
+  // Saved as UTF-8, the cycle reads as other characters: no cycle at all.
+  WriteIni(utf8Cycle);
+  LoadSettings();
+  EXPECT_FALSE(Setting.ReadCycle.Seconds());
+  EXPECT_EQ(Setting.RunFirst, 0);
+
+  // A folder in the file's place.
+  platform::RemoveFile(IniPath());
+  platform::MakeDirectories(IniPath());
+  const SettingsFileState folder = LoadSettings();
+  EXPECT_EQ(folder.kind, Kind::kUnreadable);
+  EXPECT_EQ(folder.reason, "ファイルではなくフォルダです");
+}
+
+// A file that cannot be opened (only where permissions hold: not as root).
+TEST_F(SettingsTest, FileWithoutReadPermissionIsUnreadable) {
+  WriteIni("[General]\r\nRunFirst=0\r\n");
+  ASSERT_EQ(::chmod(IniPath().c_str(), 0), 0);
+  if (::access(IniPath().c_str(), R_OK) == 0) GTEST_SKIP() << "permissions do not hold for this user";
+  const SettingsFileState file = LoadSettings();
+  EXPECT_EQ(file.kind, SettingsFileState::Kind::kUnreadable);
+  EXPECT_EQ(file.reason, "読み取れません");
+  EXPECT_EQ(Setting.RunFirst, -1);
+}
+
+// Past the first run a file without a cycle took manual collection: that
+// is noted (a saved file always holds one).
+TEST_F(SettingsTest, MissingCycleIsNotedPastTheFirstRun) {
+  const struct {
+    const char* bytes;
+    bool missing;
+  } cases[] = {
+      {"[General]\r\nRunFirst=0\r\n", true},
+      {"[General]\r\nRunFirst=1\r\n", false},
+      {"[General]\r\nRunFirst=0\r\nReadCycle=\r\n", false},  // there, and no cycle: unknown
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    WriteIni(c.bytes);
+    EXPECT_EQ(LoadSettings().cycleMissing, c.missing) << c.bytes;
+  }
+  platform::RemoveFile(IniPath());
+  EXPECT_FALSE(LoadSettings().cycleMissing);
+}
+
+// A NUL inside the cycle's text is kept with it: the cycle is no cycle.
+TEST_F(SettingsTest, NulInTheCycleLeavesItUnknown) {
+  WriteIni(platform::ToCp932("[General]\r\nRunFirst=0\r\nReadCycle=10分") + std::string(1, '\0') + "\r\n");
+  EXPECT_EQ(LoadSettings().kind, SettingsFileState::Kind::kRead);
+  EXPECT_EQ(Setting.ReadCycle.Text(), std::string("10分") + '\0');
+  EXPECT_FALSE(Setting.ReadCycle.Seconds());
 }
 
 TEST_F(SettingsTest, WindDirectionUnitsFollowTheSavedStyle) {

@@ -16,7 +16,7 @@ namespace {
 const std::string kJobEnd = "[JobEnd]コマンド処理終了";
 
 TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
-  Harness h("2026-12-12 10:00:26");
+  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
   h.Configure({{1, 1, {1}}, {1, 2, {1, 2}}});
   h.StartSim();
   h.StartOrvane();
@@ -32,7 +32,7 @@ TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
 }
 
 TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
-  Harness h("2026-12-13 00:00:26");
+  Harness h(e2e::Before("2026-12-13 00:00:30", 4));
   h.Configure({{1, 1, {1}}});
   h.StartSim();
   h.StartOrvane();
@@ -46,7 +46,7 @@ TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
 }
 
 TEST(Collection, TimeOutResendAndGiveUp) {
-  Harness h("2026-12-12 10:00:26");
+  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "drop@1.1"});
   h.StartOrvane();
@@ -61,7 +61,7 @@ TEST(Collection, TimeOutResendAndGiveUp) {
 }
 
 TEST(Collection, CrcErrorIsResentAtOnce) {
-  Harness h("2026-12-12 10:00:26");
+  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "corrupt-crc:1@1.1"});
   h.StartOrvane();
@@ -75,7 +75,7 @@ TEST(Collection, CrcErrorIsResentAtOnce) {
 }
 
 TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
-  Harness h("2026-12-12 10:00:26");
+  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "close-port:2@1.1", "--reopen-after", "500"});
   h.StartOrvane();
@@ -85,7 +85,7 @@ TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
 }
 
 TEST(Collection, SilentModemFailsTheStart) {
-  Harness h("2026-12-12 10:00:26");
+  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "silent-modem"});
   h.StartOrvane();
@@ -93,7 +93,7 @@ TEST(Collection, SilentModemFailsTheStart) {
 }
 
 TEST(Collection, BusyDayFileStopsTheCollection) {
-  Harness h("2026-12-12 10:00:26");
+  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
   h.Configure({{1, 1, {1}}});
   // The day file exists and another program holds it open.
   std::string path = h.DataFile("D261212_0101.csv");
@@ -113,8 +113,8 @@ TEST(Collection, BusyDayFileStopsTheCollection) {
 }
 
 TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
-  // 05:04:58 UTC: the clock check of the first group runs at hh:05:00 UTC.
-  Harness h("2026-12-12 14:04:58");
+  // The clock check of the first group runs at hh:05:00 UTC.
+  Harness h(e2e::Before("2026-12-12 14:05:00", 2));
   h.Configure({{1, 1, {1}}}, "手動収集");
   h.StartSim();
   h.StartOrvane();
@@ -123,7 +123,7 @@ TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
 }
 
 TEST(Collection, HourlyClockSettingIsSavedInTheSettings) {
-  Harness h("2026-12-12 14:04:58");
+  Harness h(e2e::Before("2026-12-12 14:05:00", 2));
   h.Configure({{1, 1, {1}}});
   // Last set more than a day ago.
   {
@@ -136,13 +136,13 @@ TEST(Collection, HourlyClockSettingIsSavedInTheSettings) {
   h.StartSim();
   h.StartOrvane();
   ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 30)) << h.GroupLog(1);
-  bool saved = false;
-  for (int i = 0; i < 50 && !saved; ++i) {
-    saved = platform::FromCp932(test::ReadFileBytes(h.home() + "/orvane.ini"))
-                .find("LastWriteTimeDate=2026/12/12 14:05") != std::string::npos;
-    if (!saved) usleep(100000);
-  }
-  EXPECT_TRUE(saved) << h.GroupLog(1);
+  EXPECT_TRUE(e2e::WaitUntil(
+      [&] {
+        return platform::FromCp932(test::ReadFileBytes(h.home() + "/orvane.ini"))
+                   .find("LastWriteTimeDate=2026/12/12 14:05") != std::string::npos;
+      },
+      5))
+      << h.GroupLog(1);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -23,6 +26,44 @@
 extern char** environ;
 
 namespace orvane::e2e {
+
+double TimeFactor() {
+  static const double factor = [] {
+    const char* text = std::getenv("ORVANE_TEST_TIME_FACTOR");
+    if (!text || !*text) return 1.0;
+    char* end = nullptr;
+    const double f = std::strtod(text, &end);
+    return end != text && *end == '\0' && f >= 1 && f <= 100 ? f : 1.0;
+  }();
+  return factor;
+}
+
+double Scaled(double seconds) { return seconds * TimeFactor(); }
+
+std::string Before(const std::string& localTime, int leadSeconds) {
+  std::tm t{};
+  if (std::sscanf(localTime.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                  &t.tm_sec) != 6)
+    ADD_FAILURE() << "not a local time: " << localTime;
+  t.tm_year -= 1900;
+  t.tm_mon -= 1;
+  // Counted as UTC only to step back in plain calendar arithmetic.
+  const std::time_t start = timegm(&t) - static_cast<std::time_t>(std::ceil(Scaled(leadSeconds)));
+  std::tm s{};
+  gmtime_r(&start, &s);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &s);
+  return text;
+}
+
+bool WaitUntil(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(Scaled(seconds));
+  while (true) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
 
 bool Child::Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
                   const std::string& outFile, const std::string& errFile) {
@@ -64,7 +105,7 @@ bool Child::Running() {
 }
 
 int Child::Wait(double seconds) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(Scaled(seconds));
   while (pid_ > 0) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -188,11 +229,9 @@ void Harness::StartSim(const std::vector<std::string>& extra) {
   }
   argv.insert(argv.end(), extra.begin(), extra.end());
   ASSERT_TRUE(sim.Start(argv, Env(), dir_.path() + "/sim.out", dir_.path() + "/sim.err"));
-  for (int i = 0; i < 100; ++i) {
-    if (test::ReadFileBytes(dir_.path() + "/sim.out").find("READY") != std::string::npos) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  FAIL() << "simulator did not start: " << test::ReadFileBytes(dir_.path() + "/sim.err");
+  const bool ready = WaitUntil(
+      [&] { return test::ReadFileBytes(dir_.path() + "/sim.out").find("READY") != std::string::npos; }, 5);
+  ASSERT_TRUE(ready) << "simulator did not start: " << test::ReadFileBytes(dir_.path() + "/sim.err");
 }
 
 void Harness::StartOrvane(const std::vector<std::string>& args) {
@@ -225,15 +264,14 @@ std::string Harness::GroupLog(int group) const {
 }
 
 bool Harness::WaitForLog(int group, const std::string& text, double seconds, int count) const {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    std::string log = GroupLog(group);
-    int n = 0;
-    for (size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
-    if (n >= count) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
+  return WaitUntil(
+      [&] {
+        const std::string log = GroupLog(group);
+        int n = 0;
+        for (size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
+        return n >= count;
+      },
+      seconds);
 }
 
 std::string Harness::OrvaneStderr() const { return test::ReadFileBytes(dir_.path() + "/orvane.err"); }

@@ -4,6 +4,7 @@
 // come within seconds and every record is predictable from the seed.
 #include <sys/types.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,21 @@
 #include "TestSupport.h"
 
 namespace orvane::e2e {
+
+// How much longer than on a quick machine every wait of these tests may
+// take: the environment variable ORVANE_TEST_TIME_FACTOR (a number from 1
+// to 100; 1 when unset), which scripts/test.sh --sanitize sets for the
+// slower sanitizer build. Every wait below is scaled by it.
+double TimeFactor();
+double Scaled(double seconds);
+
+// The local time `leadSeconds` (scaled) before `localTime`, both as
+// "2026-12-12 10:00:30": a start that leaves the program that long to come
+// up before a mark of the schedule falls due, however slow the machine.
+std::string Before(const std::string& localTime, int leadSeconds);
+
+// Polls `done` every 100 ms until it holds or `seconds` (scaled) have passed.
+bool WaitUntil(const std::function<bool()>& done, double seconds);
 
 // A child process with its output in files; killed when destroyed.
 class Child {
@@ -23,7 +39,8 @@ class Child {
   bool Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
              const std::string& outFile, const std::string& errFile);
   void Kill();
-  // Waits for the exit; returns the exit code, or -1 after `seconds`.
+  // Waits for the exit; returns the exit code, or -1 after `seconds`
+  // (scaled).
   int Wait(double seconds);
   bool Running();
   pid_t pid() const { return pid_; }
@@ -56,7 +73,7 @@ class Harness {
   void StartOrvane(const std::vector<std::string>& args = {"-icon"});
   void StopAll();
   // orvane-backlog with its switches, to its end; its exit code (-1 when it
-  // ran past `seconds`), its standard output in `out`.
+  // ran past `seconds`, scaled), its standard output in `out`.
   int RunBacklog(const std::vector<std::string>& args, double seconds, std::string& out);
 
   // The data folder of the programs started from now on fills up after
@@ -67,7 +84,8 @@ class Harness {
 
   // All log lines of group g so far (every daily log file of the group).
   std::string GroupLog(int group) const;
-  // Waits until the group's log holds `text` `count` times.
+  // Waits until the group's log holds `text` `count` times (at most
+  // `seconds`, scaled).
   bool WaitForLog(int group, const std::string& text, double seconds, int count = 1) const;
   std::string OrvaneStderr() const;
 

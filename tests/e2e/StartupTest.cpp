@@ -1,9 +1,11 @@
-// Start-up of the real program: the system ID and the single copy.
+// Start-up of the real program: the system ID, the single copy, the end of
+// the session, and settings it cannot use.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include "E2eHarness.h"
+#include "platform/TextCodec.h"
 
 using namespace orvane;
 using e2e::Harness;
@@ -52,10 +54,62 @@ TEST(Startup, SessionEndStopsEveryLink) {
   h.StartOrvane();
   ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30)) << h.GroupLog(1);
   ASSERT_TRUE(h.WaitForLog(2, "[ModemInitializeOK]", 30)) << h.GroupLog(2);
-  usleep(1500 * 1000);  // past the start, into the running program
+  usleep(static_cast<useconds_t>(e2e::Scaled(1.5) * 1e6));  // past the start, into the running program
   ::kill(h.orvane.pid(), SIGTERM);
   EXPECT_EQ(h.orvane.Wait(20), 0) << h.OrvaneStderr();
   for (int g : {1, 2}) EXPECT_NE(h.GroupLog(g).find(std::string(30, '-') + "サーバ停止"), std::string::npos) << g;
+}
+
+}  // namespace
+}  // namespace orvane::e2e
+
+namespace orvane::e2e {
+namespace {
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
+// Settings saved as UTF-8: the cycle reads as other characters, and the
+// schedule would collect nothing without a word. The group's log names the
+// file and the value, and the box says it once.
+TEST(Startup, SettingsSavedAsUtf8SayThatNothingIsCollected) {
+  Harness h;
+  h.Configure({{1, 1, {1}}});
+  const std::string ini = h.home() + "/orvane.ini";
+  test::WriteFileBytes(ini, platform::FromCp932(test::ReadFileBytes(ini)));
+  h.StartSim();
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, "[SettingError]収集周期を読めません: " + ini + " の ReadCycle=", 30))
+      << h.GroupLog(1) << h.OrvaneStderr();
+  EXPECT_NE(h.GroupLog(1).find("(UTF-8 で保存されています) 自動収集は行いません"), std::string::npos) << h.GroupLog(1);
+  ASSERT_TRUE(WaitUntil([&] { return Count(h.OrvaneStderr(), "[設定エラー]") > 0; }, 10)) << h.OrvaneStderr();
+  EXPECT_NE(h.OrvaneStderr().find("[設定エラー] 設定ファイルの収集周期を読めないため、自動収集を行いません。"),
+            std::string::npos)
+      << h.OrvaneStderr();
+  h.StopAll();
+  EXPECT_EQ(Count(h.OrvaneStderr(), "[設定エラー]"), 1) << h.OrvaneStderr();
+  EXPECT_EQ(Count(h.GroupLog(1), "[SettingError]"), 1) << h.GroupLog(1);
+}
+
+// A settings file with LF line ends gives no settings at all: the first-run
+// wizard opens, and a line names the file and why (no group is set up, so
+// no group's log can take it: standard error).
+TEST(Startup, SettingsThatCannotBeReadAreNamedBeforeTheWizard) {
+  Harness h;
+  h.Configure({{1, 1, {1}}});
+  const std::string ini = h.home() + "/orvane.ini";
+  std::string bytes = test::ReadFileBytes(ini);
+  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p)) bytes.erase(p, 1);
+  test::WriteFileBytes(ini, bytes);
+  h.StartOrvane();
+  const std::string line = "orvane: [SettingError]設定ファイルを読み込めません: " + ini +
+                           " (行の終わりが CR LF ではなく LF だけです) 初期設定で起動します\n";
+  ASSERT_TRUE(WaitUntil([&] { return h.OrvaneStderr().find(line) != std::string::npos; }, 20)) << h.OrvaneStderr();
+  EXPECT_TRUE(h.orvane.Running()) << "the first-run wizard is open";
+  EXPECT_EQ(h.GroupLog(1), "") << "no link was started";
 }
 
 }  // namespace

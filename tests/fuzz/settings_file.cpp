@@ -1,6 +1,6 @@
 // The settings file and the registry store as they may lie on disk: the
 // INI reader, the registry's system ID and the parse of every settings
-// field, then a save. What a
+// field with what the start-up would say of the file, then a save. What a
 // save writes reads back to the same settings: saving again gives the same
 // bytes.
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include "FuzzInput.h"
 #include "app/IniFile.h"
 #include "app/Settings.h"
+#include "app/SettingsNotices.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 
@@ -38,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Setting = SystemSetting{};
   CollectSet = CollectSetting{};
-  LoadSettings();
+  const SettingsFileState state = LoadSettings();
+  // What the start-up would say of it.
+  if (const auto notice = UnreadableFileNotice(state)) (void)notice->message.size();
+  if (const auto notice = UnknownCycleNotice(state, Setting.ReadCycle)) (void)notice->logText.size();
   if (SaveSettings()) {
     const auto first = platform::ReadWholeFile(path);
     LoadSettings();

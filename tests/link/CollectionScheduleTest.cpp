@@ -57,13 +57,14 @@ struct RunCase {
   int64_t now;
   int64_t first;
   int64_t lastRun;  // first > lastRun: nothing
+  int64_t maxCatchUp = kMaxCatchUpSeconds;
 };
 
 class TickSeconds : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(TickSeconds, SecondsATickRuns) {
   const RunCase& c = GetParam();
-  const SecondsToRun run = SecondsSince(c.last, c.now);
+  const SecondsToRun run = SecondsSince(c.last, c.now, c.maxCatchUp);
   EXPECT_EQ(run.first, c.first) << c.what;
   EXPECT_EQ(run.last, c.lastRun) << c.what;
 }
@@ -77,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickSeconds,
                                            RunCase{"late by eleven: the last ten", 1000, 1011, 1002, 1011},
                                            RunCase{"clock an hour ahead", 1000, 4600, 4591, 4600},
                                            RunCase{"clock a second back", 1000, 999, 999, 999},
-                                           RunCase{"clock an hour back", 4600, 1000, 1000, 1000}));
+                                           RunCase{"clock an hour back", 4600, 1000, 1000, 1000},
+                                           RunCase{"after a start of 20 s", 1000, 1021, 1001, 1021, 22},
+                                           RunCase{"start of 20 s, clock an hour ahead", 1000, 4621, 4600,
+                                                   4621, 22}));
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "link/Commands.h"
+#include "link/FrameScanner.h"
 #include "link/ctlCore.h"
 #include "platform/FakeTimers.h"
 #include "platform/Registry.h"
@@ -60,6 +62,9 @@ class CtlCoreTest : public ::testing::Test {
     core->Path = AddBackslash(Setting.DataFolder);
   }
   void TearDown() override {
+    // The hooks may hold a test body's locals; the control's end closes the port.
+    ports.state->onClose = nullptr;
+    ports.state->onWrite = nullptr;
     core.reset();
     platform::SetEventPump(nullptr);
     platform::ResetRegistry(dir.file("none.conf"));
@@ -150,8 +155,8 @@ TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
   // A second loss event arrives inside the first one's handling, in the
   // same clock second.
   bool again = true;
-  ports.state->onWrite = [&](const std::string& w) {
-    if (w == "+++" && again) {
+  ports.state->onClose = [&] {
+    if (again) {
       again = false;
       ports.state->pendingEvents.push_back(platform::SerialPort::kEventDeviceLost);
     }
@@ -166,6 +171,26 @@ TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "[COM Port]通信ポート切断 COM:3(Event: 1011)(Err: 8021)"), 1);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(30, '-') + "サーバ停止"), 1);
   EXPECT_TRUE(core->LinkUp());
+}
+
+// The device vanished (a USB adapter pulled): its port is closed at once,
+// before anything else, so its lock goes with it; the stop says nothing to
+// the modem that is gone, and the restart finds no device.
+TEST_F(CtlCoreTest, VanishedDeviceClosesItsPortAtOnce) {
+  core->StartServer(true);
+  ports.state->writes.clear();
+  host.lines.clear();
+  ports.state->exists = false;
+  std::vector<std::string> linesAtClose;
+  ports.state->onClose = [&] { linesAtClose = host.Texts(); };
+  ports.state->pendingEvents = {platform::SerialPort::kEventDeviceLost};
+  ports.state->Pump();
+
+  EXPECT_TRUE(linesAtClose.empty()) << "closed before the loss was handled: " << linesAtClose.size() << " lines";
+  EXPECT_TRUE(ports.state->writes.empty()) << ports.state->AllWritten();
+  EXPECT_FALSE(core->PortIsOpen());
+  const auto texts = host.Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "[COM PortNG]COMポートオープンエラー(COM= 3)"), texts.end());
 }
 
 // A modem that lost power changes the DSR line while the port stays open:
@@ -274,6 +299,64 @@ TEST_F(CtlCoreScheduleTest, MarkInTheSecondTheLinkComesUpIsNotLost) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], 10 * 3600 + 31);
 }
+
+// A start that is slow (a modem that answers late, a busy machine: the
+// dialogue waits while seconds pass) still runs the marks that fell due
+// during it, once the link is up: the hourly clock setting at 10:05:00
+// (hh:05:00 UTC) and a read at 10:10:30. Each command to the modem takes
+// `commandMs` of the clock.
+struct SlowStartCase {
+  const char* what;
+  int startHms;       // local start, seconds of the day
+  int startMs;        // and milliseconds
+  int commandMs;      // each modem command's time
+  uint8_t command;    // the request that must go out, once
+};
+
+class ScheduleAfterASlowStart : public CtlCoreScheduleTest, public ::testing::WithParamInterface<SlowStartCase> {
+ protected:
+  // The command code and local second of every request sent.
+  std::vector<std::pair<uint8_t, int>> requests;
+};
+
+TEST_P(ScheduleAfterASlowStart, MarksThatFellDueDuringTheStartAreRun) {
+  const SlowStartCase& c = GetParam();
+  Setting.SystemID = seqtest::kSystemId;
+  AddStation(1, 1);
+  Setting.Groups[1].Pluvets[1].LastWriteTimeDate = test::LocalDate(2006, 7, 18, 9, 0);  // due
+  ports.state->onWrite = [&](const std::string& w) {
+    if (w.rfind("AT", 0) == 0) clock->AdvanceMs(c.commandMs);
+    if (w.size() < 4 || w[0] != 0x10 || w[1] != 0x02) return;
+    clsCore_Packet request;
+    request.ByteArrayToPacket(ScanForFrame(ByteArray(w.begin(), w.end())).payload);
+    requests.emplace_back(request.CommandResponse(), static_cast<int>((clock->UtcSeconds() + 9 * 3600) % 86400));
+  };
+  core->ReadCycle = 600;
+  clock->SetUtcMilliseconds(test::JstToUtc(2006, 7, 20, 0, 0, 0) * 1000 + c.startHms * 1000LL + c.startMs);
+  core->StartServer(true);
+  ASSERT_TRUE(core->LinkUp());
+  const int up = static_cast<int>((clock->UtcSeconds() + 9 * 3600) % 86400);
+  EXPECT_TRUE(requests.empty());
+  timers.Advance(2500);
+
+  std::string seen;
+  for (auto [code, at] : requests) seen += std::to_string(code) + "@" + std::to_string(at) + " ";
+  ASSERT_EQ(requests.size(), 1u) << c.what << ": " << seen;
+  EXPECT_EQ(requests[0].first, c.command) << c.what;
+  EXPECT_LE(requests[0].second, up + 2) << c.what << ": at the first tick after the link came up";
+}
+
+constexpr int Hms(int h, int m, int s) { return h * 3600 + m * 60 + s; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, ScheduleAfterASlowStart,
+    ::testing::Values(
+        // Up at about 10:05:01.8: the clock setting fell due inside the start.
+        SlowStartCase{"clock setting", Hms(10, 4, 59), 500, 300, kCmdWriteTime},
+        // Up at about 10:10:37.8, after the read and both of its second tries.
+        SlowStartCase{"read", Hms(10, 10, 29), 500, 1500, kCmdReadData},
+        // Up at about 10:05:10.8: a start longer than a late tick may catch up.
+        SlowStartCase{"clock setting, a very slow start", Hms(10, 4, 50), 0, 4000, kCmdWriteTime}));
 
 TEST_F(CtlCoreScheduleTest, ThirdGroupInUseReadsTwentySecondsLater) {
   for (int g = 1; g <= 3; ++g) {

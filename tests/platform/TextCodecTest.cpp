@@ -29,3 +29,21 @@ TEST(TextCodec, BadInputNeverThrowsAndIsMarked) {
   EXPECT_EQ(decoded.substr(0, 1), "a");
   EXPECT_NE(decoded.find("\xEF\xBF\xBD"), std::string::npos);
 }
+
+// A stray lead byte (such as the last byte of "分" in UTF-8) before a byte
+// that cannot follow it keeps that byte: a line end is never swallowed, so
+// the lines of a wrongly encoded file stay lines.
+TEST(TextCodec, StrayLeadByteKeepsWhatCannotBeItsSecondByte) {
+  const std::string bad = "\xEF\xBF\xBD";
+  const struct {
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"10\xE5\x88\x86\r\nRetry=3", "10\xE8\x9B\xBB" + bad + "\r\nRetry=3"},  // "10分" in UTF-8
+      {"\x86=", bad + "="},
+      {"\x86\x7F", bad + "\x7F"},
+      {"\x86\xFD", bad + bad},
+      {"\x81\x8E", "℃"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FromCp932(c.bytes), c.text) << c.text;
+}

@@ -26,6 +26,7 @@ struct FakePortState {
   std::optional<bool> dsr;          // the DSR line; nothing: the device cannot tell
   int lastError = 0;                // what TakeLastError gives next
   std::function<void(const std::string&)> onWrite;  // e.g. a station model
+  std::function<void()> onClose;                    // after an open port closed
   platform::SerialPort* port = nullptr;
 
   void Feed(const std::string& bytes) {
@@ -60,7 +61,11 @@ class FakeSerialPort final : public platform::SerialPort {
     s_->open = true;
     return 0;
   }
-  void Close() override { s_->open = false; }
+  void Close() override {
+    const bool was = s_->open;
+    s_->open = false;
+    if (was && s_->onClose) s_->onClose();
+  }
   bool IsOpen() const override { return s_->open; }
   int Write(std::string_view bytes) override {
     if (!s_->open) return s_->lastError = kErrPortNotOpen;

@@ -1,5 +1,6 @@
 #include "platform/qt/QtSerialPort.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 
@@ -13,15 +14,32 @@ QtSerialPort::QtSerialPort() {
                    [this](QSerialPort::SerialPortError e) { OnError(e); });
 }
 
+namespace {
+
+// The device behind an open port has hung up: a USB adapter pulled, the
+// peer of a pseudo-terminal closed.
+bool HungUp(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+}  // namespace
+
 void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
-  // A device that vanished (USB adapter pulled, peer of a pseudo-terminal
-  // gone) is the "device lost" event; report it once per opening.
-  if (error == QSerialPort::ResourceError && !lostReported_) {
-    lostReported_ = true;
-    lastError_ = kErrDevice;
-    Close();
-    if (onEvent) onEvent(kEventDeviceLost);
-  }
+  // A device that vanished is the "device lost" event, reported once per
+  // opening. Qt calls it a resource error when a write meets it; while
+  // nothing is written it reports read errors, again and again (a hung-up
+  // device reads as its end), and then the device itself is asked.
+  if (lostReported_ || !port_.isOpen()) return;
+  const bool readOrWrite = error == QSerialPort::ReadError || error == QSerialPort::WriteError ||
+                           error == QSerialPort::UnknownError;
+  if (error != QSerialPort::ResourceError && !(readOrWrite && HungUp(static_cast<int>(port_.handle())))) return;
+  lostReported_ = true;
+  lastError_ = kErrDevice;
+  // Closed at once: the port's lock file goes with it, so that the device
+  // can be opened again as soon as it is back.
+  Close();
+  if (onEvent) onEvent(kEventDeviceLost);
 }
 
 int QtSerialPort::Open(const std::string& device, const SerialSettings& s) {

@@ -43,13 +43,15 @@ void SetupWindows::OpenGraphUnit() { OpenModal<frmGraphUnit>(); }
 void SetupWindows::OpenLoadSensor() { OpenModal<frmLoadSensor>(); }
 void SetupWindows::OpenLogCollect() { OpenModal<frmLogCollect>(); }
 
-void SetupWindows::StartFirstRun() {
+void SetupWindows::StartFirstRun(const std::string& settingsNotice) {
   if (host_.enableShowMainItem) host_.enableShowMainItem(false);
+  settingsNotice_ = settingsNotice;
   ShowPage(WizardPage::Open);
 }
 
 void SetupWindows::StartConnectionWizard() {
   if (host_.setLockedControls) host_.setLockedControls(false);
+  settingsNotice_.clear();  // the settings read now are the ones saved since
   ShowPage(WizardPage::Open);
 }
 

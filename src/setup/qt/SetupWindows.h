@@ -60,8 +60,12 @@ class SetupWindows {
 
   // ---- the wizards ----
   // Start-up with RunFirst set: the connection wizard's first page, with
-  // the notification icon's "グラフ再表示(&G)" disabled.
-  void StartFirstRun();
+  // the notification icon's "グラフ再表示(&G)" disabled. `settingsNotice`:
+  // why the settings file could not be read, said on that page (empty when
+  // there was no file).
+  void StartFirstRun(const std::string& settingsNotice = {});
+  // What the first page says about the settings file (empty: nothing).
+  const std::string& SettingsNotice() const { return settingsNotice_; }
   // The settings menu's wizard entries: the locked controls are disabled
   // first.
   void StartConnectionWizard();
@@ -102,6 +106,7 @@ class SetupWindows {
   SetupHost host_;
   QPointer<QWidget> current_;
   std::map<WizardPage, PageFactory> factories_;
+  std::string settingsNotice_;
 };
 
 }  // namespace orvane

@@ -30,6 +30,19 @@ frmWizOpen::frmWizOpen(SetupWindows& windows) : windows_(windows) {
                                              "それ以前に設定したデータは元に戻りませんのでご注意下さい。"),
                            this);
   Label1->setObjectName("Label1");
+  LabelSettingsNotice = nullptr;
+  if (!windows.SettingsNotice().empty()) {
+    // The operator must know that the settings in use are not the ones in
+    // the file, before a Next replaces it.
+    QString notice = QString::fromStdString(windows.SettingsNotice());
+    notice.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    LabelSettingsNotice = MakeWizardLabel(notice, this);
+    LabelSettingsNotice->setObjectName("LabelSettingsNotice");
+    LabelSettingsNotice->setTextFormat(Qt::PlainText);
+    QPalette red = LabelSettingsNotice->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    LabelSettingsNotice->setPalette(red);
+  }
   cmdNext = MakeButton("次へ(&N)", this);
   cmdCancel = MakeButton("ｷｬﾝｾﾙ(&C)", this);
   cmdHelp = MakeButton("ヘルプ(&H)", this);
@@ -37,7 +50,9 @@ frmWizOpen::frmWizOpen(SetupWindows& windows) : windows_(windows) {
   SetCancelButton(cmdCancel);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(MakeWizardPanel(this, {LabelOpenMsg, Label1}), 1);
+  layout->addWidget(LabelSettingsNotice ? MakeWizardPanel(this, {LabelOpenMsg, LabelSettingsNotice, Label1})
+                                        : MakeWizardPanel(this, {LabelOpenMsg, Label1}),
+                    1);
   layout->addLayout(MakeButtonRow({cmdNext, cmdCancel, cmdHelp}));
   setMinimumSize(520, 300);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The first page of the connection wizard: what the wizard does, and a
-// note that each Next saves. It checks and stores nothing.
+// note that each Next saves; on a first run over a settings file that could
+// not be read, also that (in red). It checks and stores nothing.
 #include "setup/qt/SettingsDialog.h"
 
 class QLabel;
@@ -20,6 +21,7 @@ class frmWizOpen final : public SettingsDialog {
 
   QLabel* LabelOpenMsg;
   QLabel* Label1;
+  QLabel* LabelSettingsNotice;  // nullptr when there is nothing to say
   QPushButton* cmdNext;
   QPushButton* cmdCancel;
   QPushButton* cmdHelp;

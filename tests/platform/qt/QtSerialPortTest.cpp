@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <string>
+#include <vector>
 #include <QElapsedTimer>
 
 #include "platform/qt/QtSerialPort.h"
@@ -88,6 +91,47 @@ TEST(QtSerialPort, PseudoTerminalReportsNoLines) {
   EXPECT_TRUE(port.IsOpen());
   EXPECT_FALSE(port.DsrLine().has_value());
   EXPECT_EQ(port.TakeLastError(), 0);
+}
+
+// The lock file Qt keeps for an open device ("LCK..pts_3" for
+// /dev/pts/3) in the first lock folder that holds it; "" when none does.
+std::string LockFileOf(const std::string& device) {
+  std::string name = device.substr(std::string("/dev/").size());
+  std::replace(name.begin(), name.end(), '/', '_');
+  for (const char* folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp", "/var/tmp",
+                             "/var/lock/lockdev", "/run/lock"}) {
+    const std::string path = std::string(folder) + "/LCK.." + name;
+    if (::access(path.c_str(), F_OK) == 0) return path;
+  }
+  return {};
+}
+
+// The device vanishes while nothing is written (the peer of the
+// pseudo-terminal closes, as when a USB adapter is pulled): the port closes
+// at once, its lock file goes, and the loss is reported once.
+TEST(QtSerialPort, VanishedDeviceClosesThePortAndItsLockAtOnce) {
+  Pty pty;
+  ASSERT_FALSE(pty.name.empty());
+  QtSerialPort port;
+  std::vector<int> events;
+  port.onEvent = [&](int code) { events.push_back(code); };
+  ASSERT_EQ(port.Open(pty.name, SerialSettings{}), 0);
+  const std::string lock = LockFileOf(pty.name);
+  if (lock.empty()) GTEST_SKIP() << "Qt keeps no lock file for " << pty.name << " here";
+
+  close(pty.slave);
+  pty.slave = -1;
+  close(pty.master);
+  pty.master = -1;
+  Pump([&] { return !events.empty(); });
+  QElapsedTimer t;  // a while longer: nothing more is reported
+  t.start();
+  while (t.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+  EXPECT_EQ(events, std::vector<int>{SerialPort::kEventDeviceLost});
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_NE(::access(lock.c_str(), F_OK), 0) << lock << " is still there";
+  EXPECT_EQ(port.TakeLastError(), SerialPort::kErrDevice);
 }
 
 TEST(QtEventPump, SleepReturnsWithinItsLimit) {

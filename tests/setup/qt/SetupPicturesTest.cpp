@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "SetupFixture.h"
+#include "app/SettingsNotices.h"
 #include "setup/qt/WizardGroupListPage.h"
 #include "setup/qt/frmChannelSetup.h"
 #include "setup/qt/frmGraphUnit.h"
@@ -106,6 +107,17 @@ TEST_F(SetupPictures, WizardPages) {
   AddGroup(3, "南部観測網", 9, 3);
   windows->StartConnectionWizard();
   Save(windows->CurrentPage(), "frmWizOpen");
+  windows->CurrentPage()->close();
+  WizardMode = true;
+  // A first run over a settings file that could not be read.
+  Setting.RunFirst = -1;
+  const SettingsFileState lfOnly{SettingsFileState::Kind::kUnreadable, "/opt/orvane/orvane.ini",
+                                 "行の終わりが CR LF ではなく LF だけです", false};
+  windows->StartFirstRun(UnreadableFileNotice(lfOnly)->message);
+  Save(windows->CurrentPage(), "frmWizOpen_unreadable");
+  windows->CurrentPage()->close();
+  Setting.RunFirst = 0;
+  WizardMode = true;
   for (auto [page, name] : {std::pair{WizardPage::GroupInfo, "wizard_frmGroupInfo"},
                             std::pair{WizardPage::PluvetList, "frmWizPluvetInfo1"},
                             std::pair{WizardPage::IdWrite, "wizard_pending"},

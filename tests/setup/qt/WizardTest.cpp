@@ -3,6 +3,7 @@
 // first run and from the main window.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -98,6 +99,31 @@ TEST_F(WizardTest, CancellingTheFirstRunEndsTheProgramWithRunFirstStillSet) {
   EXPECT_EQ(calls.endProgram, 1);
   EXPECT_EQ(Setting.RunFirst, -1);
   EXPECT_TRUE(SavedSettings().empty());
+}
+
+// A first run over a settings file that could not be read says so on its
+// first page; a first run without a file, and the wizard started from the
+// menu later, say nothing of the kind.
+TEST_F(WizardTest, TheFirstPageSaysWhenTheSettingsCouldNotBeRead) {
+  Setting.RunFirst = -1;
+  windows->StartFirstRun("設定ファイルを読み込めませんでした (空です)。\r\n/opt/orvane/orvane.ini");
+  auto* open = Page<frmWizOpen>();
+  ASSERT_NE(open->LabelSettingsNotice, nullptr);
+  EXPECT_EQ(open->LabelSettingsNotice->text().toStdString(),
+            "設定ファイルを読み込めませんでした (空です)。\n/opt/orvane/orvane.ini");
+  EXPECT_TRUE(open->LabelSettingsNotice->isVisible());
+  open->close();
+  EXPECT_EQ(calls.endProgram, 1);
+
+  windows->StartFirstRun();
+  EXPECT_EQ(Page<frmWizOpen>()->LabelSettingsNotice, nullptr);
+  windows->CurrentPage()->close();
+
+  windows->StartFirstRun("設定ファイルを読み込めませんでした");
+  windows->CurrentPage()->close();
+  Setting.RunFirst = 0;
+  windows->StartConnectionWizard();
+  EXPECT_EQ(Page<frmWizOpen>()->LabelSettingsNotice, nullptr);
 }
 
 TEST_F(WizardTest, TheLastPagesCloseBoxEndsTheFirstRunToo) {
