@@ -16,11 +16,13 @@
 #include <QTimer>
 #include <charconv>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <string>
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "app/SettingsNotices.h"
 #include "program/StartupChecks.h"
 #include "platform/Clock.h"
 #include "platform/qt/QtSerialPort.h"
@@ -109,7 +111,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   ReadTimeZoneBias();
-  LoadSettings();
+  // Without its settings there is no station to ask: say why and stop.
+  const SettingsFileState settings = LoadSettings();
+  if (settings.kind == SettingsFileState::Kind::kUnreadable) {
+    std::fprintf(stderr, "orvane-backlog: the settings file %s could not be read (%s); nothing is fetched.\n",
+                 VisibleText(settings.path).c_str(), settings.reason.c_str());
+    return 1;
+  }
   if (!ReadSystemId(Setting.SystemID)) {
     std::fprintf(stderr, "orvane-backlog: no SYSTEM_ID in the registry store.\n");
     return 1;
