@@ -1,6 +1,7 @@
 #include "store/EventLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -43,18 +44,46 @@ int OpenForAppending(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
 }
 
-// Appends to the file in `folder`, making the folder first only when it is
-// missing: the folder is made once, not looked for with every line, and
-// made again when it vanished.
-bool AppendToFile(const std::string& folder, const std::string& path, const std::string& bytes) {
-  int fd = OpenForAppending(path);
-  if (fd < 0 && errno == ENOENT) {
-    MakeFolderTree(folder);
-    fd = OpenForAppending(path);
+// The day's log file of each group stays open between lines. Every line
+// still goes to the file its path names at that moment: a file renamed,
+// deleted or replaced by another program (or a new day, a new log folder)
+// is opened afresh, so the files hold what opening them for each line
+// would give, without an open and a close per line.
+struct OpenLog {
+  std::string path;
+  int fd = -1;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+std::array<OpenLog, kGroupCount + 1> openLogs;
+
+bool StillThere(const OpenLog& log, const std::string& path) {
+  if (log.fd < 0 || log.path != path) return false;
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && st.st_dev == log.device && st.st_ino == log.inode;
+}
+
+// Appends to the group's file in `folder`, making the folder first only
+// when it is missing: the folder is made once, not looked for with every
+// line, and made again when it vanished.
+bool AppendToGroupFile(int groupNo, const std::string& folder, const std::string& path, const std::string& bytes) {
+  OpenLog& log = openLogs[static_cast<size_t>(groupNo)];
+  if (!StillThere(log, path)) {
+    if (log.fd >= 0) ::close(log.fd);
+    log = OpenLog{};
+    int fd = OpenForAppending(path);
+    if (fd < 0 && errno == ENOENT) {
+      MakeFolderTree(folder);
+      fd = OpenForAppending(path);
+    }
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      if (fd >= 0) ::close(fd);
+      return false;
+    }
+    log = OpenLog{path, fd, st.st_dev, st.st_ino};
   }
-  if (fd < 0) return false;
-  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  return (::close(fd) == 0) && ok;
+  return ::write(log.fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
 }
 
 // The character count of each group's CommLog as the last append left it,
@@ -149,8 +178,9 @@ void AppendGroupLog(int groupNo, std::string_view datedLine) {
   known.chars = AppendCounted(log, chars, datedLine);
   known.bytes = log.size();
   if (!Setting.LogCollection) return;
-  AppendToFile(Setting.LogFolder, AddBackslash(Setting.LogFolder) + LogFileName(platform::NowLocalDate(), groupNo),
-               platform::ToCp932(datedLine) + "\r\n");
+  AppendToGroupFile(groupNo, Setting.LogFolder,
+                    AddBackslash(Setting.LogFolder) + LogFileName(platform::NowLocalDate(), groupNo),
+                    platform::ToCp932(datedLine) + "\r\n");
 }
 
 void WriteEventLog(int groupNo, std::string_view text) {

@@ -55,6 +55,24 @@ TEST_F(StoreTest, LogFolderIsMadeWhenALineFindsItMissing) {
 
 // A log folder that cannot be made (a file stands in its way) loses the
 // file's lines quietly; the rolling log keeps them.
+// Another program renames or deletes today's log file between two lines:
+// the next line goes to the file the name gives then, as if the file were
+// opened for each line.
+TEST_F(StoreTest, LogLineGoesToTheFileItsNameGivesNow) {
+  Setting.LogCollection = -1;
+  SetNow(2006, 7, 20, 10, 0, 0);
+  const std::string file = Setting.LogFolder + "/ZQ060720_01.log";
+  WriteEventLog(1, "first");
+  std::filesystem::rename(file, file + ".old");
+  WriteEventLog(1, "after a rename");
+  EXPECT_EQ(ReadFileBytes(file + ".old"), "2006/07/20 10:00:00 first\r\n");
+  EXPECT_EQ(ReadFileBytes(file), "2006/07/20 10:00:00 after a rename\r\n");
+  std::filesystem::remove(file);
+  WriteEventLog(1, "after a deletion");
+  WriteEventLog(1, "and one more");
+  EXPECT_EQ(ReadFileBytes(file), "2006/07/20 10:00:00 after a deletion\r\n2006/07/20 10:00:00 and one more\r\n");
+}
+
 TEST_F(StoreTest, LogFolderThatCannotBeMadeEndsTheLineQuietly) {
   Setting.LogCollection = -1;
   WriteFileBytes(Setting.LogFolder, "not a folder");
