@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -122,6 +123,14 @@ TEST_F(FrmTopTest, LoadFillsTheListsAndChoosesTheFirstStation) {
   EXPECT_EQ(top.ThreeSites()->GroupList(2)->count(), 3);
   EXPECT_EQ(top.ThreeSites()->GroupList(2)->currentIndex(), 0);
   EXPECT_EQ(top.ThreeSites()->StationLabel(2)->text().toStdString(), "--");
+}
+
+// Where the desktop does not maximise it, the window keeps the size it was
+// given before: the screen's work area.
+TEST_F(FrmTopTest, TheWindowTakesTheWorkAreaBeforeItIsMaximised) {
+  frmTop& top = Top();
+  EXPECT_TRUE(top.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(top.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 TEST_F(FrmTopTest, GroupWithoutStationsShowsDashes) {
