@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QFont>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"
+#include "platform/qt/QtTranslations.h"
 #include "platform/qt/SessionEnd.h"
 #include "platform/qt/SingleInstance.h"
 #include "server/Collector.h"
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(QFont("IPAGothic", 9));
+  // Qt's own texts (standard buttons, the folder browser) in Japanese.
+  const std::unique_ptr<QTranslator> qtJapanese = platform::InstallQtJapanese();
+  if (!qtJapanese) std::fputs("orvane: qtbase_ja.qm not found: Qt's standard texts stay in English\n", stderr);
   // Without a screen nobody can answer a box: it is written to standard
   // error and takes its default button.
   const QString qpa = QGuiApplication::platformName();
