@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   // Without a screen nobody can answer a box: it is written to standard
   // error and takes its default button.
   const QString qpa = QGuiApplication::platformName();
-  if (qpa != "offscreen" && qpa != "minimal") {
+  const bool screen = qpa != "offscreen" && qpa != "minimal";
+  if (screen) {
     platform::InstallQtMessageResponder();
     platform::InstallQtHelpResponder();
   }
@@ -181,6 +182,9 @@ int main(int argc, char** argv) {
   if (choice.window == FirstWindow::Wizard) {
     setup.StartFirstRun();
   } else {
+    // "-icon" where the desktop shows no notification icons.
+    const IconModeFallback first = WithoutNotificationArea(choice.window, server.TrayAvailable(), screen);
+    if (!first.note.empty()) std::fprintf(stderr, "%s\n", first.note.c_str());
     if (choice.manualMode) server.EnableShowMainItem(false);
     frmSplash splash;
     splash.show();
@@ -188,9 +192,9 @@ int main(int argc, char** argv) {
     collector.StartServer();
     // The session may have ended while the links started.
     if (server.Unloading()) return 0;
-    if (choice.window == FirstWindow::Top) {
+    if (first.window == FirstWindow::Top) {
       top.show();
-    } else if (choice.window == FirstWindow::CollectWindow) {
+    } else if (first.window == FirstWindow::CollectWindow) {
       collect = std::make_unique<frmCollectWindow>(collector, server, platform::NowLocalDate());
       collect->onHelp = top.onHelp;
       collect->show();
