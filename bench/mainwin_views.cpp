@@ -72,9 +72,15 @@ class DemoWindow {
   std::unique_ptr<frmTop> top_;
 };
 
-DemoWindow& Window() {
-  static DemoWindow window;
+// Made at the first benchmark, deleted before the application ends.
+std::unique_ptr<DemoWindow>& TheWindow() {
+  static std::unique_ptr<DemoWindow> window;
   return window;
+}
+
+DemoWindow& Window() {
+  if (!TheWindow()) TheWindow() = std::make_unique<DemoWindow>();
+  return *TheWindow();
 }
 
 // One resize of the window showing the detailed daily report of a full day
@@ -142,4 +148,6 @@ BENCHMARK(BM_FollowStoredRecords)->ArgName("perTurn")->Arg(1)->Arg(16)->Unit(ben
 
 }  // namespace
 
-int main(int argc, char** argv) { return orvane::bench::RunWithGuiApplication<QApplication>(argc, argv); }
+int main(int argc, char** argv) {
+  return orvane::bench::RunWithGuiApplication<QApplication>(argc, argv, [] { TheWindow().reset(); });
+}

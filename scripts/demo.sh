@@ -116,7 +116,7 @@ ARGS=()
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
   ARGS=(-icon)
-  echo "No display: running the collector behind its notification icon."
+  echo "No display: running the collector without a window."
 fi
 echo "Simulated stations: $(grep -c '^GROUP' "$DEMO/sim.out") groups. Data files appear in $DEMO/Data"
 echo "(the schedule collects every 10 minutes; logs in $DEMO/Log). Ctrl-C stops the demo."

@@ -32,4 +32,10 @@ StartupChoice ChooseStartup(const std::string& args, bool runFirst) {
   return c;
 }
 
+IconModeFallback WithoutNotificationArea(FirstWindow chosen, bool notificationArea, bool screen) {
+  if (chosen != FirstWindow::None || notificationArea) return {chosen, {}};
+  if (!screen) return {FirstWindow::None, "orvane: -icon: 通知領域がないため、ウィンドウなしで収集を続けます。"};
+  return {FirstWindow::Top, "orvane: -icon: 通知領域がないため、メインウィンドウを表示します。"};
+}
+
 }  // namespace orvane

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QFont>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"
+#include "platform/qt/QtTranslations.h"
 #include "platform/qt/SessionEnd.h"
 #include "platform/qt/SingleInstance.h"
 #include "server/Collector.h"
@@ -70,10 +72,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(QFont("IPAGothic", 9));
+  // Qt's own texts (standard buttons, the folder browser) in Japanese.
+  const std::unique_ptr<QTranslator> qtJapanese = platform::InstallQtJapanese();
+  if (!qtJapanese) std::fputs("orvane: qtbase_ja.qm not found: Qt's standard texts stay in English\n", stderr);
   // Without a screen nobody can answer a box: it is written to standard
   // error and takes its default button.
   const QString qpa = QGuiApplication::platformName();
-  if (qpa != "offscreen" && qpa != "minimal") {
+  const bool screen = qpa != "offscreen" && qpa != "minimal";
+  if (screen) {
     platform::InstallQtMessageResponder();
     platform::InstallQtHelpResponder();
   }
@@ -193,6 +199,9 @@ int main(int argc, char** argv) {
   if (choice.window == FirstWindow::Wizard) {
     setup.StartFirstRun(unreadable ? unreadable->message : std::string());
   } else {
+    // "-icon" where the desktop shows no notification icons.
+    const IconModeFallback first = WithoutNotificationArea(choice.window, server.TrayAvailable(), screen);
+    if (!first.note.empty()) std::fprintf(stderr, "%s\n", first.note.c_str());
     if (choice.manualMode) server.EnableShowMainItem(false);
     frmSplash splash;
     splash.show();
@@ -200,9 +209,9 @@ int main(int argc, char** argv) {
     collector.StartServer();
     // The session may have ended while the links started.
     if (server.Unloading()) return 0;
-    if (choice.window == FirstWindow::Top) {
+    if (first.window == FirstWindow::Top) {
       top.show();
-    } else if (choice.window == FirstWindow::CollectWindow) {
+    } else if (first.window == FirstWindow::CollectWindow) {
       collect = std::make_unique<frmCollectWindow>(collector, server, platform::NowLocalDate());
       collect->onHelp = top.onHelp;
       collect->show();

@@ -33,3 +33,28 @@ TEST(StartupSwitches, EveryCombination) {
     EXPECT_EQ(s.startSiblings, c.siblings);
   }
 }
+
+// "-icon" without a notification area never leaves the collector out of
+// sight without a word.
+TEST(StartupSwitches, IconModeWithoutANotificationArea) {
+  struct Case {
+    FirstWindow chosen;
+    bool notificationArea, screen;
+    FirstWindow window;
+    bool said;
+  } cases[] = {
+      {FirstWindow::None, true, true, FirstWindow::None, false},
+      {FirstWindow::None, false, true, FirstWindow::Top, true},
+      {FirstWindow::None, false, false, FirstWindow::None, true},
+      {FirstWindow::Top, false, true, FirstWindow::Top, false},
+      {FirstWindow::CollectWindow, false, true, FirstWindow::CollectWindow, false},
+      {FirstWindow::Wizard, false, true, FirstWindow::Wizard, false},
+  };
+  for (const auto& c : cases) {
+    const IconModeFallback f = WithoutNotificationArea(c.chosen, c.notificationArea, c.screen);
+    EXPECT_EQ(f.window, c.window);
+    EXPECT_EQ(!f.note.empty(), c.said);
+  }
+  EXPECT_NE(WithoutNotificationArea(FirstWindow::None, false, true).note.find("メインウィンドウを表示します"),
+            std::string::npos);
+}

@@ -58,6 +58,9 @@ TEST(Startup, SessionEndStopsEveryLink) {
   ::kill(h.orvane.pid(), SIGTERM);
   EXPECT_EQ(h.orvane.Wait(20), 0) << h.OrvaneStderr();
   for (int g : {1, 2}) EXPECT_NE(h.GroupLog(g).find(std::string(30, '-') + "サーバ停止"), std::string::npos) << g;
+  // "-icon" offscreen: no notification area, and the program says so.
+  EXPECT_NE(h.OrvaneStderr().find("-icon: 通知領域がないため、ウィンドウなしで収集を続けます。"), std::string::npos)
+      << h.OrvaneStderr();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimeEdit>
@@ -72,6 +73,9 @@ void frmTop::LoadWindow() {
   DeleteOldLogs();
   ViewDataFolder = Setting.DataFolder;
   if (ViewPageCode == 0) ViewPageCode = 1;
+  // Where nothing maximises the window (no window manager, some tiling
+  // desktops) it still opens over the whole work area.
+  if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
   const double now = platform::NowLocalDate();
   {

@@ -3,7 +3,9 @@
 // and the previous and next buttons, the station panel, the view area with
 // one container per kind of view, the status bar, the menus and the
 // context menu. It exists in every mode, hidden in the collector modes,
-// where it still keeps the collector's status texts.
+// where it still keeps the collector's status texts. The dialogs of its
+// menus are modal to it alone: the notification icon and the log window
+// stay usable while one is up.
 //
 // The view logic lives in a ViewController that this window serves as its
 // ViewWindow, and the view builders fill it as their ViewTarget.

@@ -75,6 +75,7 @@ void frmTop::OpenManualCollection() {
     RefreshView();
   };
   dlg.onHelp = onHelp;
+  dlg.setWindowModality(Qt::WindowModal);
   dlg.exec();
   if (server_) server_->frmFlg = false;
 }
@@ -82,6 +83,7 @@ void frmTop::OpenManualCollection() {
 void frmTop::OpenBackup() {
   if (server_) server_->frmFlg = true;
   frmBackup dlg(this);
+  dlg.setWindowModality(Qt::WindowModal);
   dlg.exec();
   if (server_) server_->frmFlg = false;
 }

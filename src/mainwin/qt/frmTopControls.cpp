@@ -12,6 +12,7 @@
 
 #include "mainwin/DateSteps.h"
 #include "mainwin/ViewState.h"
+#include "mainwin/qt/DatePicker.h"
 #include "mainwin/qt/ForecastContainers.h"
 #include "mainwin/qt/PickerDates.h"
 #include "mainwin/qt/ReportPage.h"
@@ -104,7 +105,7 @@ void frmTop::CreateToolbar() {
   }
 
   Toolbar1->addSeparator();
-  DTPicker1 = new QDateEdit;
+  DTPicker1 = new DatePicker;
   DTPicker1->setObjectName("DTPicker1");
   DTPicker1->setDisplayFormat("yyyy/MM/dd");
   DTPicker1->setCalendarPopup(true);

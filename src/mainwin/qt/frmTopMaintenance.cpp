@@ -36,6 +36,7 @@ void frmTop::OpenIDWrite() {
   if (server_) server_->frmFlg = true;
   frmIDWrite dlg(collector_, false, server_ ? server_->Desktop() : nullptr, this);
   dlg.onHelp = onHelp;
+  dlg.setWindowModality(Qt::WindowModal);
   dlg.exec();
   if (server_) server_->frmFlg = false;
 }

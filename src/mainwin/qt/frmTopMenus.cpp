@@ -199,6 +199,7 @@ void frmTop::OpenDataFolder() {
     RefreshView();
   };
   dlg.onHelp = onHelp;
+  dlg.setWindowModality(Qt::WindowModal);
   dlg.exec();
   if (server_) server_->frmFlg = false;
 }
@@ -206,6 +207,7 @@ void frmTop::OpenDataFolder() {
 void frmTop::OpenAbout() {
   if (server_) server_->frmFlg = true;
   frmAbout dlg(this);
+  dlg.setWindowModality(Qt::WindowModal);
   dlg.exec();
   if (server_) server_->frmFlg = false;
 }

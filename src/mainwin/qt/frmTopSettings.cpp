@@ -30,6 +30,7 @@ void OpenEditor(SetupWindows& setup, SettingsEditor editor) {
 }  // namespace
 
 void frmTop::AttachSetup(SetupWindows& setup) {
+  setup.SetDialogOwner(this);
   SetupHost& host = setup.Host();
   host.reloadTop = [this] { ReloadTop(); };
   host.refreshView = [this] { RefreshView(); };

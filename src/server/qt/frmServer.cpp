@@ -152,12 +152,18 @@ void frmServer::TrayMouse(int code) {
   if (a.showMainWindow) {
     if (onShowMainWindow) onShowMainWindow();
   } else if (menu_->isEnabled()) {
+    // Over a modal dialog of the main window the main window cannot come
+    // up; the log window and the exit can.
+    items_[0]->setEnabled(showMainItem_ && !frmFlg);
     menu_->popup(QCursor::pos());
   }
 }
 
-void frmServer::EnableShowMainItem(bool on) { items_[0]->setEnabled(on); }
-bool frmServer::ShowMainItemEnabled() const { return items_[0]->isEnabled(); }
+void frmServer::EnableShowMainItem(bool on) {
+  showMainItem_ = on;
+  items_[0]->setEnabled(on);
+}
+bool frmServer::ShowMainItemEnabled() const { return showMainItem_; }
 bool frmServer::MenuEnabled() const { return menu_->isEnabled(); }
 
 void frmServer::ShowLogWindow() {

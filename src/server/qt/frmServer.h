@@ -61,6 +61,7 @@ class frmServer final : public QObject, public CollectorListener {
   void Timer1_Timer();
 
   // The pop-up menu items (1 show main window, 2 log window, 4 exit).
+  // Over a modal dialog of the main window (frmFlg) item 1 is disabled.
   void mnuPopupmenu_Click(int index);
   void EnableShowMainItem(bool on);
   bool ShowMainItemEnabled() const;
@@ -116,6 +117,7 @@ class frmServer final : public QObject, public CollectorListener {
   bool iconShown_ = false;
   bool waitCursor_ = false;
   bool unloading_ = false;
+  bool showMainItem_ = true;  // "グラフ再表示(&G)" outside a modal dialog
   QSystemTrayIcon* tray_ = nullptr;
   QMenu* menu_ = nullptr;
   std::array<QAction*, 4> items_{};

@@ -29,6 +29,10 @@ void SetupWindows::OpenModal() {
   if (host_.setDialogFlag) host_.setDialogFlag(true);
   {
     W window(*this);
+    if (dialogOwner_) {
+      window.setParent(dialogOwner_, window.windowFlags());
+      window.setWindowModality(Qt::WindowModal);
+    }
     window.exec();
   }
   if (host_.setDialogFlag) host_.setDialogFlag(false);

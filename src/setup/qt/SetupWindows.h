@@ -49,6 +49,10 @@ class SetupWindows {
 
   // ---- the settings menu: each a modal dialog, the dialog flag set
   // around it ----
+  // The window the dialogs are modal to (the main window): only it is
+  // blocked while one is open, so the notification icon and the log window
+  // stay usable. Without one a dialog blocks every window.
+  void SetDialogOwner(QWidget* owner) { dialogOwner_ = owner; }
   void OpenGroupInfo();
   void OpenPluvetInfo();
   void OpenChannelSetup();
@@ -104,6 +108,7 @@ class SetupWindows {
   void OpenModal();
 
   SetupHost host_;
+  QPointer<QWidget> dialogOwner_;
   QPointer<QWidget> current_;
   std::map<WizardPage, PageFactory> factories_;
   std::string settingsNotice_;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "MaintWindowFixture.h"
@@ -20,11 +22,21 @@ std::string Text(const QLabel* l) { return l->text().toStdString(); }
 class FrmIDWriteTest : public test::MaintWindowFixture {
  protected:
   explicit FrmIDWriteTest(std::vector<std::string> faults = {}) : MaintWindowFixture(std::move(faults)) {}
+  // A wizard page deletes itself once it has closed, and one still open is
+  // deleted here: both while the console, the timers and the collector it
+  // uses are still there.
+  ~FrmIDWriteTest() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<frmIDWrite>& page : wizardPages_) delete page.data();
+  }
 
   // The window; a wizard page deletes itself when it closes, so it is held loosely.
   frmIDWrite* Open(bool wizard) {
     auto* w = new frmIDWrite(collector_.get(), wizard, &desktop_, nullptr, console_.get(), &timers_);
-    if (!wizard) menuWindow_.reset(w);
+    if (wizard)
+      wizardPages_.emplace_back(w);
+    else
+      menuWindow_.reset(w);
     w->onPrev = [this] { events.push_back("prev"); };
     w->onNext = [this] { events.push_back("next"); };
     w->onWizardEnded = [this] { events.push_back("ended"); };
@@ -41,6 +53,7 @@ class FrmIDWriteTest : public test::MaintWindowFixture {
   }
 
   std::unique_ptr<frmIDWrite> menuWindow_;
+  std::vector<QPointer<frmIDWrite>> wizardPages_;
   std::vector<std::string> events;
 };
 

@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -18,7 +21,9 @@
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "mainwin/ViewState.h"
+#include "mainwin/qt/DatePicker.h"
 #include "mainwin/qt/ForecastContainers.h"
+#include "mainwin/qt/PickerDates.h"
 #include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/ThreeSiteContainer.h"
 #include "mainwin/qt/Twips.h"
@@ -120,6 +125,14 @@ TEST_F(FrmTopTest, LoadFillsTheListsAndChoosesTheFirstStation) {
   EXPECT_EQ(top.ThreeSites()->GroupList(2)->count(), 3);
   EXPECT_EQ(top.ThreeSites()->GroupList(2)->currentIndex(), 0);
   EXPECT_EQ(top.ThreeSites()->StationLabel(2)->text().toStdString(), "--");
+}
+
+// Where the desktop does not maximise it, the window keeps the size it was
+// given before: the screen's work area.
+TEST_F(FrmTopTest, TheWindowTakesTheWorkAreaBeforeItIsMaximised) {
+  frmTop& top = Top();
+  EXPECT_TRUE(top.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(top.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 TEST_F(FrmTopTest, GroupWithoutStationsShowsDashes) {
@@ -256,6 +269,94 @@ TEST_F(FrmTopTest, DateStepsMoveThePickerAndBeepAtTheEnd) {
   top.ViewDatePicker()->setDate(QDate(1970, 1, 15));
   top.PrevButton()->click();  // refused: the picker keeps its date
   EXPECT_EQ(top.ViewDatePicker()->date(), QDate(1970, 1, 15));
+}
+
+// Keys as a user presses them: each with its text.
+void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &release);
+}
+void Type(QWidget* w, const QString& keys) {
+  for (QChar c : keys) Press(w, c == u'/' ? int(Qt::Key_Slash) : Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier, c);
+}
+
+TEST_F(FrmTopTest, ADateTypedWholeIsTakenAsTypedOrRefused) {
+  test::FakeBuilders builders;
+  frmTop& top = Shown(1280, 860, &builders);
+  QDateEdit* picker = top.ViewDatePicker();
+  const QDate before(2006, 7, 20);
+  struct Case {
+    const char* typed;
+    QDate taken;  // invalid: refused
+  };
+  const Case cases[] = {
+      {"2025/05/06", QDate(2025, 5, 6)}, {"2025/5/6", QDate(2025, 5, 6)}, {"20250506", QDate(2025, 5, 6)},
+      {"2025/02/30", QDate()},           {"1969/05/06", QDate()},         {"2025/05", QDate()},
+  };
+  for (const Case& c : cases) {
+    picker->setDate(before);
+    builders.calls.clear();
+    boxes_.boxes.clear();
+    picker->selectAll();  // Ctrl+A
+    Type(picker, c.typed);
+    EXPECT_EQ(picker->text(), QString(c.typed)) << c.typed;  // shown as typed
+    EXPECT_TRUE(builders.calls.empty()) << c.typed;          // nothing built before the end
+    Press(picker, Qt::Key_Return);
+    if (c.taken.isValid()) {
+      EXPECT_EQ(picker->date(), c.taken) << c.typed;
+      ASSERT_EQ(builders.calls.size(), 1u) << c.typed;
+      EXPECT_EQ(builders.calls[0].date, SerialOfDate(c.taken)) << c.typed;
+      EXPECT_TRUE(boxes_.boxes.empty()) << c.typed;
+    } else {
+      EXPECT_EQ(picker->date(), before) << c.typed;
+      EXPECT_EQ(picker->text().toStdString(), "2006/07/20") << c.typed;
+      EXPECT_TRUE(builders.calls.empty()) << c.typed;
+      ASSERT_EQ(boxes_.boxes.size(), 1u) << c.typed;
+      EXPECT_EQ(boxes_.boxes[0].title, "入力値エラー");
+      EXPECT_NE(boxes_.boxes[0].text.find(std::string("「") + c.typed + "」"), std::string::npos);
+    }
+  }
+
+  // Esc, or a text erased, leaves the date as it was, without a word.
+  picker->setDate(before);
+  boxes_.boxes.clear();
+  picker->selectAll();
+  Type(picker, "2025");
+  Press(picker, Qt::Key_Escape);
+  picker->selectAll();
+  Type(picker, "20");
+  Press(picker, Qt::Key_Backspace);
+  Press(picker, Qt::Key_Backspace);
+  Press(picker, Qt::Key_Tab);
+  EXPECT_EQ(picker->date(), before);
+  EXPECT_EQ(picker->text().toStdString(), "2006/07/20");
+  EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+TEST_F(FrmTopTest, ADateTypedFromTheYearFieldFillsTheThreeFields) {
+  frmTop& top = Shown();
+  QDateEdit* picker = top.ViewDatePicker();
+  picker->setFocus();
+  picker->setSelectedSection(QDateTimeEdit::YearSection);
+  Type(picker, "2025/05/06");
+  EXPECT_EQ(picker->date(), QDate(2025, 5, 6));
+}
+
+TEST_F(FrmTopTest, APastedDateIsTakenWholeOrRefused) {
+  frmTop& top = Shown();
+  QDateEdit* picker = top.ViewDatePicker();
+  picker->setSelectedSection(QDateTimeEdit::YearSection);  // whatever is selected
+  QGuiApplication::clipboard()->setText("2025/05/06");
+  Press(picker, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(picker->date(), QDate(2025, 5, 6));
+  EXPECT_EQ(top.Views().Current().date, LocalDate(2025, 5, 6));
+  QGuiApplication::clipboard()->setText("2025/05/06 10:00");
+  Press(picker, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(picker->date(), QDate(2025, 5, 6));
+  ASSERT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_EQ(boxes_.boxes[0].title, "入力値エラー");
 }
 
 TEST_F(FrmTopTest, ContextMenuCarriesTheStepsAndStaysShutDuringAWizard) {

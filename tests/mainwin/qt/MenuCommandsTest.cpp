@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
 
+#include "BlockedWindows.h"
 #include "SimCollectorFixture.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
@@ -163,6 +165,42 @@ TEST_F(MenuCommandsTest, MaintenanceWindowsOpenModalFromTheirItems) {
   EXPECT_FALSE(server->frmFlg);
   EXPECT_TRUE(links.events.empty());  // nothing written: the links ran on
   collector->RemoveListener(&links);
+}
+
+// The dialogs opened inside the dialog flag block the main window alone:
+// the notification icon (a window of its own where the desktop embeds it)
+// still opens its menu.
+TEST_F(MenuCommandsTest, TheMenusDialogsBlockOnlyTheMainWindow) {
+  QAction* idWrite = nullptr;
+  for (QAction* a : top->CommItem(9)->menu()->actions())
+    if (a->text().toStdString() == "ID書き込み(&W)...") idWrite = a;
+  QAction* about = nullptr;
+  for (QAction* a : MenuOf("ﾍﾙﾌﾟ(&H)")->menu()->actions())
+    if (a->text().toStdString() == "バージョン情報(&A)") about = a;
+  ASSERT_NE(idWrite, nullptr);
+  ASSERT_NE(about, nullptr);
+  top->show();
+  QWidget icon;
+  icon.show();
+  test::BlockedWindows watch;
+  watch.Watch(*top);
+  watch.Watch(icon);
+  for (QAction* item : {top->FileItem(1), top->FileItem(2), top->CommItem(3), idWrite, about}) {
+    const std::string name = item->text().toStdString();
+    bool opened = false, topBlocked = false, iconBlocked = true;
+    QTimer::singleShot(0, [&] {
+      QWidget* dlg = QApplication::activeModalWidget();
+      if (!dlg) return;
+      opened = true;
+      topBlocked = watch.Blocked(*top);
+      iconBlocked = watch.Blocked(icon);
+      dlg->close();
+    });
+    item->trigger();
+    EXPECT_TRUE(opened) << name;
+    EXPECT_TRUE(topBlocked) << name;
+    EXPECT_FALSE(iconBlocked) << name;
+  }
 }
 
 TEST_F(MenuCommandsTest, LogItemOpensTheServersLogWindow) {

@@ -5,14 +5,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 
+#include "BlockedWindows.h"
 #include "SimCollectorFixture.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
+#include "server/TrayClicks.h"
 #include "server/qt/frmComTest.h"
 #include "server/qt/frmServer.h"
 #include "setup/qt/SettingsDialog.h"
@@ -152,6 +155,47 @@ TEST_F(SettingsCommandsTest, TheConnectionWizardsTestPageIsTheTestWindow) {
   EXPECT_FALSE(WizardMode);
   EXPECT_TRUE(WizardCommandsUsable());
   EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(SettingsCommandsTest, OverASettingsDialogTheIconsMenuOpensWithTheLogWindowAndTheExit) {
+  top->AttachSetup(*setup);
+  top->show();
+  // Where the desktop embeds the notification icon, the icon is a window
+  // of the program outside the main window.
+  QWidget icon;
+  icon.show();
+  server->ShowLogWindow();
+  test::BlockedWindows watch;
+  watch.Watch(*top);
+  watch.Watch(icon);
+  watch.Watch(*server->LogWindow());
+
+  bool topBlocked = false, iconBlocked = true, logBlocked = true, menuOpen = false;
+  std::vector<bool> items;
+  QTimer::singleShot(0, [&] {
+    QWidget* dlg = QApplication::activeModalWidget();
+    if (!dlg) return;
+    topBlocked = watch.Blocked(*top);
+    iconBlocked = watch.Blocked(icon);
+    logBlocked = watch.Blocked(*server->LogWindow());
+    server->TrayMouse(kTrayRightButtonDown);
+    menuOpen = server->PopupMenu()->isVisible();
+    for (QAction* a : server->PopupMenu()->actions())
+      if (!a->isSeparator()) items.push_back(a->isEnabled());
+    server->PopupMenu()->hide();
+    dlg->close();
+  });
+  top->SettingItem(SettingsEditor::Group)->trigger();
+  EXPECT_TRUE(topBlocked);
+  EXPECT_FALSE(iconBlocked);
+  EXPECT_FALSE(logBlocked);
+  EXPECT_TRUE(menuOpen);
+  // グラフ再表示 cannot bring up the blocked main window; 通信ログ表示 and 終了 can be chosen.
+  EXPECT_EQ(items, (std::vector<bool>{false, true, true}));
+
+  server->TrayMouse(kTrayRightButtonDown);  // the dialog has closed
+  EXPECT_TRUE(server->PopupMenu()->actions()[0]->isEnabled());
+  server->PopupMenu()->hide();
 }
 
 }  // namespace

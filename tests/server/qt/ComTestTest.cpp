@@ -186,6 +186,26 @@ TEST_F(ComTestTest, WizardCloseAsksAndCancelKeepsTheTestRunning) {
   EXPECT_EQ(quits, 0);
 }
 
+// On the first run no link runs before the wizard's finish: the wizard's
+// test page starts the links for its test and stops them when it ends.
+TEST_F(ComTestTest, OnTheFirstRunTheWizardPageTestsAllTheSame) {
+  collector->StopServer();
+  Setting.RunFirst = -1;
+  ASSERT_FALSE(net.IsOpen(1));
+  frmComTest& w = Open(true);
+  w.Option1[0]->click();  // グループ全体
+  w.cmdRun_Click();
+  EXPECT_TRUE(w.Running());
+  EXPECT_TRUE(net.IsOpen(1));
+  Run(20 * 1000);
+  EXPECT_NE(w.History().find(" グループ1 ID1 OK\r\n"), std::string::npos) << w.History();
+  EXPECT_NE(w.History().find(" グループ1 ID2 OK\r\n"), std::string::npos) << w.History();
+  w.cmdRun_Click();
+  EXPECT_FALSE(net.IsOpen(1));
+  EXPECT_FALSE(net.IsOpen(3));
+  Setting.RunFirst = 0;
+}
+
 TEST_F(ComTestTest, Picture) {
   frmComTest& w = Open();
   w.Option1[0]->click();

@@ -1,0 +1,131 @@
+#include "mainwin/qt/DatePicker.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "mainwin/TypedDate.h"
+#include "mainwin/qt/PickerDates.h"
+#include "platform/MessageBox.h"
+
+namespace orvane {
+
+namespace {
+
+bool IsAsciiDigit(const QString& text) { return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'; }
+
+}  // namespace
+
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {}
+
+bool DatePicker::WholeTextSelected() const {
+  const QLineEdit* edit = lineEdit();
+  return !edit->text().isEmpty() && edit->selectedText() == edit->text();
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Paste)) {
+    CancelTyping();
+    TakeWholeDate(QGuiApplication::clipboard()->text());
+    return;
+  }
+  const QString text = e->text();
+  const bool digit = IsAsciiDigit(text);
+  const bool slash = text == QStringLiteral("/");
+  if (typed_) {
+    if (digit || slash) {
+      if (static_cast<size_t>(typed_->size()) < kTypedDateLongest) *typed_ += text;
+      ShowTyped();
+      return;
+    }
+    if (e->key() == Qt::Key_Backspace) {
+      typed_->chop(1);
+      ShowTyped();
+      return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+      CancelTyping();
+      return;
+    }
+    EndTyping();
+    // Enter ends the typing and no more: the picker's own Enter would
+    // announce the date a second time.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+  } else if (digit && WholeTextSelected()) {
+    // The selected text would take no single digit: the typing starts a
+    // whole date instead.
+    typed_ = text;
+    fieldAdvanced_ = false;
+    ShowTyped();
+    return;
+  } else if (slash && fieldAdvanced_) {
+    fieldAdvanced_ = false;
+    return;
+  }
+  const Section before = currentSection();
+  QDateEdit::keyPressEvent(e);
+  fieldAdvanced_ = digit && currentSection() != before;
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* e) {
+  EndTyping();
+  QDateEdit::focusOutEvent(e);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* e) {
+  EndTyping();
+  QDateEdit::mousePressEvent(e);
+}
+
+void DatePicker::wheelEvent(QWheelEvent* e) {
+  EndTyping();
+  QDateEdit::wheelEvent(e);
+}
+
+bool DatePicker::focusNextPrevChild(bool next) {
+  EndTyping();
+  return QDateEdit::focusNextPrevChild(next);
+}
+
+// The picker's own text handling never sees the date being typed: it would
+// take none of its first digits, and it would mend what it can ("5" to
+// "05", the 30th of February to the 28th).
+void DatePicker::ShowTyped() {
+  QLineEdit* edit = lineEdit();
+  const QSignalBlocker block(edit);
+  const QValidator* validator = edit->validator();
+  edit->setValidator(nullptr);
+  edit->setText(*typed_);
+  edit->setValidator(validator);
+}
+
+void DatePicker::EndTyping() {
+  if (!typed_) return;
+  const QString typed = *typed_;
+  typed_.reset();
+  if (typed.isEmpty()) {
+    setDate(date());  // everything erased: the date stays
+    return;
+  }
+  TakeWholeDate(typed);
+}
+
+void DatePicker::CancelTyping() {
+  if (!typed_) return;
+  typed_.reset();
+  setDate(date());
+}
+
+void DatePicker::TakeWholeDate(const QString& text) {
+  const std::optional<double> taken = TypedPickerDate(text.toStdString());
+  // The date shown again before a message: the box takes the focus.
+  setDate(taken ? DateOfSerial(*taken) : date());
+  if (!taken) {
+    platform::ShowMessage(RefusedDateText(text.trimmed().toStdString()), "入力値エラー",
+                          platform::MsgIcon::Exclamation);
+  }
+}
+
+}  // namespace orvane
