@@ -36,11 +36,6 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? std::string(1, kPathSeparator) : path.substr(0, slash);
 }
 
-bool Fail(int* error, int code) {
-  if (error) *error = code;
-  return false;
-}
-
 }  // namespace
 
 std::optional<FileIdentity> ReadFileIdentity(const std::string& path) {
@@ -49,69 +44,52 @@ std::optional<FileIdentity> ReadFileIdentity(const std::string& path) {
   return IdentityOf(st);
 }
 
-std::optional<std::string> ReadFileTail(const std::string& path, size_t count) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  std::optional<std::string> tail;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    const size_t size = static_cast<size_t>(st.st_size);
-    const size_t n = size < count ? size : count;
-    std::string bytes(n, '\0');
-    size_t got = 0;
-    while (got < n) {
-      const ssize_t r = ::pread(fd, bytes.data() + got, n - got, static_cast<off_t>(size - n + got));
-      if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) break;
-      got += static_cast<size_t>(r);
-    }
-    if (got == n) tail = std::move(bytes);
+AppendOutcome AppendToFile(const std::string& path, std::string_view bytes, std::string_view firstLines) {
+  AppendOutcome out;
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    out.created = fd >= 0;
   }
-  ::close(fd);
-  return tail;
-}
-
-bool AppendToFile(const std::string& path, std::string_view bytes, int* error, FileIdentity* identity) {
-  if (error) *error = 0;
-  const bool existed = ReadFileIdentity(path).has_value();
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, errno);
+  if (fd < 0) {
+    out.error = errno;
+    return out;
+  }
   struct stat before {};
-  if (::fstat(fd, &before) != 0) {
-    const int code = errno;
-    ::close(fd);
-    return Fail(error, code);
-  }
-  bool ok = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
+  bool ok = ::fstat(fd, &before) == 0;
+  ok = ok && (!out.created || WriteAll(fd, firstLines)) && WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
   int code = ok ? 0 : errno;
   struct stat after {};
   if (ok && ::fstat(fd, &after) != 0) {
     ok = false;
     code = errno;
   }
-  if (!ok) {
-    // Nothing of a failed append stays: the file ends where it ended.
-    if (::ftruncate(fd, before.st_size) == 0) ::fdatasync(fd);
-  }
+  // Nothing of a failed append stays: the file ends where it ended.
+  if (!ok && !out.created && ::ftruncate(fd, before.st_size) == 0) ::fdatasync(fd);
   if (::close(fd) != 0 && ok) {
     ok = false;
     code = errno;
   }
   if (!ok) {
-    if (!existed) ::unlink(path.c_str());
-    return Fail(error, code);
+    if (out.created) ::unlink(path.c_str());
+    out.error = code;
+    return out;
   }
-  if (!existed) {
+  if (out.created) {
     const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
       code = errno;
       ::close(dir);
-      if (!synced) return Fail(error, code);
+      if (!synced) {
+        out.error = code;
+        return out;
+      }
     }
   }
-  if (identity) *identity = IdentityOf(after);
-  return true;
+  out.ok = true;
+  out.identity = IdentityOf(after);
+  return out;
 }
 
 }  // namespace orvane::platform

@@ -24,16 +24,17 @@ struct FileIdentity {
 // The identity of a regular file; nullopt when it is missing or no file.
 std::optional<FileIdentity> ReadFileIdentity(const std::string& path);
 
-// The last `count` bytes of a file (all of a shorter one); nullopt when it
-// cannot be read.
-std::optional<std::string> ReadFileTail(const std::string& path, size_t count);
-
-// Appends `bytes` (creating the file when missing) and flushes them to the
-// disk, the folder too when the file was created. A write that fails part
-// way is cut back, so the file keeps its old content. `error` (when given)
-// receives the errno of the failed step. On success `identity` (when given)
-// receives the file's identity after the append.
-bool AppendToFile(const std::string& path, std::string_view bytes, int* error = nullptr,
-                  FileIdentity* identity = nullptr);
+// Appends `bytes` and flushes them to the disk. A missing file is created
+// with `firstLines` ahead of them, and the folder is flushed too. A write
+// that fails part way is cut back, so the file keeps its old content.
+// `error` (when given) receives the errno of the failed step. On success
+// `identity` (when given) receives the file's identity after the append.
+struct AppendOutcome {
+  bool ok = false;
+  bool created = false;
+  int error = 0;
+  FileIdentity identity;
+};
+AppendOutcome AppendToFile(const std::string& path, std::string_view bytes, std::string_view firstLines = {});
 
 }  // namespace orvane::platform

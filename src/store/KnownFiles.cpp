@@ -18,12 +18,7 @@ class KeptFiles {
     if (it == files_.end()) return nullptr;
     const KnownFile<Record>& known = it->second.file;
     const std::optional<platform::FileIdentity> now = platform::ReadFileIdentity(path);
-    bool current = now && *now == known.identity;
-    if (current) {
-      const std::optional<std::string> tail = platform::ReadFileTail(path, known.lastLine.size());
-      current = tail && *tail == known.lastLine;
-    }
-    if (!current) {
+    if (!now || *now != known.identity) {
       files_.erase(it);
       return nullptr;
     }
@@ -93,7 +88,6 @@ const KnownFile<Record>& Load(KeptFiles<Record>& kept, const std::string& path) 
   file.unreadLines = read.unreadLines;
   file.canonical = read.unreadLines == 0 && Compose(file.records) == *bytes;
   file.identity = *before;
-  file.lastLine = std::string(LastLineOf(*bytes));
   // Written while it was read: not kept, read again next time.
   if (platform::ReadFileIdentity(path) != before) {
     static KnownFile<Record> once;
@@ -105,38 +99,30 @@ const KnownFile<Record>& Load(KeptFiles<Record>& kept, const std::string& path) 
 }
 
 template <typename Record>
-void Note(KeptFiles<Record>& kept, const std::string& path, const std::vector<Record>& records,
-          std::string_view lastLines, bool canonical, const platform::FileIdentity& identity) {
+void Note(KeptFiles<Record>& kept, const std::string& path, const std::vector<Record>& records, bool canonical,
+          const platform::FileIdentity& identity) {
   KnownFile<Record> file;
   file.exists = true;
   file.records = records;
   file.canonical = canonical;
   file.identity = identity;
-  file.lastLine = std::string(LastLineOf(lastLines));
   kept.Keep(path, std::move(file));
 }
 
 }  // namespace
 
-std::string_view LastLineOf(std::string_view bytes) {
-  if (bytes.empty()) return bytes;
-  const size_t end = bytes.size() - 1;  // the last line's own end is not its start
-  const size_t lf = end == 0 ? std::string_view::npos : bytes.rfind('\n', end - 1);
-  return lf == std::string_view::npos ? bytes : bytes.substr(lf + 1);
-}
-
 const KnownDayFile& LoadDayFile(const std::string& path) { return Load(Days(), path); }
 bool MonthFileKnown(const std::string& path) { return Months().Current(path) != nullptr; }
 const KnownMonthFile& LoadMonthFile(const std::string& path) { return Load(Months(), path); }
 
-void NoteDayFileWritten(const std::string& path, const std::vector<DayRecord>& records, std::string_view lastLines,
-                        bool canonical, const platform::FileIdentity& identity) {
-  Note(Days(), path, records, lastLines, canonical, identity);
+void NoteDayFileWritten(const std::string& path, const std::vector<DayRecord>& records, bool canonical,
+                        const platform::FileIdentity& identity) {
+  Note(Days(), path, records, canonical, identity);
 }
 
-void NoteMonthFileWritten(const std::string& path, const std::vector<HourRecord>& records,
-                          std::string_view lastLines, bool canonical, const platform::FileIdentity& identity) {
-  Note(Months(), path, records, lastLines, canonical, identity);
+void NoteMonthFileWritten(const std::string& path, const std::vector<HourRecord>& records, bool canonical,
+                          const platform::FileIdentity& identity) {
+  Note(Months(), path, records, canonical, identity);
 }
 
 void ForgetKnownFile(const std::string& path) {

@@ -3,8 +3,8 @@
 // next records of a station, newer than everything its file holds, then
 // go to the end of the file without the file being read, parsed, formatted
 // and replaced again. A kept copy is used only while the file on disk is
-// still the one it describes (the same file, size and times, and the same
-// last line); a file changed behind the program's back is read again.
+// still the one it describes (the same file, size and times); a file
+// changed behind the program's back is read again.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,7 +29,6 @@ struct KnownFile {
   // cut last line, makes it false.
   bool canonical = false;
   platform::FileIdentity identity;
-  std::string lastLine;  // with its line end
 };
 
 using KnownDayFile = KnownFile<DayRecord>;
@@ -44,16 +43,13 @@ const KnownMonthFile& LoadMonthFile(const std::string& path);
 // read it last, and nobody changed it since); nothing is read.
 bool MonthFileKnown(const std::string& path);
 
-// After the store wrote a file: `bytes` is now the whole file (a rewrite)
-// or its new end (`appended`); `identity` that of the file after the write.
-void NoteDayFileWritten(const std::string& path, const std::vector<DayRecord>& records, std::string_view lastLines,
-                        bool canonical, const platform::FileIdentity& identity);
-void NoteMonthFileWritten(const std::string& path, const std::vector<HourRecord>& records,
-                          std::string_view lastLines, bool canonical, const platform::FileIdentity& identity);
+// After the store appended to a file: `records` is what the file holds now,
+// `identity` that of the file after the write.
+void NoteDayFileWritten(const std::string& path, const std::vector<DayRecord>& records, bool canonical,
+                        const platform::FileIdentity& identity);
+void NoteMonthFileWritten(const std::string& path, const std::vector<HourRecord>& records, bool canonical,
+                          const platform::FileIdentity& identity);
 // A write whose outcome on disk is not known: the file is read again next.
 void ForgetKnownFile(const std::string& path);
-
-// The last line of a text (with its line end).
-std::string_view LastLineOf(std::string_view bytes);
 
 }  // namespace orvane

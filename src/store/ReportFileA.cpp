@@ -56,6 +56,7 @@ bool clsCore_ReportFileA::ReadFile(const std::string& FileName) {
   const KnownDayFile& known = LoadDayFile(FileName);
   Records = known.records;
   UnreadLines = known.unreadLines;
+  fileExists_ = known.exists;
   appendable_ = known.exists ? known.canonical : true;
   return !Records.empty();
 }
@@ -65,7 +66,7 @@ double clsCore_ReportFileA::SearchLastDate() {
   for (int i = 0; i <= kSearchDays; ++i) {
     const double d = now - i;
     const std::string file = DayFileName(d);
-    if (!platform::FileExists(file) || !ReadFile(file)) continue;
+    if (!ReadFile(file)) continue;
     const DayRecord& last = Records.back();
     auto found = TextToDate(PartsToDateText(DateToParts(d)) + " " + PartsToTimeText(last.Time));
     if (!found) continue;
@@ -145,10 +146,7 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
   int stored = 0;
   for (size_t i = 0; i < records.size();) {
     const std::string file = DayFileName(records[i].date);
-    Records.clear();
-    UnreadLines = 0;
-    appendable_ = true;
-    if (platform::FileExists(file)) ReadFile(file);
+    ReadFile(file);
     size_t j = i;
     while (j < records.size() && DayFileName(records[j].date) == file) ++j;
     FailedAt = records[i].date;
@@ -207,20 +205,18 @@ clsCore_ReportFileA::AppendResult clsCore_ReportFileA::AppendRecords(
     ended.push_back({hour.Exist, records[k].date, hour});
   }
   // A file held open elsewhere, and everything it brings, is the merge's.
-  if (platform::FileExists(file) && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
-  MakeDataFolderAgain(Path, GroupNo, StatusTexts);
-  const bool created = !platform::FileExists(file);
-  const std::string bytes = created ? DayFileHeader() + lines : lines;
-  int error = 0;
-  platform::FileIdentity identity;
-  if (!platform::AppendToFile(file, bytes, &error, &identity)) {
+  if (fileExists_ && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
+  // A new file is the first one of the day: the data folder may be gone.
+  if (!fileExists_) MakeDataFolderAgain(Path, GroupNo, StatusTexts);
+  const platform::AppendOutcome written = platform::AppendToFile(file, lines, DayFileHeader());
+  if (!written.ok) {
     ForgetKnownFile(file);
     LastResult = StoreResult::Failed;
-    LastError = error;
-    LogAndNote(GroupNo, FileErrorText(FileTitle(file), error), StatusTexts);
+    LastError = written.error;
+    LogAndNote(GroupNo, FileErrorText(FileTitle(file), written.error), StatusTexts);
     return AppendResult::kFailed;
   }
-  NoteDayFileWritten(file, merged, bytes, canonical, identity);
+  NoteDayFileWritten(file, merged, canonical, written.identity);
   Records = std::move(merged);
   hours.insert(hours.end(), ended.begin(), ended.end());
   return AppendResult::kAppended;

@@ -108,6 +108,7 @@ class clsCore_ReportFileA {
   // The day file read last holds exactly what its records format to, so
   // that newer records may go to its end.
   bool appendable_ = true;
+  bool fileExists_ = false;
 };
 
 }  // namespace orvane

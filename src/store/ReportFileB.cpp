@@ -42,6 +42,7 @@ bool clsCore_ReportFileB::ReadMonthFile(const std::string& FileName) {
   const KnownMonthFile& known = LoadMonthFile(FileName);
   Records = known.records;
   UnreadLines = known.unreadLines;
+  fileExists_ = known.exists;
   appendable_ = known.exists ? known.canonical : true;
   return !Records.empty();
 }
@@ -117,10 +118,7 @@ void clsCore_ReportFileB::WriteHours(const std::vector<HourEntry>& hours) {
   LastFailure.reset();
   for (size_t i = 0; i < hours.size();) {
     const std::string file = MonthFileName(hours[i].DataDate);
-    Records.clear();
-    UnreadLines = 0;
-    appendable_ = true;
-    if (platform::FileExists(file)) ReadMonthFile(file);
+    ReadMonthFile(file);
     size_t j = i;
     while (j < hours.size() && MonthFileName(hours[j].DataDate) == file) ++j;
     const AppendResult appended = AppendHours(file, hours, i, j);
@@ -163,19 +161,16 @@ clsCore_ReportFileB::AppendResult clsCore_ReportFileB::AppendHours(const std::st
     canonical = canonical && !read.empty();
     merged.insert(merged.end(), read.begin(), read.end());
   }
-  if (platform::FileExists(file) && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
-  MakeDataFolderAgain(Path, GroupNo, StatusTexts);
-  const bool created = !platform::FileExists(file);
-  const std::string bytes = created ? MonthFileHeader() + lines : lines;
-  int error = 0;
-  platform::FileIdentity identity;
-  if (!platform::AppendToFile(file, bytes, &error, &identity)) {
+  if (fileExists_ && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
+  if (!fileExists_) MakeDataFolderAgain(Path, GroupNo, StatusTexts);
+  const platform::AppendOutcome written = platform::AppendToFile(file, lines, MonthFileHeader());
+  if (!written.ok) {
     ForgetKnownFile(file);
-    LogAndNote(GroupNo, FileErrorText(FileTitle(file), error), StatusTexts);
-    LastFailure = Failure{hours[first].DataDate, false, error};
+    LogAndNote(GroupNo, FileErrorText(FileTitle(file), written.error), StatusTexts);
+    LastFailure = Failure{hours[first].DataDate, false, written.error};
     return AppendResult::kFailed;
   }
-  NoteMonthFileWritten(file, merged, bytes, canonical, identity);
+  NoteMonthFileWritten(file, merged, canonical, written.identity);
   Records = std::move(merged);
   return AppendResult::kAppended;
 }

@@ -77,6 +77,7 @@ class clsCore_ReportFileB {
   bool MergeHours(const std::string& file, const std::vector<HourEntry>& hours, size_t first, size_t end);
   // The month file read last holds exactly what its records format to.
   bool appendable_ = true;
+  bool fileExists_ = false;
   void UpdateAnnualReport(double DataDate);
 };
 
