@@ -76,14 +76,6 @@ std::set<std::string>& WholeStations() {
   return stations;
 }
 
-HourRecord AsMonthRecord(const clsCore_ReportFileB::HourEntry& hour) {
-  HourRecord record;
-  record.Exist = hour.exist;
-  record.Time = DateToParts(hour.DataDate);
-  static_cast<ObservationValues&>(record) = hour.values;
-  return record;
-}
-
 }  // namespace
 
 void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t id) {
@@ -108,7 +100,7 @@ DerivedRepair RepairDerivedFilesOf(const StationFiles& s, double newest, bool ch
     const std::set<std::string> lines = MonthLines(file);
     std::vector<clsCore_ReportFileB::HourEntry> lacking;
     for (const auto& hour : hours)
-      if (!lines.count(WithoutLineEnd(FormatMonthLine(AsMonthRecord(hour))))) lacking.push_back(hour);
+      if (!lines.count(WithoutLineEnd(FormatMonthLine(hour.Record())))) lacking.push_back(hour);
     if (!lacking.empty()) {
       // The month file takes them as the collection would have written
       // them; a "24:00" hour rebuilds the year file's month as well.

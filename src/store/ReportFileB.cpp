@@ -130,17 +130,13 @@ void clsCore_ReportFileB::WriteHours(const std::vector<HourEntry>& hours) {
   }
 }
 
-namespace {
-
-HourRecord RecordOf(const clsCore_ReportFileB::HourEntry& hour) {
+HourRecord clsCore_ReportFileB::HourEntry::Record() const {
   HourRecord record;
-  record.Exist = hour.exist;
-  record.Time = DateToParts(hour.DataDate);
-  static_cast<ObservationValues&>(record) = hour.values;
+  record.Exist = exist;
+  record.Time = DateToParts(DataDate);
+  static_cast<ObservationValues&>(record) = values;
   return record;
 }
-
-}  // namespace
 
 // Hours later than everything the month file holds go to its end (see the
 // day file); anything else is left to the merge.
@@ -152,7 +148,7 @@ clsCore_ReportFileB::AppendResult clsCore_ReportFileB::AppendHours(const std::st
   std::string lines;
   bool canonical = true;
   for (size_t k = first; k < end; ++k) {
-    const HourRecord record = RecordOf(hours[k]);
+    const HourRecord record = hours[k].Record();
     for (const HourRecord& r : merged)
       if (!Earlier(r.Time, record.Time)) return AppendResult::kNotAnAppend;
     const std::string line = FormatMonthLine(record);
@@ -182,7 +178,7 @@ bool clsCore_ReportFileB::MergeHours(const std::string& file, const std::vector<
   const bool keepOriginal = KeepsOriginal(DateToParts(hours[first].DataDate));
   std::string bytes;
   for (size_t k = first; k < end; ++k) {
-    const HourRecord record = RecordOf(hours[k]);
+    const HourRecord record = hours[k].Record();
     if (k + 1 == end) bytes = MergedBytes(record);
     Records = Merged(record);
   }

@@ -41,6 +41,8 @@ class clsCore_ReportFileB {
     bool exist = false;
     double DataDate = 0;
     ObservationValues values;
+    // The hourly record as the month file holds it.
+    HourRecord Record() const;
   };
   void WriteHours(const std::vector<HourEntry>& hours);
 
