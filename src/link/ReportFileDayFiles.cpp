@@ -40,6 +40,7 @@ LastStoredRecord ReportFileDayFiles::SearchLastDate(const StationFileSetup& stat
   LastStoredRecord last;
   last.date = file.SearchLastDate();
   last.fileDType = file.FileDType;
+  last.stored = file.LastDateFound;
   return last;
 }
 

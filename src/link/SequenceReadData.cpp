@@ -112,7 +112,7 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
   for (int32_t i = 0; i < count; ++i) {
     const DecodedRecord d = DecodeRawRecord(raw + i * kRawRecordSize);
     dates.push_back(UnixTimeToDate(d.Time));
-    records.push_back(PrepareStoredRecord(d, correction, intervalCode, noLimit_));
+    records.push_back(PrepareStoredRecord(d, correction, intervalCode, noLimit_, GustTimeRule::kAfterLimits));
   }
   const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
   NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);

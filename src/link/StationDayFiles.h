@@ -24,6 +24,7 @@ struct StationFileSetup {
 struct LastStoredRecord {
   double date = 0;       // local date-time of the newest stored record (or the fallback)
   double fileDType = 1;  // its DType
+  bool stored = true;    // false: nothing stored lately, `date` is the fallback
 };
 
 // How a change of a day file ended. What went wrong is already in the

@@ -37,10 +37,10 @@ StationFileSetup StationSetupFor(int32_t group, int32_t station) {
 }
 
 ObservationRecord PrepareStoredRecord(DecodedRecord d, const RecordCorrection& correction, int intervalCode,
-                                      bool noLimit) {
+                                      bool noLimit, GustTimeRule gust) {
   ApplyCorrection(d, correction);
   ApplyLimits(d, intervalCode, noLimit);
-  CompleteGustTime(d);
+  if (gust == GustTimeRule::kAfterLimits) CompleteGustTime(d);
   ObservationRecord record;
   record.date = UnixTimeToDate(d.Time);
   record.values = d;

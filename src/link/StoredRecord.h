@@ -20,11 +20,17 @@ RecordCorrection StationCorrection(int32_t group, int32_t station);
 // temperature sensor, position and the data folder.
 StationFileSetup StationSetupFor(int32_t group, int32_t station);
 
+// When a gust without a time is dated 2 s into its period: the radio does
+// it to the corrected and limited record; the cable does it as it decodes
+// the record, so a gust that only the wind correction raised above 0 keeps
+// the time it came with.
+enum class GustTimeRule { kAfterLimits, kDoneAtDecoding };
+
 // The record a station's day file stores: the decoded record corrected,
 // held within the limits of its interval code (DType 1, 3 or 6; wide with
-// "-nolimit"), a gust without a time dated 2 s into the period, the dew
-// point of the limited values added, dated by its time stamp.
+// "-nolimit"), its gust time completed by `gust`, the dew point of the
+// limited values added, dated by its time stamp.
 ObservationRecord PrepareStoredRecord(DecodedRecord record, const RecordCorrection& correction, int intervalCode,
-                                      bool noLimit);
+                                      bool noLimit, GustTimeRule gust);
 
 }  // namespace orvane

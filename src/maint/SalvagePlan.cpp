@@ -25,6 +25,25 @@ int64_t NextFullHour(double now) {
   return DateToUnixTime(MakeLocalDate(c.Year, c.Month, c.Day, c.Hour)) + 3600;
 }
 
+// The first record after the newest stored one, in station seconds. Without
+// a stored record the cable asks from the first slot after six hours ago;
+// under the 30-minute interval a 10-minute record stored at minute 30
+// (exactly) stands for part of that half hour, which is asked for again.
+int64_t StartAfterLastStored(int intervalCode, const LastStoredRecord& last, int64_t now) {
+  const int64_t period = ReadKindForInterval(intervalCode).intervalSeconds;
+  if (!last.stored) return ((now - 6 * 3600) / period + 1) * period;
+  const int64_t t = DateToUnixTime(last.date);
+  const bool atHalfHour = SplitLocalDate(last.date).Minute == 30;
+  switch (intervalCode) {
+    case 0:  // a 30-minute record at minute 30 is asked for as its three 10-minute records
+      return atHalfHour && last.fileDType == 3.0 ? t / 600 * 600 - 1200 : (t / 600 + 1) * 600;
+    case 1:
+      return atHalfHour && last.fileDType == 1.0 ? t / 1800 * 1800 : (t / 1800 + 1) * 1800;
+    default:
+      return (t / 3600 + 1) * 3600;
+  }
+}
+
 std::string FourDigits(int n) {
   std::string text = std::to_string(n);
   return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
@@ -61,8 +80,8 @@ SalvagePlan PlanSalvage(const SalvagePlanInput& in) {
     case SalvageRange::Continue:
       if (!knownInterval) return plan;
       kind = ReadKindForInterval(in.intervalCode);
-      read = PlanAfterLastStored(in.intervalCode, DateToUnixTime(in.lastStored.date), in.lastStored.fileDType, now,
-                                 TimeZoneBias);
+      read.start = StartAfterLastStored(in.intervalCode, in.lastStored, now);
+      read.count = now < read.start ? 0 : static_cast<int>((now - read.start) / kind.intervalSeconds + 1);
       break;
   }
   plan.start = read.start;

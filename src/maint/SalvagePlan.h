@@ -29,7 +29,8 @@ struct SalvagePlanInput {
   int32_t intervalCode = 0;
   double now = 0;                   // local date-time
   // Continue: the newest stored record among the station's day files of
-  // today and the 60 days before, or now minus 6 hours (SearchLastDate).
+  // today and the 60 days before (SearchLastDate); without one the cable
+  // asks from the first slot after now minus 6 hours.
   LastStoredRecord lastStored;
   // ChosenBlock: the date and the block's end hour 1 to 24 (24:00 is 00:00
   // of the next day); toNewest is "最新まで".

@@ -94,4 +94,18 @@ bool IsCp932Encodable(std::string_view utf8) {
   return ok;
 }
 
+std::optional<std::string> FirstCharacterLostInCp932(std::string_view utf8) {
+  for (size_t at = 0; at < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[at]);
+    size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length > utf8.size() - at) length = utf8.size() - at;
+    const std::string_view character = utf8.substr(at, length);
+    at += length;
+    bool lossless = true;
+    const std::string bytes = Convert(Encoder(), character, "?", true, &lossless);
+    if (!lossless || FromCp932(bytes) != character) return std::string(character);
+  }
+  return std::nullopt;
+}
+
 }  // namespace orvane::platform

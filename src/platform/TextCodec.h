@@ -1,6 +1,7 @@
 #pragma once
 // Conversion between the program's internal UTF-8 text and the CP932
 // (Windows-31J) bytes of every data, log and settings file.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,11 @@ std::string ToCp932(std::string_view utf8);
 std::string FromCp932(std::string_view cp932);
 // True when every character of the UTF-8 text has a CP932 form.
 bool IsCp932Encodable(std::string_view utf8);
+// The first character of the UTF-8 text that a CP932 file does not give
+// back as it was: one without a CP932 form ("ü"), or one that CP932 holds
+// only as another character ("〜" comes back as "～", "¥" as a
+// backslash). A byte that is no UTF-8 counts as such a character. nullopt
+// when the whole text comes back unchanged.
+std::optional<std::string> FirstCharacterLostInCp932(std::string_view utf8);
 
 }  // namespace orvane::platform

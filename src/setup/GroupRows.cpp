@@ -1,5 +1,6 @@
 #include "setup/GroupRows.h"
 
+#include "app/EntryTexts.h"
 #include "app/Helpers.h"
 
 namespace orvane {
@@ -57,6 +58,12 @@ std::optional<std::string> CheckGroupRows(const std::string& serverName, const G
       if (row.comPort == other.comPort) return "COMポートが重複しています。重複しないように設定してください。";
     }
   }
+  // Every name that OK stores must come back from the settings file as
+  // typed, in use or not.
+  if (auto refused = CheckEntryText(EntryText::ServerName, serverName)) return refused;
+  for (size_t r = 0; r < rows.size(); ++r)
+    if (auto refused = CheckEntryText(EntryText::GroupName, rows[r].name))
+      return "グループID " + std::to_string(r + 1) + " の" + *refused;
   return std::nullopt;
 }
 

@@ -35,7 +35,8 @@ GroupRows GroupRowsOf(const SystemSetting& setting);
 
 // The text of the first failed check of OK (nothing stored then), or nullopt
 // when OK may store. Rows are compared for duplicates only when both are
-// ticked, both have their port ticked and both are named.
+// ticked, both have their port ticked and both are named. Last, the server
+// name and every row's name must be texts the settings file keeps as typed.
 std::optional<std::string> CheckGroupRows(const std::string& serverName, const GroupRows& rows);
 
 // Stores the rows into the groups: a row with an empty name removes its

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/EntryTexts.h"
+
 namespace orvane {
 
 namespace {
@@ -79,6 +81,14 @@ std::optional<StationRowError> CheckStationRows(const StationRows& rows, Station
         return StationRowError{
             k + 1, Numbered(k + 1, "のプルベット名が重複しています。重複しないように設定してください。"), -1};
     }
+  }
+  // Every name that is stored, in use or not, must come back from the
+  // settings file as typed.
+  for (int r = 0; r < kPluvetCount; ++r) {
+    const StationRow& row = rows[r];
+    if (row.name.empty() || !PositionComplete(row)) continue;
+    if (auto refused = CheckEntryText(EntryText::StationName, row.name))
+      return StationRowError{r + 1, Numbered(r + 1, "の" + *refused), -1};
   }
   return std::nullopt;
 }

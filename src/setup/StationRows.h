@@ -47,7 +47,8 @@ struct StationRowError {
 };
 
 // The first failed check over the ticked rows, or nullopt. Duplicate names
-// are reported with the later station's number.
+// are reported with the later station's number. Last, the name of every row
+// that would be stored must be a text the settings file keeps as typed.
 std::optional<StationRowError> CheckStationRows(const StationRows& rows, StationCheck mode);
 
 // Stores every row into the group: a row with a name and a complete position

@@ -71,9 +71,11 @@ double clsCore_ReportFileA::SearchLastDate() {
     auto found = TextToDate(PartsToDateText(DateToParts(d)) + " " + PartsToTimeText(last.Time));
     if (!found) continue;
     FileDType = last.DType;
+    LastDateFound = true;
     return *found;
   }
   FileDType = 1;
+  LastDateFound = false;
   return UnixTimeToDate(DateToUnixTime(now) - kFallbackSeconds);
 }
 

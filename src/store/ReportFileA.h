@@ -28,6 +28,7 @@ class clsCore_ReportFileA {
   double Latitude = 0;
   double Longitude = 0;
   float FileDType = 1;  // type of the newest stored record, set by SearchLastDate
+  bool LastDateFound = false;  // SearchLastDate found a record (else it gave now minus 6 hours)
 
   // Records of the day file read last, in file order, and the number of its
   // lines that were neither a record nor a missing-record line.
@@ -36,7 +37,8 @@ class clsCore_ReportFileA {
   int RecordCount() const { return static_cast<int>(Records.size()); }
 
   // Date-time of the newest record among the day files of today and the 60
-  // days before, or now minus 6 hours on a whole second. Sets FileDType.
+  // days before, or now minus 6 hours on a whole second. Sets FileDType and
+  // LastDateFound.
   double SearchLastDate();
 
   // Removes the stored record of the time stamp `DataDate` (the records of

@@ -58,7 +58,7 @@ class SalvagePlanTest : public ::testing::Test {
 TEST_F(SalvagePlanTest, StartCountAndRecordType) {
   const double now = LocalDate(2024, 7, 19, 14, 35);
   // What SearchLastDate gives without a day file: now minus 6 hours.
-  const LastStoredRecord none{UnixTimeToDate(DateToUnixTime(now) - 21600), 1};
+  const LastStoredRecord none{UnixTimeToDate(DateToUnixTime(now) - 21600), 1, false};
   const auto last = [](int h, int mi, double dtype) { return LastStoredRecord{LocalDate(2024, 7, 19, h, mi), dtype}; };
   struct Case {
     const char* what;
@@ -70,11 +70,18 @@ TEST_F(SalvagePlanTest, StartCountAndRecordType) {
   };
   const Case cases[] = {
       {"no day file", Continue(0, now, none), Verdict::Ok, At(8, 40), 36, 1},
+      // Without a day file the first slot after 08:35, whatever the interval.
+      {"no day file, 30-minute", Continue(1, now, none), Verdict::Ok, At(9, 0), 12, 3},
+      {"no day file, 60-minute", Continue(2, now, none), Verdict::Ok, At(9, 0), 6, 6},
+      {"no day file, 30-minute, six hours ago on the half hour",
+       Continue(1, LocalDate(2024, 7, 19, 14, 30), {LocalDate(2024, 7, 19, 8, 30), 1, false}), Verdict::Ok, At(9, 0),
+       12, 3},
       {"10-minute after a 30-minute record", Continue(0, now, last(10, 30, 3)), Verdict::Ok, At(10, 10), 27, 1},
       {"10-minute after a 10-minute record", Continue(0, now, last(10, 30, 1)), Verdict::Ok, At(10, 40), 24, 1},
       {"30-minute after a 10-minute :30", Continue(1, now, last(10, 30, 1)), Verdict::Ok, At(10, 30), 9, 3},
       {"30-minute after a 30-minute :30", Continue(1, now, last(10, 30, 3)), Verdict::Ok, At(11, 0), 8, 3},
       {"30-minute after a 10-minute :20", Continue(1, now, last(10, 20, 1)), Verdict::Ok, At(10, 30), 9, 3},
+      {"30-minute after a 10-minute :40", Continue(1, now, last(10, 40, 1)), Verdict::Ok, At(11, 0), 8, 3},
       {"60-minute", Continue(2, now, last(10, 30, 1)), Verdict::Ok, At(11, 0), 4, 6},
       {"newest record in the future", Continue(0, now, last(15, 0, 1)), Verdict::Ok, At(15, 10), 0, 1},
       {"unknown interval", Continue(7, now, none), Verdict::Ok, 0, 0, 1},
@@ -123,7 +130,7 @@ TEST_F(SalvagePlanTest, RequestsOfAtMostSix) {
   }
 
   const double now = LocalDate(2024, 7, 19, 14, 35);
-  const SalvagePlan six = PlanSalvage(Continue(0, now, {UnixTimeToDate(DateToUnixTime(now) - 21600), 1}));
+  const SalvagePlan six = PlanSalvage(Continue(0, now, {UnixTimeToDate(DateToUnixTime(now) - 21600), 1, false}));
   ASSERT_EQ(six.requests.size(), 6u);
   EXPECT_EQ(six.requests[0].timeText, "6699A7D0");  // 08:40
   EXPECT_EQ(six.requests[1].start - six.requests[0].start, 3600);
@@ -154,7 +161,13 @@ TEST_F(SalvagePlanTest, ContinuesFromDayFilesOfTheLastSixtyDays) {
 
   writeDay(today - 61);
   in.lastStored = files.SearchLastDate(StationSetupFor(0, 0));
+  EXPECT_FALSE(in.lastStored.stored);
   EXPECT_EQ(PlanSalvage(in).start, At(8, 40));
+  // The 30-minute interval starts at the half hour after 08:35: 12 records.
+  in.intervalCode = 1;
+  EXPECT_EQ(PlanSalvage(in).start, At(9, 0));
+  EXPECT_EQ(PlanSalvage(in).count, 12);
+  in.intervalCode = 0;
 
   writeDay(today - 60);
   in.lastStored = files.SearchLastDate(StationSetupFor(0, 0));

@@ -143,6 +143,30 @@ TEST_F(SalvageProcessingTest, StationPairsAndSetup) {
   EXPECT_FLOAT_EQ(Station().Revise.Rain, 0.0f);
 }
 
+// "Seconds 0 become 2" belongs to the decoding: a calm record whose gust
+// the wind offset raises keeps the gust time it came with.
+TEST_F(SalvageProcessingTest, TheGustTimeRuleIsNotAppliedAgainAfterTheCorrection) {
+  Station().Revise.Wind_X = 1;
+  Station().Revise.Wind = 0.5f;
+  const auto hex = [](int h, int m) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08X", static_cast<uint32_t>(DateToUnixTime(LocalDate(2024, 7, 19, h, m))));
+    return std::string(buf);
+  };
+  // Gust 0.0 at second 0, then gust 1.5 at second 0.
+  const SalvageReply reply = ParseSalvageReply("0000 0000\r\n" + hex(10, 10) +
+                                               " 00C8 01F4 2774 0000 0000 0384 0000 0000 0708 0000 00C8\r\n" +
+                                               hex(10, 20) +
+                                               " 00C8 01F4 2774 0000 0000 0384 0014 0000 0708 000F 00C8\r\nEND\r\n");
+  ASSERT_EQ(reply.records.size(), 2u);
+  RecordingDayFiles files;
+  ASSERT_EQ(ProcessSalvagedRecords(reply.records, How(1, false), files).stored, 2);
+  EXPECT_DOUBLE_EQ(files.written[0].record.values.MaxWind, 0.5);
+  EXPECT_EQ(files.written[0].record.MaxWindTime, 0);
+  EXPECT_DOUBLE_EQ(files.written[1].record.values.MaxWind, 2.0);
+  EXPECT_EQ(files.written[1].record.MaxWindTime, 2);
+}
+
 TEST_F(SalvageProcessingTest, FollowsEachRecordAndStopsAtAFailure) {
   std::vector<DecodedRecord> records;
   for (int m : {10, 20, 30}) records.push_back(Record(LocalDate(2024, 7, 19, 10, m)));

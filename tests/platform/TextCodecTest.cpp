@@ -47,3 +47,27 @@ TEST(TextCodec, StrayLeadByteKeepsWhatCannotBeItsSecondByte) {
   };
   for (const auto& c : cases) EXPECT_EQ(FromCp932(c.bytes), c.text) << c.text;
 }
+
+TEST(TextCodec, FirstCharacterThatDoesNotComeBack) {
+  struct Case {
+    const char* text;
+    const char* lost;  // nullptr: the text comes back whole
+  };
+  const Case cases[] = {
+      {"Zürich①", "ü"},                   // no CP932 form
+      {"北〜南", "〜"},                    // comes back as the full-width tilde
+      {"¥100", "¥"},                       // comes back as a backslash
+      {"a\xF0\x9F\x98\x80" "b", "\xF0\x9F\x98\x80"},  // an emoji
+      {"①～㈱髙﨑℃－\\~ ABC", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto lost = FirstCharacterLostInCp932(c.text);
+    if (c.lost) {
+      ASSERT_TRUE(lost.has_value()) << c.text;
+      EXPECT_EQ(*lost, c.lost) << c.text;
+    } else {
+      EXPECT_FALSE(lost.has_value()) << c.text << ": " << lost.value_or("");
+    }
+  }
+}

@@ -44,6 +44,22 @@ TEST(GroupRowsTest, ChecksInTheirOrder) {
        {{0, Row("A", "7", "1")}, {1, Row("A", "8", "2")}, {2, Row("", "9", "3")}},
        kSameName},
       {"two distinct groups", "S", {{0, Row("A", "7", "1")}, {1, Row("B", "8", "2")}}, nullptr},
+      // Names the CP932 settings file cannot give back, after the other
+      // checks: the server name, then every named row, in use or not.
+      {"server name outside CP932",
+       "Zürich①",
+       {{0, Row("A", "7", "1")}},
+       "サーバ名称に使用できない文字「ü」(U+00FC)が含まれています。使用できる文字で設定してください。"},
+      {"group name outside CP932, row out of use",
+       "S",
+       {{0, Row("A", "7", "1")}, {2, Row("Zürich①", "9", "3", true, false)}},
+       "グループID 3 のグループ名に使用できない文字「ü」(U+00FC)が含まれています。使用できる文字で設定してください。"},
+      {"a wave dash comes back as a full-width tilde",
+       "S",
+       {{0, Row("北〜南", "7", "1")}},
+       "グループID 1 のグループ名に使用できない文字「〜」(U+301C)が含まれています。使用できる文字で設定してください。"},
+      {"a duplicate is reported first", "S", {{0, Row("Zü", "7", "1")}, {1, Row("Zü", "8", "2")}}, kSameName},
+      {"CP932 names pass", "①～㈱サーバ", {{0, Row("髙﨑①", "7", "1")}}, nullptr},
   };
   for (const Case& c : cases) {
     GroupRows rows;

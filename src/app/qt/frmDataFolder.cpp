@@ -1,20 +1,17 @@
 #include "app/qt/frmDataFolder.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/EntryTexts.h"
 #include "app/Settings.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/FolderBrowser.h"
 
 namespace orvane {
 
-std::function<std::string(QWidget*, const std::string&)> frmDataFolder::BrowseForFolder =
-    [](QWidget* owner, const std::string& start) {
-      QString dir = QFileDialog::getExistingDirectory(owner, QString::fromUtf8("フォルダを選択してください"),
-                                                      QString::fromStdString(start));
-      return dir.toStdString();
-    };
+std::function<void(QWidget*, const std::string&, std::function<void(const std::string&)>)>
+    frmDataFolder::BrowseForFolder = platform::OpenFolderBrowser;
 
 frmDataFolder::frmDataFolder(QWidget* parent) : QDialog(parent) {
   setObjectName("frmDataFolder");
@@ -22,6 +19,7 @@ frmDataFolder::frmDataFolder(QWidget* parent) : QDialog(parent) {
   fraDataFolder = new QGroupBox(QString::fromUtf8("フォルダ設定"), this);
   txtPath = new QLineEdit(fraDataFolder);
   txtPath->setObjectName("txtPath");
+  txtPath->setMaxLength(EntryRule(EntryText::DataFolder).maxLength);
   cmdPath = new QPushButton(QString::fromUtf8("選択"), fraDataFolder);
   cmdPath->setObjectName("cmdPath");
   auto* row = new QHBoxLayout(fraDataFolder);
@@ -55,13 +53,21 @@ frmDataFolder::frmDataFolder(QWidget* parent) : QDialog(parent) {
 
 void frmDataFolder::cmdPath_Click() {
   // Always starts from the stored folder, not from what the box holds now.
-  std::string chosen = BrowseForFolder ? BrowseForFolder(this, Setting.DataFolder) : std::string();
-  if (!chosen.empty()) txtPath->setText(QString::fromStdString(chosen));
+  if (!BrowseForFolder) return;
+  BrowseForFolder(this, Setting.DataFolder, [this](const std::string& chosen) {
+    if (!chosen.empty()) txtPath->setText(QString::fromStdString(chosen));
+  });
 }
 
 void frmDataFolder::cmdOK_Click() {
   if (txtPath->text().isEmpty()) {
     platform::ShowMessage("フォルダを設定してください。", "エラー", platform::MsgIcon::Exclamation);
+    return;
+  }
+  // A folder the registry would not give back as it is would be lost, or
+  // another folder used, at the next start.
+  if (auto refused = CheckEntryText(EntryText::DataFolder, txtPath->text().toStdString())) {
+    platform::ShowMessage(*refused, "エラー", platform::MsgIcon::Exclamation);
     return;
   }
   Setting.DataFolder = txtPath->text().toStdString();

@@ -26,9 +26,11 @@ class frmDataFolder : public QDialog {
   // Opens the help topic with the given context number.
   std::function<void(int context)> onHelp;
 
-  // The folder-browse dialog; returns "" when cancelled. Replaceable so
-  // tests can answer it.
-  static std::function<std::string(QWidget* owner, const std::string& start)> BrowseForFolder;
+  // The folder-browse dialog over `owner`, opened at `start`: hands the
+  // chosen folder to `chosen`, nothing when cancelled. The desktop's own
+  // browser goes away with its window; tests answer in its place.
+  static std::function<void(QWidget* owner, const std::string& start, std::function<void(const std::string&)> chosen)>
+      BrowseForFolder;
 
   void cmdOK_Click();
   void cmdPath_Click();

@@ -223,10 +223,18 @@ CableTransferResult frmCableCollect::ReadCable() {
 void frmCableCollect::cmdRun_Click() {
   if (!running_) {
     CableAbort = false;
+    // Nothing of the previous run stays: a run refused before it starts
+    // leaves the instruction, not the last run's end.
+    lblMessage->setText(QString::fromUtf8(kConnectCableText));
+    picProgressBar->setPValue(0);
     SetRunningState();
     const CableTransferResult result = ReadCable();
     if (result.end != CableTransferResult::End::kNotStarted)
       lblMessage->setText(lblMessage->text() + Text(TransferEndText(result)));
+    // A device removed before the station had named itself: its line goes
+    // to the station's group now that the transfer knows it.
+    if (!removedLine_.empty() && result.groupNo >= 1) console_->WriteLog(result.groupNo, removedLine_);
+    removedLine_.clear();
     SetIdleState();
     return;
   }
@@ -240,7 +248,11 @@ void frmCableCollect::DeviceRemoved() {
   console_->DeviceRemoveComplete();
   if (!CableRunning) return;
   CableAbort = true;
-  console_->WriteLog(console_->LogGroupID, "[MAT NG]MAT通信NG(COM=" + std::to_string(cboComPort->currentIndex() + 1) + ")");
+  const std::string line = "[MAT NG]MAT通信NG(COM=" + std::to_string(cboComPort->currentIndex() + 1) + ")";
+  if (console_->LogGroupID >= 1)
+    console_->WriteLog(console_->LogGroupID, line);
+  else
+    removedLine_ = line;
   cmdRun->setEnabled(false);
 }
 

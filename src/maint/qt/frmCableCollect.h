@@ -91,6 +91,8 @@ class frmCableCollect final : public QDialog {
   ReportFileDayFiles files_;
   bool running_ = false;
   bool exiting_ = false;
+  // The log line of a device removed before the station's group was known.
+  std::string removedLine_;
 };
 
 }  // namespace orvane

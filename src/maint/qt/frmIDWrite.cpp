@@ -14,6 +14,7 @@
 #include "app/Settings.h"
 #include "maint/IdWriting.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/ElidedWidgets.h"
 #include "server/Collector.h"
 
 namespace orvane {
@@ -22,16 +23,31 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-// A label with a white background, as the fields of the target are shown.
-QLabel* FieldLabel(QWidget* parent, int minWidth) {
-  auto* l = new QLabel(parent);
+// A label with a white background in a sunken box, as the fields of the
+// target are shown.
+void ShowAsField(QLabel* l) {
   l->setAutoFillBackground(true);
   QPalette p = l->palette();
   p.setColor(QPalette::Window, Qt::white);
   l->setPalette(p);
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
-  l->setMinimumWidth(minWidth);
+  l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  l->setMargin(1);
+}
+
+// A name field: as wide as the lists beside it, a long name cut with "…".
+QLabel* NameField(QWidget* parent) {
+  auto* l = new platform::ElidedLabel(parent);
+  ShowAsField(l);
+  l->setMinimumWidth(180);
+  return l;
+}
+
+// A number field wide enough for two digits and its box on every side.
+QLabel* IdField(QWidget* parent) {
+  auto* l = new QLabel(parent);
+  ShowAsField(l);
+  l->setAlignment(Qt::AlignCenter);
+  l->setMinimumWidth(l->fontMetrics().horizontalAdvance("00") + 2 * l->frameWidth() + 2 * l->margin() + 12);
   return l;
 }
 
@@ -47,15 +63,15 @@ frmIDWrite::frmIDWrite(Collector* collector, bool wizardMode, platform::DesktopE
   Label1 = new QLabel(QString::fromUtf8("シリアルケーブルを用いて、下記のプルベット本体へのID書き込みを行います。"), this);
   lblTarget = new QLabel(QString::fromUtf8("ターゲット："), this);
   Label3 = new QLabel(QString::fromUtf8("グループ名"), this);
-  cboGroupName = new QComboBox(this);
-  lblGroupName = FieldLabel(this, 180);
+  cboGroupName = new platform::ElidedComboBox(this);
+  lblGroupName = NameField(this);
   auto* Label6 = new QLabel("ID", this);
-  lblGroupID = FieldLabel(this, 32);
+  lblGroupID = IdField(this);
   Label5 = new QLabel(QString::fromUtf8("プルベット名"), this);
-  cboPluvetName = new QComboBox(this);
-  lblPluvetName = FieldLabel(this, 180);
+  cboPluvetName = new platform::ElidedComboBox(this);
+  lblPluvetName = NameField(this);
   auto* Label4 = new QLabel("ID", this);
-  lblPluvetID = FieldLabel(this, 32);
+  lblPluvetID = IdField(this);
   Label2 = new QLabel(QString::fromUtf8("COMポート選択"), this);
   cboComPort = new QComboBox(this);
   lblMessage = new QLabel(this);

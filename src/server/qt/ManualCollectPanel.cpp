@@ -6,11 +6,13 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "app/Helpers.h"
 #include "app/ListPositions.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "platform/qt/ElidedWidgets.h"
 
 namespace orvane {
 
@@ -63,8 +65,9 @@ ManualCollectPanel::ManualCollectPanel(QWidget* parent) : QWidget(parent) {
     connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     connect(Option2[i], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
   }
-  cboGroup = new QComboBox(scope);
-  cboPluvet = new QComboBox(scope);
+  // Names of any length: cut with "…" in the lists, whole in their tips.
+  cboGroup = new platform::ElidedComboBox(scope);
+  cboPluvet = new platform::ElidedComboBox(scope);
   cboYear = new QComboBox(this);
   cboMonth = new QComboBox(this);
   cboDay = new QComboBox(this);
@@ -108,6 +111,12 @@ ManualCollectPanel::ManualCollectPanel(QWidget* parent) : QWidget(parent) {
   column->addWidget(scope);
   column->addWidget(range);
   column->addWidget(chkInfinity);
+
+  // Tab goes through the controls as they stand: the scope with its lists,
+  // then the range with its date, then the retries.
+  QWidget* order[] = {Option1[0], Option1[1], Option1[2], cboGroup, cboPluvet, Option2[0], Option2[1],
+                      Option2[2], cboYear,    cboMonth,   cboDay,   cboTime,  chkLast,   chkInfinity};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(cboGroup, &QComboBox::activated, this, [this] { cboGroup_Click(); });
   connect(cboPluvet, &QComboBox::activated, this, [this] { cboPluvet_Click(); });

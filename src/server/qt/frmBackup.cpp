@@ -1,13 +1,14 @@
 #include "server/qt/frmBackup.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/EntryTexts.h"
 #include "app/Settings.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/FolderBrowser.h"
 
 namespace orvane {
 
@@ -16,7 +17,7 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 const char* const kFrameCaption = "設定保存先フォルダの指定";
 
-void SettingError(const char* text) {
+void SettingError(const std::string& text) {
   platform::ShowMessage(text, "設定エラー", platform::MsgIcon::Exclamation);
 }
 
@@ -28,6 +29,7 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent) {
   Frame1 = new QGroupBox(U(kFrameCaption), this);
   Text1 = new QLineEdit(Frame1);
   Text1->setMinimumWidth(320);
+  Text1->setMaxLength(EntryRule(EntryText::BackupFolder).maxLength);
   cmdPath = new QPushButton(U("参照"), Frame1);
   cmdOK = new QPushButton(U("OK"), this);
   cmdCancel = new QPushButton(U("ｷｬﾝｾﾙ"), this);
@@ -46,9 +48,8 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent) {
   connect(cmdPath, &QPushButton::clicked, this, [this] { cmdPath_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-  browseFolder = [this](const std::string& start) {
-    return QFileDialog::getExistingDirectory(this, U("フォルダを選択してください"), QString::fromStdString(start))
-        .toStdString();
+  browseFolder = [this](const std::string& start, std::function<void(const std::string&)> chosen) {
+    platform::OpenFolderBrowser(this, start, std::move(chosen));
   };
   step_.setInterval(0);
   connect(&step_, &QTimer::timeout, this, [this] { CopyStep(); });
@@ -62,14 +63,23 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent) {
 frmBackup::~frmBackup() { step_.stop(); }
 
 void frmBackup::cmdPath_Click() {
-  const std::string chosen = browseFolder ? browseFolder(Setting.BackupPath) : std::string();
-  if (!chosen.empty()) Text1->setText(QString::fromStdString(chosen));
+  if (Copying() || !browseFolder) return;
+  browseFolder(Setting.BackupPath, [this](const std::string& chosen) {
+    if (!chosen.empty() && !Copying()) Text1->setText(QString::fromStdString(chosen));
+  });
+}
+
+void frmBackup::LockDestination(bool locked) {
+  Text1->setEnabled(!locked);
+  cmdPath->setEnabled(!locked);
 }
 
 void frmBackup::cmdOK_Click() {
   if (Copying()) return;
   const std::string d = Text1->text().toStdString();
   if (d.empty()) return SettingError("保存先フォルダを設定してください");
+  // The folder is kept in the settings file for the next backup.
+  if (auto refused = CheckEntryText(EntryText::BackupFolder, d)) return SettingError(*refused);
   if (platform::ShowMessage(d + "へ保存します。よろしいですか？", "入力確認", platform::MsgIcon::None,
                             platform::MsgButtons::OkCancel) != platform::MsgResult::Ok)
     return;
@@ -90,6 +100,7 @@ void frmBackup::cmdOK_Click() {
   if (!copier_->Begin()) return Failed(copier_->Error());
   cmdOK->setEnabled(false);
   cmdCancel->setEnabled(false);
+  LockDestination(true);
   ProgressBar1->setRange(0, std::max(0, copier_->FileCount() - 1));
   ProgressBar1->setValue(0);
   ProgressBar1->show();
@@ -123,6 +134,7 @@ void frmBackup::Failed(std::string error) {  // by value: the copier that owns t
   ProgressBar1->hide();
   cmdOK->setEnabled(true);
   cmdCancel->setEnabled(true);
+  LockDestination(false);
 }
 
 void frmBackup::reject() {

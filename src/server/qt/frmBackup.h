@@ -38,9 +38,10 @@ class frmBackup final : public QDialog {
   // Cancel, Esc: closes without a backup, except while copying.
   void reject() override;
 
-  // The folder browser: the chosen folder, "" when cancelled. Defaults to
-  // the desktop's own dialog.
-  std::function<std::string(const std::string& start)> browseFolder;
+  // The folder browser, opened at `start`: hands the chosen folder to
+  // `chosen`, nothing when cancelled. Defaults to the desktop's own
+  // browser, which goes away with this window.
+  std::function<void(const std::string& start, std::function<void(const std::string&)> chosen)> browseFolder;
   // Each file copied: how many, and the caption shown.
   std::function<void(int done, const std::string& caption)> onProgress;
   // Bytes copied per step (between two turns of the event loop).
@@ -52,6 +53,8 @@ class frmBackup final : public QDialog {
  private:
   void CopyStep();
   void Failed(std::string error);
+  // While a copy runs the destination cannot change.
+  void LockDestination(bool locked);
 
   std::vector<std::string> files_;
   std::unique_ptr<BackupCopier> copier_;

@@ -7,6 +7,7 @@
 
 #include "app/Settings.h"
 #include "platform/Clock.h"
+#include "platform/qt/ElidedWidgets.h"
 #include "server/qt/frmServer.h"
 
 namespace orvane {
@@ -19,7 +20,9 @@ frmCollectWindow::frmCollectWindow(Collector& collector, frmServer& server, doub
   cmdCancel = new QPushButton(QString::fromUtf8("終了(&X)"), this);
   cmdRun = new QPushButton(QString::fromUtf8("実行(&R)"), this);
   cmdHelp = new QPushButton(QString::fromUtf8("ヘルプ(&H)"), this);
-  Label3 = new QLabel(this);
+  // A long status text is cut with "…" (whole in the tip), so the window
+  // keeps its width when the link starts talking.
+  Label3 = new platform::ElidedLabel(this);
   Label3->setObjectName("Label3");
   Label3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Label3->setMinimumHeight(22);

@@ -1,8 +1,11 @@
 #include "server/qt/frmLogView.h"
 
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBlock>
 #include <algorithm>
 
 #include "app/Settings.h"
@@ -31,8 +34,10 @@ frmLogView::frmLogView(QWidget* parent) : QMainWindow(parent) {
   resize(640, 420);
   Text1 = new QPlainTextEdit(this);
   Text1->setReadOnly(true);
-  // One log line per text line: the scroll position counts log lines.
-  Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A line longer than the box wraps, so nothing of it is out of sight;
+  // the scroll position counts rows, the reader's place is kept by line.
+  Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont font(QString::fromStdString(platform::SubstituteFontFamily("ＭＳ ゴシック")));
   font.setPointSize(9);
@@ -40,7 +45,7 @@ frmLogView::frmLogView(QWidget* parent) : QMainWindow(parent) {
   Text1->setFont(font);
   setCentralWidget(Text1);
   // Whether the reader is at the bottom is noted as he scrolls, so a resize
-  // or a horizontal scroll bar coming and going does not lose the end.
+  // that wraps the lines anew does not lose the end.
   QScrollBar* bar = Text1->verticalScrollBar();
   connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
     if (!updating_) atBottom_ = value >= bar->maximum();
@@ -60,6 +65,13 @@ frmLogView::frmLogView(QWidget* parent) : QMainWindow(parent) {
   pause_ = menuBar()->addAction(QString::fromUtf8("ポーズ(&P)"));
   pause_->setCheckable(true);
   connect(pause_, &QAction::triggered, this, [this] { mnuPause_Click(); });
+  // A held log must not look like a collector that has stopped talking.
+  pausedNote_ = new QLabel(QString::fromUtf8("ポーズ中: 表示を止めています。もう一度「ポーズ」で再開します。"), this);
+  pausedNote_->setObjectName("PausedNote");
+  pausedNote_->setStyleSheet("color: #C00000; font-weight: bold;");
+  statusBar()->addWidget(pausedNote_, 1);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->hide();
 
   // Form_Load: group 1; the first refresh comes with the first tick.
   logGroup_ = 0;
@@ -69,6 +81,13 @@ frmLogView::frmLogView(QWidget* parent) : QMainWindow(parent) {
   Timer1.start();
 }
 
+frmLogView::~frmLogView() {
+  // The text box goes after this window's own parts; a last layout of its
+  // wrapped lines (on losing the focus as the window closes) must not reach
+  // them.
+  Text1->verticalScrollBar()->disconnect(this);
+}
+
 bool frmLogView::Paused() const { return pause_->isChecked(); }
 
 void frmLogView::mnuGroupLog_Click(int k) {
@@ -76,7 +95,7 @@ void frmLogView::mnuGroupLog_Click(int k) {
   const bool other = logGroup_ != k + 1;
   logGroup_ = k + 1;
   groupItems_[k]->setChecked(true);
-  setWindowTitle(QString::fromUtf8("通信ログ表示 (グループ%1)").arg(logGroup_));
+  ShowCaption();
   if (other) {
     // Another group's log starts at its newest lines.
     lastText_.clear();
@@ -86,7 +105,15 @@ void frmLogView::mnuGroupLog_Click(int k) {
   RefreshLog();
 }
 
+void frmLogView::ShowCaption() {
+  QString caption = QString::fromUtf8("通信ログ表示 (グループ%1)").arg(logGroup_);
+  if (Paused()) caption += QString::fromUtf8(" - ポーズ中");
+  setWindowTitle(caption);
+}
+
 void frmLogView::mnuPause_Click() {
+  ShowCaption();
+  statusBar()->setVisible(Paused());
   // Released: the text catches up at once.
   if (!Paused()) RefreshLog();
 }
@@ -95,7 +122,20 @@ void frmLogView::Timer1_Timer() {
   if (!Paused()) RefreshLog();
 }
 
-int frmLogView::TopLine() const { return Text1->verticalScrollBar()->value(); }
+frmLogView::Place frmLogView::PlaceShown() const {
+  const int row = Text1->verticalScrollBar()->value();
+  const QTextBlock line = Text1->document()->findBlockByLineNumber(row);
+  if (!line.isValid()) return {};
+  return {line.blockNumber(), row - line.firstLineNumber()};
+}
+
+void frmLogView::ShowPlace(Place place) {
+  const QTextBlock line = Text1->document()->findBlockByNumber(std::max(0, place.line));
+  const int rows = std::max(1, line.lineCount());
+  Text1->verticalScrollBar()->setValue(line.firstLineNumber() + std::clamp(place.row, 0, rows - 1));
+}
+
+int frmLogView::TopLine() const { return PlaceShown().line; }
 
 bool frmLogView::AtBottom() const { return atBottom_; }
 
@@ -104,15 +144,19 @@ void frmLogView::RefreshLog() {
   const std::string& text = Setting.Groups[logGroup_].CommLog;
   if (text == lastText_) return;
   // Follow the end exactly when the view was at the bottom before the
-  // update; otherwise keep the reader's first line.
   // update; otherwise keep the reader on the lines shown, also when the
   // oldest lines of the log were cut away meanwhile.
   const bool follow = atBottom_;
-  const int top = TopLine() - LinesDropped(lastText_, text);
+  Place place = PlaceShown();
+  place.line -= LinesDropped(lastText_, text);
+  if (place.line < 0) place = {};
   QScrollBar* bar = Text1->verticalScrollBar();
   updating_ = true;
   Text1->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
-  bar->setValue(follow ? bar->maximum() : std::max(0, top));
+  if (follow)
+    bar->setValue(bar->maximum());
+  else
+    ShowPlace(place);
   updating_ = false;
   atBottom_ = bar->value() >= bar->maximum();
   lastText_ = text;

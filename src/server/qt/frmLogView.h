@@ -1,9 +1,11 @@
 #pragma once
 // The communication log window ("通信ログ表示 (グループn)"): the rolling
-// log of one group, shown again every second while it changes. The reader
-// keeps the end in view by leaving the view at the bottom; a view scrolled
-// up stays on its lines while new ones arrive. "ポーズ(&P)" holds the text
-// as it is until it is clicked again.
+// log of one group, shown again every second while it changes, each line
+// whole (a long packet line wraps onto further rows). The reader keeps the
+// end in view by leaving the view at the bottom; a view scrolled up stays
+// on its lines while new ones arrive. "ポーズ(&P)" holds the text as it is
+// until it is clicked again, and the caption and the status line say so
+// meanwhile.
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -11,6 +13,7 @@
 #include <string>
 
 class QAction;
+class QLabel;
 
 namespace orvane {
 
@@ -21,6 +24,7 @@ int LinesDropped(const std::string& before, const std::string& after);
 class frmLogView final : public QMainWindow {
  public:
   explicit frmLogView(QWidget* parent = nullptr);
+  ~frmLogView() override;
 
   QPlainTextEdit* Text1;
   QTimer Timer1;
@@ -34,13 +38,22 @@ class frmLogView final : public QMainWindow {
   void mnuPause_Click();
   void Timer1_Timer();
 
-  // The first visible line, and whether the reader left the view at the
-  // bottom (an empty box is).
+  // The first log line in view (0 = the first line of the text), and
+  // whether the reader left the view at the bottom (an empty box is).
   int TopLine() const;
   bool AtBottom() const;
 
  private:
+  // Where the view stands: the first log line in view and how many of its
+  // rows lie above the view.
+  struct Place {
+    int line = 0;
+    int row = 0;
+  };
+  Place PlaceShown() const;
+  void ShowPlace(Place place);
   void RefreshLog();
+  void ShowCaption();
 
   int logGroup_ = 1;
   bool atBottom_ = true;
@@ -48,6 +61,7 @@ class frmLogView final : public QMainWindow {
   std::string lastText_;
   std::array<QAction*, 8> groupItems_{};
   QAction* pause_ = nullptr;
+  QLabel* pausedNote_ = nullptr;
 };
 
 }  // namespace orvane

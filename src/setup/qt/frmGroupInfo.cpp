@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/EntryTexts.h"
 #include "app/WizardMode.h"
 #include "platform/Help.h"
 #include "server/Collector.h"
@@ -24,8 +25,6 @@ namespace orvane {
 namespace {
 
 constexpr int kHelpContext = 31;
-constexpr int kServerNameLoadLimit = 40;
-constexpr int kServerNameLimit = 256;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -54,8 +53,10 @@ frmGroupInfo::frmGroupInfo(SetupWindows& windows)
   layout->addWidget(BuildServerFrame());
   layout->addLayout(MakeButtonRow({cmdPrev, cmdOK, cmdCancel, cmdHelp}));
 
-  // Load: the server name, the area lists, then the rows.
-  TextServerName->setMaxLength(kServerNameLoadLimit);
+  // Load: the server name, the area lists, then the rows. The box takes
+  // the whole stored name from the start, so a long name shown again is
+  // not cut.
+  TextServerName->setMaxLength(EntryRule(EntryText::ServerName).maxLength);
   TextServerName->setText(Q(Setting.ServerName));
   {
     const QSignalBlocker block(ComboArea1);
@@ -67,8 +68,6 @@ frmGroupInfo::frmGroupInfo(SetupWindows& windows)
   const GroupRows rows = GroupRowsOf(Setting);
   for (int r = 0; r < kGroupCount; ++r) ShowRow(r, rows[r]);
 
-  connect(TextServerName, &QLineEdit::textChanged, this,
-          [this] { TextServerName->setMaxLength(kServerNameLimit); });
   connect(ComboArea1, &QComboBox::currentIndexChanged, this, [this] { ComboArea1_Click(); });
   for (int r = 0; r < kGroupCount; ++r)
     connect(CheckGroup[r], &QCheckBox::clicked, this, [this, r] { CheckGroup_Click(r); });
@@ -89,7 +88,7 @@ QWidget* frmGroupInfo::BuildGroupFrame() {
   for (int r = 0; r < kGroupCount; ++r) {
     CheckGroup[r] = new QCheckBox(QString::number(r + 1), frame);
     TextGroupName[r] = new SelectAllLineEdit(frame);
-    TextGroupName[r]->setMaxLength(40);
+    TextGroupName[r]->setMaxLength(EntryRule(EntryText::GroupName).maxLength);
     TextGroupName[r]->setMinimumWidth(220);
     ComboChannel[r] = new QComboBox(frame);
     for (int c = kFirstChannel; c <= kLastChannel; ++c) ComboChannel[r]->addItem(QString::number(c));

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/EntryTexts.h"
 #include "app/ListPositions.h"
 #include "app/WizardMode.h"
 #include "platform/Help.h"
@@ -109,6 +110,7 @@ QWidget* frmPluvetInfo::BuildRows() {
     const int row = r + 1;
     CheckPluvetID[r] = new QCheckBox(TwoCharNumber(r + 1), box);
     TextPluvetName[r] = new SelectAllLineEdit(box);
+    TextPluvetName[r]->setMaxLength(EntryRule(EntryText::StationName).maxLength);
     TextPluvetName[r]->setMinimumWidth(200);
     chkCollect[r] = new QCheckBox(box);
     grid->addWidget(CheckPluvetID[r], row, 0);

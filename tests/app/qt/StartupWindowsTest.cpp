@@ -103,9 +103,10 @@ TEST_F(StartupWindows, DataFolderRefusesEmptyText) {
 TEST_F(StartupWindows, DataFolderBrowseStartsFromStoredFolderAndCancelKeepsIt) {
   std::vector<std::string> starts;
   auto saved = frmDataFolder::BrowseForFolder;
-  frmDataFolder::BrowseForFolder = [&](QWidget*, const std::string& start) {
+  frmDataFolder::BrowseForFolder = [&](QWidget*, const std::string& start,
+                                       std::function<void(const std::string&)> chosen) {
     starts.push_back(start);
-    return std::string("/elsewhere/") + std::to_string(starts.size());
+    chosen("/elsewhere/" + std::to_string(starts.size()));
   };
   {
     frmDataFolder w;
@@ -118,6 +119,22 @@ TEST_F(StartupWindows, DataFolderBrowseStartsFromStoredFolderAndCancelKeepsIt) {
   frmDataFolder::BrowseForFolder = saved;
   EXPECT_EQ(starts, (std::vector<std::string>{dir.file("Data"), dir.file("Data")}));
   EXPECT_EQ(Setting.DataFolder, dir.file("Data"));
+}
+
+TEST_F(StartupWindows, DataFolderRefusesWhatTheRegistryWouldNotGiveBack) {
+  std::string deep = "/";
+  for (int i = 0; i < 128; ++i) deep += "観";  // 129 characters, 257 CP932 bytes
+  for (const std::string& folder : {dir.file("Zürich"), deep}) {
+    boxes.boxes.clear();
+    frmDataFolder w;
+    w.txtPath->setText(QString::fromStdString(folder));
+    w.cmdOK_Click();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << folder;
+    EXPECT_EQ(boxes.boxes[0].title, "エラー");
+    EXPECT_EQ(Setting.DataFolder, dir.file("Data"));
+    EXPECT_FALSE(platform::Registry().Get("DATA_FOLDER").has_value());
+  }
+  EXPECT_EQ(boxes.boxes[0].text, "フォルダが長すぎます。半角255文字（全角文字は2文字分）以内で設定してください。");
 }
 
 TEST_F(StartupWindows, DataFolderOkStoresAppliesAndSaves) {

@@ -176,6 +176,43 @@ TEST_F(FrmCableCollectTest, ARemovedDeviceEndsTheTransfer) {
   EXPECT_FALSE(w->Running());
 }
 
+// The station names itself while the removal is on its way: the line goes
+// to its group, not to none.
+TEST_F(FrmCableCollectTest, ADeviceRemovedWhileTheIdsAreReadIsLoggedToTheStationsGroup) {
+  auto w = Open();
+  ChooseBlock(*w);
+  bool removed = false;
+  onIdle = [&] {
+    if (removed) return;
+    const std::vector<std::string> commands = Commands();
+    if (std::none_of(commands.begin(), commands.end(), [](const std::string& c) { return c.rfind("rd termid", 0) == 0; }))
+      return;
+    removed = true;
+    desktop_.RaiseDeviceRemoved("COM7");
+  };
+  w->cmdRun->click();
+  ASSERT_TRUE(removed);
+  EXPECT_EQ(1, LogCount(2, " [MAT NG]MAT通信NG(COM=3)\r\n")) << Log(2);
+  EXPECT_EQ(0, LogCount(1, "[MAT NG]")) << Log(1);
+  EXPECT_TRUE(Text(w->lblMessage).ends_with("データ収集が中止されました。")) << Text(w->lblMessage);
+  EXPECT_FALSE(w->Running());
+}
+
+// A run refused before it starts shows the instruction again, not the end
+// of the run before it.
+TEST_F(FrmCableCollectTest, ARefusedRunShowsNothingOfThePreviousRun) {
+  auto w = Open();
+  ChooseBlock(*w);
+  w->cmdRun->click();
+  ASSERT_TRUE(Text(w->lblMessage).ends_with("データ収集を完了しました。")) << Text(w->lblMessage);
+  ASSERT_EQ(100, w->picProgressBar->pValue());
+  Setting.Groups[2].Pluvets[5].Enable = 0;
+  w->cmdRun->click();
+  ASSERT_EQ(1u, boxes_.boxes.size());
+  EXPECT_EQ("パソコンとプルベット本体をシリアルケーブルで接続して下さい。", Text(w->lblMessage));
+  EXPECT_EQ(0, w->picProgressBar->pValue());
+}
+
 TEST_F(FrmCableCollectTest, ARefusedStationLeavesTheWindowIdle) {
   Setting.Groups[2].Pluvets[5].Enable = 0;
   auto w = Open();

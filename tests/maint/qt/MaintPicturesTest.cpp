@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,46 @@ TEST_F(MaintPictures, IdWriting) {
   page->cmdSkip->click();
   page->cmdWrite->click();  // station 2 of group 1: the console refuses nothing, but COM1 leads nowhere
   EXPECT_TRUE(Grab(*page).save(Png("maint_id_write_wizard_failed")));
+  delete page;
+}
+
+// Station and group names of any length leave the window at its size: the
+// names are cut with "…" and shown whole in their tool tips.
+TEST_F(MaintPictures, IdWritingWithLongNames) {
+  const std::string longName = std::string(300, 'N');
+  int shortWidth = 0, shortWizardWidth = 0;
+  {
+    frmIDWrite w(collector_.get(), false, &desktop_, nullptr, console_.get(), &timers_);
+    shortWidth = Grab(w).width();
+    auto* page = new frmIDWrite(collector_.get(), true, &desktop_, nullptr, console_.get(), &timers_);
+    shortWizardWidth = Grab(*page).width();
+    delete page;
+  }
+  Setting.Groups[2].Name = "北部観測網" + std::string(295, 'G');
+  Setting.Groups[2].Pluvets[5].Name = longName;
+  frmIDWrite w(collector_.get(), false, &desktop_, nullptr, console_.get(), &timers_);
+  w.cboGroupName->setCurrentIndex(1);
+  emit w.cboGroupName->activated(1);
+  w.cboPluvetName->setCurrentIndex(4);
+  emit w.cboPluvetName->activated(4);
+  const QImage menu = Grab(w);
+  EXPECT_TRUE(menu.save(Png("maint_id_write_long_names")));
+  EXPECT_EQ(menu.width(), shortWidth);
+  // The ID boxes show their box on every side: the right edge is drawn, not
+  // lost in the white of the field.
+  for (const QLabel* id : {w.lblGroupID, w.lblPluvetID}) {
+    const QRect box = id->geometry();
+    EXPECT_LT(qGray(menu.pixel(box.right(), box.center().y())), 230);
+    EXPECT_LT(qGray(menu.pixel(box.center().x(), box.bottom())), 230);
+    EXPECT_EQ(qGray(menu.pixel(box.center().x() + box.width() / 4, box.center().y() - box.height() / 4)), 255);
+  }
+  auto* page = new frmIDWrite(collector_.get(), true, &desktop_, nullptr, console_.get(), &timers_);
+  for (int i = 0; i < 9; ++i) page->cmdSkip->click();  // to station 5 of group 2
+  const QImage wizard = Grab(*page);
+  EXPECT_TRUE(wizard.save(Png("maint_id_write_wizard_long_names")));
+  EXPECT_EQ(wizard.width(), shortWizardWidth);
+  EXPECT_EQ(page->lblPluvetName->text().toStdString(), longName);
+  EXPECT_EQ(page->lblPluvetName->toolTip().toStdString(), longName);
   delete page;
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -77,6 +80,13 @@ TEST_F(BackupTest, CopiesTheSettingsFileAndEveryDataFileIntoAStampedFolder) {
   w.cmdOK_Click();
   EXPECT_TRUE(w.Copying());
   EXPECT_FALSE(w.cmdCancel->isEnabled());
+  // The destination cannot change under the copy.
+  EXPECT_FALSE(w.Text1->isEnabled());
+  EXPECT_FALSE(w.cmdPath->isEnabled());
+  bool browsed = false;
+  w.browseFolder = [&](const std::string&, std::function<void(const std::string&)>) { browsed = true; };
+  w.cmdPath_Click();
+  EXPECT_FALSE(browsed);
   w.reject();  // Esc waits for the copy
   EXPECT_TRUE(w.Copying());
   Finish(w);
@@ -105,6 +115,9 @@ TEST_F(BackupTest, RefusalsBeforeAnythingIsCreated) {
     bool asks;  // the question comes first
   } cases[] = {
       {"", "保存先フォルダを設定してください", false},
+      // Kept in the CP932 settings file for the next backup.
+      {"/mnt/Zürich", "保存先フォルダに使用できない文字「ü」(U+00FC)が含まれています。使用できる文字で設定してください。",
+       false},
       {dir.file("a file"), "保存先フォルダ指定が見つかりません。確認してください。", true},
       {dir.file("Obs/backup"), "データ格納フォルダの中には保存できません。確認してください。", true},
       {dir.file("Obs"), "データ格納フォルダの中には保存できません。確認してください。", true},
@@ -143,6 +156,8 @@ TEST_F(BackupTest, FailuresStopAndLeaveTheWindowClosable) {
     EXPECT_EQ(boxes.boxes.back().text.rfind("バックアップに失敗しました。", 0), 0u);
     EXPECT_TRUE(fs::is_empty(dest + "/20060720_143005"));
     EXPECT_TRUE(w.cmdCancel->isEnabled());
+    EXPECT_TRUE(w.Text1->isEnabled());
+    EXPECT_TRUE(w.cmdPath->isEnabled());
   }
   // A data file gone between the opening and the copy.
   clock->AdvanceMs(1000);
@@ -165,29 +180,43 @@ TEST_F(BackupTest, BrowserFillsTheTextOnlyWhenAFolderIsChosen) {
   Setting.BackupPath = "/last/place";
   frmBackup w;
   std::string started;
-  w.browseFolder = [&](const std::string& start) {
-    started = start;
-    return std::string();
-  };
+  w.browseFolder = [&](const std::string& start, std::function<void(const std::string&)>) { started = start; };
   w.Text1->setText("typed");
   w.cmdPath_Click();
   EXPECT_EQ(started, "/last/place");
   EXPECT_EQ(w.Text1->text().toStdString(), "typed");
-  w.browseFolder = [](const std::string&) { return std::string("/chosen"); };
+  w.browseFolder = [](const std::string&, std::function<void(const std::string&)> chosen) { chosen("/chosen"); };
   w.cmdPath_Click();
   EXPECT_EQ(w.Text1->text().toStdString(), "/chosen");
+}
+
+// The program may end while the browser is open: the browser goes with its
+// window, and no answer reaches the window afterwards.
+TEST_F(BackupTest, TheFolderBrowserGoesWithItsWindow) {
+  auto* w = new frmBackup;
+  w->show();
+  QTimer::singleShot(0, w, [w] { delete w; });
+  w->cmdPath_Click();  // the browser is open beside the window
+  QPointer<QFileDialog> browser = w->findChild<QFileDialog*>();
+  ASSERT_FALSE(browser.isNull());
+  EXPECT_TRUE(browser->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(browser.isNull());
 }
 
 TEST_F(BackupTest, Picture) {
   Setting.BackupPath = "/media/backup/orvane";
   frmBackup w;
   w.show();
-  w.Frame1->setTitle("50%");
-  w.ProgressBar1->setRange(0, 3);
-  w.ProgressBar1->setValue(2);
-  w.ProgressBar1->show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(QString(ORVANE_BINARY_DIR) + "/server_backup.png"));
+  // Halfway through a copy: the destination and 参照 are locked.
+  w.stepBytes = 1000;
+  w.Text1->setText(QString::fromStdString(dir.file("Save")));
+  w.cmdOK_Click();
+  while (w.Copying() && w.Frame1->title() != "50%") QCoreApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(QString(ORVANE_BINARY_DIR) + "/server_backup_copying.png"));
+  Finish(w);
 }
 
 }  // namespace

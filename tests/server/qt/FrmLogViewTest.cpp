@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -126,13 +127,49 @@ TEST_F(FrmLogViewTest, PauseHoldsTheTextUntilReleased) {
   for (QAction* a : view->menuBar()->actions())
     if (a->text() == QString::fromUtf8("ポーズ(&P)")) pause = a;
   ASSERT_NE(pause, nullptr);
+  auto* note = view->findChild<QLabel*>("PausedNote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isVisible());
   pause->trigger();
   EXPECT_TRUE(view->Paused());
+  // A held log says so, in the caption and below the text.
+  EXPECT_EQ(view->windowTitle().toStdString(), "通信ログ表示 (グループ1) - ポーズ中");
+  EXPECT_TRUE(note->isVisible());
+  view->mnuGroupLog_Click(1);
+  EXPECT_EQ(view->windowTitle().toStdString(), "通信ログ表示 (グループ2) - ポーズ中");
+  view->mnuGroupLog_Click(0);
   AddLines(1, 2);
   view->Timer1_Timer();
   EXPECT_EQ(view->Text1->document()->blockCount(), 3);  // two lines and the empty last
   pause->trigger();
   EXPECT_EQ(view->Text1->document()->blockCount(), 5);
+  EXPECT_EQ(view->windowTitle().toStdString(), "通信ログ表示 (グループ1)");
+  EXPECT_FALSE(note->isVisible());
+}
+
+// A packet line longer than the box is shown whole on further rows; the
+// reader scrolled up above such lines stays on his line.
+TEST_F(FrmLogViewTest, LongLinesWrapAndTheReaderKeepsHisLine) {
+  std::string packet = "2026/12/12 10:00:00 [CommandSend]コマンド送信, Mode=READ_DATA Packet=";
+  for (int i = 0; i < 120; ++i) packet += " FE";
+  for (int i = 0; i < 60; ++i) {
+    AddLines(1, 1);
+    AppendRolling(Setting.Groups[1].CommLog, packet);
+  }
+  view->Timer1_Timer();
+  QApplication::processEvents();
+  EXPECT_EQ(view->Text1->horizontalScrollBar()->maximum(), 0);
+  const QTextBlock first = view->Text1->document()->findBlockByNumber(1);
+  ASSERT_EQ(first.text().toStdString(), packet);
+  EXPECT_GT(first.lineCount(), 1);
+  EXPECT_TRUE(view->AtBottom());
+  view->Text1->verticalScrollBar()->setValue(view->Text1->document()->findBlockByNumber(40).firstLineNumber());
+  EXPECT_EQ(view->TopLine(), 40);
+  const std::string reading = FirstVisibleLine();
+  AddLines(1, 3);
+  view->Timer1_Timer();
+  EXPECT_FALSE(view->AtBottom());
+  EXPECT_EQ(FirstVisibleLine(), reading);
 }
 
 TEST(LinesDropped, CountsTheLinesCutFromTheFront) {

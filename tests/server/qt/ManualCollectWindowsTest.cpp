@@ -157,6 +157,62 @@ TEST_F(ManualCollectWindowsTest, CollectionWindowStaysOpenAndShowsTheLink) {
   EXPECT_FALSE(net.IsOpen(1));
 }
 
+// Tab goes from the scope to its group and station lists, then to the
+// range, as the controls stand.
+TEST_F(ManualCollectWindowsTest, TabFollowsTheControlsAsTheyStand) {
+  CollectSet.Range = 1;  // the date lists take the focus too
+  auto w = Open();
+  w->show();
+  w->activateWindow();
+  QApplication::processEvents();
+  ManualCollectPanel& p = *w->panel;
+  p.Option1[2]->setFocus();
+  std::vector<QWidget*> visited;
+  for (int i = 0; i < 9; ++i) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  // The range options are one stop (the arrows move within them).
+  ASSERT_EQ(visited.size(), 9u);
+  EXPECT_NE(std::find(p.Option2.begin(), p.Option2.end(), visited[2]), p.Option2.end());
+  visited[2] = nullptr;
+  const std::vector<QWidget*> expected = {p.cboGroup, p.cboPluvet, nullptr, p.cboYear,    p.cboMonth,
+                                          p.cboDay,   p.cboTime,   p.chkLast, p.chkInfinity};
+  EXPECT_EQ(visited, expected);
+}
+
+// A name of 300 characters leaves both windows at their size, cut with
+// "…" and whole in the tip; the status line does not widen the window of
+// the manual mode either.
+TEST_F(ManualCollectWindowsTest, LongNamesAndStatusTextsKeepTheWindowsSize) {
+  auto shortDialog = Open();
+  const int shortWidth = shortDialog->sizeHint().width();
+  const std::string longName = "P" + std::string(299, 'L');
+  Setting.Groups[1].Pluvets[1].Name = longName;
+  CollectSet.Pluvet = longName;
+  auto dialog = Open();
+  EXPECT_EQ(dialog->sizeHint().width(), shortWidth);
+  dialog->show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->panel->cboPluvet->currentText().toStdString(), longName);
+  EXPECT_EQ(dialog->panel->cboPluvet->toolTip().toStdString(), longName);
+  EXPECT_TRUE(dialog->grab().save(QString(ORVANE_BINARY_DIR) + "/server_manual_collect_long_names.png"));
+
+  frmServer server(*collector);
+  frmCollectWindow w(*collector, server, platform::NowLocalDate());
+  w.show();
+  QApplication::processEvents();
+  const int width = w.width();
+  const std::string status = "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=3 Packet=" + std::string(400, 'F');
+  w.StatusText(status, StatusKind::kLink);
+  QApplication::processEvents();
+  EXPECT_EQ(w.width(), width);
+  EXPECT_EQ(w.Label3->text().toStdString(), status);
+  EXPECT_TRUE(w.grab().save(QString(ORVANE_BINARY_DIR) + "/server_collect_window_long_status.png"));
+  EXPECT_EQ(w.Label3->toolTip().toStdString(), status);
+}
+
 TEST_F(ManualCollectWindowsTest, Pictures) {
   CollectSet.System = 2;
   CollectSet.Range = 1;

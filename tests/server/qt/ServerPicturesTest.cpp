@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPainter>
 
 #include "TestSupport.h"
@@ -37,7 +38,8 @@ TEST(ServerPictures, LogWindow) {
       "[ModemInitializeOK]無線モデム初期化完了(COM= 2), オンラインモード",
       "[DataRead]データREAD要求 指定時刻=2026/12/12 9:10:00 個数=6",
       "[SendPreamble]プリアンブル送信(A580), GroupNo=2",
-      "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=3 Packet=34 12 00 00 00 FE FE 10 FF FF",
+      "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=3 Packet=34 12 00 00 00 FE FE 10 FF FF FF FF FF FF FF "
+      "FF FF FF FF FF FF FF FF FF FF FF 21 00 00 00 00 08 00 00 A0 5E 7C 44 06 00 01 00 7E 3A 19 C2",
       "[DataReceived]データ受信 34 12 00 00 FE 10 10 FE FF FF FF FF FF FF FF FF FF FF FF FF FF",
       "[PacketReceived]パケット受信, 受信時刻=1sec",
       "[ResponseOK]レスポンスOK",
@@ -46,7 +48,10 @@ TEST(ServerPictures, LogWindow) {
   };
   int minute = 0;
   for (int round = 0; round < 4; ++round)
-    for (const char* l : lines) log += "2026/12/12 10:" + std::to_string(10 + minute++ / 6) + ":0" + std::to_string(minute % 6) + " " + l + "\r\n";
+    for (const char* l : lines) {
+      const int m = minute++;
+      log += "2026/12/12 10:" + std::to_string(10 + m / 6) + ":0" + std::to_string(m % 6) + " " + l + "\r\n";
+    }
   frmLogView view;
   view.Timer1.stop();
   view.resize(720, 360);
@@ -60,6 +65,11 @@ TEST(ServerPictures, LogWindow) {
     for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 80;
   EXPECT_GT(dark, 2000);  // the text is drawn
   EXPECT_TRUE(shot.save(QString(ORVANE_BINARY_DIR) + "/server_logview.png"));
+  // Held: the status line below the text says so.
+  for (QAction* a : view.menuBar()->actions())
+    if (a->text() == QString::fromUtf8("ポーズ(&P)")) a->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(view.grab().save(QString(ORVANE_BINARY_DIR) + "/server_logview_paused.png"));
   Setting = SystemSetting{};
 }
 

@@ -1,5 +1,7 @@
 // The group editor: rows shown from the settings, ticking, the checks and
 // storing of OK, what OK tells the collector and the main window, Cancel.
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -69,6 +71,38 @@ TEST_F(GroupInfoTest, OkStoresSavesAndTellsTheCollectorAndTheMainWindow) {
   EXPECT_EQ(Setting.Groups[2].ComEnable, 0);
   EXPECT_EQ(calls.reloadTop, 1);
   EXPECT_NE(SavedSettings().find("Name=本庁舎系"), std::string::npos);
+}
+
+TEST_F(GroupInfoTest, ALongServerNameIsShownWholeWhenReopenedAndKeptByOk) {
+  RealisticNetwork();
+  const std::string name = std::string(250, 'S') + "サーバ名称";  // 255 characters
+  {
+    frmGroupInfo w(*windows);
+    w.TextServerName->setText(QString::fromStdString(name + "ABCDEFGHIJ"));
+    EXPECT_EQ(w.TextServerName->text().size(), 256);  // no more than the settings keep
+    w.TextServerName->setText(QString::fromStdString(name));
+    w.cmdOK_Click();
+    ASSERT_TRUE(w.Unloaded());
+  }
+  EXPECT_EQ(Setting.ServerName, name);
+  frmGroupInfo again(*windows);
+  EXPECT_EQ(again.TextServerName->text().toStdString(), name);
+  again.cmdOK_Click();
+  EXPECT_EQ(Setting.ServerName, name);
+  EXPECT_NE(SavedSettings().find("ServerName=" + name + "\r\n"), std::string::npos);
+}
+
+TEST_F(GroupInfoTest, ANameTheSettingsFileCannotHoldIsRefusedAndNothingSaved) {
+  RealisticNetwork();
+  frmGroupInfo w(*windows);
+  w.TextGroupName[1]->setText(QString::fromUtf8("Zürich①"));
+  w.cmdOK_Click();
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{"グループID 2 のグループ名に使用できない文字「ü」(U+00FC)"
+                                                 "が含まれています。使用できる文字で設定してください。"});
+  EXPECT_EQ(boxes.boxes[0].title, "入力値エラー");
+  EXPECT_FALSE(w.Unloaded());
+  EXPECT_EQ(Setting.Groups[2].Name, "北部観測網");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("orvane.ini")));
 }
 
 TEST_F(GroupInfoTest, OnTheFirstRunOkSavesButLeavesTheMainWindowAndLinksAlone) {

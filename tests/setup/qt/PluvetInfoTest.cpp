@@ -2,6 +2,8 @@
 // rules of the coordinate boxes, OK with its checks, storing and route
 // repair, a refused group switch, Cancel across groups, and the editor as
 // the wizard's station-list page opens it.
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -141,6 +143,19 @@ TEST_F(PluvetInfoTest, DuplicateNamesAreReportedWithTheLaterStation) {
   w.cmdOK_Click();
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                             "プルベットID 3 のプルベット名が重複しています。重複しないように設定してください。"});
+}
+
+TEST_F(PluvetInfoTest, ANameTheSettingsFileCannotHoldIsRefusedAndNothingSaved) {
+  RealisticNetwork();
+  frmPluvetInfo w(*windows);
+  w.TextPluvetName[1]->setText(QString::fromUtf8("Zürich①"));
+  w.cmdOK_Click();
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{"プルベットID 2 のプルベット名に使用できない文字「ü」(U+00FC)"
+                                                 "が含まれています。使用できる文字で設定してください。"});
+  EXPECT_EQ(boxes.boxes[0].title, "入力値エラー");
+  EXPECT_FALSE(w.Unloaded());
+  EXPECT_EQ(Setting.Groups[1].Pluvets[2].Name, "中央公園");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("orvane.ini")));
 }
 
 TEST_F(PluvetInfoTest, UntickingARelayResetsTheRoutesThroughItWithOneWarning) {
