@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 
 #include "app/Helpers.h"
 #include "app/ProgramVersion.h"
@@ -17,6 +18,9 @@ namespace orvane {
 namespace {
 
 const std::string kDashes(30, '-');
+
+// The log line of a fault met while a received frame was handled.
+std::string ReceiveFaultText(const std::string& what) { return "[ReceiveError]受信データ処理エラー(" + what + ")"; }
 
 std::string TimeOfDayText(double localDate) {
   CivilDateTime t = SplitLocalDate(localDate);
@@ -223,10 +227,14 @@ void ctlCore::OnComm(int eventCode) {
       // The sequence empties the buffer itself, before it handles a frame:
       // bytes appended by events that run meanwhile must stay.
       sequence_->CheckBuffer(recvBuffer_);
-    } catch (...) {
+    } catch (const std::exception& e) {
       // A fault while handling a frame must not leave the frame to be
-      // handled again with the next bytes.
+      // handled again with the next bytes; the log says what it was.
       recvBuffer_.clear();
+      WriteEventLog(ReceiveFaultText(e.what()));
+    } catch (...) {
+      recvBuffer_.clear();
+      WriteEventLog(ReceiveFaultText("不明な例外"));
     }
   }
 }

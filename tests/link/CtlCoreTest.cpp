@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "FakeSerialPort.h"
 #include "SequenceFixture.h"
 #include "TestSupport.h"
@@ -8,6 +11,7 @@
 #include "app/Settings.h"
 #include "link/Commands.h"
 #include "link/FrameScanner.h"
+#include "link/LittleEndian.h"
 #include "link/ctlCore.h"
 #include "platform/FakeTimers.h"
 #include "platform/Registry.h"
@@ -420,6 +424,52 @@ TEST_F(CtlCoreScheduleTest, TimeOutEmptiesTheBufferAndResends) {
   timers.Advance(10100);
   EXPECT_TRUE(core->RecvBuffer().empty());
   EXPECT_EQ(sent.size(), 2u);
+}
+
+// A fault while an answer is handled (here the day files fail in a way
+// they do not report) empties the receive buffer and is logged.
+TEST_F(CtlCoreScheduleTest, FaultWhileHandlingAnAnswerIsLoggedAndTheBufferEmptied) {
+  struct Case {
+    const char* what;
+    std::function<void()> fault;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a standard exception", [] { throw std::runtime_error("disk driver gone"); },
+       "[ReceiveError]受信データ処理エラー(disk driver gone)"},
+      {"anything else", [] { throw 42; }, "[ReceiveError]受信データ処理エラー(不明な例外)"},
+  };
+  Setting.SystemID = seqtest::kSystemId;
+  AddStation(1, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seqtest::FakeDayFiles files;
+    files.last.date = test::LocalDate(2006, 7, 20, 9, 0);  // one request of the last hour
+    files.onWrite = c.fault;
+    core = std::make_unique<ctlCore>(ports, timers, host, SequenceServices{&files});
+    core->GroupNo = 0;
+    core->Port = 3;
+    core->Ch = 7;
+    ports.state->onWrite = [this](const std::string& w) {
+      if (w.size() < 4 || w[0] != 0x10 || w[1] != 0x02) return;
+      clsCore_Packet request;
+      request.ByteArrayToPacket(ScanForFrame(ByteArray(w.begin(), w.end())).payload);
+      if (request.CommandResponse() != kCmdReadData) return;
+      seqtest::RawValues record;
+      record.time = Int32At(request.DBlock(), 0);
+      const ByteArray answer = seqtest::OnTheLine(seqtest::AnswerTo(request, 0, seqtest::ReadDataBlock({record})));
+      ports.state->Feed(std::string(answer.begin(), answer.end()));
+    };
+    core->StartServer(true);
+    host.lines.clear();
+    ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
+    ports.state->Pump();
+    ASSERT_FALSE(files.written.empty()) << "the answer reached the day files";
+    EXPECT_TRUE(core->RecvBuffer().empty());
+    EXPECT_EQ(host.Texts().back(), c.line);
+    ports.state->onWrite = nullptr;
+    core.reset();
+  }
 }
 
 }  // namespace
