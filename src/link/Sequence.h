@@ -48,8 +48,8 @@ class clsCore_Sequence {
   // Wide plausibility limits ("-nolimit").
   void SetNoLimit(bool on) { noLimit_ = on; }
 
-  // Logs one line (after a pending noise line). `jobEnd` has no effect.
-  void WriteEventLog(const std::string& text, bool jobEnd = false);
+  // Logs one line (after a pending noise line).
+  void WriteEventLog(const std::string& text);
   // A response time-out (`timeOut` true) or a bad answer: the head job is
   // sent again, or given up when its sends are used up.
   void Retry(bool timeOut = false);

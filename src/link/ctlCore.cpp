@@ -70,7 +70,7 @@ void ctlCore::ShowStatus(const std::string& text) { host_.StatusText(GroupNo, te
 
 // ---- start and stop -------------------------------------------------------
 
-void ctlCore::StartServer(bool /*sendWriteTime*/) {
+void ctlCore::StartServer() {
   // Opening the port and the modem dialogue wait while seconds pass (longer
   // on a slow or busy machine): the marks that fall due meanwhile, and in
   // the second the link comes up, are run by the first tick after it.
@@ -218,7 +218,7 @@ void ctlCore::OnComm(int eventCode) {
                   ")" + "(Err:" + SignedNumber(err) + ")");
     StopServer();
     platform::WaitMilliseconds(1000);
-    StartServer(false);
+    StartServer();
   }
   if (eventCode == platform::SerialPort::kEventReceive && linkUp_) {
     std::string bytes = port_->ReadAll();
@@ -247,7 +247,7 @@ void ctlCore::SendData(const ByteArray& bytes, int32_t timeOutMs) {
     WriteEventLog("[COM Port]通信ポート切断 COM:" + std::to_string(Port) + "(Err:" + SignedNumber(err) + ")");
     host_.WaitEnded(GroupNo);
     StopServer();
-    StartServer(false);
+    StartServer();
   }
   if (timeOutMs > 0) tmrTimeout_->Start(timeOutMs);
 }
@@ -263,7 +263,7 @@ void ctlCore::OnTimeout() {
 void ctlCore::OnRevival() {
   if (!port_->IsOpen() && ServerEnable) {
     WriteEventLog("[ServerRestart]サーバ再起動...");
-    StartServer(false);
+    StartServer();
   }
 }
 

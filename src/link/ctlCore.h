@@ -46,8 +46,9 @@ class ctlCore final : public SequenceEvents {
   bool ServerEnable = false;
   bool blnModemInit = false;
 
-  // Opens the port and puts the modem online; starts the schedule.
-  void StartServer(bool sendWriteTime);
+  // Opens the port and puts the modem online; starts the schedule. The
+  // same for the start of the server and for every restart.
+  void StartServer();
   // Takes the modem offline, closes the port, stops the schedule.
   void StopServer();
 

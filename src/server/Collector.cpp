@@ -67,7 +67,7 @@ void Collector::StartServer() {
     cores_[i]->RepairDerivedFiles();
     if (Setting.Groups[i + 1].ComEnable) {
       SetResumeFlag(i, false);
-      cores_[i]->StartServer(true);
+      cores_[i]->StartServer();
     }
   }
   Notify([](CollectorListener& l) { l.ServerStarted(); });
@@ -113,7 +113,7 @@ void Collector::ResetDataFolder() {
 void Collector::ResetServer(int32_t groupIndex) {
   if (!PortEnabled(groupIndex)) return;
   cores_[groupIndex]->StopServer();
-  cores_[groupIndex]->StartServer(false);
+  cores_[groupIndex]->StartServer();
 }
 
 void Collector::CheckPortCh() {
@@ -133,13 +133,13 @@ void Collector::CheckPortCh() {
       // A group put in use while the program runs gets the data folder and
       // the cycle that StartServer gives every other group.
       Configure(i);
-      c.StartServer(false);
+      c.StartServer();
     }
   }
 }
 
 void Collector::StartServerID(int32_t groupIndex) {
-  if (PortEnabled(groupIndex)) cores_[groupIndex]->StartServer(false);
+  if (PortEnabled(groupIndex)) cores_[groupIndex]->StartServer();
 }
 
 bool Collector::GetResumeFlag(int32_t groupIndex) const { return resumeFlag_.at(static_cast<size_t>(groupIndex)); }
@@ -152,7 +152,7 @@ void Collector::DeviceRemoveComplete(const std::string& deviceName) {
   for (int i = 0; i < kGroupCount; ++i) {
     if (!PortEnabled(i) || deviceName != "COM" + std::to_string(Setting.Groups[i + 1].ComPort)) continue;
     cores_[i]->StopServer();
-    cores_[i]->StartServer(false);
+    cores_[i]->StartServer();
   }
 }
 

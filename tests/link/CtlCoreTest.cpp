@@ -83,7 +83,7 @@ class CtlCoreTest : public ::testing::Test {
 };
 
 TEST_F(CtlCoreTest, ModemDialogueOfAnAnsweringModem) {
-  core->StartServer(true);
+  core->StartServer();
   EXPECT_EQ(ports.state->device, "/dev/fake-com3");
   EXPECT_EQ(ports.state->writes,
             (std::vector<std::string>{"AT\rAT\r", "ATE0\r", "AT&H0\r", "ATD7\r", "ATD7\r"}));
@@ -106,7 +106,7 @@ TEST_F(CtlCoreTest, SilentOrLowerCaseModemFailsAndIsRevivedEvery30Seconds) {
     ports.state->writes.clear();
     ports.state->answer = answer;
     const int64_t start = clock->TickMs();
-    core->StartServer(true);
+    core->StartServer();
     EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"AT\rAT\r"}));
     EXPECT_GE(clock->TickMs() - start, 1000);
     EXPECT_LE(clock->TickMs() - start, 1200);
@@ -131,7 +131,7 @@ TEST_F(CtlCoreTest, SilentOrLowerCaseModemFailsAndIsRevivedEvery30Seconds) {
 TEST_F(CtlCoreTest, MissingPortIsLoggedAndRequestsAreRefused) {
   ports.state->exists = false;
   core->Port = 5;
-  core->StartServer(true);
+  core->StartServer();
   EXPECT_EQ(host.Texts().back(), "[COM PortNG]COMポートオープンエラー(COM= 5)");
   EXPECT_EQ(host.statusTexts.back(), "[COM PortNG]COMポートオープンエラー(COM= 5)");
   EXPECT_FALSE(core->ScheduleRunning());
@@ -142,7 +142,7 @@ TEST_F(CtlCoreTest, MissingPortIsLoggedAndRequestsAreRefused) {
 
 TEST_F(CtlCoreTest, ModemFailureRefusesReadsAndOnlyTheFirstTestStep) {
   ports.state->modemAnswers = false;
-  core->StartServer(true);
+  core->StartServer();
   EXPECT_EQ(core->LastDataRead(0, 0), LinkCheck::kModemNotReady);
   EXPECT_EQ(core->ComTest(0, 0, true), LinkCheck::kModemNotReady);
   EXPECT_FALSE(core->Sequence().TestMode());
@@ -154,7 +154,7 @@ TEST_F(CtlCoreTest, ModemFailureRefusesReadsAndOnlyTheFirstTestStep) {
 }
 
 TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
-  core->StartServer(true);
+  core->StartServer();
   host.lines.clear();
   // A second loss event arrives inside the first one's handling, in the
   // same clock second.
@@ -181,7 +181,7 @@ TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
 // before anything else, so its lock goes with it; the stop says nothing to
 // the modem that is gone, and the restart finds no device.
 TEST_F(CtlCoreTest, VanishedDeviceClosesItsPortAtOnce) {
-  core->StartServer(true);
+  core->StartServer();
   ports.state->writes.clear();
   host.lines.clear();
   ports.state->exists = false;
@@ -203,7 +203,7 @@ TEST_F(CtlCoreTest, VanishedDeviceClosesItsPortAtOnce) {
 // own sends are not carried into it).
 TEST_F(CtlCoreTest, DsrChangeWhileRunningRestartsTheLink) {
   ports.state->dsr = true;
-  core->StartServer(true);
+  core->StartServer();
   ports.state->writeError = platform::SerialPort::kErrPortNotOpen;
   core->SendData(ByteArray{1, 2, 3}, 0);
   ports.state->writeError = 0;
@@ -226,13 +226,13 @@ TEST_F(CtlCoreTest, DsrChangeDuringTheDialogueIsNotALoss) {
   ports.state->onWrite = [this](const std::string& w) {
     if (w == "ATE0\r") ports.state->pendingEvents.push_back(platform::SerialPort::kEventDsr);
   };
-  core->StartServer(true);
+  core->StartServer();
   for (const auto& t : host.Texts()) EXPECT_EQ(t.find("[COM Port]"), std::string::npos) << t;
   EXPECT_TRUE(core->LinkUp());
 }
 
 TEST_F(CtlCoreTest, StopTakesTheModemOffline) {
-  core->StartServer(true);
+  core->StartServer();
   ports.state->writes.clear();
   core->StopServer();
   EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"+++", "ATH\r"}));
@@ -283,7 +283,7 @@ TEST_F(CtlCoreScheduleTest, ReadsStartThirtySecondsAfterEachCycleBoundaryByPosit
   AddStation(1, 1);
   WatchPreambles();
   core->ReadCycle = 600;
-  core->StartServer(true);
+  core->StartServer();
   timers.Advance(90 * 1000);  // to about 10:00:31
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], 10 * 3600 + 30);
@@ -296,7 +296,7 @@ TEST_F(CtlCoreScheduleTest, MarkInTheSecondTheLinkComesUpIsNotLost) {
   WatchPreambles();
   core->ReadCycle = 600;
   clock->SetUtcMilliseconds(test::JstToUtc(2006, 7, 20, 10, 0, 29) * 1000 + 900);
-  core->StartServer(true);
+  core->StartServer();
   ASSERT_EQ(clock->UtcSeconds(), test::JstToUtc(2006, 7, 20, 10, 0, 30)) << "the link is up within :30";
   EXPECT_TRUE(sent.empty());
   timers.Advance(1500);
@@ -337,7 +337,7 @@ TEST_P(ScheduleAfterASlowStart, MarksThatFellDueDuringTheStartAreRun) {
   };
   core->ReadCycle = 600;
   clock->SetUtcMilliseconds(test::JstToUtc(2006, 7, 20, 0, 0, 0) * 1000 + c.startHms * 1000LL + c.startMs);
-  core->StartServer(true);
+  core->StartServer();
   ASSERT_TRUE(core->LinkUp());
   const int up = static_cast<int>((clock->UtcSeconds() + 9 * 3600) % 86400);
   EXPECT_TRUE(requests.empty());
@@ -371,7 +371,7 @@ TEST_F(CtlCoreScheduleTest, ThirdGroupInUseReadsTwentySecondsLater) {
   core->GroupNo = 2;
   WatchPreambles();
   core->ReadCycle = 600;
-  core->StartServer(true);
+  core->StartServer();
   timers.Advance(120 * 1000);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0], 10 * 3600 + 50);
@@ -381,7 +381,7 @@ TEST_F(CtlCoreScheduleTest, ManualCycleNeverReads) {
   AddStation(1, 1);
   WatchPreambles();
   core->ReadCycle = 0;
-  core->StartServer(true);
+  core->StartServer();
   timers.Advance(700 * 1000);
   EXPECT_TRUE(sent.empty());
 }
@@ -395,7 +395,7 @@ TEST_F(CtlCoreScheduleTest, StationGivenUpWhileThePortIsGoneIsReportedAsPortLost
     AddStation(1, 1);
     Setting.Retry = "1";
     host.incomplete.clear();
-    core->StartServer(true);
+    core->StartServer();
     ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
     if (portGone) {
       ports.state->exists = false;
@@ -414,7 +414,7 @@ TEST_F(CtlCoreScheduleTest, StationGivenUpWhileThePortIsGoneIsReportedAsPortLost
 TEST_F(CtlCoreScheduleTest, TimeOutEmptiesTheBufferAndResends) {
   AddStation(1, 1);
   WatchPreambles();
-  core->StartServer(true);
+  core->StartServer();
   core->ManualReadAll(0);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(core->TimeoutArmed());
@@ -460,7 +460,7 @@ TEST_F(CtlCoreScheduleTest, FaultWhileHandlingAnAnswerIsLoggedAndTheBufferEmptie
       const ByteArray answer = seqtest::OnTheLine(seqtest::AnswerTo(request, 0, seqtest::ReadDataBlock({record})));
       ports.state->Feed(std::string(answer.begin(), answer.end()));
     };
-    core->StartServer(true);
+    core->StartServer();
     host.lines.clear();
     ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
     ports.state->Pump();
@@ -510,7 +510,7 @@ TEST_P(ScheduleAfterAClockStep, ReadsGoOnFromTheNewTime) {
   Setting.Groups[1].Pluvets[1].LastWriteTimeDate = test::LocalDate(2006, 7, 20, 9, 0);
   AnswerEveryRequest();
   core->ReadCycle = 600;
-  core->StartServer(true);
+  core->StartServer();
   timers.Advance(91 * 1000);  // past 10:00:30
   clock->SetUtcMilliseconds(clock->UtcMilliseconds() + c.stepSeconds * 1000);
   timers.Advance(21 * 60 * 1000);
