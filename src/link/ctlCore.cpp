@@ -389,6 +389,7 @@ void ctlCore::EventLog(const std::string& text) { host_.EventLog(GroupNo, text);
 void ctlCore::TestLog(bool result) { host_.TestLog(GroupNo, result); }
 void ctlCore::NextTest() { host_.NextTest(GroupNo); }
 void ctlCore::TimeWrote(int16_t pid) { host_.TimeWrote(GroupNo, pid); }
+void ctlCore::NoRoute(int32_t stationIndex) { host_.NoRoute(GroupNo, stationIndex); }
 void ctlCore::StatusText(const std::string& text, StatusKind kind) { host_.StatusText(GroupNo, text, kind); }
 void ctlCore::JobSending() { host_.JobSending(GroupNo); }
 void ctlCore::WaitEnded() { host_.WaitEnded(GroupNo); }

@@ -94,6 +94,7 @@ class ctlCore final : public SequenceEvents {
   void TestLog(bool result) override;
   void NextTest() override;
   void TimeWrote(int16_t pid) override;
+  void NoRoute(int32_t stationIndex) override;
   void StatusText(const std::string& text, StatusKind kind) override;
   void JobSending() override;
   void WaitEnded() override;

@@ -309,6 +309,14 @@ void Collector::TimeWrote(int32_t groupIndex, int16_t pid) {
   SaveSettings();
 }
 
+// Said at once, whatever asked for the station (a window, the schedule,
+// a clock answer), as the refusals are: the collector is the one owner of
+// the links in every mode of the program.
+void Collector::NoRoute(int32_t groupIndex, int32_t stationIndex) {
+  const Refusal refusal = NoRouteRefusal(groupIndex + 1, stationIndex + 1);
+  platform::ShowMessage(refusal.text, refusal.title, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
+
 void Collector::StatusText(int32_t, const std::string& text, StatusKind kind) {
   Notify([&](CollectorListener& l) { l.StatusText(text, kind); });
 }

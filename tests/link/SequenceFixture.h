@@ -78,6 +78,7 @@ struct RecordingOwner : SequenceEvents {
     clocksSet.push_back(pid);
     events.push_back("TimeWrote:" + std::to_string(pid));
   }
+  void NoRoute(int32_t station) override { events.push_back("NoRoute:" + std::to_string(station)); }
   void StatusText(const std::string& text, StatusKind kind) override {
     statusTexts.push_back(text);
     statusKinds.push_back(kind);

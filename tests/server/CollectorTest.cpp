@@ -158,6 +158,20 @@ TEST_F(CollectorTest, GroupWhosePortFailedToOpenIsRefusedWithThePortMessage) {
   EXPECT_FALSE(collector->Core(0).Sequence().IsExistQueue());
 }
 
+// The link only reports a station it cannot ask; the collector says it, at
+// the moment the request would have been queued, in every mode.
+TEST_F(CollectorTest, StationWithoutARouteIsNamedInAMessage) {
+  Setting.Groups[1].Pluvets[1].Route[1][1] = 0;
+  collector->StartServer();
+  EXPECT_EQ(collector->LastDataRead(0, 0), RequestResult::kAsked);  // one request
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "グループID: 1, プルベットID: 1の標準通信ルートが未設定です。");
+  EXPECT_EQ(boxes.boxes[0].title, "実行エラー");
+  EXPECT_EQ(boxes.boxes[0].icon, platform::MsgIcon::Exclamation);
+  EXPECT_EQ(boxes.boxes[0].buttons, platform::MsgButtons::Ok);
+  EXPECT_FALSE(collector->Core(0).Sequence().IsExistQueue());
+}
+
 TEST_F(CollectorTest, SilentModemRefusesTheFirstTestStepOnly) {
   ports.state->modemAnswers = false;
   collector->StartServer();
