@@ -23,6 +23,7 @@
 #include "app/qt/frmSplash.h"
 #include "program/StartupChecks.h"
 #include "charts/ChartEngine.h"
+#include "charts/qt/ChartMessages.h"
 #include "maint/qt/IdWritePage.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     return kind >= 0 && kind < kGraphUnitCount ? GraphUnit[static_cast<size_t>(kind)] : 0;
   };
   chartSettings.noLimit = [] { return NoLimit; };
+  chartSettings.rangeMessage = ShowChartRangeMessage;
   Chart().SetSettings(chartSettings);
   Setting.ProgramUpdate = 0;
   Setting.ServerAllowed = -1;
