@@ -11,6 +11,7 @@
 
 #include "../tests/compare/StationFiles.h"
 #include "GuiBenchmarkMain.h"
+#include "app/Settings.h"
 #include "charts/ChartEngine.h"
 #include "compare/ComparisonGraphs.h"
 #include "compare/ThreePlaceView.h"
@@ -35,7 +36,7 @@ class DemoFolder {
     for (int station = 1; station <= 3; ++station) {
       test::WriteStationYear(dir_.string(), 7, 1, station, kYear, 12, 31);
     }
-    ViewDataFolder = dir_.string();
+    Setting.DataFolder = dir_.string();
   }
   ~DemoFolder() { std::filesystem::remove_all(dir_); }
 

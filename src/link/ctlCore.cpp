@@ -78,7 +78,6 @@ void ctlCore::StartServer() {
   const int64_t startTick = platform::CurrentClock().TickMs();
   ServerEnable = true;
   sequence_->GroupNo = GroupNo;
-  sequence_->Path = Path;
   WriteEventLog(kDashes + "サーバ開始");
   WriteEventLog(std::string("[Program Version]") + kProgramVersion);
   if (OpenPortAndInitModem()) {
@@ -311,10 +310,7 @@ LinkCheck ctlCore::CheckReadable(int32_t gid) const {
   return LinkCheck::kReady;
 }
 
-void ctlCore::PrepareRead(int32_t gid) {
-  sequence_->GroupNo = gid;
-  sequence_->Path = AddBackslash(Setting.DataFolder);
-}
+void ctlCore::PrepareRead(int32_t gid) { sequence_->GroupNo = gid; }
 
 LinkCheck ctlCore::ManualRead(int32_t gid, int32_t id) {
   const LinkCheck check = CheckReadable(gid);

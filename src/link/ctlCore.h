@@ -42,7 +42,6 @@ class ctlCore final : public SequenceEvents {
   int32_t GroupNo = 0;  // group index 0..7
   int32_t Port = 0;     // serial port number; its device comes from the registry
   int32_t Ch = 0;       // radio channel
-  std::string Path;     // data folder ending in the separator
   bool ServerEnable = false;
   bool blnModemInit = false;
 

@@ -99,7 +99,6 @@ int main(int argc, char** argv) {
   WizardMode = false;
   ViewPageCode = 0;
   const SettingsFileState settingsFile = LoadSettings();
-  ViewDataFolder = Setting.DataFolder;
   // A settings file that is there but could not be read leaves every
   // default, and so the first-run wizard: logged here, said by the wizard.
   const std::optional<SettingsNotice> unreadable = UnreadableFileNotice(settingsFile);

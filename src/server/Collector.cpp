@@ -73,14 +73,14 @@ void Collector::StartServer() {
   Notify([](CollectorListener& l) { l.ServerStarted(); });
 }
 
-// Group number, data folder, cycle (kept when its text is outside the
-// table), port and channel of one group's control.
+// Group number, cycle (kept when its text is outside the table), port and
+// channel of one group's control; the data folder is made, and the control
+// stores under it as the settings name it.
 void Collector::Configure(int32_t groupIndex) {
   ctlCore& c = *cores_[groupIndex];
   const GroupInfo& g = Setting.Groups[groupIndex + 1];
   c.GroupNo = groupIndex;
   MakeFolderTree(Setting.DataFolder);
-  c.Path = AddBackslash(Setting.DataFolder);
   if (auto seconds = Setting.ReadCycle.Seconds()) c.ReadCycle = *seconds;
   c.Port = g.ComPort;
   c.Ch = g.Channel;
@@ -104,11 +104,7 @@ void Collector::SetReadCycle() {
     if (GroupInUse(i)) cores_[i]->ReadCycle = *seconds;
 }
 
-void Collector::ResetDataFolder() {
-  MakeFolderTree(Setting.DataFolder);
-  for (int i = 0; i < kGroupCount; ++i)
-    if (GroupInUse(i)) cores_[i]->Path = AddBackslash(Setting.DataFolder);
-}
+void Collector::ResetDataFolder() { MakeFolderTree(Setting.DataFolder); }
 
 void Collector::ResetServer(int32_t groupIndex) {
   if (!PortEnabled(groupIndex)) return;

@@ -63,7 +63,8 @@ class Collector final : private CoreHost {
   // After the group settings changed: stops links that may no longer run,
   // restarts those whose port or channel changed or that are stopped.
   void CheckPortCh();
-  // Creates the data folder and gives it to every group in use.
+  // Creates the data folder of the settings, where every group stores from
+  // its next record.
   void ResetDataFolder();
   // Stops and restarts one group's link (when it is in use with its port on).
   void ResetServer(int32_t groupIndex);

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   station.GroundTempSensor = sensors ? -1 : 0;
 
   fuzz::ClearScratchFolder();
-  ViewDataFolder = fuzz::ScratchFolder();
+  Setting.DataFolder = fuzz::ScratchFolder();
   ClearObservationArrays();
   const double date = february ? MakeLocalDate(2008, 2, 29) : MakeLocalDate(2006, 7, 20);
   const std::string day = february ? "D080229_0103.csv" : "D060720_0103.csv";

@@ -63,7 +63,6 @@ class CtlCoreTest : public ::testing::Test {
     core->GroupNo = 0;
     core->Port = 3;
     core->Ch = 7;
-    core->Path = AddBackslash(Setting.DataFolder);
   }
   void TearDown() override {
     // The hooks may hold a test body's locals; the control's end closes the port.

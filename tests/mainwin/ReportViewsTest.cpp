@@ -30,8 +30,7 @@ class ReportViewsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = Setting;
-    savedFolder_ = ViewDataFolder;
-    ViewDataFolder = dir_.path();
+    Setting.DataFolder = dir_.path();
     for (const char* name : {"D060720_0102.csv", "M0607_0102.csv", "Y2006_0102.csv"}) {
       test::WriteFileBytes(dir_.file(name), test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
     }
@@ -41,7 +40,6 @@ class ReportViewsTest : public ::testing::Test {
   }
   void TearDown() override {
     Setting = saved_;
-    ViewDataFolder = savedFolder_;
     ClearObservationArrays();
   }
   static void SetSensors(int16_t wind, int16_t ground) {
@@ -55,7 +53,6 @@ class ReportViewsTest : public ::testing::Test {
   test::TempDir dir_;
   test::MessageRecorder messages_;
   SystemSetting saved_;
-  std::string savedFolder_;
   std::vector<int> drawn_;
   int failingBox_ = -1;
   std::vector<std::string> failures_;

@@ -105,7 +105,6 @@ TEST_F(CollectorTest, StartConfiguresGroupsInUseAndStartsOnlyEnabledPorts) {
   EXPECT_TRUE(collector->Core(0).LinkUp());
   EXPECT_EQ(collector->Core(0).ReadCycle, 600);
   EXPECT_EQ(collector->Core(0).Ch, 11);
-  EXPECT_EQ(collector->Core(0).Path, dir.file("Data") + "/");
   // Group 2: configured, not started.
   EXPECT_FALSE(collector->Core(1).ServerEnable);
   EXPECT_EQ(collector->Core(1).Port, 2);

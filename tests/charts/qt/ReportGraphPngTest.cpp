@@ -33,7 +33,7 @@ class ReportPictures : public ::testing::Test {
     PluvetInfo& p = Setting.Groups[kGroup].Pluvets[kStation];
     p.Name = "テスト";
     p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
-    ViewDataFolder = dir_.path();
+    Setting.DataFolder = dir_.path();
     scene::WriteStationFiles(dir_.path(), shown_, kGroup, kStation);
   }
   void TearDown() override {

@@ -44,7 +44,7 @@ class PrintedPdf : public ::testing::Test {
       p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
       scene::WriteStationFiles(dir_.path(), shown_, kGroup, station);
     }
-    ViewDataFolder = dir_.path();
+    Setting.DataFolder = dir_.path();
     source_.date = shown_;
     for (auto& b : boxes_) b = std::make_unique<platform::ImageSurface>(660, 220);
   }
