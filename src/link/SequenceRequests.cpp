@@ -47,7 +47,7 @@ std::shared_ptr<clsCore_Packet> clsCore_Sequence::MakeRequest(int32_t station, u
 // of the schedule does not run).
 void clsCore_Sequence::QueueClockSettingAhead(const std::shared_ptr<clsCore_Queue>& queue, int32_t station) {
   const PluvetInfo* info = StationInfo(GroupNo, station);
-  if (!info || !Setting.ReadCycle.IsManual()) return;
+  if (!info || !events_.ManualCycle()) return;
   if (NowLink() - static_cast<int64_t>(DateToUnixTime(info->LastWriteTimeDate)) <= kClockMaxAge) return;
   if (auto packet = MakeRequest(station, kWriteTimeCommand)) {
     queue->EnQueue("WRITE_TIME", packet, station, kJobFlag, 1, kFailedDropJob);

@@ -77,6 +77,10 @@ class SequenceEvents {
   // Read jobs are sent without limit ("リトライ回数 無限" is chosen for the
   // manual collection that runs now).
   virtual bool EndlessRetries() = 0;
+  // The group collects on request only (its collection cycle is 手動収集):
+  // the schedule neither reads nor sets clocks, so a read sets a station's
+  // stale clock ahead of its records.
+  virtual bool ManualCycle() = 0;
 };
 
 }  // namespace orvane

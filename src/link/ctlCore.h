@@ -37,7 +37,9 @@ class ctlCore final : public SequenceEvents {
   ctlCore& operator=(const ctlCore&) = delete;
 
   // Set by the owner before StartServer.
-  int32_t ReadCycle = 0;  // collection cycle in seconds, 0 = manual only
+  // The collection cycle in seconds, 0 = manual only: the schedule and the
+  // group's requests follow it (and nothing else) from their next use.
+  int32_t ReadCycle = 0;
   int32_t WriteTimeHour = 12;
   int32_t GroupNo = 0;  // group index 0..7
   int32_t Port = 0;     // serial port number; its device comes from the registry
@@ -102,6 +104,7 @@ class ctlCore final : public SequenceEvents {
   void StoppedFileBusy(bool tenMinuteRecord) override;
   void StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) override;
   bool EndlessRetries() override;
+  bool ManualCycle() override { return ReadCycle == 0; }
 
  private:
   static bool InRange(int32_t gid) { return gid >= 0 && gid <= 8; }

@@ -260,6 +260,7 @@ class CtlCoreScheduleTest : public CtlCoreTest {
     p.Used_route = 1;
     p.Route[1][1] = static_cast<uint8_t>(station);
     p.Hop[1] = 1;
+    p.LastWriteTimeDate = test::LocalDate(2006, 7, 20, 9, 0);  // its clock is set: none due
   }
   // Local times (seconds of the day) at which a preamble was written.
   std::vector<int> PreambleTimes() {
@@ -407,6 +408,40 @@ TEST_F(CtlCoreScheduleTest, StationGivenUpWhileThePortIsGoneIsReportedAsPortLost
     EXPECT_EQ(host.incomplete[0], portGone ? IncompleteReason::kPortLost : IncompleteReason::kNoAnswer);
     core->StopServer();
     ports.state->exists = true;
+  }
+}
+
+// The group's cycle is the control's alone: with manual collection a read
+// sets a stale clock first (the schedule's hourly clock check does not
+// run), whatever the settings record holds at that moment.
+TEST_F(CtlCoreScheduleTest, TheControlsCycleDecidesWhetherAReadSetsTheClockFirst) {
+  struct Case {
+    int32_t cycle;
+    const char* settingsCycle;
+    uint8_t first;
+  };
+  const Case cases[] = {{0, "10分", kCmdWriteTime}, {600, "手動収集", kCmdReadData}};
+  Setting.SystemID = seqtest::kSystemId;
+  AddStation(1, 1);
+  Setting.Groups[1].Pluvets[1].LastWriteTimeDate = test::LocalDate(2006, 7, 18, 9, 0);  // stale
+  std::vector<uint8_t> commands;
+  ports.state->onWrite = [&](const std::string& w) {
+    if (w.size() < 4 || w[0] != 0x10 || w[1] != 0x02) return;
+    clsCore_Packet request;
+    request.ByteArrayToPacket(ScanForFrame(ByteArray(w.begin(), w.end())).payload);
+    commands.push_back(request.CommandResponse());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settingsCycle);
+    commands.clear();
+    core->ReadCycle = c.cycle;
+    Setting.ReadCycle = c.settingsCycle;
+    core->StartServer();
+    ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands[0], c.first);
+    core->RemoveJob();
+    core->StopServer();
   }
 }
 

@@ -50,6 +50,7 @@ struct RecordingOwner : SequenceEvents {
   };
   std::vector<Incomplete> incomplete;  // StationIncomplete
   bool endless = false;           // the answer to EndlessRetries
+  bool manualCycle = false;       // the answer to ManualCycle
 
   void EventLog(const std::string& text) override {
     // "yyyy/MM/dd H:mm:ss text"
@@ -102,6 +103,7 @@ struct RecordingOwner : SequenceEvents {
     events.push_back("StationIncomplete:" + std::to_string(station));
   }
   bool EndlessRetries() override { return endless; }
+  bool ManualCycle() override { return manualCycle; }
 
   // Packets sent (not preambles), parsed back from their frames.
   std::vector<clsCore_Packet> Requests() const {

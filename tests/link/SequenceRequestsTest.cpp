@@ -129,7 +129,7 @@ TEST_F(SequenceRequests, OneStationRequestReplacesTheJobInFlight) {
 // of either mode go through.
 TEST_F(SequenceRequests, ClockSettingAheadOfTheReadsLeavesNoEmptyQueue) {
   ConfigureStations(1);
-  Setting.ReadCycle = "手動収集";
+  owner_.manualCycle = true;
   Setting.Groups[1].Pluvets[1].LastWriteTimeDate = LocalDate(2006, 7, 18, 12, 0);
   files_.last = {LocalDate(2006, 7, 20, 12, 20), 1};
   seq_->ReadData();
@@ -152,7 +152,7 @@ TEST_F(SequenceRequests, ClockSettingAheadOfTheReadsLeavesNoEmptyQueue) {
 
 TEST_F(SequenceRequests, ClockSettingAheadGivenUpLeavesNoEmptyQueue) {
   ConfigureStations(1);
-  Setting.ReadCycle = "手動収集";
+  owner_.manualCycle = true;
   Setting.Retry = "1";
   Setting.Groups[1].Pluvets[1].LastWriteTimeDate = LocalDate(2006, 7, 18, 12, 0);
   files_.last = {LocalDate(2006, 7, 20, 12, 20), 1};

@@ -25,6 +25,7 @@ class QuietSequenceEvents : public SequenceEvents {
   void StoppedFileBusy(bool) override {}
   void StationIncomplete(int32_t, double, IncompleteReason) override {}
   bool EndlessRetries() override { return false; }
+  bool ManualCycle() override { return false; }
 };
 
 }  // namespace orvane
