@@ -62,7 +62,7 @@ void BM_ThreePlaceViewEngine(benchmark::State& state) {
                                                {433, 201}, {433, 201}, {889, 193}};
   for (const auto& s : sizes) boxes.push_back(std::make_unique<platform::ImageSurface>(s[0], s[1]));
   for (auto _ : state) {
-    const ThreePlaceComparison view = BuildThreePlaceComparison(kSites, ViewDate());
+    const ThreePlaceComparison view = BuildThreePlaceComparison(kSites, ViewDate(), GraphUnit);
     for (int id = 0; id < kComparisonGraphCount; ++id) {
       DrawThreePlaceGraph(engine, *boxes[static_cast<size_t>(id)], id);
     }
