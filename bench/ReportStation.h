@@ -28,7 +28,7 @@ class ReportStation {
     dir_ = std::filesystem::temp_directory_path() / folderName;
     std::filesystem::create_directories(dir_);
     scene::WriteStationFiles(dir_.string(), kShown, kGroup, kStation);
-    ViewDataFolder = dir_.string();
+    Setting.DataFolder = dir_.string();
     PluvetInfo& p = Setting.Groups[kGroup].Pluvets[kStation];
     p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
   }

@@ -56,14 +56,14 @@ void Run(benchmark::State& state, ReportFamily family, int boxCount) {
 
 void BM_DetailedDailyReportGraphs(benchmark::State& state) {
   Station station;
-  MakeDetailTable(SerialOf(kShown), kGroup, kStation);
+  MakeDetailTable(SerialOf(kShown), kGroup, kStation, GraphUnit);
   Run(state, ReportFamily::Detail, 13);
 }
 BENCHMARK(BM_DetailedDailyReportGraphs)->Unit(benchmark::kMillisecond);
 
 void BM_DailyReportGraphs(benchmark::State& state) {
   Station station;
-  MakeDayTable(SerialOf(kShown), kGroup, kStation);
+  MakeDayTable(SerialOf(kShown), kGroup, kStation, GraphUnit);
   LoadThreeDaysHourlyData(SerialOf(kShown), kGroup, kStation);
   Run(state, ReportFamily::Day, 13);
 }
@@ -71,7 +71,7 @@ BENCHMARK(BM_DailyReportGraphs)->Unit(benchmark::kMillisecond);
 
 void BM_MonthlyReportGraphs(benchmark::State& state) {
   Station station;
-  MakeMonthTable(SerialOf(kShown), kGroup, kStation);
+  MakeMonthTable(SerialOf(kShown), kGroup, kStation, GraphUnit);
   LoadTwoMonthsDailyData(SerialOf(kShown), kGroup, kStation);
   Run(state, ReportFamily::Month, 16);
 }
@@ -79,7 +79,7 @@ BENCHMARK(BM_MonthlyReportGraphs)->Unit(benchmark::kMillisecond);
 
 void BM_YearlyReportGraphs(benchmark::State& state) {
   Station station;
-  MakeYearTable(SerialOf(kShown), kGroup, kStation);
+  MakeYearTable(SerialOf(kShown), kGroup, kStation, GraphUnit);
   Run(state, ReportFamily::Year, 16);
 }
 BENCHMARK(BM_YearlyReportGraphs)->Unit(benchmark::kMillisecond);

@@ -175,7 +175,6 @@ void BM_Collect(benchmark::State& state) {
     air.group = group.get();
     clsCore_Sequence seq(air);
     seq.GroupNo = 0;
-    seq.Path = AddBackslash(folder);
     state.ResumeTiming();
 
     auto start = Clock::now();
@@ -238,7 +237,6 @@ void BM_SteadyStateCollection(benchmark::State& state) {
     air.logLines = true;
     clsCore_Sequence seq(air);
     seq.GroupNo = 0;
-    seq.Path = AddBackslash(folder);
     state.ResumeTiming();
 
     for (int cycle = 1; cycle <= 144; ++cycle) {

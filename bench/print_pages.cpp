@@ -45,9 +45,9 @@ void BuildView(ReportFamily family) {
   const double date = SerialOf(kShown);
   GraphData data = RawGraphData(kShown);
   if (family == ReportFamily::Detail) {
-    MakeDetailTable(date, kGroup, kStation);
+    MakeDetailTable(date, kGroup, kStation, GraphUnit);
   } else {
-    MakeDayTable(date, kGroup, kStation);
+    MakeDayTable(date, kGroup, kStation, GraphUnit);
     LoadThreeDaysHourlyData(date, kGroup, kStation);
     data = ViewGraphData(kShown);
   }
@@ -65,7 +65,7 @@ void BM_DetailedDailyTableToPdf(benchmark::State& state) {
   test::FakePrintSource source;
   source.date = kShown;
   source.code = 1;
-  source.grids[0] = MakeDetailTable(SerialOf(kShown), kGroup, kStation);
+  source.grids[0] = MakeDetailTable(SerialOf(kShown), kGroup, kStation, GraphUnit);
   PrintEachTime(state, source, station.File("page.pdf"));
 }
 BENCHMARK(BM_DetailedDailyTableToPdf)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 
 #include "../tests/compare/StationFiles.h"
 #include "GuiBenchmarkMain.h"
+#include "app/Settings.h"
 #include "charts/ChartEngine.h"
 #include "compare/ComparisonGraphs.h"
 #include "compare/ThreePlaceView.h"
@@ -35,7 +36,7 @@ class DemoFolder {
     for (int station = 1; station <= 3; ++station) {
       test::WriteStationYear(dir_.string(), 7, 1, station, kYear, 12, 31);
     }
-    ViewDataFolder = dir_.string();
+    Setting.DataFolder = dir_.string();
   }
   ~DemoFolder() { std::filesystem::remove_all(dir_); }
 
@@ -61,7 +62,7 @@ void BM_ThreePlaceViewEngine(benchmark::State& state) {
                                                {433, 201}, {433, 201}, {889, 193}};
   for (const auto& s : sizes) boxes.push_back(std::make_unique<platform::ImageSurface>(s[0], s[1]));
   for (auto _ : state) {
-    const ThreePlaceComparison view = BuildThreePlaceComparison(kSites, ViewDate());
+    const ThreePlaceComparison view = BuildThreePlaceComparison(kSites, ViewDate(), GraphUnit);
     for (int id = 0; id < kComparisonGraphCount; ++id) {
       DrawThreePlaceGraph(engine, *boxes[static_cast<size_t>(id)], id);
     }

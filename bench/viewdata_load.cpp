@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/Settings.h"
 #include "platform/TextCodec.h"
 #include "viewdata/Calendar.h"
 #include "viewdata/ObservationArrays.h"
@@ -37,7 +38,7 @@ class DataFolder {
     std::filesystem::create_directories(dir_);
     for (int year : {2006, 2007}) WriteYear(year);
     for (int month : {6, 7}) WriteMonth(2007, month);
-    ViewDataFolder = dir_.string();
+    Setting.DataFolder = dir_.string();
   }
   ~DataFolder() { std::filesystem::remove_all(dir_); }
 

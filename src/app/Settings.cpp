@@ -16,7 +16,7 @@ namespace orvane {
 
 SystemSetting Setting;
 CollectSetting CollectSet;
-std::array<int16_t, kGraphUnitCount> GraphUnit{};
+DisplayUnits GraphUnit{};
 
 namespace {
 constexpr const char* kGeneral = "General";

@@ -125,6 +125,9 @@ struct CollectSetting {
 };
 
 inline constexpr int kGraphUnitCount = 11;  // GraphUnit[0..10] by ElementKind
+// A display unit for each quantity kind (the layout of GraphUnit): what a
+// table, a graph or a rose is shown in, handed to it as a value.
+using DisplayUnits = std::array<int16_t, kGraphUnitCount>;
 
 // A group or station is in use (collected, listed, tested) when its Enable
 // flag is set, whatever its name.
@@ -133,7 +136,7 @@ inline bool IsInUse(const PluvetInfo& station) { return station.Enable != 0; }
 
 extern SystemSetting Setting;
 extern CollectSetting CollectSet;
-extern std::array<int16_t, kGraphUnitCount> GraphUnit;
+extern DisplayUnits GraphUnit;
 
 // What LoadSettings made of the settings file.
 struct SettingsFileState {

@@ -8,7 +8,6 @@
 #include "charts/ChartMath.h"
 #include "viewdata/SeriesStats.h"
 #include "viewdata/Units.h"
-#include "platform/MessageBox.h"
 
 namespace orvane {
 namespace {
@@ -82,8 +81,7 @@ std::string ChartEngine::SelectAxisScale(float minimum, float maximum) {
     const auto taken = RunLadder(*choice.ladder, minimum, maximum, settings_.noLimit && settings_.noLimit());
     scale = taken ? *taken : LadderEndRow(*choice.ladder, minimum, maximum);
   } else {
-    platform::ShowMessage(choice.rangeMessage, "グラフ描画", platform::MsgIcon::Exclamation,
-                          platform::MsgButtons::Ok);
+    if (settings_.rangeMessage) settings_.rangeMessage(choice.rangeMessage);
     // Draw against the kind's first unit rather than a leftover scale.
     const LadderChoice first = ChooseLadder(graphKind_, 0);
     if (first.ladder) {

@@ -50,10 +50,16 @@ struct BarSeriesB {
   std::string name;
 };
 
-// Where the engine reads the program's display units and wide-limits mode.
+// Where the engine reads the program's display units and wide-limits mode,
+// and whom it tells of a value axis it cannot scale.
 struct ChartSettings {
   std::function<int16_t(int16_t kind)> graphUnit;  // the display unit of a kind
   std::function<bool()> noLimit;                   // humidity axis up to 120
+  // A kind whose display unit has no scale ladder ("気温レンジエラー",
+  // "その他のエラー" for a kind the engine does not know): raised while the
+  // axis is drawn, before it is drawn against the kind's first unit. The
+  // engine itself shows nothing.
+  std::function<void(const std::string& text)> rangeMessage;
 };
 
 class ChartEngine {

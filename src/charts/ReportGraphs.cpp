@@ -25,7 +25,9 @@ void DrawBox(ReportFamily family, int box, platform::DrawSurface& surface, const
   if (const GraphDef* graph = FindGraphDef(family, box)) {
     DrawGraph(surface, *graph, data, ScreenPlacement(family), engine);
   } else if (const RoseDef* rose = FindRoseDef(family, box)) {
-    DrawReportRose(surface, *rose, data);
+    // Labelled in the units the engine draws the direction graphs in.
+    const ChartSettings& settings = engine.Settings();
+    DrawReportRose(surface, *rose, data, settings.graphUnit ? settings.graphUnit(kKindWindDirName) : 0);
   }
 }
 

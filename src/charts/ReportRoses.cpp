@@ -91,8 +91,8 @@ std::string RoseDateText(RoseDateLine line, const CivilDate& date) {
   return {};
 }
 
-void DrawReportRose(platform::DrawSurface& surface, const RoseDef& rose, const GraphData& data) {
-  DrawWindRose(surface, CountRose(rose, data), rose.title, rose.titleLeft,
+void DrawReportRose(platform::DrawSurface& surface, const RoseDef& rose, const GraphData& data, int16_t labelStyle) {
+  DrawWindRose(surface, CountRose(rose, data), rose.title, rose.titleLeft, labelStyle,
                RoseDateText(rose.dateLine, data.date), rose.dateLeft);
 }
 

@@ -40,7 +40,8 @@ RosePercentages CountRose(const RoseDef& rose, const GraphData& data);
 // "2006年07月05日", "2006年07月", "2006年"; empty for no date line.
 std::string RoseDateText(RoseDateLine line, const CivilDate& date);
 
-// Clears the box and draws the rose of `rose` on it.
-void DrawReportRose(platform::DrawSurface& surface, const RoseDef& rose, const GraphData& data);
+// Clears the box and draws the rose of `rose` on it, its compass labels in
+// `labelStyle` (RoseStyle).
+void DrawReportRose(platform::DrawSurface& surface, const RoseDef& rose, const GraphData& data, int16_t labelStyle);
 
 }  // namespace orvane

@@ -170,8 +170,7 @@ void DrawWindRose(platform::DrawSurface& target, const RoseBox& box, const RoseP
 
   if (fits) {
     if (style.setFonts) SetFont(target, false, 10, kLabel);
-    const int labelStyle = style.labelStyle ? *style.labelStyle : GraphUnit[kKindWindDirName];
-    DrawLabels(target, c, labelStyle == 0 || labelStyle == 1 ? labelStyle : 2, style);
+    DrawLabels(target, c, style.labelStyle == 0 || style.labelStyle == 1 ? style.labelStyle : 2, style);
   } else if (style.setFonts) {
     SetFont(target, false, 10, kLabel);
   }
@@ -183,11 +182,12 @@ void DrawWindRose(platform::DrawSurface& target, const RoseBox& box, const RoseP
   }
 }
 
-void DrawWindRose(platform::DrawSurface& target, const RosePercentages& percent,
-                  const std::string& title, double titleLeft, const std::string& dateText,
-                  double dateLeft) {
+void DrawWindRose(platform::DrawSurface& target, const RosePercentages& percent, const std::string& title,
+                  double titleLeft, int16_t labelStyle, const std::string& dateText, double dateLeft) {
   const RoseBox box{0, 0, target.Width(), target.Height()};
-  DrawWindRose(target, box, percent, RoseCaption{title, titleLeft, dateText, box.width - dateLeft});
+  RoseStyle style;
+  style.labelStyle = labelStyle;
+  DrawWindRose(target, box, percent, RoseCaption{title, titleLeft, dateText, box.width - dateLeft}, style);
 }
 
 }  // namespace orvane

@@ -39,9 +39,9 @@ struct RoseStyle {
   double titleRise = 500;       // the title line stands this far above the outer ring
   bool frame = false;           // outline the box (a printed cell)
   double southDegreesX = -150;  // x of the "180" label from the centre
-  // 0 English names, 1 Japanese names, any other value degrees; none: the
-  // user's choice (GraphUnit[6]).
-  std::optional<int16_t> labelStyle;
+  // The compass labels, as the wind-direction unit (kind 6) chooses them:
+  // 0 English names, 1 Japanese names, any other value degrees.
+  int16_t labelStyle = 0;
 };
 
 // A rose in a cell of a printed wind page: the page is kept, its font and
@@ -58,9 +58,9 @@ void DrawWindRose(platform::DrawSurface& target, const RoseBox& box, const RoseP
                   const RoseCaption& caption, const RoseStyle& style = {});
 
 // A screen box: the whole surface, cleared; the date line starts
-// `dateLeft` twips left of the box's right edge.
-void DrawWindRose(platform::DrawSurface& target, const RosePercentages& percent,
-                  const std::string& title, double titleLeft, const std::string& dateText = {},
-                  double dateLeft = 0);
+// `dateLeft` twips left of the box's right edge; `labelStyle` as in
+// RoseStyle.
+void DrawWindRose(platform::DrawSurface& target, const RosePercentages& percent, const std::string& title,
+                  double titleLeft, int16_t labelStyle, const std::string& dateText = {}, double dateLeft = 0);
 
 }  // namespace orvane

@@ -1,6 +1,5 @@
 #include "compare/SiteCells.h"
 
-#include "app/Settings.h"
 #include "app/NumberFormat.h"
 #include "viewdata/CellFormat.h"
 #include "viewdata/TextWidth.h"
@@ -8,15 +7,18 @@
 
 namespace orvane {
 
-std::string RainFormat() { return GraphUnit[kKindRainfall] == 1 ? "###0.00" : "###0.0"; }
-
-std::string ValueCell(float metric, int16_t kind, const std::string& format) {
-  return FormatCellValue(metric, kind, format);
+std::string RainFormat(const DisplayUnits& units) {
+  return ChosenUnit(units, kKindRainfall) == 1 ? "###0.00" : "###0.0";
 }
 
-std::string EntryCell(const Series& series, int index, int16_t kind, const std::string& format) {
+std::string ValueCell(float metric, int16_t kind, const std::string& format, const DisplayUnits& units) {
+  return FormatCellValue(metric, kind, format, units);
+}
+
+std::string EntryCell(const Series& series, int index, int16_t kind, const std::string& format,
+                      const DisplayUnits& units) {
   if (index < 0 || static_cast<size_t>(index) >= series.size()) return "-";
-  return ValueCell(series[static_cast<size_t>(index)], kind, format);
+  return ValueCell(series[static_cast<size_t>(index)], kind, format, units);
 }
 
 std::string ExtremeTimeCell(const Series& series, float extreme, TieRule tie,
@@ -33,9 +35,9 @@ std::string ExtremeTimeCell(const Series& series, float extreme, TieRule tie,
   return found < 0 ? "-" : std::to_string(found + 1) + suffix;
 }
 
-std::string DisplayedSumCell(const Series& series, int16_t kind, const std::string& format) {
-  const int16_t unit =
-      kind >= 0 && kind < kGraphUnitCount ? GraphUnit[static_cast<size_t>(kind)] : 0;
+std::string DisplayedSumCell(const Series& series, int16_t kind, const std::string& format,
+                             const DisplayUnits& units) {
+  const int16_t unit = ChosenUnit(units, kind);
   float sum = 0.0f;
   bool any = false;
   for (float v : series) {

@@ -5,17 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "app/Settings.h"
 #include "viewdata/SeriesStats.h"
 
 namespace orvane {
 
-// The rainfall pattern of the chosen unit: two decimals in inch.
-std::string RainFormat();
+// The rainfall pattern of the unit `units` choose: two decimals in inch.
+std::string RainFormat(const DisplayUnits& units);
 
-// A value of kind 0 or 1 in the display unit, "-" for -999.
-std::string ValueCell(float metric, int16_t kind, const std::string& format);
+// A value of kind 0 or 1 in its display unit, "-" for -999.
+std::string ValueCell(float metric, int16_t kind, const std::string& format, const DisplayUnits& units);
 // Entry `index` of a series, "-" beyond its end.
-std::string EntryCell(const Series& series, int index, int16_t kind, const std::string& format);
+std::string EntryCell(const Series& series, int index, int16_t kind, const std::string& format,
+                      const DisplayUnits& units);
 
 // Which index an extreme's time points at when the extreme occurs twice.
 enum class TieRule { Earliest, Latest };
@@ -31,7 +33,8 @@ std::string ExtremeTimeCell(const Series& series, float extreme, TieRule tie,
 // display unit, then summed. Under ℃ this is the stored sum; under °F a
 // month of n days shows sum × 1.8 + 32·n, not the sum taken as one
 // temperature. "-" when no value.
-std::string DisplayedSumCell(const Series& series, int16_t kind, const std::string& format);
+std::string DisplayedSumCell(const Series& series, int16_t kind, const std::string& format,
+                             const DisplayUnits& units);
 
 // One row of a site table: a label and the three site cells.
 using SiteRow = std::array<std::string, 3>;

@@ -12,11 +12,11 @@
 
 namespace orvane {
 
-// A statistics row: its label and the cell of one site's series. A row
-// without a cell is a blank (white) row.
+// A statistics row: its label and the cell of one site's series in the
+// table's display units. A row without a cell is a blank (white) row.
 struct SiteStatRow {
   std::string label;
-  std::function<std::string(const Series&)> cell;
+  std::function<std::string(const Series&, const DisplayUnits&)> cell;
 };
 
 struct SiteTableLayout {
@@ -29,8 +29,8 @@ struct SiteTableLayout {
 };
 
 // "地点名" over the three sites (merged), the site names, the value rows,
-// then the statistics rows.
-ReportTable MakeSiteTable(const SiteTableLayout& layout, const SiteSeries& series);
+// then the statistics rows, in the display units `units`.
+ReportTable MakeSiteTable(const SiteTableLayout& layout, const SiteSeries& series, const DisplayUnits& units);
 
 using RangeStatistic = float (*)(std::span<const float>, RangeIndex, RangeIndex);
 

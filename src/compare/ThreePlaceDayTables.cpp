@@ -26,9 +26,9 @@ SiteTableLayout TemperatureLayout() {
   }};
 }
 
-SiteTableLayout RainfallLayout() {
+SiteTableLayout RainfallLayout(const DisplayUnits& units) {
   const int16_t k = kKindRainfall;
-  const std::string f = RainFormat();
+  const std::string f = RainFormat(units);
   return {"時間", "時", kHours, k, f, {
       BlankRow(),
       ValueRow("積算値", &SumOfRange, k, f),
@@ -40,14 +40,14 @@ SiteTableLayout RainfallLayout() {
 
 }  // namespace
 
-ThreePlaceDayTables MakeThreePlaceTable(const ThreePlaceSites& sites, double date) {
+ThreePlaceDayTables MakeThreePlaceTable(const ThreePlaceSites& sites, double date, const DisplayUnits& units) {
   const CivilDate d = CivilDateFromSerial(date);
   const auto load = [&](const SiteStation& st) {
     LoadMonthDataFile(MonthFileName(d.year, d.month, st.groupNo, st.stationNo), true);
     if (LoadStatus == kLoadDataPresent) ExtractDayFromMonthData(d.day);
   };
   const SiteTemperatureAndRain v = LoadSites(sites, kHours, load, ViewTemp);
-  return {MakeSiteTable(TemperatureLayout(), v.temp), MakeSiteTable(RainfallLayout(), v.rain)};
+  return {MakeSiteTable(TemperatureLayout(), v.temp, units), MakeSiteTable(RainfallLayout(units), v.rain, units)};
 }
 
 }  // namespace orvane

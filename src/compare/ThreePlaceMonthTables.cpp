@@ -42,9 +42,9 @@ SiteTableLayout TemperatureLayout() {
   return layout;
 }
 
-SiteTableLayout RainfallLayout() {
+SiteTableLayout RainfallLayout(const DisplayUnits& units) {
   const int16_t k = kKindRainfall;
-  const std::string f = RainFormat();
+  const std::string f = RainFormat(units);
   SiteTableLayout layout{"日", "日", kDays, k, f, {BlankRow()}};
   TenDayRows(layout.statistics, &SumOfRange, k, f);
   layout.statistics.insert(layout.statistics.end(), {
@@ -59,14 +59,14 @@ SiteTableLayout RainfallLayout() {
 
 }  // namespace
 
-ThreePlaceMonthTables MakeThreePlaceMonthTable(const ThreePlaceSites& sites, double date) {
+ThreePlaceMonthTables MakeThreePlaceMonthTable(const ThreePlaceSites& sites, double date, const DisplayUnits& units) {
   const CivilDate d = CivilDateFromSerial(date);
   const auto load = [&](const SiteStation& st) {
     LoadYearDataFile(YearFileName(d.year, st.groupNo, st.stationNo), true);
     if (LoadStatus == kLoadDataPresent) ExtractMonthFromYearData(d.year, d.month);
   };
   const SiteTemperatureAndRain v = LoadSites(sites, kDays, load, ViewAvgTemp);
-  return {MakeSiteTable(TemperatureLayout(), v.temp), MakeSiteTable(RainfallLayout(), v.rain)};
+  return {MakeSiteTable(TemperatureLayout(), v.temp, units), MakeSiteTable(RainfallLayout(units), v.rain, units)};
 }
 
 }  // namespace orvane

@@ -3,8 +3,9 @@
 // the chosen sites (A, then B, then C) through the view loaders, which show
 // the broken-file message of a file they cannot read; a site without data
 // shows "-". Values are stored metric values; statistics are computed on
-// them and converted for display by the cell format. LoadStatus is left as
-// the last site left it.
+// them and converted for display into `units` by the cell format.
+// LoadStatus is left as the last site left it.
+#include "app/Settings.h"
 #include "compare/ThreePlaceSites.h"
 #include "viewdata/ReportTable.h"
 
@@ -22,15 +23,16 @@ struct ThreePlaceMonthTables {
 
 // `date` is a local date (days since 1899-12-30): its day in the month
 // files "M" + yymm + "_" + GGSS + ".csv".
-ThreePlaceDayTables MakeThreePlaceTable(const ThreePlaceSites& sites, double date);
+ThreePlaceDayTables MakeThreePlaceTable(const ThreePlaceSites& sites, double date, const DisplayUnits& units);
 
 // Its month in the year files "Y" + yyyy + "_" + GGSS + ".csv".
-ThreePlaceMonthTables MakeThreePlaceMonthTable(const ThreePlaceSites& sites, double date);
+ThreePlaceMonthTables MakeThreePlaceMonthTable(const ThreePlaceSites& sites, double date,
+                                               const DisplayUnits& units);
 
 // Its year: ten-day mean, highest and lowest temperature and rainfall of
 // the three sites with month rows and the year row (53 x 13). Leaves the
 // sites' ten-day series in SiteYearAvgTemp, SiteYearMaxTemp,
 // SiteYearMinTemp and SiteYearRain.
-ReportTable MakeThreePlaceYearTable(const ThreePlaceSites& sites, double date);
+ReportTable MakeThreePlaceYearTable(const ThreePlaceSites& sites, double date, const DisplayUnits& units);
 
 }  // namespace orvane

@@ -14,11 +14,11 @@ int OrDesign(int width, int design) { return width > 0 ? width : design; }
 
 }  // namespace
 
-ThreePlaceComparison BuildThreePlaceComparison(const ThreePlaceSites& sites, double date,
+ThreePlaceComparison BuildThreePlaceComparison(const ThreePlaceSites& sites, double date, const DisplayUnits& units,
                                                const ThreePlaceGridWidths& widths) {
   ThreePlaceComparison view;
-  ThreePlaceDayTables day = MakeThreePlaceTable(sites, date);
-  ThreePlaceMonthTables month = MakeThreePlaceMonthTable(sites, date);
+  ThreePlaceDayTables day = MakeThreePlaceTable(sites, date, units);
+  ThreePlaceMonthTables month = MakeThreePlaceMonthTable(sites, date, units);
 
   ReadBackDayTables(day);
   ReadBackMonthTables(month);
@@ -32,7 +32,7 @@ ThreePlaceComparison BuildThreePlaceComparison(const ThreePlaceSites& sites, dou
                    OrDesign(widths.siteGrid, kSiteGridWidthTwips));
   }
 
-  view.grids[kYearGrid] = MakeThreePlaceYearTable(sites, date);
+  view.grids[kYearGrid] = MakeThreePlaceYearTable(sites, date, units);
   if (widths.yearGrid > 0) FitYearColumns(view.grids[kYearGrid], widths.yearGrid);
   return view;
 }

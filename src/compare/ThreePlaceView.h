@@ -35,8 +35,8 @@ struct ThreePlaceGridWidths {
 // Builds the day tables, the month tables, reads their values back into
 // SiteDayTemp .. SiteMonthRain, then builds the year table (which leaves
 // SiteYearAvgTemp .. SiteYearRain). The broken-file messages come in that
-// order, one per table and broken file.
-ThreePlaceComparison BuildThreePlaceComparison(const ThreePlaceSites& sites, double date,
+// order, one per table and broken file. The cells are shown in `units`.
+ThreePlaceComparison BuildThreePlaceComparison(const ThreePlaceSites& sites, double date, const DisplayUnits& units,
                                                const ThreePlaceGridWidths& widths = {});
 
 // The values the day and month graphs draw, read back from the tables as

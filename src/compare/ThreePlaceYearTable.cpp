@@ -33,7 +33,9 @@ const ColumnGroup kGroups[] = {
     {"降水量", kKindRainfall, &SiteYearRain, &SumOfRange},
 };
 
-std::string FormatOf(int16_t kind) { return kind == kKindRainfall ? RainFormat() : "###0.0"; }
+std::string FormatOf(int16_t kind, const DisplayUnits& units) {
+  return kind == kKindRainfall ? RainFormat(units) : "###0.0";
+}
 
 // One site's ten-day series from its year file; a site without data gets
 // one entry of -999 in each.
@@ -65,22 +67,22 @@ std::vector<std::string> AcrossGroups(Cell cell) {
   return cells;
 }
 
-void HeaderRows(TableText& text) {
+void HeaderRows(TableText& text, const DisplayUnits& units) {
   text.RowOf("要素",
              AcrossGroups([](const ColumnGroup& g, int) { return std::string(g.caption); }));
-  text.RowOf("単位", AcrossGroups([](const ColumnGroup& g, int) { return GetUnitLabel(g.kind); }));
+  text.RowOf("単位", AcrossGroups([&](const ColumnGroup& g, int) { return GetUnitLabel(g.kind, units); }));
   text.RowOf("旬", AcrossGroups([](const ColumnGroup&, int s) { return SiteName(s); }));
 }
 
 // Each cell shows its own value: a period, month or year without a mean
 // temperature still shows its maximum, minimum and rainfall.
-std::string PeriodCell(const ColumnGroup& g, int site, int period) {
-  return EntryCell((*g.series)[static_cast<size_t>(site)], period, g.kind, FormatOf(g.kind));
+std::string PeriodCell(const ColumnGroup& g, int site, int period, const DisplayUnits& units) {
+  return EntryCell((*g.series)[static_cast<size_t>(site)], period, g.kind, FormatOf(g.kind, units), units);
 }
 
-std::string SpanCell(const ColumnGroup& g, int site, RangeIndex first, RangeIndex last) {
+std::string SpanCell(const ColumnGroup& g, int site, RangeIndex first, RangeIndex last, const DisplayUnits& units) {
   const Series& series = (*g.series)[static_cast<size_t>(site)];
-  return ValueCell(g.monthStat(series, first, last), g.kind, FormatOf(g.kind));
+  return ValueCell(g.monthStat(series, first, last), g.kind, FormatOf(g.kind, units), units);
 }
 
 ReportTable EmptyYearGrid() {
@@ -97,25 +99,25 @@ ReportTable EmptyYearGrid() {
 
 }  // namespace
 
-ReportTable MakeThreePlaceYearTable(const ThreePlaceSites& sites, double date) {
+ReportTable MakeThreePlaceYearTable(const ThreePlaceSites& sites, double date, const DisplayUnits& units) {
   LoadStatus = kLoadDataPresent;
   const int year = CivilDateFromSerial(date).year;
   for (int s = 0; s < kSiteCount; ++s) LoadSiteYear(sites, s, year);
 
   static const char* const kTenDays[3] = {"月上旬", "月中旬", "月下旬"};
   TableText text;
-  HeaderRows(text);
+  HeaderRows(text, units);
   for (int k = 0; k < kPeriods; ++k) {
     const int month = k / 3 + 1;
     text.RowOf(std::to_string(month) + kTenDays[k % 3],
-               AcrossGroups([&](const ColumnGroup& g, int s) { return PeriodCell(g, s, k); }));
+               AcrossGroups([&](const ColumnGroup& g, int s) { return PeriodCell(g, s, k, units); }));
     if (k % 3 != 2) continue;
     text.RowOf(std::to_string(month) + "月",
-               AcrossGroups([&](const ColumnGroup& g, int s) { return SpanCell(g, s, k - 2, k); }));
+               AcrossGroups([&](const ColumnGroup& g, int s) { return SpanCell(g, s, k - 2, k, units); }));
   }
   text.BlankRow();
   text.RowOf("年",
-             AcrossGroups([](const ColumnGroup& g, int s) { return SpanCell(g, s, {}, {}); }));
+             AcrossGroups([&](const ColumnGroup& g, int s) { return SpanCell(g, s, {}, {}, units); }));
 
   ReportTable table = EmptyYearGrid();
   FillGrid(table, text.Text(), MergeRules{{0, 1}, {0}});

@@ -4,7 +4,7 @@
 // own result; nothing is left in program-wide state.
 //
 //   ForecastFileCache& cache = SharedForecastCache();
-//   DayForecastRequest ref{ViewDataFolder, 2006, 7, 20, 14, group, station};
+//   DayForecastRequest ref{Setting.DataFolder, 2006, 7, 20, 14, group, station};
 //   DayForecastResult temp = CalcTemp24HourEst(ref, &cache);
 //   if (temp.status == ForecastStatus::Ok) draw(temp.series, temp.maxValue, temp.maxTime, ...);
 #include "forecast/DayForecastModel.h"

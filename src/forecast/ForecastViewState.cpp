@@ -1,6 +1,7 @@
 #include "forecast/ForecastViewState.h"
 
 #include "app/LocalTime.h"
+#include "app/Settings.h"
 #include "forecast/DayForecastDrawing.h"
 #include "forecast/ForecastModels.h"
 #include "forecast/TwelveMonthDrawing.h"
@@ -36,7 +37,7 @@ const TwelveMonthView& CurrentTwelveMonthForecast() { return YearView(); }
 
 const DayForecastView& BuildCurrentDayForecast(DayElement element, double dateTime, int group, int station) {
   const CivilDateTime t = SplitLocalDate(dateTime);
-  const DayViewRequest request{ViewDataFolder, t.Year, t.Month, t.Day, t.Hour, group, station};
+  const DayViewRequest request{Setting.DataFolder, t.Year, t.Month, t.Day, t.Hour, group, station};
   DayForecastView& current = DayViews().views[static_cast<size_t>(element)];
   current = BuildDayForecastView(element, request, &SharedForecastCache());
   LoadStatus = StatusOf(current.forecast.status);
@@ -51,7 +52,7 @@ void ForgetDayForecast(DayElement element) {
 const TwelveMonthView& BuildCurrentTwelveMonthForecast(double date, int group, int station) {
   const CivilDateTime t = SplitLocalDate(date);
   TwelveMonthView& current = YearView();
-  current = BuildTwelveMonthView(TwelveMonthRequest{ViewDataFolder, t.Year, t.Month, t.Day, group, station},
+  current = BuildTwelveMonthView(TwelveMonthRequest{Setting.DataFolder, t.Year, t.Month, t.Day, group, station},
                                  &SharedForecastCache());
   LoadStatus = StatusOf(current.forecast.status);
   return current;

@@ -1,7 +1,7 @@
 #pragma once
 // The forecast views of the main window. Each call builds one view of the
 // chosen station (group 1..8, station 1..16; 0 when none is chosen) from
-// ViewDataFolder through the shared parse cache, keeps it as the current
+// the data folder (Setting.DataFolder) through the shared parse cache, keeps it as the current
 // view of its element for redraws and for the printed forecast pages, and
 // leaves LoadStatus as its model left it. Dates are local date-times (days
 // since 1899-12-30); the 24-hour views use their hour, the 12-month view

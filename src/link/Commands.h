@@ -94,9 +94,9 @@ std::shared_ptr<clsCore_Packet> MakeRequestPacket(int32_t groupNo, const PacketR
 // (at most five sends, giving up drops only it) in a queue of its own,
 // added with mode 66 and priority 0 unless a mode-66 queue is waiting.
 // The clock value itself is written at each send. Returns false when the
-// station has no route in use (GetRoute has shown its message): nothing is
-// queued and nothing is to be sent; true means the caller sends (SendJob),
-// also when the queue was refused.
+// station has no usable route (nothing is queued and nothing is to be sent;
+// the caller tells its owner when the route is unset); true means the
+// caller sends (SendJob), also when the queue was refused.
 bool EnqueueClockSetting(clsCore_JobGroup& jobs, int32_t groupNo, int32_t station);
 
 }  // namespace orvane

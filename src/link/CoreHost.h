@@ -21,6 +21,9 @@ class CoreHost {
   virtual void NextTest(int32_t /*groupIndex*/) {}
   // The clock of station number `pid` (1 to 16) was set.
   virtual void TimeWrote(int32_t /*groupIndex*/, int16_t /*pid*/) {}
+  // A request for station `stationIndex` (0..15) was not made: the station
+  // has no usable route in use (see SequenceEvents::NoRoute).
+  virtual void NoRoute(int32_t /*groupIndex*/, int32_t /*stationIndex*/) {}
   // A status text of the link or of the data files.
   virtual void StatusText(int32_t /*groupIndex*/, const std::string& /*text*/, StatusKind /*kind*/) {}
   // A job is about to go out (see SequenceEvents::JobSending).

@@ -1,9 +1,6 @@
 #include "link/Routes.h"
 
-#include <string>
-
 #include "app/Settings.h"
-#include "platform/MessageBox.h"
 
 namespace orvane {
 namespace {
@@ -17,15 +14,6 @@ bool ValidStation(int32_t group, int32_t station) {
 }
 
 PluvetInfo& Station(int32_t group, int32_t station) { return Setting.Groups[group + 1].Pluvets[station + 1]; }
-
-// A number as the messages write it: a blank where a minus sign would go.
-std::string Signed(int32_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-void ShowNoRouteMessage(int32_t group, int32_t station) {
-  platform::ShowMessage("グループID:" + Signed(group + 1) + ", プルベットID:" + Signed(station + 1) +
-                            "の標準通信ルートが未設定です。",
-                        "実行エラー", platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
-}
 
 PacketRoute NoRoute() {
   PacketRoute route;
@@ -47,6 +35,17 @@ bool RelaysOnStandardRoute(const GroupInfo& group, int j) {
   return false;
 }
 
+// A route whose first hop is 0 would address station 0 of the group with a
+// time-out of 0 ms, and a hop beyond 16 another group's station: both are
+// treated as no route at all.
+bool HasUsableRoute(const PluvetInfo& p) {
+  const int used = p.Used_route;
+  if (used < 1 || used > kRouteCount || p.Route[used][1] == 0) return false;
+  for (int h = 1; h <= 16 && p.Route[used][h] != 0; ++h)
+    if (p.Route[used][h] > kPluvetCount) return false;
+  return true;
+}
+
 float FactorOrOne(float& factor) {
   if (factor == kNotSet || factor == 0.0f) factor = 1.0f;
   return factor;
@@ -64,19 +63,8 @@ int32_t GetSystemID() { return Setting.SystemID; }
 PacketRoute GetRoute(int32_t group, int32_t station) {
   if (!ValidStation(group, station)) return NoRoute();
   const PluvetInfo& p = Station(group, station);
+  if (!HasUsableRoute(p)) return NoRoute();
   const int used = p.Used_route;
-  // A route whose first hop is 0 would address station 0 of the group with a
-  // time-out of 0 ms, and a hop beyond 16 another group's station: both are
-  // treated as no route at all.
-  bool usable = used >= 1 && used <= kRouteCount && p.Route[used][1] != 0;
-  if (usable) {
-    for (int h = 1; h <= 16 && p.Route[used][h] != 0; ++h)
-      if (p.Route[used][h] > kPluvetCount) usable = false;
-  }
-  if (!usable) {
-    ShowNoRouteMessage(group, station);
-    return NoRoute();
-  }
   PacketRoute route = NoRoute();
   route[0] = kPcAddress;
   for (int h = 1; h <= 16; ++h) {
@@ -85,6 +73,10 @@ PacketRoute GetRoute(int32_t group, int32_t station) {
     route[h] = static_cast<uint8_t>(group * kPluvetCount + c - 1);
   }
   return route;
+}
+
+bool RouteUnset(int32_t group, int32_t station) {
+  return ValidStation(group, station) && !HasUsableRoute(Station(group, station));
 }
 
 std::vector<int32_t> GetCollectStations(int32_t group) {

@@ -21,9 +21,15 @@ int32_t GetSystemID();
 // The packet route of the station's route in use: 254, the addresses of the
 // hops (group * 16 + station number - 1), then 255s. A station without a
 // usable route in use - none chosen, a first hop of 0, or a hop that is not
-// a station number 1 to 16 - gets the "標準通信ルートが未設定です" message
-// box and a route of eighteen 255s; callers tell it by entry 0 being 255.
+// a station number 1 to 16 - gets a route of eighteen 255s; callers tell it
+// by entry 0 being 255.
 PacketRoute GetRoute(int32_t group, int32_t station);
+
+// Whether a station of the network has no usable route in use (GetRoute
+// gives it no route): the user is told so ("標準通信ルートが未設定です")
+// by whoever shows the link's events. False for an index outside the
+// network, which has no route either.
+bool RouteUnset(int32_t group, int32_t station);
 
 // Indexes of the stations in use, to be collected and with a route in use,
 // in station order. Empty when there is none.

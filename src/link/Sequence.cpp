@@ -30,7 +30,7 @@ clsCore_Sequence::~clsCore_Sequence() = default;
 
 int32_t clsCore_Sequence::NowLink() const { return DateToUnixTime(platform::NowLocalDate()); }
 
-void clsCore_Sequence::WriteEventLog(const std::string& text, bool /*jobEnd*/) {
+void clsCore_Sequence::WriteEventLog(const std::string& text) {
   const double now = platform::NowLocalDate();
   if (noiseCount_ != 0) {
     // Goes out as it is: the count holds no line break.

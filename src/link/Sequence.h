@@ -39,17 +39,15 @@ class clsCore_Sequence {
   clsCore_Sequence(const clsCore_Sequence&) = delete;
   clsCore_Sequence& operator=(const clsCore_Sequence&) = delete;
 
-  // The group's index 0 to 7; set by the owner before every request.
+  // The group's index 0 to 7; set by the owner before every request. The
+  // records are stored under the data folder of the settings.
   int32_t GroupNo = 0;
-  // The data folder as the owner knows it; the sequence itself stores under
-  // Setting.DataFolder.
-  std::string Path;
 
   // Wide plausibility limits ("-nolimit").
   void SetNoLimit(bool on) { noLimit_ = on; }
 
-  // Logs one line (after a pending noise line). `jobEnd` has no effect.
-  void WriteEventLog(const std::string& text, bool jobEnd = false);
+  // Logs one line (after a pending noise line).
+  void WriteEventLog(const std::string& text);
   // A response time-out (`timeOut` true) or a bad answer: the head job is
   // sent again, or given up when its sends are used up.
   void Retry(bool timeOut = false);

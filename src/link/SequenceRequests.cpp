@@ -34,7 +34,10 @@ struct clsCore_Sequence::ReadRule {
 
 std::shared_ptr<clsCore_Packet> clsCore_Sequence::MakeRequest(int32_t station, uint8_t command) const {
   const PacketRoute route = GetRoute(GroupNo, station);
-  if (route[0] == kRouteEnd) return nullptr;  // no route in use; GetRoute has said so
+  if (route[0] == kRouteEnd) {
+    if (RouteUnset(GroupNo, station)) events_.NoRoute(station);
+    return nullptr;
+  }
   return MakeRequestPacket(GroupNo, route, command);
 }
 
@@ -44,7 +47,7 @@ std::shared_ptr<clsCore_Packet> clsCore_Sequence::MakeRequest(int32_t station, u
 // of the schedule does not run).
 void clsCore_Sequence::QueueClockSettingAhead(const std::shared_ptr<clsCore_Queue>& queue, int32_t station) {
   const PluvetInfo* info = StationInfo(GroupNo, station);
-  if (!info || !Setting.ReadCycle.IsManual()) return;
+  if (!info || !events_.ManualCycle()) return;
   if (NowLink() - static_cast<int64_t>(DateToUnixTime(info->LastWriteTimeDate)) <= kClockMaxAge) return;
   if (auto packet = MakeRequest(station, kWriteTimeCommand)) {
     queue->EnQueue("WRITE_TIME", packet, station, kJobFlag, 1, kFailedDropJob);
@@ -152,7 +155,11 @@ void clsCore_Sequence::WriteTimeAll() {
 }
 
 void clsCore_Sequence::QueueWriteTime(int32_t station) {
-  if (EnqueueClockSetting(jobGroup_, GroupNo, station)) SendJob();
+  if (EnqueueClockSetting(jobGroup_, GroupNo, station)) {
+    SendJob();
+  } else if (RouteUnset(GroupNo, station)) {
+    events_.NoRoute(station);
+  }
 }
 
 void clsCore_Sequence::ComTest(int32_t id) {

@@ -43,6 +43,11 @@ class SequenceEvents {
   virtual void NextTest() = 0;
   // The clock of station number `pid` (1 to 16) was set.
   virtual void TimeWrote(int16_t pid) = 0;
+  // Station `stationIndex` (0 to 15) has no usable route in use, so the
+  // request about to be made of it is not: raised for each such request,
+  // where it would have been queued. Whoever shows the link's events tells
+  // the user.
+  virtual void NoRoute(int32_t stationIndex) = 0;
 
   // A status text for the operator.
   virtual void StatusText(const std::string& text, StatusKind kind) = 0;
@@ -72,6 +77,10 @@ class SequenceEvents {
   // Read jobs are sent without limit ("リトライ回数 無限" is chosen for the
   // manual collection that runs now).
   virtual bool EndlessRetries() = 0;
+  // The group collects on request only (its collection cycle is 手動収集):
+  // the schedule neither reads nor sets clocks, so a read sets a station's
+  // stale clock ahead of its records.
+  virtual bool ManualCycle() = 0;
 };
 
 }  // namespace orvane

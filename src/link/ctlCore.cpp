@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 
 #include "app/Helpers.h"
 #include "app/ProgramVersion.h"
@@ -17,6 +18,9 @@ namespace orvane {
 namespace {
 
 const std::string kDashes(30, '-');
+
+// The log line of a fault met while a received frame was handled.
+std::string ReceiveFaultText(const std::string& what) { return "[ReceiveError]受信データ処理エラー(" + what + ")"; }
 
 std::string TimeOfDayText(double localDate) {
   CivilDateTime t = SplitLocalDate(localDate);
@@ -66,7 +70,7 @@ void ctlCore::ShowStatus(const std::string& text) { host_.StatusText(GroupNo, te
 
 // ---- start and stop -------------------------------------------------------
 
-void ctlCore::StartServer(bool /*sendWriteTime*/) {
+void ctlCore::StartServer() {
   // Opening the port and the modem dialogue wait while seconds pass (longer
   // on a slow or busy machine): the marks that fall due meanwhile, and in
   // the second the link comes up, are run by the first tick after it.
@@ -74,7 +78,6 @@ void ctlCore::StartServer(bool /*sendWriteTime*/) {
   const int64_t startTick = platform::CurrentClock().TickMs();
   ServerEnable = true;
   sequence_->GroupNo = GroupNo;
-  sequence_->Path = Path;
   WriteEventLog(kDashes + "サーバ開始");
   WriteEventLog(std::string("[Program Version]") + kProgramVersion);
   if (OpenPortAndInitModem()) {
@@ -214,7 +217,7 @@ void ctlCore::OnComm(int eventCode) {
                   ")" + "(Err:" + SignedNumber(err) + ")");
     StopServer();
     platform::WaitMilliseconds(1000);
-    StartServer(false);
+    StartServer();
   }
   if (eventCode == platform::SerialPort::kEventReceive && linkUp_) {
     std::string bytes = port_->ReadAll();
@@ -223,10 +226,14 @@ void ctlCore::OnComm(int eventCode) {
       // The sequence empties the buffer itself, before it handles a frame:
       // bytes appended by events that run meanwhile must stay.
       sequence_->CheckBuffer(recvBuffer_);
-    } catch (...) {
+    } catch (const std::exception& e) {
       // A fault while handling a frame must not leave the frame to be
-      // handled again with the next bytes.
+      // handled again with the next bytes; the log says what it was.
       recvBuffer_.clear();
+      WriteEventLog(ReceiveFaultText(e.what()));
+    } catch (...) {
+      recvBuffer_.clear();
+      WriteEventLog(ReceiveFaultText("不明な例外"));
     }
   }
 }
@@ -239,7 +246,7 @@ void ctlCore::SendData(const ByteArray& bytes, int32_t timeOutMs) {
     WriteEventLog("[COM Port]通信ポート切断 COM:" + std::to_string(Port) + "(Err:" + SignedNumber(err) + ")");
     host_.WaitEnded(GroupNo);
     StopServer();
-    StartServer(false);
+    StartServer();
   }
   if (timeOutMs > 0) tmrTimeout_->Start(timeOutMs);
 }
@@ -255,7 +262,7 @@ void ctlCore::OnTimeout() {
 void ctlCore::OnRevival() {
   if (!port_->IsOpen() && ServerEnable) {
     WriteEventLog("[ServerRestart]サーバ再起動...");
-    StartServer(false);
+    StartServer();
   }
 }
 
@@ -303,10 +310,7 @@ LinkCheck ctlCore::CheckReadable(int32_t gid) const {
   return LinkCheck::kReady;
 }
 
-void ctlCore::PrepareRead(int32_t gid) {
-  sequence_->GroupNo = gid;
-  sequence_->Path = AddBackslash(Setting.DataFolder);
-}
+void ctlCore::PrepareRead(int32_t gid) { sequence_->GroupNo = gid; }
 
 LinkCheck ctlCore::ManualRead(int32_t gid, int32_t id) {
   const LinkCheck check = CheckReadable(gid);
@@ -381,6 +385,7 @@ void ctlCore::EventLog(const std::string& text) { host_.EventLog(GroupNo, text);
 void ctlCore::TestLog(bool result) { host_.TestLog(GroupNo, result); }
 void ctlCore::NextTest() { host_.NextTest(GroupNo); }
 void ctlCore::TimeWrote(int16_t pid) { host_.TimeWrote(GroupNo, pid); }
+void ctlCore::NoRoute(int32_t stationIndex) { host_.NoRoute(GroupNo, stationIndex); }
 void ctlCore::StatusText(const std::string& text, StatusKind kind) { host_.StatusText(GroupNo, text, kind); }
 void ctlCore::JobSending() { host_.JobSending(GroupNo); }
 void ctlCore::WaitEnded() { host_.WaitEnded(GroupNo); }

@@ -37,17 +37,19 @@ class ctlCore final : public SequenceEvents {
   ctlCore& operator=(const ctlCore&) = delete;
 
   // Set by the owner before StartServer.
-  int32_t ReadCycle = 0;  // collection cycle in seconds, 0 = manual only
+  // The collection cycle in seconds, 0 = manual only: the schedule and the
+  // group's requests follow it (and nothing else) from their next use.
+  int32_t ReadCycle = 0;
   int32_t WriteTimeHour = 12;
   int32_t GroupNo = 0;  // group index 0..7
   int32_t Port = 0;     // serial port number; its device comes from the registry
   int32_t Ch = 0;       // radio channel
-  std::string Path;     // data folder ending in the separator
   bool ServerEnable = false;
   bool blnModemInit = false;
 
-  // Opens the port and puts the modem online; starts the schedule.
-  void StartServer(bool sendWriteTime);
+  // Opens the port and puts the modem online; starts the schedule. The
+  // same for the start of the server and for every restart.
+  void StartServer();
   // Takes the modem offline, closes the port, stops the schedule.
   void StopServer();
 
@@ -93,6 +95,7 @@ class ctlCore final : public SequenceEvents {
   void TestLog(bool result) override;
   void NextTest() override;
   void TimeWrote(int16_t pid) override;
+  void NoRoute(int32_t stationIndex) override;
   void StatusText(const std::string& text, StatusKind kind) override;
   void JobSending() override;
   void WaitEnded() override;
@@ -101,6 +104,7 @@ class ctlCore final : public SequenceEvents {
   void StoppedFileBusy(bool tenMinuteRecord) override;
   void StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) override;
   bool EndlessRetries() override;
+  bool ManualCycle() override { return ReadCycle == 0; }
 
  private:
   static bool InRange(int32_t gid) { return gid >= 0 && gid <= 8; }

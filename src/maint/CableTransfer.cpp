@@ -8,7 +8,6 @@
 #include "maint/SalvageReply.h"
 #include "maint/StationIds.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
 #include "platform/Timer.h"
 #include "server/ProgramModes.h"
 
@@ -17,10 +16,6 @@ namespace orvane {
 namespace {
 
 using End = CableTransferResult::End;
-
-void ShowError(const std::string& text) {
-  platform::ShowMessage(text, "エラー", platform::MsgIcon::Exclamation);
-}
 
 void Say(const CableTransferHooks& hooks, const std::string& text) {
   if (hooks.showMessage) hooks.showMessage(text);
@@ -41,7 +36,7 @@ CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& c
   const auto refuse = [&](const std::string& message) {
     console.StopComm();
     CableRunning = false;
-    if (!message.empty()) ShowError(message);
+    if (!message.empty() && hooks.showRefusal) hooks.showRefusal(message);
     return result;
   };
 

@@ -29,6 +29,10 @@ struct CableTransferHooks {
   // transfer, and then to each merged record.
   std::function<void(int groupNo, int stationNo)> followStation;
   std::function<void(double date, bool isLast)> followRecord;
+  // Why the transfer is refused before its first request (a station of
+  // another system or not in use, a block in the future): the window shows
+  // it in an "エラー" box, once the console is closed again.
+  std::function<void(const std::string& text)> showRefusal;
 };
 
 struct CableTransferResult {

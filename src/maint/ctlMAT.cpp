@@ -8,7 +8,6 @@
 #include "maint/CableFlags.h"
 #include "maint/SalvageReply.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "store/EventLog.h"
 
@@ -68,8 +67,8 @@ bool ctlMAT::OpenConsole(int32_t group) {
   if (!port_->IsOpen() || error == platform::SerialPort::kErrInvalidPort) {
     port_->Close();
     WriteLog(group, "[MAT PortNG]COMポートオープンエラー(COM=" + ComText(true) + ")");
-    platform::ShowMessage("COMポートのオープンに失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort,
-                          "COMポートエラー", platform::MsgIcon::Exclamation);
+    if (onOpenFailed)
+      onOpenFailed("COMポートのオープンに失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort, "COMポートエラー");
     return false;
   }
   dsr_ = port_->DsrLine();
@@ -82,8 +81,7 @@ bool ctlMAT::OpenConsole(int32_t group) {
     return true;
   }
   StopComm();
-  platform::ShowMessage("COM通信に失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort, "COM通信エラー",
-                        platform::MsgIcon::Exclamation);
+  if (onOpenFailed) onOpenFailed("COM通信に失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort, "COM通信エラー");
   WriteLog(group, "[MAT NG]MAT通信NG(COM=" + ComText(false) + ")");
   return false;
 }

@@ -62,6 +62,11 @@ class ctlMAT {
   bool ReadID(ConsoleIds& ids);
   // Opens the console without a log (LogGroupID becomes 0).
   bool StartComm();
+  // An open that failed - the port did not open ("COMポートエラー"), or the
+  // console gave no prompt ("COM通信エラー") - hands the message's text and
+  // title to onOpenFailed where it fails, between its log lines; the window
+  // that owns the control shows it. Nothing is shown while it is unset.
+  std::function<void(const std::string& text, const std::string& title)> onOpenFailed;
   // Opens the console and logs the opening to group `groupId`.
   bool StartCommIDWrite(int32_t groupId);
   void StopComm();

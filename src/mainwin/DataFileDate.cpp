@@ -1,5 +1,6 @@
 #include "mainwin/DataFileDate.h"
 
+#include "app/Settings.h"
 #include "platform/FileBusy.h"
 #include "viewdata/ObservationArrays.h"
 
@@ -9,7 +10,7 @@ DataFileTime GetDataFileDate(const std::optional<std::string>& fileName) {
   DataFileTime t;
   t.state = DataFileTime::State::NoFile;
   if (!fileName) return t;
-  const std::string path = ViewDataFolder + "/" + *fileName;
+  const std::string path = Setting.DataFolder + "/" + *fileName;
   const std::optional<platform::FileStamp> stamp = platform::ReadFileStamp(path);
   // A file another program holds open may be half written: it counts as
   // absent until that program lets it go, and is read again then.

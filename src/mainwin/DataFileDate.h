@@ -20,7 +20,7 @@ struct DataFileTime {
   bool operator==(const DataFileTime&) const = default;
 };
 
-// The time of a bare file name in ViewDataFolder; no name (no station
+// The time of a bare file name in the data folder (Setting.DataFolder); no name (no station
 // chosen, or a view without a data file) gives NoFile.
 DataFileTime GetDataFileDate(const std::optional<std::string>& fileName);
 

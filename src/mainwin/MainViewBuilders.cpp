@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Settings.h"
 #include "charts/ReportGraphs.h"
 #include "forecast/ForecastViewState.h"
 #include "mainwin/ThreeSitePanel.h"
@@ -27,8 +28,11 @@ MainViewBuilders::MainViewBuilders(ViewTarget& target, SitesReader sites, DateRe
       drawings_(drawings),
       log_(LogToStandardError) {}
 
+// The views are built in the display units the user has chosen, read once
+// per build.
 void MainViewBuilders::BuildReport(Report report, double date, int groupNo, int pluvetNo) {
-  BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, target_, drawings_, log_);
+  const DisplayUnits units = GraphUnit;
+  BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, units, target_, drawings_, log_);
 }
 
 void MainViewBuilders::Forecast(const char* name, BoxSet set, int box, int frame, double dateTime, int groupNo,
@@ -72,7 +76,8 @@ void MainViewBuilders::BuildThreeSites() {
   for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
   if (drawings_.threeSites) {
     const std::vector<SiteChoice> sites = sites_();
-    if (!RunBuildStep("three-site comparison", log_, [&] { drawings_.threeSites(target_, sites, date); })) {
+    const DisplayUnits units = GraphUnit;
+    if (!RunBuildStep("three-site comparison", log_, [&] { drawings_.threeSites(target_, sites, date, units); })) {
       for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
     }
   }

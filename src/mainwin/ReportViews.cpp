@@ -52,13 +52,14 @@ bool RunBuildStep(const std::string& what, const BuildFailureLog& log, const std
   return false;
 }
 
-void BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo, ViewTarget& target,
-                     const DrawingTable& drawings, const BuildFailureLog& log) {
+void BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo, const DisplayUnits& units,
+                     ViewTarget& target, const DrawingTable& drawings, const BuildFailureLog& log) {
   const BoxSet set = BoxSetOf(def.report);
   const TabControlId tabs = TabsOf(def.report);
   const ReportPageDef& page = ReportPageOf(def.report);
 
-  RunBuildStep("report table", log, [&] { target.ShowReportTable(def.report, def.table(date, groupNo, pluvetNo)); });
+  RunBuildStep("report table", log,
+               [&] { target.ShowReportTable(def.report, def.table(date, groupNo, pluvetNo, units)); });
 
   if (def.statusGate && LoadStatus > 0) {
     // Nothing of the period can be drawn: no graph of another date stays.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Settings.h"
 #include "mainwin/ReportPages.h"
 #include "mainwin/ViewDrawings.h"
 #include "mainwin/ViewTarget.h"
@@ -16,7 +17,7 @@ namespace orvane {
 
 struct ReportViewDef {
   Report report;
-  ReportTable (*table)(double date, int groupNo, int pluvetNo);
+  ReportTable (*table)(double date, int groupNo, int pluvetNo, const DisplayUnits& units);
   // The graphs are not drawn when the table's load leaves LoadStatus above 0.
   bool statusGate;
   // Loads the graphs' longer period into the view arrays (nullptr: none).
@@ -31,9 +32,10 @@ using BuildFailureLog = std::function<void(const std::string& text)>;
 // Builds one report view. A box the build does not draw (a part the
 // station lacks, a failed drawing, or every box when the status gate holds)
 // is cleared, so no earlier station's or date's graph stays in sight. A
-// failing step is logged and the others still run.
-void BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo, ViewTarget& target,
-                     const DrawingTable& drawings, const BuildFailureLog& log);
+// failing step is logged and the others still run. The table is shown in
+// `units`.
+void BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo, const DisplayUnits& units,
+                     ViewTarget& target, const DrawingTable& drawings, const BuildFailureLog& log);
 
 // Runs one step of a build; a failure is logged under `what`, and false
 // returned.

@@ -25,14 +25,15 @@ ForecastDrawer Forecast(std::array<std::string, N> (*show)(platform::DrawSurface
 }
 
 // The comparison's tables on the five grids, then its seven graphs.
-void BuildThreePlaces(ViewTarget& target, const std::vector<SiteChoice>& chosen, double date) {
+void BuildThreePlaces(ViewTarget& target, const std::vector<SiteChoice>& chosen, double date,
+                      const DisplayUnits& units) {
   ThreePlaceSites sites;
   for (size_t k = 0; k < sites.size() && k < chosen.size(); ++k) {
     if (chosen[k].groupNo != 0 && chosen[k].pluvetNo != 0) sites[k] = SiteStation{chosen[k].groupNo, chosen[k].pluvetNo};
   }
   ThreePlaceGridWidths widths;
   widths.yearGrid = target.ThreeSiteGridWidth(kYearGrid);
-  const ThreePlaceComparison view = BuildThreePlaceComparison(sites, date, widths);
+  const ThreePlaceComparison view = BuildThreePlaceComparison(sites, date, units, widths);
   for (int g = 0; g < kThreePlaceGridCount; ++g) target.ShowThreeSiteTable(g, view.grids[static_cast<size_t>(g)]);
   for (int id = 0; id < kComparisonGraphCount; ++id) DrawThreePlaceGraph(target.GraphBox(BoxSet::ThreeSites, id), id);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Settings.h"
 #include "mainwin/ViewTarget.h"
 #include "platform/DrawSurface.h"
 
@@ -29,8 +30,9 @@ struct SiteChoice {
   int pluvetNo = 0;
 };
 // The three-site comparison: fills its five grids and seven boxes for the
-// sites and the date.
-using ThreeSiteBuilder = std::function<void(ViewTarget& target, const std::vector<SiteChoice>& sites, double date)>;
+// sites and the date, its cells in `units`.
+using ThreeSiteBuilder = std::function<void(ViewTarget& target, const std::vector<SiteChoice>& sites, double date,
+                                            const DisplayUnits& units)>;
 
 struct DrawingTable {
   ReportBoxDrawer reportBox;  // empty: the report boxes stay empty

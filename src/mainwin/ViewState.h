@@ -1,7 +1,7 @@
 #pragma once
 // What the main window shows: the view page code (and, from app/, whether
-// a wizard runs). The folder the views read is ViewDataFolder of the view
-// data.
+// a wizard runs). The views read the data folder of the settings
+// (Setting.DataFolder).
 #include "app/WizardMode.h"
 #include "viewdata/ObservationArrays.h"
 

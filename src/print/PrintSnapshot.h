@@ -1,7 +1,7 @@
 #pragma once
 // What a printed page draws from: a copy of everything it reads, taken
-// when the print dialog has closed. The dialog (and the chart engine's
-// range message) run nested event loops; a refresh tick or a followed
+// when the print dialog has closed. The dialog (and the message box of a
+// graph axis that cannot be scaled) run nested event loops; a refresh tick or a followed
 // record may rebuild the views meanwhile and reallocate the arrays, the
 // grids or the forecast views. A page reads only its snapshot.
 #include <array>

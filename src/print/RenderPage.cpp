@@ -16,6 +16,8 @@ void UseSnapshotUnits(ChartEngine& engine, const PrintSnapshot& snap) {
   };
   const bool noLimit = snap.noLimit;
   settings.noLimit = [noLimit] { return noLimit; };
+  // Said as the program's own engine says it.
+  settings.rangeMessage = Chart().Settings().rangeMessage;
   engine.SetSettings(std::move(settings));
 }
 

@@ -23,6 +23,7 @@
 #include "app/qt/frmSplash.h"
 #include "program/StartupChecks.h"
 #include "charts/ChartEngine.h"
+#include "charts/qt/ChartMessages.h"
 #include "maint/qt/IdWritePage.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
@@ -98,7 +99,6 @@ int main(int argc, char** argv) {
   WizardMode = false;
   ViewPageCode = 0;
   const SettingsFileState settingsFile = LoadSettings();
-  ViewDataFolder = Setting.DataFolder;
   // A settings file that is there but could not be read leaves every
   // default, and so the first-run wizard: logged here, said by the wizard.
   const std::optional<SettingsNotice> unreadable = UnreadableFileNotice(settingsFile);
@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
     return kind >= 0 && kind < kGraphUnitCount ? GraphUnit[static_cast<size_t>(kind)] : 0;
   };
   chartSettings.noLimit = [] { return NoLimit; };
+  chartSettings.rangeMessage = ShowChartRangeMessage;
   Chart().SetSettings(chartSettings);
   Setting.ProgramUpdate = 0;
   Setting.ServerAllowed = -1;

@@ -67,20 +67,20 @@ void Collector::StartServer() {
     cores_[i]->RepairDerivedFiles();
     if (Setting.Groups[i + 1].ComEnable) {
       SetResumeFlag(i, false);
-      cores_[i]->StartServer(true);
+      cores_[i]->StartServer();
     }
   }
   Notify([](CollectorListener& l) { l.ServerStarted(); });
 }
 
-// Group number, data folder, cycle (kept when its text is outside the
-// table), port and channel of one group's control.
+// Group number, cycle (kept when its text is outside the table), port and
+// channel of one group's control; the data folder is made, and the control
+// stores under it as the settings name it.
 void Collector::Configure(int32_t groupIndex) {
   ctlCore& c = *cores_[groupIndex];
   const GroupInfo& g = Setting.Groups[groupIndex + 1];
   c.GroupNo = groupIndex;
   MakeFolderTree(Setting.DataFolder);
-  c.Path = AddBackslash(Setting.DataFolder);
   if (auto seconds = Setting.ReadCycle.Seconds()) c.ReadCycle = *seconds;
   c.Port = g.ComPort;
   c.Ch = g.Channel;
@@ -104,16 +104,12 @@ void Collector::SetReadCycle() {
     if (GroupInUse(i)) cores_[i]->ReadCycle = *seconds;
 }
 
-void Collector::ResetDataFolder() {
-  MakeFolderTree(Setting.DataFolder);
-  for (int i = 0; i < kGroupCount; ++i)
-    if (GroupInUse(i)) cores_[i]->Path = AddBackslash(Setting.DataFolder);
-}
+void Collector::ResetDataFolder() { MakeFolderTree(Setting.DataFolder); }
 
 void Collector::ResetServer(int32_t groupIndex) {
   if (!PortEnabled(groupIndex)) return;
   cores_[groupIndex]->StopServer();
-  cores_[groupIndex]->StartServer(false);
+  cores_[groupIndex]->StartServer();
 }
 
 void Collector::CheckPortCh() {
@@ -133,13 +129,13 @@ void Collector::CheckPortCh() {
       // A group put in use while the program runs gets the data folder and
       // the cycle that StartServer gives every other group.
       Configure(i);
-      c.StartServer(false);
+      c.StartServer();
     }
   }
 }
 
 void Collector::StartServerID(int32_t groupIndex) {
-  if (PortEnabled(groupIndex)) cores_[groupIndex]->StartServer(false);
+  if (PortEnabled(groupIndex)) cores_[groupIndex]->StartServer();
 }
 
 bool Collector::GetResumeFlag(int32_t groupIndex) const { return resumeFlag_.at(static_cast<size_t>(groupIndex)); }
@@ -152,7 +148,7 @@ void Collector::DeviceRemoveComplete(const std::string& deviceName) {
   for (int i = 0; i < kGroupCount; ++i) {
     if (!PortEnabled(i) || deviceName != "COM" + std::to_string(Setting.Groups[i + 1].ComPort)) continue;
     cores_[i]->StopServer();
-    cores_[i]->StartServer(false);
+    cores_[i]->StartServer();
   }
 }
 
@@ -307,6 +303,14 @@ void Collector::TimeWrote(int32_t groupIndex, int16_t pid) {
   if (groupIndex < 0 || groupIndex >= kGroupCount || pid < 1 || pid > kPluvetCount) return;
   Setting.Groups[groupIndex + 1].Pluvets[pid].LastWriteTimeDate = platform::NowLocalDate();
   SaveSettings();
+}
+
+// Said at once, whatever asked for the station (a window, the schedule,
+// a clock answer), as the refusals are: the collector is the one owner of
+// the links in every mode of the program.
+void Collector::NoRoute(int32_t groupIndex, int32_t stationIndex) {
+  const Refusal refusal = NoRouteRefusal(groupIndex + 1, stationIndex + 1);
+  platform::ShowMessage(refusal.text, refusal.title, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
 void Collector::StatusText(int32_t, const std::string& text, StatusKind kind) {

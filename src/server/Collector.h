@@ -1,7 +1,8 @@
 #pragma once
 // The collector: one communication control per group, their links started,
 // stopped and restarted, every read and test request routed to the right
-// group (or refused with a message box), each group's log kept, and the
+// group (or refused with a message box), a station the link cannot ask for
+// want of a route named in a message box, each group's log kept, and the
 // state of the collection. Plain C++ over the platform's serial ports and
 // timers; the hidden server window and the notification icon are its Qt
 // face, and every window reaches the radio links only through it.
@@ -62,7 +63,8 @@ class Collector final : private CoreHost {
   // After the group settings changed: stops links that may no longer run,
   // restarts those whose port or channel changed or that are stopped.
   void CheckPortCh();
-  // Creates the data folder and gives it to every group in use.
+  // Creates the data folder of the settings, where every group stores from
+  // its next record.
   void ResetDataFolder();
   // Stops and restarts one group's link (when it is in use with its port on).
   void ResetServer(int32_t groupIndex);
@@ -129,6 +131,7 @@ class Collector final : private CoreHost {
   void TestLog(int32_t groupIndex, bool result) override;
   void NextTest(int32_t groupIndex) override;
   void TimeWrote(int32_t groupIndex, int16_t pid) override;
+  void NoRoute(int32_t groupIndex, int32_t stationIndex) override;
   void StatusText(int32_t groupIndex, const std::string& text, StatusKind kind) override;
   void JobSending(int32_t groupIndex) override;
   void WaitEnded(int32_t groupIndex) override;

@@ -1,31 +1,32 @@
 #include "server/ComTestRound.h"
 
 #include "link/Routes.h"
-#include "platform/MessageBox.h"
 #include "store/EventLog.h"
 
 namespace orvane {
 
-bool ComTestRound::Build(int32_t groupIndex, ComTestChoice choice, int32_t stationIndex) {
+ComTestRound::Plan ComTestRound::Build(int32_t groupIndex, ComTestChoice choice, int32_t stationIndex) {
   group_ = groupIndex;
   list_.clear();
   index_ = 0;
+  Plan plan;
   switch (choice) {
     case ComTestChoice::kGroup:
     case ComTestChoice::kRouteEnds:
       list_ = choice == ComTestChoice::kGroup ? GetCollectStations(groupIndex) : GetEndStations(groupIndex);
-      if (list_.empty())
-        platform::ShowMessage("通信可能なプルベットが１つもありません。", "実行エラー",
-                              platform::MsgIcon::Exclamation);
+      if (list_.empty()) plan.refusal = NoTestableStationRefusal();
       break;
     case ComTestChoice::kStation:
-      // Asked only to know whether the station has a route in use; the
-      // query itself tells the user when not.
-      if (GetRoute(groupIndex, stationIndex)[0] != 255) list_.push_back(stationIndex);
+      if (GetRoute(groupIndex, stationIndex)[0] != 255) {
+        list_.push_back(stationIndex);
+      } else if (RouteUnset(groupIndex, stationIndex)) {
+        plan.refusal = NoRouteRefusal(groupIndex + 1, stationIndex + 1);
+      }
       break;
   }
   results_.assign(list_.size(), kNone);
-  return !list_.empty();
+  plan.ready = !list_.empty();
+  return plan;
 }
 
 void ComTestRound::TestLog(bool ok) {

@@ -4,8 +4,11 @@
 // a route), the last result of each, the rows of the station list and the
 // dated history of results with its 16000-character cut.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "server/RefusalTexts.h"
 
 namespace orvane {
 
@@ -16,12 +19,19 @@ class ComTestRound {
  public:
   enum Result : int { kNone = 0, kOk = 1, kNg = 2 };
 
+  // What Build found: whether anything is to be tested and, when not, the
+  // message the window shows ("通信可能なプルベットが１つもありません。" for
+  // an empty group list, the no-route message for a chosen station without
+  // a route in use).
+  struct Plan {
+    bool ready = false;
+    std::optional<Refusal> refusal;
+  };
+
   // The test list of group `groupIndex`: every station collected with a
   // route in use, the chosen station `stationIndex` alone (when it has a
-  // route in use; the route query has said why not), or only the stations
-  // relaying for nobody. An empty group list shows "通信可能なプルベットが
-  // １つもありません。". Returns whether anything is to be tested.
-  bool Build(int32_t groupIndex, ComTestChoice choice, int32_t stationIndex);
+  // route in use), or only the stations relaying for nobody.
+  Plan Build(int32_t groupIndex, ComTestChoice choice, int32_t stationIndex);
 
   int32_t Group() const { return group_; }
   int32_t Count() const { return static_cast<int32_t>(list_.size()); }

@@ -22,6 +22,13 @@ Refusal PortNotOpenedRefusal(int32_t comPort) {
                                  "指定したCOMポートが使用可能か確認してください。"};
 }
 
+Refusal NoRouteRefusal(int32_t groupNo, int32_t stationNo) {
+  return {"実行エラー",
+          "グループID:" + SignedNumber(groupNo) + ", プルベットID:" + SignedNumber(stationNo) + "の標準通信ルートが未設定です。"};
+}
+
+Refusal NoTestableStationRefusal() { return {"実行エラー", "通信可能なプルベットが１つもありません。"}; }
+
 Refusal ModemNotReadyRefusal(int32_t comPort) {
   return {"無線モデムエラー", "無線機との通信(初期化)に失敗しました。(COM=" + SignedNumber(comPort) + ")\r\n\r\n" +
                                   "「設定」－「接続設定」－「グループ情報設定」メニューで指定した\r\n" +

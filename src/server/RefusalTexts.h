@@ -1,6 +1,7 @@
 #pragma once
-// The texts of the message boxes with which the collector refuses a read or
-// test request. Each names the menu where the setting is changed.
+// The texts of the message boxes with which the collector and the test
+// window refuse a read or test request, or a station the link cannot ask.
+// Those of a setting name the menu where it is changed.
 #include <cstdint>
 #include <string>
 
@@ -19,5 +20,10 @@ Refusal NoPortEnabledRefusal();
 Refusal PortNotOpenedRefusal(int32_t comPort);
 // The modem on `comPort` did not answer at the last start ("無線モデムエラー").
 Refusal ModemNotReadyRefusal(int32_t comPort);
+// The station has no usable route in use ("実行エラー"); the numbers are
+// written with a blank where a minus sign would go.
+Refusal NoRouteRefusal(int32_t groupNo, int32_t stationNo);
+// The communication test finds no station to ask in the group ("実行エラー").
+Refusal NoTestableStationRefusal();
 
 }  // namespace orvane

@@ -5,7 +5,6 @@
 namespace orvane {
 
 LoadState LoadStatus = kLoadDataPresent;
-std::string ViewDataFolder;
 std::array<int16_t, 13> MonthDays = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 TextSeries RawDate, RawTime, RawMaxWindTime;

@@ -24,8 +24,6 @@ enum LoadState : int16_t {
 };
 extern LoadState LoadStatus;
 
-// Folder every loader reads from (the data folder of the settings).
-extern std::string ViewDataFolder;
 // Days per month for the month loader, index 0..12; February always 29.
 extern std::array<int16_t, 13> MonthDays;
 

@@ -9,9 +9,8 @@
 
 namespace orvane {
 
-std::string FormatRule::Resolve() const {
-  if (alternate && unitKind >= 0 && unitKind < kGraphUnitCount &&
-      GraphUnit[static_cast<size_t>(unitKind)] == unitChoice) {
+std::string FormatRule::Resolve(const DisplayUnits& units) const {
+  if (alternate && unitKind >= 0 && unitKind < kGraphUnitCount && ChosenUnit(units, unitKind) == unitChoice) {
     return alternate;
   }
   return normal;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "store/Elements.h"
 #include "viewdata/ReportTable.h"
 #include "viewdata/SeriesStats.h"
@@ -14,14 +15,14 @@
 namespace orvane {
 
 // The format of a column; `alternate` replaces `normal` while the display
-// unit GraphUnit[unitKind] is `unitChoice` (two decimals for inch or inHg).
+// unit of `unitKind` is `unitChoice` (two decimals for inch or inHg).
 struct FormatRule {
   const char* normal = "##0.0";
   const char* alternate = nullptr;
   int16_t unitKind = -1;
   int16_t unitChoice = -1;
 
-  std::string Resolve() const;
+  std::string Resolve(const DisplayUnits& units) const;
 };
 
 // A series of the observation arrays; when `names` is set the series is

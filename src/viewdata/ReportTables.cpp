@@ -36,14 +36,14 @@ void RunRowMaker(RowMakerKind kind) {
   }
 }
 
-void AddLayoutColumn(const ReportColumnDef& column, RowMakerKind maker) {
+void AddLayoutColumn(const ReportColumnDef& column, RowMakerKind maker, const DisplayUnits& units) {
   if (column.texts) {
     AddTextColumn(column.caption, *column.texts);
   } else if (maker == RowMakerKind::Year) {
     AddYearColumn(column.caption, column.rows.Read(), column.days.Read(), column.kind,
-                  column.format.Resolve(), column.summary);
+                  column.format.Resolve(units), column.summary);
   } else {
-    AddColumn(column.caption, column.rows.Read(), column.kind, column.format.Resolve(),
+    AddColumn(column.caption, column.rows.Read(), column.kind, column.format.Resolve(units),
               column.summary);
   }
 }
@@ -60,8 +60,8 @@ void PaintIntervalTints(ReportTable& table) {
 // A solar amount per record in MJ/㎡ becomes, shown under kW/㎡, the mean
 // power over the record: the amount per ten minutes times 6 (the display
 // conversion then divides by 3.6). A record covers DTYPE ten-minute steps.
-void ScaleSolarForKilowatts() {
-  if (GraphUnit[kKindSolar] != kKiloWattPerSquareMetre) return;
+void ScaleSolarForKilowatts(const DisplayUnits& units) {
+  if (ChosenUnit(units, kKindSolar) != kKiloWattPerSquareMetre) return;
   for (size_t i = 0; i < RawSun.size(); ++i) {
     if (RawSun[i] == kMissingValue) continue;
     const float steps = i < RawDType.size() && RawDType[i] > 0 ? RawDType[i] : 1.0f;
@@ -78,15 +78,16 @@ bool StationHasSensor(int group, int station, SensorNeed need) {
   return (need == SensorNeed::Wind ? p.WindSensor : p.GroundTempSensor) != 0;
 }
 
-ReportTable BuildReportTable(const ReportLayout& layout, double date, int group, int station) {
+ReportTable BuildReportTable(const ReportLayout& layout, double date, int group, int station,
+                             const DisplayUnits& units) {
   std::vector<const ReportColumnDef*> shown;
   for (const ReportColumnDef& column : layout.columns) {
     if (StationHasSensor(group, station, column.need)) shown.push_back(&column);
   }
   const int cols = static_cast<int>(shown.size()) + 1;
 
-  InitTable(layout.dataRows, date);
-  for (const ReportColumnDef* column : shown) AddLayoutColumn(*column, layout.rowMaker);
+  InitTable(layout.dataRows, date, units);
+  for (const ReportColumnDef* column : shown) AddLayoutColumn(*column, layout.rowMaker, units);
   RunRowMaker(layout.rowMaker);
 
   ReportTable table = EmptyReportTable(layout.gridRows, cols);
@@ -114,24 +115,24 @@ ReportTable BuildReportTable(const ReportLayout& layout, double date, int group,
   return table;
 }
 
-ReportTable MakeDetailTable(double date, int group, int station) {
+ReportTable MakeDetailTable(double date, int group, int station, const DisplayUnits& units) {
   const CivilDate d = CivilDateFromSerial(date);
   LoadDetailDataFile(DayFileName(d.year, d.month, d.day, group, station));
-  ScaleSolarForKilowatts();
-  return BuildReportTable(DetailReportLayout(), date, group, station);
+  ScaleSolarForKilowatts(units);
+  return BuildReportTable(DetailReportLayout(), date, group, station, units);
 }
 
-ReportTable MakeDayTable(double date, int group, int station) {
+ReportTable MakeDayTable(double date, int group, int station, const DisplayUnits& units) {
   const CivilDate d = CivilDateFromSerial(date);
   LoadMonthDataFile(MonthFileName(d.year, d.month, group, station), true);
   ExtractDayFromMonthData(d.day);
-  return BuildReportTable(DayReportLayout(), date, group, station);
+  return BuildReportTable(DayReportLayout(), date, group, station, units);
 }
 
 // After a broken year file the daily View arrays are emptied rather than
 // left holding another month's or station's days, so the table and the
 // graphs that follow show no data instead of the wrong data.
-ReportTable MakeMonthTable(double date, int group, int station) {
+ReportTable MakeMonthTable(double date, int group, int station, const DisplayUnits& units) {
   const CivilDate d = CivilDateFromSerial(date);
   LoadYearDataFile(YearFileName(d.year, group, station), true);
   if (LoadStatus == kLoadDataPresent) {
@@ -139,10 +140,10 @@ ReportTable MakeMonthTable(double date, int group, int station) {
   } else {
     DailyViewSet().ClearView();
   }
-  return BuildReportTable(MonthReportLayout(), date, group, station);
+  return BuildReportTable(MonthReportLayout(), date, group, station, units);
 }
 
-ReportTable MakeYearTable(double date, int group, int station) {
+ReportTable MakeYearTable(double date, int group, int station, const DisplayUnits& units) {
   const CivilDate d = CivilDateFromSerial(date);
   LoadYearDataFile(YearFileName(d.year, group, station), true);
   if (LoadStatus == kLoadDataPresent) {
@@ -150,7 +151,7 @@ ReportTable MakeYearTable(double date, int group, int station) {
   } else {
     DailyViewSet().ClearView();
   }
-  return BuildReportTable(YearReportLayout(), date, group, station);
+  return BuildReportTable(YearReportLayout(), date, group, station, units);
 }
 
 }  // namespace orvane

@@ -45,6 +45,7 @@ std::string TwoDigitText(int n) { return (n < 10 ? "0" : "") + std::to_string(n)
 
 std::string DataCell(size_t column, int row) {
   const auto& columns = State().columns;
+  const DisplayUnits& units = State().units;
   const TableColumn& c = columns[column];
   const size_t r = static_cast<size_t>(row);
   if (c.IsText) {
@@ -52,14 +53,14 @@ std::string DataCell(size_t column, int row) {
     return (t == "X" || t == kMissingText) ? "-" : t;
   }
   const float v = c.Values[r];
-  if (EndsWith(c.Name, "風速") && IsCalmSpeed(v)) return FormatCellValue(0.0f, c.Kind, c.Format);
+  if (EndsWith(c.Name, "風速") && IsCalmSpeed(v)) return FormatCellValue(0.0f, c.Kind, c.Format, units);
   if (EndsWith(c.Name, "風向") && column > 0) {
     const TableColumn& speed = columns[column - 1];
     if (!speed.IsText && IsCalmSpeed(speed.Values[r])) {
-      return GraphUnit[kGraphUnitCalmText] != 0 ? "静穏" : "CALM";
+      return ChosenUnit(units, kGraphUnitCalmText) != 0 ? "静穏" : "CALM";
     }
   }
-  return FormatCellValue(v, c.Kind, c.Format);
+  return FormatCellValue(v, c.Kind, c.Format, units);
 }
 
 void AppendLine(const std::string& first, const TextSeries& cells) {
@@ -74,8 +75,9 @@ void AppendLine(const std::string& first, const TextSeries& cells) {
 
 }  // namespace
 
-void InitTable(int rowCount, double date) {
+void InitTable(int rowCount, double date, const DisplayUnits& units) {
   auto& s = State();
+  s.units = units;
   s.columns.clear();
   s.rowLabels.clear();
   s.summaryCells.clear();
@@ -155,7 +157,7 @@ void AppendHeaderRows() {
   TextSeries units;
   for (const TableColumn& c : State().columns) {
     names.push_back(c.Name);
-    units.push_back(c.IsText ? std::string("時分秒") : GetUnitLabel(c.Kind));
+    units.push_back(c.IsText ? std::string("時分秒") : GetUnitLabel(c.Kind, State().units));
   }
   AppendLine("要素", names);
   AppendLine("単位", units);

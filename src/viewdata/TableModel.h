@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/Settings.h"
 #include "viewdata/SeriesStats.h"
 
 namespace orvane {
@@ -41,8 +42,9 @@ inline constexpr const char* kTableLineEnd = "\r";
 inline constexpr const char* kTableCellSeparator = "\t";
 
 // Starts a table of `rowCount` data rows; `date` (days since 1899-12-30)
-// gives the year for GetMonthDayRange.
-void InitTable(int rowCount, double date);
+// gives the year for GetMonthDayRange. Its cells and unit row are shown in
+// `units`.
+void InitTable(int rowCount, double date, const DisplayUnits& units);
 
 // Appends a value column; the series is copied, cut or extended with -999
 // to the row count.

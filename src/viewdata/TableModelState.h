@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "viewdata/TableModel.h"
 
 namespace orvane::table_detail {
@@ -11,6 +12,7 @@ struct TableModelState {
   std::vector<TableColumn> columns;
   int rowCount = 0;
   double date = 0;
+  DisplayUnits units{};
   TextSeries rowLabels;
   TextSeries summaryCells;
   std::string text;

@@ -63,7 +63,7 @@ std::string NeighbourExtremeCell(size_t index, int first, int last, Source sourc
     if (beforeValues[static_cast<size_t>(j)] != *extreme) continue;
     const float v =
         static_cast<size_t>(j) < values.size() ? values[static_cast<size_t>(j)] : kMissingValue;
-    return FormatCellValue(v, self.Kind, self.Format);
+    return FormatCellValue(v, self.Kind, self.Format, s.units);
   }
   return {};
 }
@@ -82,7 +82,7 @@ void FillSummaryCells(int first, int last, Source source) {
       cell = "-";
     } else if (const std::optional<float> v =
                    Statistic(SourceOf(c, source), c.Summary, first, last)) {
-      cell = FormatCellValue(*v, c.Kind, c.Format);
+      cell = FormatCellValue(*v, c.Kind, c.Format, s.units);
     } else {
       cell = "-";
     }

@@ -65,9 +65,13 @@ std::string UnitLabelOf(int16_t kind, int16_t unit) {
   return text ? std::string(text) : std::string();
 }
 
-std::string GetUnitLabel(int16_t kind) {
+int16_t ChosenUnit(const DisplayUnits& units, int kind) {
+  return kind >= 0 && kind < kGraphUnitCount ? units[static_cast<size_t>(kind)] : 0;
+}
+
+std::string GetUnitLabel(int16_t kind, const DisplayUnits& units) {
   if (kind < 0 || kind >= static_cast<int16_t>(kLabels.size())) return {};
-  return UnitLabelOf(kind, GraphUnit[static_cast<size_t>(kind)]);
+  return UnitLabelOf(kind, ChosenUnit(units, kind));
 }
 
 }  // namespace orvane

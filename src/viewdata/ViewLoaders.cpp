@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/Settings.h"
 #include "viewdata/ColumnReader.h"
 #include "viewdata/DataFileLines.h"
 #include "viewdata/FieldText.h"
@@ -29,7 +30,7 @@ int MonthFileRows(const std::string& fileName) {
 
 void LoadMonthDataFile(const std::string& fileName, bool showError) {
   LoadStatus = kLoadDataPresent;
-  OpenDataFile(DataFilePath(ViewDataFolder, fileName), {kDateColumnName, kTimeColumnName}, kSlotHourlyMonth,
+  OpenDataFile(DataFilePath(Setting.DataFolder, fileName), {kDateColumnName, kTimeColumnName}, kSlotHourlyMonth,
                MonthFileRows(fileName));
   LoadDataFile();
   GetColumnText(kDateColumnName, RawDate);
@@ -40,7 +41,7 @@ void LoadMonthDataFile(const std::string& fileName, bool showError) {
 
 void LoadDetailDataFile(const std::string& fileName) {
   LoadStatus = kLoadDataPresent;
-  OpenDataFile(DataFilePath(ViewDataFolder, fileName), {kTimeColumnName}, kSlotTenMinuteDay, 144);
+  OpenDataFile(DataFilePath(Setting.DataFolder, fileName), {kTimeColumnName}, kSlotTenMinuteDay, 144);
   LoadDataFile();
   GetColumnText(kTimeColumnName, RawTime);
   TakeValueColumns();

@@ -1,6 +1,6 @@
 #pragma once
-// Loaders of one station's data file into the Raw arrays. Each reads
-// ViewDataFolder + the bare file name, sets LoadStatus to 0 first (3 only
+// Loaders of one station's data file into the Raw arrays. Each reads the
+// bare file name in the data folder of the settings (Setting.DataFolder), sets LoadStatus to 0 first (3 only
 // after the broken-file message) and returns nothing; callers test
 // LoadStatus. A missing file is no error: the arrays come out as -999.
 #include <string>

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/MessageBox.h"
-
 namespace orvane {
 
 const std::array<const char*, kCompassPoints> kCompassNames = {
@@ -15,12 +13,7 @@ const std::array<const char*, kCompassPoints> kCompassNamesJp = {
 
 namespace {
 
-constexpr const char* kProgramTitle = "orvane";
 constexpr const char* kNoDirection = "-";
-
-void ShowDirectionError() {
-  platform::ShowMessage("エラー", kProgramTitle, platform::MsgIcon::None, platform::MsgButtons::Ok);
-}
 
 }  // namespace
 
@@ -66,14 +59,12 @@ void NamesToDegreesArray(const TextSeries& names, Series& degrees) {
   for (size_t i = 0; i < names.size(); ++i) degrees[i] = CompassNameToDegrees(names[i]);
 }
 
-void ConvertDirectionArray(TextSeries& names, Series& degrees, int16_t kind, int16_t style) {
+bool ConvertDirectionArray(TextSeries& names, Series& degrees, int16_t kind, int16_t style) {
   const bool knownStyle = style == kDirEnglish || style == kDirJapanese || style == kDirDegrees;
-  if (!knownStyle || (kind != 6 && kind != 7)) {
-    ShowDirectionError();
-    return;
-  }
+  if (!knownStyle || (kind != 6 && kind != 7)) return false;
   if (kind == 6 && style == kDirDegrees) NamesToDegreesArray(names, degrees);
   if (kind == 7 && style != kDirDegrees) DegreesToNamesArray(degrees, names);
+  return true;
 }
 
 std::string GetMostFrequentDirection(const TextSeries& names, std::optional<int> from,

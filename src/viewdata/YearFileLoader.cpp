@@ -3,6 +3,7 @@
 #include <optional>
 #include <variant>
 
+#include "app/Settings.h"
 #include "platform/FileSystem.h"
 #include "viewdata/Calendar.h"
 #include "viewdata/DataFileLines.h"
@@ -151,7 +152,7 @@ int FileYear(const std::string& fileName) {
 void LoadYearDataFile(const std::string& fileName, bool showError) {
   LoadStatus = kLoadDataPresent;
   SetYearDefaults();
-  const std::string path = DataFilePath(ViewDataFolder, fileName);
+  const std::string path = DataFilePath(Setting.DataFolder, fileName);
   if (!platform::FileExists(path)) return;
 
   const std::optional<DataFileText> lines = ReadDataFileLines(path);

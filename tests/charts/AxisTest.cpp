@@ -160,18 +160,15 @@ TEST_F(Axis, LabelsStandLeftOfTheirLinesAndTheCaptionAboveTheAxis) {
   ASSERT_EQ(grid.size(), 6u);
   EXPECT_EQ(grid[5].y1, 3500 - 5 * 600);
   EXPECT_EQ(grid[5].x2, 9500);
-  EXPECT_TRUE(messages.boxes.empty());
+  EXPECT_TRUE(rangeMessages.empty());
 }
 
 TEST_F(Axis, AnInvalidUnitWarnsAndDrawsAgainstTheFirstUnitsLadder) {
   LineAxis(5, {{40, 90}});  // leaves 0..100 behind
   units[0] = 5;
   LineAxis(0, {{3.2f, 17.9f}});
-  ASSERT_EQ(messages.boxes.size(), 1u);
-  EXPECT_EQ(messages.boxes[0].text, "気温レンジエラー");
-  EXPECT_EQ(messages.boxes[0].title, "グラフ描画");
-  EXPECT_EQ(messages.boxes[0].icon, platform::MsgIcon::Exclamation);
-  EXPECT_EQ(messages.boxes[0].buttons, platform::MsgButtons::Ok);
+  EXPECT_EQ(rangeMessages, std::vector<std::string>{"気温レンジエラー"});
+  EXPECT_TRUE(messages.boxes.empty());
   EXPECT_EQ(engine.ScaleMin(), 0);
   EXPECT_EQ(engine.ScaleMax(), 25);
   EXPECT_EQ(Caption(), "[  ]");
@@ -189,13 +186,12 @@ TEST_F(Axis, LaddersWithoutARowForTheDataTakeTheirEndRows) {
   EXPECT_EQ(engine.ScaleDivisions(), 6);
   LineAxis(2, {{0, 2000}});
   EXPECT_EQ(engine.ScaleMax(), 1500);
-  EXPECT_TRUE(messages.boxes.empty());
+  EXPECT_TRUE(rangeMessages.empty());
 }
 
 TEST_F(Axis, AnUnknownKindGetsZeroToOneInFifths) {
   LineAxis(12, {{0.5f, 3}});
-  ASSERT_EQ(messages.boxes.size(), 1u);
-  EXPECT_EQ(messages.boxes[0].text, "その他のエラー");
+  EXPECT_EQ(rangeMessages, std::vector<std::string>{"その他のエラー"});
   EXPECT_EQ(AxisTexts(), (std::vector<std::string>{"0", "0.2", "0.4", "0.6", "0.8", "1"}));
 }
 

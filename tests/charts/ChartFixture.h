@@ -1,6 +1,7 @@
 #pragma once
 // An engine drawing on a recording surface, with display units and the
-// wide-limits flag under the test's control and every message box recorded.
+// wide-limits flag under the test's control, the range messages it raises
+// and every message box recorded (the engine itself opens none).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,7 +22,8 @@ class ChartFixture : public ::testing::Test {
     engine.SetSettings({[this](int16_t k) -> int16_t {
                           return k >= 0 && k < 11 ? units[static_cast<size_t>(k)] : 0;
                         },
-                        [this] { return noLimit; }});
+                        [this] { return noLimit; },
+                        [this](const std::string& text) { rangeMessages.push_back(text); }});
   }
 
   // A surface whose plot is `plotWidth` x `plotHeight` inside margins of
@@ -54,6 +56,7 @@ class ChartFixture : public ::testing::Test {
 
   std::array<int16_t, 11> units{};
   bool noLimit = false;
+  std::vector<std::string> rangeMessages;
   ChartEngine engine;
   std::unique_ptr<platform::RecordingSurface> surface;
   test::MessageRecorder messages;

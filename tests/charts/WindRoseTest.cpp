@@ -257,7 +257,7 @@ TEST_F(RoseDrawing, LabelsInTheThreeStyles) {
 
 TEST_F(RoseDrawing, ABoxTooSmallGetsOnlyItsTitleAndDate) {
   platform::RecordingSurface small(1200, 1000);  // R = -100
-  DrawWindRose(small, RosePercentages{}, "最大時風向出現率 (%)", 900, "2006年", 1100);
+  DrawWindRose(small, RosePercentages{}, "最大時風向出現率 (%)", 900, 0, "2006年", 1100);
   ASSERT_EQ(small.Ops().size(), 3u);
   EXPECT_EQ(small.Ops()[0].kind, DrawOpKind::Clear);
   EXPECT_EQ(small.Ops()[1].text, "最大時風向出現率 (%)");
@@ -300,10 +300,8 @@ TEST(RosePrinted, DrawsIntoItsCellOfThePage) {
 TEST(RoseGolden, DailyRoseMatchesItsDisplayList) {
   const std::string golden = std::string(ORVANE_TEST_DATA_DIR) + "/charts/wind_rose_day.txt";
   scene::Arrays a = scene::Weather(72);
-  GraphUnit[kKindWindDirName] = 1;
   platform::RecordingSurface target(6000, 5000);
-  DrawReportRose(target, *FindRoseDef(ReportFamily::Day, 8), a.Data({2006, 7, 5}));
-  GraphUnit[kKindWindDirName] = 0;
+  DrawReportRose(target, *FindRoseDef(ReportFamily::Day, 8), a.Data({2006, 7, 5}), 1);  // Japanese names
   const std::string dump = target.Dump();
   if (std::getenv("ORVANE_UPDATE_GOLDEN")) test::WriteFileBytes(golden, dump);
   EXPECT_EQ(dump, test::ReadFileBytes(golden));

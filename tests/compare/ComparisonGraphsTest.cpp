@@ -40,7 +40,8 @@ class ComparisonGraphsTest : public ::testing::Test {
  protected:
   ComparisonGraphsTest() {
     engine_.SetSettings({[this](int16_t k) -> int16_t { return k >= 0 && k < 11 ? units_[k] : 0; },
-                         [] { return false; }});
+                         [] { return false; },
+                         {}});
   }
   // The box sizes of the main window: day and month graphs 9000 x 6135,
   // year line graphs 6495 x 3015, the year rain graph 13335 x 2895.

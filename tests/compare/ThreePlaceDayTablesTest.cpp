@@ -44,7 +44,7 @@ class DayTablesTest : public test::ThreePlaceTest {
 TEST_F(DayTablesTest, GoodBrokenAndUnchosenSitesMatchTheirGoldenTables) {
   WriteGoodMonth();
   WriteBrokenMonth();
-  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate());
+  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   ExpectGoldenDump(t.temp, "day_temp.txt");
   ExpectGoldenDump(t.rain, "day_rain.txt");
   ExpectBrokenFileMessage("M0607_0102.csv");
@@ -54,7 +54,7 @@ TEST_F(DayTablesTest, GoodBrokenAndUnchosenSitesMatchTheirGoldenTables) {
 
 TEST_F(DayTablesTest, ExtremesKeepTheirHoursAndTiesFollowTheirRule) {
   WriteGoodMonth();
-  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate());
+  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(Row(t.temp, 28), "最高値|  25.0|-|-");
   EXPECT_EQ(Row(t.temp, 29), "最低値|  -3.5|-|-");
   EXPECT_EQ(Row(t.temp, 31), "最高値起時|13時|-|-");  // the earliest of equal maxima
@@ -72,7 +72,7 @@ TEST_F(DayTablesTest, ASiteWithoutValuesShowsNoHourOfItsExtremes) {
   for (int h = 1; h <= 24; ++h) lines.push_back(HourLine(7, 20, h, "X", "X"));
   Write("M0607_0101.csv", lines);
   const ThreePlaceSites sites = {SiteStation{1, 1}, SiteStation{1, 3}, std::nullopt};  // B: no file
-  const ThreePlaceDayTables t = MakeThreePlaceTable(sites, test::FixtureDate());
+  const ThreePlaceDayTables t = MakeThreePlaceTable(sites, test::FixtureDate(), units);
   for (int row : {27, 28, 29, 31, 32})
     EXPECT_EQ(Row(t.temp, row).substr(Row(t.temp, row).find('|')), "|-|-|-");
   for (int row : {27, 28, 30})
@@ -82,7 +82,7 @@ TEST_F(DayTablesTest, ASiteWithoutValuesShowsNoHourOfItsExtremes) {
 
 TEST_F(DayTablesTest, ADayWithoutRainHasATotalButNoHourOfTheMaximum) {
   WriteUniformDay("M0607_0101.csv", "0.0", "20.0");
-  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate());
+  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(Row(t.rain, 27), "積算値|   0.0|-|-");
   EXPECT_EQ(Row(t.rain, 28), "最高値|   0.0|-|-");
   EXPECT_EQ(Row(t.rain, 30), "最高値起時|-|-|-");
@@ -90,9 +90,9 @@ TEST_F(DayTablesTest, ADayWithoutRainHasATotalButNoHourOfTheMaximum) {
 
 TEST_F(DayTablesTest, FahrenheitAndInchConvertValuesAndStatistics) {
   WriteUniformDay("M0607_0101.csv", "12.7", "20.0");
-  GraphUnit[0] = 1;
-  GraphUnit[1] = 1;
-  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate());
+  units[0] = 1;
+  units[1] = 1;
+  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(Row(t.temp, 2), "1時|  68.0|-|-");
   EXPECT_EQ(Row(t.temp, 27), "平均値|  68.0|-|-");
   EXPECT_EQ(Row(t.temp, 28), "最高値|  68.0|-|-");
@@ -107,7 +107,7 @@ TEST_F(DayTablesTest, UnchosenSitesAreNotLookedUp) {
   WriteUniformDay("M0607_0000.csv", "1.0", "20.0");
   WriteUniformDay("M0607_0901.csv", "1.0", "20.0");
   const ThreePlaceSites sites = {SiteStation{0, 0}, std::nullopt, SiteStation{9, 1}};
-  const ThreePlaceDayTables t = MakeThreePlaceTable(sites, test::FixtureDate());
+  const ThreePlaceDayTables t = MakeThreePlaceTable(sites, test::FixtureDate(), units);
   for (int row = 2; row <= 32; ++row) {
     if (row == 26 || row == 30) continue;
     const std::string r = Row(t.temp, row);

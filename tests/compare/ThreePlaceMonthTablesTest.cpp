@@ -55,7 +55,7 @@ TEST_F(MonthTablesTest, GoodBrokenAndUnchosenSitesMatchTheirGoldenTables) {
   WriteGoodYear();
   WriteBrokenYear();
   const ThreePlaceMonthTables t =
-      MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate());
+      MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   ExpectGoldenDump(t.temp, "month_temp.txt");
   ExpectGoldenDump(t.rain, "month_rain.txt");
   ExpectBrokenFileMessage("Y2006_0102.csv");
@@ -64,7 +64,7 @@ TEST_F(MonthTablesTest, GoodBrokenAndUnchosenSitesMatchTheirGoldenTables) {
 TEST_F(MonthTablesTest, ExtremeDaysFollowTheirTieRules) {
   WriteGoodYear();
   const ThreePlaceMonthTables t =
-      MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate());
+      MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(Row(t.temp, 41), "最高値起日|13日|-|-");  // the earliest of equal maxima
   EXPECT_EQ(Row(t.temp, 43), "最低値起日|11日|-|-");
   EXPECT_EQ(Row(t.rain, 41), "最高値起日|17日|-|-");  // the latest of equal rain maxima
@@ -74,7 +74,7 @@ TEST_F(MonthTablesTest, ExtremeDaysFollowTheirTieRules) {
 TEST_F(MonthTablesTest, ASiteWithoutValuesShowsNoDayOfItsExtremes) {
   WriteWholeMonth(2006, 7, "X", "X");
   const ThreePlaceSites sites = {SiteStation{1, 1}, SiteStation{1, 3}, std::nullopt};  // B: no file
-  const ThreePlaceMonthTables t = MakeThreePlaceMonthTable(sites, test::FixtureDate());
+  const ThreePlaceMonthTables t = MakeThreePlaceMonthTable(sites, test::FixtureDate(), units);
   for (int row : {34, 35, 36, 37, 38, 40, 41, 42, 43}) {
     EXPECT_EQ(Row(t.temp, row).substr(Row(t.temp, row).find('|')), "|-|-|-") << row;
   }
@@ -88,9 +88,9 @@ TEST_F(MonthTablesTest, ASiteWithoutValuesShowsNoDayOfItsExtremes) {
 TEST_F(MonthTablesTest, TheTemperatureSumIsTheSumOfTheDisplayedValues) {
   WriteWholeMonth(2006, 6, "10.0", "1.0");  // 30 days of 10.0 ℃
   const double june = test::LocalDate(2006, 6, 15);
-  EXPECT_EQ(SiteA(MakeThreePlaceMonthTable(test::kGoodBrokenNone, june).temp, 38), " 300.0");
-  GraphUnit[0] = 1;
-  const ThreePlaceMonthTables t = MakeThreePlaceMonthTable(test::kGoodBrokenNone, june);
+  EXPECT_EQ(SiteA(MakeThreePlaceMonthTable(test::kGoodBrokenNone, june, units).temp, 38), " 300.0");
+  units[0] = 1;
+  const ThreePlaceMonthTables t = MakeThreePlaceMonthTable(test::kGoodBrokenNone, june, units);
   EXPECT_EQ(SiteA(t.temp, 37), "  50.0");  // the mean converts as one value
   EXPECT_EQ(SiteA(t.temp, 38), "1500.0");  // 30 x 50.0 ℉, not 300 x 1.8 + 32
 }
@@ -103,7 +103,7 @@ TEST_F(MonthTablesTest, DaysTheMonthDoesNotHaveShowADash) {
   for (const Case c : {Case{2006, 6, 30}, Case{2008, 2, 29}, Case{2007, 2, 28}}) {
     WriteWholeMonth(c.year, c.month, "5.0", "0.0");
     const ThreePlaceMonthTables t =
-        MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::LocalDate(c.year, c.month, 1));
+        MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::LocalDate(c.year, c.month, 1), units);
     for (int d = 1; d <= 31; ++d) {
       EXPECT_EQ(SiteA(t.temp, d + 1) == "-", d > c.lastDay)
           << c.year << "/" << c.month << " day " << d;
@@ -118,9 +118,9 @@ TEST_F(MonthTablesTest, DaysTheMonthDoesNotHaveShowADash) {
 
 TEST_F(MonthTablesTest, InchRainfallHasTwoDecimalsEverywhere) {
   WriteWholeMonth(2006, 7, "20.0", "2.54");
-  GraphUnit[1] = 1;
+  units[1] = 1;
   const ThreePlaceMonthTables t =
-      MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate());
+      MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(Row(t.rain, 2), "1日|   0.10|-|-");
   EXPECT_EQ(Row(t.rain, 34), "上旬|   1.00|-|-");
   EXPECT_EQ(Row(t.rain, 36), "下旬|   1.10|-|-");

@@ -34,8 +34,8 @@ TEST_F(ReadBackTest, DayColumnsComeBackAsDisplayedValues) {
                                       : "20.0"));
   }
   Write("M0607_0101.csv", lines);
-  GraphUnit[0] = 1;
-  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate());
+  units[0] = 1;
+  const ThreePlaceDayTables t = MakeThreePlaceTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   const SiteSeries temp = ReadSiteColumns(t.temp, 2, 24);
   ASSERT_EQ(temp[0].size(), 24u);
   EXPECT_FLOAT_EQ(temp[0][0], 68.0f);

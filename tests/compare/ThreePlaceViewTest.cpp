@@ -35,7 +35,7 @@ TEST_F(ThreePlaceViewTest, BuildsTheTablesInOrderAndReadsTheirValuesBack) {
   Write("M0607_0102.csv", {test::kMonthHeader, "\"06/07/20\",\"01:00\",1.0"});
   Write("Y2006_0102.csv", {test::kYearHeader, "\"06/07/01\",1.0"});
   const ThreePlaceComparison view =
-      BuildThreePlaceComparison(test::kGoodBrokenNone, test::FixtureDate());
+      BuildThreePlaceComparison(test::kGoodBrokenNone, test::FixtureDate(), units);
 
   ASSERT_EQ(messages_.boxes.size(), 3u);
   EXPECT_EQ(messages_.boxes[0].text, "データファイル(M0607_0102.csv)が壊れています。");
@@ -60,10 +60,10 @@ TEST_F(ThreePlaceViewTest, BuildsTheTablesInOrderAndReadsTheirValuesBack) {
 }
 
 TEST_F(ThreePlaceViewTest, ColumnsFitTheGridsThatShowThem) {
-  ThreePlaceComparison view = BuildThreePlaceComparison(test::kGoodBrokenNone, test::FixtureDate());
+  ThreePlaceComparison view = BuildThreePlaceComparison(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(view.grids[kDayTempGrid].columnWidthsTwips, std::vector<int>(4, 959));
   EXPECT_EQ(view.grids[kYearGrid].columnWidthsTwips, std::vector<int>(13, 845));
-  view = BuildThreePlaceComparison(test::kGoodBrokenNone, test::FixtureDate(), {5335, 13300});
+  view = BuildThreePlaceComparison(test::kGoodBrokenNone, test::FixtureDate(), units, {5335, 13300});
   EXPECT_EQ(view.grids[kMonthRainGrid].columnWidthsTwips, std::vector<int>(4, 1209));
   std::vector<int> year(13, 1000);
   EXPECT_EQ(view.grids[kYearGrid].columnWidthsTwips, year);

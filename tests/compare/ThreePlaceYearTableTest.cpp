@@ -57,7 +57,7 @@ class YearTableTest : public test::ThreePlaceTest {
 TEST_F(YearTableTest, GoodBrokenAndUnchosenSitesMatchTheGoldenTable) {
   WriteGoodYear();
   WriteBrokenYear();
-  const ReportTable t = MakeThreePlaceYearTable(test::kGoodBrokenNone, test::FixtureDate());
+  const ReportTable t = MakeThreePlaceYearTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   ExpectGoldenDump(t, "year.txt");
   ExpectBrokenFileMessage("Y2006_0102.csv");
   EXPECT_EQ(SiteYearMaxTemp[0].size(), 20u);  // 1月上旬 .. 7月中旬
@@ -74,7 +74,7 @@ TEST_F(YearTableTest, GoodBrokenAndUnchosenSitesMatchTheGoldenTable) {
 // row takes the periods that have a value.
 TEST_F(YearTableTest, EveryCellShowsItsOwnValue) {
   WriteGoodYear();
-  const ReportTable t = MakeThreePlaceYearTable(test::kGoodBrokenNone, test::FixtureDate());
+  const ReportTable t = MakeThreePlaceYearTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(SiteA(t, 7), "2月上旬|-|  12.0|  -8.0|  10.0");
   EXPECT_EQ(SiteA(t, 10), "2月|   3.5|  14.0|  -8.0|  28.0");
   EXPECT_EQ(SiteA(t, 13), "3月下旬|-|  15.0|  -5.0|  11.0");
@@ -88,9 +88,9 @@ TEST_F(YearTableTest, EveryCellShowsItsOwnValue) {
 
 TEST_F(YearTableTest, UnitsShowInTheHeaderAndEveryValueCell) {
   WriteGoodYear();
-  GraphUnit[0] = 1;
-  GraphUnit[1] = 1;
-  const ReportTable t = MakeThreePlaceYearTable(test::kGoodBrokenNone, test::FixtureDate());
+  units[0] = 1;
+  units[1] = 1;
+  const ReportTable t = MakeThreePlaceYearTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(Row(t, 1), "単位|ﾟF|ﾟF|ﾟF|ﾟF|ﾟF|ﾟF|ﾟF|ﾟF|ﾟF|inch|inch|inch");
   EXPECT_EQ(SiteA(t, 3), "1月上旬|  33.8|  51.8|  15.8|   0.39");
   EXPECT_EQ(SiteA(t, 52), "年|  40.9|  64.4|  15.8|   7.91");
@@ -99,7 +99,7 @@ TEST_F(YearTableTest, UnitsShowInTheHeaderAndEveryValueCell) {
 // The header merges each element over its three site columns, and each
 // unit cell over the same three: nine "℃" cells become three, not one.
 TEST_F(YearTableTest, HeaderCellsMergePerElement) {
-  const ReportTable t = MakeThreePlaceYearTable(test::kGoodBrokenNone, test::FixtureDate());
+  const ReportTable t = MakeThreePlaceYearTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   const std::vector<CellSpan> expected = {
       {0, 1, 1, 3}, {0, 4, 1, 3}, {0, 7, 1, 3}, {0, 10, 1, 3},
       {1, 1, 1, 3}, {1, 4, 1, 3}, {1, 7, 1, 3}, {1, 10, 1, 3},
@@ -109,7 +109,7 @@ TEST_F(YearTableTest, HeaderCellsMergePerElement) {
 
 TEST_F(YearTableTest, AYearWithoutFilesShowsOnlyLabelsAndDashes) {
   const ThreePlaceSites sites = {SiteStation{1, 1}, SiteStation{2, 5}, SiteStation{8, 16}};
-  const ReportTable t = MakeThreePlaceYearTable(sites, test::FixtureDate());
+  const ReportTable t = MakeThreePlaceYearTable(sites, test::FixtureDate(), units);
   for (int row = 3; row < 53; ++row) {
     if (row == 51) continue;
     for (int col = 1; col < 13; ++col) EXPECT_EQ(t.Cell(row, col), "-") << row << "," << col;

@@ -1,5 +1,5 @@
 // The calls of the main window's view builder: one view per call, built
-// from ViewDataFolder, kept for redraws and printed pages, LoadStatus left
+// from the data folder, kept for redraws and printed pages, LoadStatus left
 // by its model.
 #include "forecast/ForecastViewState.h"
 
@@ -8,6 +8,7 @@
 #include "StationHistory.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
+#include "app/Settings.h"
 #include "forecast/ForecastModels.h"
 #include "platform/RecordingSurface.h"
 #include "viewdata/ObservationArrays.h"
@@ -21,9 +22,12 @@ class ForecastViewStateTest : public testing::Test {
     test::HistoryPlan plan;
     plan.wind = false;
     test::WriteStationHistory(dir.path(), plan);
-    ViewDataFolder = dir.path();
+    savedFolder_ = Setting.DataFolder;
+    Setting.DataFolder = dir.path();
   }
+  void TearDown() override { Setting.DataFolder = savedFolder_; }
   test::TempDir dir;
+  std::string savedFolder_;
 };
 
 TEST_F(ForecastViewStateTest, EachCallBuildsKeepsAndDrawsOneView) {

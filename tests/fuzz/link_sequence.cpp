@@ -122,7 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!files.outcome.done) files.outcome.statusTexts.push_back("[FileError]D060720_0101.csv");
   auto seq = std::make_unique<clsCore_Sequence>(owner, SequenceServices{&files});
   seq->GroupNo = 0;
-  seq->Path = fuzz::ScratchFolder() + "/";
   seq->SetNoLimit(in.Byte() & 1);
   Request(*seq, in);
 

@@ -23,17 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int view = in.Pick(0, 3);
   // February of a leap year or July, so that the month's length varies.
   const bool february = in.Byte() & 1;
-  const int units = in.Byte();
+  const int unitBits = in.Byte();
   const bool sensors = in.Byte() & 1;
   const std::string_view bytes = in.Rest();
 
-  for (int k = 0; k < kGraphUnitCount; ++k) GraphUnit[static_cast<size_t>(k)] = static_cast<int16_t>((units >> (k % 4)) & 3);
+  DisplayUnits units{};
+  for (int k = 0; k < kGraphUnitCount; ++k) units[static_cast<size_t>(k)] = static_cast<int16_t>((unitBits >> (k % 4)) & 3);
   PluvetInfo& station = Setting.Groups[1].Pluvets[3];
   station.WindSensor = sensors ? -1 : 0;
   station.GroundTempSensor = sensors ? -1 : 0;
 
   fuzz::ClearScratchFolder();
-  ViewDataFolder = fuzz::ScratchFolder();
+  Setting.DataFolder = fuzz::ScratchFolder();
   ClearObservationArrays();
   const double date = february ? MakeLocalDate(2008, 2, 29) : MakeLocalDate(2006, 7, 20);
   const std::string day = february ? "D080229_0103.csv" : "D060720_0103.csv";
@@ -43,22 +44,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 0:
       fuzz::WriteScratchFile(day, bytes);
       LoadDetailDataFile(day);
-      (void)MakeDetailTable(date, 1, 3);
+      (void)MakeDetailTable(date, 1, 3, units);
       break;
     case 1:
       fuzz::WriteScratchFile(month, bytes);
       LoadMonthDataFile(month, true);
-      (void)MakeDayTable(date, 1, 3);
+      (void)MakeDayTable(date, 1, 3, units);
       break;
     case 2:
       fuzz::WriteScratchFile(year, bytes);
       LoadYearDataFile(year, true);
-      (void)MakeMonthTable(date, 1, 3);
+      (void)MakeMonthTable(date, 1, 3, units);
       break;
     default:
       fuzz::WriteScratchFile(year, bytes);
       LoadYearDataFile(year, false);
-      (void)MakeYearTable(date, 1, 3);
+      (void)MakeYearTable(date, 1, 3, units);
       break;
   }
   ClearObservationArrays();

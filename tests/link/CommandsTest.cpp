@@ -221,8 +221,7 @@ TEST_F(ClockSettingTest, StationWithoutRouteGetsNoJob) {
   clsCore_JobGroup jobs;
   EXPECT_FALSE(EnqueueClockSetting(jobs, 0, 2));
   EXPECT_EQ(jobs.GetNumberOfQueue(), 0);
-  ASSERT_EQ(boxes_.boxes.size(), 1u);
-  EXPECT_EQ(boxes_.boxes[0].text, "グループID: 1, プルベットID: 3の標準通信ルートが未設定です。");
+  EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST(CommandsTest, RequestPacketNeedsAFirstHop) {

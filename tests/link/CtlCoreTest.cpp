@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "FakeSerialPort.h"
 #include "SequenceFixture.h"
 #include "TestSupport.h"
@@ -8,6 +11,7 @@
 #include "app/Settings.h"
 #include "link/Commands.h"
 #include "link/FrameScanner.h"
+#include "link/LittleEndian.h"
 #include "link/ctlCore.h"
 #include "platform/FakeTimers.h"
 #include "platform/Registry.h"
@@ -59,7 +63,6 @@ class CtlCoreTest : public ::testing::Test {
     core->GroupNo = 0;
     core->Port = 3;
     core->Ch = 7;
-    core->Path = AddBackslash(Setting.DataFolder);
   }
   void TearDown() override {
     // The hooks may hold a test body's locals; the control's end closes the port.
@@ -79,7 +82,7 @@ class CtlCoreTest : public ::testing::Test {
 };
 
 TEST_F(CtlCoreTest, ModemDialogueOfAnAnsweringModem) {
-  core->StartServer(true);
+  core->StartServer();
   EXPECT_EQ(ports.state->device, "/dev/fake-com3");
   EXPECT_EQ(ports.state->writes,
             (std::vector<std::string>{"AT\rAT\r", "ATE0\r", "AT&H0\r", "ATD7\r", "ATD7\r"}));
@@ -102,7 +105,7 @@ TEST_F(CtlCoreTest, SilentOrLowerCaseModemFailsAndIsRevivedEvery30Seconds) {
     ports.state->writes.clear();
     ports.state->answer = answer;
     const int64_t start = clock->TickMs();
-    core->StartServer(true);
+    core->StartServer();
     EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"AT\rAT\r"}));
     EXPECT_GE(clock->TickMs() - start, 1000);
     EXPECT_LE(clock->TickMs() - start, 1200);
@@ -127,7 +130,7 @@ TEST_F(CtlCoreTest, SilentOrLowerCaseModemFailsAndIsRevivedEvery30Seconds) {
 TEST_F(CtlCoreTest, MissingPortIsLoggedAndRequestsAreRefused) {
   ports.state->exists = false;
   core->Port = 5;
-  core->StartServer(true);
+  core->StartServer();
   EXPECT_EQ(host.Texts().back(), "[COM PortNG]COMポートオープンエラー(COM= 5)");
   EXPECT_EQ(host.statusTexts.back(), "[COM PortNG]COMポートオープンエラー(COM= 5)");
   EXPECT_FALSE(core->ScheduleRunning());
@@ -138,7 +141,7 @@ TEST_F(CtlCoreTest, MissingPortIsLoggedAndRequestsAreRefused) {
 
 TEST_F(CtlCoreTest, ModemFailureRefusesReadsAndOnlyTheFirstTestStep) {
   ports.state->modemAnswers = false;
-  core->StartServer(true);
+  core->StartServer();
   EXPECT_EQ(core->LastDataRead(0, 0), LinkCheck::kModemNotReady);
   EXPECT_EQ(core->ComTest(0, 0, true), LinkCheck::kModemNotReady);
   EXPECT_FALSE(core->Sequence().TestMode());
@@ -150,7 +153,7 @@ TEST_F(CtlCoreTest, ModemFailureRefusesReadsAndOnlyTheFirstTestStep) {
 }
 
 TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
-  core->StartServer(true);
+  core->StartServer();
   host.lines.clear();
   // A second loss event arrives inside the first one's handling, in the
   // same clock second.
@@ -177,7 +180,7 @@ TEST_F(CtlCoreTest, LostPortIsHandledOncePerSecondAndRestarts) {
 // before anything else, so its lock goes with it; the stop says nothing to
 // the modem that is gone, and the restart finds no device.
 TEST_F(CtlCoreTest, VanishedDeviceClosesItsPortAtOnce) {
-  core->StartServer(true);
+  core->StartServer();
   ports.state->writes.clear();
   host.lines.clear();
   ports.state->exists = false;
@@ -199,7 +202,7 @@ TEST_F(CtlCoreTest, VanishedDeviceClosesItsPortAtOnce) {
 // own sends are not carried into it).
 TEST_F(CtlCoreTest, DsrChangeWhileRunningRestartsTheLink) {
   ports.state->dsr = true;
-  core->StartServer(true);
+  core->StartServer();
   ports.state->writeError = platform::SerialPort::kErrPortNotOpen;
   core->SendData(ByteArray{1, 2, 3}, 0);
   ports.state->writeError = 0;
@@ -222,13 +225,13 @@ TEST_F(CtlCoreTest, DsrChangeDuringTheDialogueIsNotALoss) {
   ports.state->onWrite = [this](const std::string& w) {
     if (w == "ATE0\r") ports.state->pendingEvents.push_back(platform::SerialPort::kEventDsr);
   };
-  core->StartServer(true);
+  core->StartServer();
   for (const auto& t : host.Texts()) EXPECT_EQ(t.find("[COM Port]"), std::string::npos) << t;
   EXPECT_TRUE(core->LinkUp());
 }
 
 TEST_F(CtlCoreTest, StopTakesTheModemOffline) {
-  core->StartServer(true);
+  core->StartServer();
   ports.state->writes.clear();
   core->StopServer();
   EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"+++", "ATH\r"}));
@@ -257,6 +260,7 @@ class CtlCoreScheduleTest : public CtlCoreTest {
     p.Used_route = 1;
     p.Route[1][1] = static_cast<uint8_t>(station);
     p.Hop[1] = 1;
+    p.LastWriteTimeDate = test::LocalDate(2006, 7, 20, 9, 0);  // its clock is set: none due
   }
   // Local times (seconds of the day) at which a preamble was written.
   std::vector<int> PreambleTimes() {
@@ -279,7 +283,7 @@ TEST_F(CtlCoreScheduleTest, ReadsStartThirtySecondsAfterEachCycleBoundaryByPosit
   AddStation(1, 1);
   WatchPreambles();
   core->ReadCycle = 600;
-  core->StartServer(true);
+  core->StartServer();
   timers.Advance(90 * 1000);  // to about 10:00:31
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], 10 * 3600 + 30);
@@ -292,7 +296,7 @@ TEST_F(CtlCoreScheduleTest, MarkInTheSecondTheLinkComesUpIsNotLost) {
   WatchPreambles();
   core->ReadCycle = 600;
   clock->SetUtcMilliseconds(test::JstToUtc(2006, 7, 20, 10, 0, 29) * 1000 + 900);
-  core->StartServer(true);
+  core->StartServer();
   ASSERT_EQ(clock->UtcSeconds(), test::JstToUtc(2006, 7, 20, 10, 0, 30)) << "the link is up within :30";
   EXPECT_TRUE(sent.empty());
   timers.Advance(1500);
@@ -333,7 +337,7 @@ TEST_P(ScheduleAfterASlowStart, MarksThatFellDueDuringTheStartAreRun) {
   };
   core->ReadCycle = 600;
   clock->SetUtcMilliseconds(test::JstToUtc(2006, 7, 20, 0, 0, 0) * 1000 + c.startHms * 1000LL + c.startMs);
-  core->StartServer(true);
+  core->StartServer();
   ASSERT_TRUE(core->LinkUp());
   const int up = static_cast<int>((clock->UtcSeconds() + 9 * 3600) % 86400);
   EXPECT_TRUE(requests.empty());
@@ -367,7 +371,7 @@ TEST_F(CtlCoreScheduleTest, ThirdGroupInUseReadsTwentySecondsLater) {
   core->GroupNo = 2;
   WatchPreambles();
   core->ReadCycle = 600;
-  core->StartServer(true);
+  core->StartServer();
   timers.Advance(120 * 1000);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0], 10 * 3600 + 50);
@@ -377,7 +381,7 @@ TEST_F(CtlCoreScheduleTest, ManualCycleNeverReads) {
   AddStation(1, 1);
   WatchPreambles();
   core->ReadCycle = 0;
-  core->StartServer(true);
+  core->StartServer();
   timers.Advance(700 * 1000);
   EXPECT_TRUE(sent.empty());
 }
@@ -391,7 +395,7 @@ TEST_F(CtlCoreScheduleTest, StationGivenUpWhileThePortIsGoneIsReportedAsPortLost
     AddStation(1, 1);
     Setting.Retry = "1";
     host.incomplete.clear();
-    core->StartServer(true);
+    core->StartServer();
     ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
     if (portGone) {
       ports.state->exists = false;
@@ -407,10 +411,44 @@ TEST_F(CtlCoreScheduleTest, StationGivenUpWhileThePortIsGoneIsReportedAsPortLost
   }
 }
 
+// The group's cycle is the control's alone: with manual collection a read
+// sets a stale clock first (the schedule's hourly clock check does not
+// run), whatever the settings record holds at that moment.
+TEST_F(CtlCoreScheduleTest, TheControlsCycleDecidesWhetherAReadSetsTheClockFirst) {
+  struct Case {
+    int32_t cycle;
+    const char* settingsCycle;
+    uint8_t first;
+  };
+  const Case cases[] = {{0, "10分", kCmdWriteTime}, {600, "手動収集", kCmdReadData}};
+  Setting.SystemID = seqtest::kSystemId;
+  AddStation(1, 1);
+  Setting.Groups[1].Pluvets[1].LastWriteTimeDate = test::LocalDate(2006, 7, 18, 9, 0);  // stale
+  std::vector<uint8_t> commands;
+  ports.state->onWrite = [&](const std::string& w) {
+    if (w.size() < 4 || w[0] != 0x10 || w[1] != 0x02) return;
+    clsCore_Packet request;
+    request.ByteArrayToPacket(ScanForFrame(ByteArray(w.begin(), w.end())).payload);
+    commands.push_back(request.CommandResponse());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settingsCycle);
+    commands.clear();
+    core->ReadCycle = c.cycle;
+    Setting.ReadCycle = c.settingsCycle;
+    core->StartServer();
+    ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands[0], c.first);
+    core->RemoveJob();
+    core->StopServer();
+  }
+}
+
 TEST_F(CtlCoreScheduleTest, TimeOutEmptiesTheBufferAndResends) {
   AddStation(1, 1);
   WatchPreambles();
-  core->StartServer(true);
+  core->StartServer();
   core->ManualReadAll(0);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(core->TimeoutArmed());
@@ -420,6 +458,52 @@ TEST_F(CtlCoreScheduleTest, TimeOutEmptiesTheBufferAndResends) {
   timers.Advance(10100);
   EXPECT_TRUE(core->RecvBuffer().empty());
   EXPECT_EQ(sent.size(), 2u);
+}
+
+// A fault while an answer is handled (here the day files fail in a way
+// they do not report) empties the receive buffer and is logged.
+TEST_F(CtlCoreScheduleTest, FaultWhileHandlingAnAnswerIsLoggedAndTheBufferEmptied) {
+  struct Case {
+    const char* what;
+    std::function<void()> fault;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a standard exception", [] { throw std::runtime_error("disk driver gone"); },
+       "[ReceiveError]受信データ処理エラー(disk driver gone)"},
+      {"anything else", [] { throw 42; }, "[ReceiveError]受信データ処理エラー(不明な例外)"},
+  };
+  Setting.SystemID = seqtest::kSystemId;
+  AddStation(1, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seqtest::FakeDayFiles files;
+    files.last.date = test::LocalDate(2006, 7, 20, 9, 0);  // one request of the last hour
+    files.onWrite = c.fault;
+    core = std::make_unique<ctlCore>(ports, timers, host, SequenceServices{&files});
+    core->GroupNo = 0;
+    core->Port = 3;
+    core->Ch = 7;
+    ports.state->onWrite = [this](const std::string& w) {
+      if (w.size() < 4 || w[0] != 0x10 || w[1] != 0x02) return;
+      clsCore_Packet request;
+      request.ByteArrayToPacket(ScanForFrame(ByteArray(w.begin(), w.end())).payload);
+      if (request.CommandResponse() != kCmdReadData) return;
+      seqtest::RawValues record;
+      record.time = Int32At(request.DBlock(), 0);
+      const ByteArray answer = seqtest::OnTheLine(seqtest::AnswerTo(request, 0, seqtest::ReadDataBlock({record})));
+      ports.state->Feed(std::string(answer.begin(), answer.end()));
+    };
+    core->StartServer();
+    host.lines.clear();
+    ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
+    ports.state->Pump();
+    ASSERT_FALSE(files.written.empty()) << "the answer reached the day files";
+    EXPECT_TRUE(core->RecvBuffer().empty());
+    EXPECT_EQ(host.Texts().back(), c.line);
+    ports.state->onWrite = nullptr;
+    core.reset();
+  }
 }
 
 }  // namespace
@@ -460,7 +544,7 @@ TEST_P(ScheduleAfterAClockStep, ReadsGoOnFromTheNewTime) {
   Setting.Groups[1].Pluvets[1].LastWriteTimeDate = test::LocalDate(2006, 7, 20, 9, 0);
   AnswerEveryRequest();
   core->ReadCycle = 600;
-  core->StartServer(true);
+  core->StartServer();
   timers.Advance(91 * 1000);  // past 10:00:30
   clock->SetUtcMilliseconds(clock->UtcMilliseconds() + c.stepSeconds * 1000);
   timers.Advance(21 * 60 * 1000);

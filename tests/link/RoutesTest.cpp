@@ -40,6 +40,7 @@ class RoutesTest : public ::testing::Test {
 TEST_F(RoutesTest, MultiHopRouteGivesAddresses) {
   Configure(2, 3, {5, 3});
   EXPECT_EQ(GetRoute(1, 2), RequestRoute({20, 18}));
+  EXPECT_FALSE(RouteUnset(1, 2));
   EXPECT_TRUE(boxes_.boxes.empty());
 }
 
@@ -57,7 +58,9 @@ TEST_F(RoutesTest, SixteenHopsFillEntriesOneToSixteen) {
   EXPECT_EQ(route[17], 255);
 }
 
-TEST_F(RoutesTest, UnusableRoutesShowTheMessageAndGiveNoRoute) {
+// The link says nothing itself: RouteUnset tells its caller that the user
+// is to be told.
+TEST_F(RoutesTest, UnusableRoutesGiveNoRouteAndCountAsUnset) {
   struct Case {
     const char* what;
     uint8_t used;
@@ -81,18 +84,18 @@ TEST_F(RoutesTest, UnusableRoutesShowTheMessageAndGiveNoRoute) {
     p.Used_route = c.used;
     for (size_t h = 0; h < c.hops.size(); ++h) p.Route[1][h + 1] = c.hops[h];
     EXPECT_EQ(GetRoute(1, 4), none) << c.what;
-    ASSERT_EQ(boxes_.boxes.size(), 1u) << c.what;
-    EXPECT_EQ(boxes_.boxes[0].text, "グループID: 2, プルベットID: 5の標準通信ルートが未設定です。");
-    EXPECT_EQ(boxes_.boxes[0].title, "実行エラー");
-    EXPECT_EQ(boxes_.boxes[0].icon, platform::MsgIcon::Exclamation);
-    EXPECT_EQ(boxes_.boxes[0].buttons, platform::MsgButtons::Ok);
+    EXPECT_TRUE(RouteUnset(1, 4)) << c.what;
+    EXPECT_TRUE(boxes_.boxes.empty()) << c.what;
   }
 }
 
 TEST_F(RoutesTest, IndexOutsideTheNetworkGivesNoRouteQuietly) {
   PacketRoute none;
   none.fill(255);
-  for (auto [g, s] : {std::pair{-1, 0}, {8, 0}, {0, -1}, {0, 16}}) EXPECT_EQ(GetRoute(g, s), none);
+  for (auto [g, s] : {std::pair{-1, 0}, {8, 0}, {0, -1}, {0, 16}}) {
+    EXPECT_EQ(GetRoute(g, s), none);
+    EXPECT_FALSE(RouteUnset(g, s));
+  }
   EXPECT_TRUE(boxes_.boxes.empty());
   EXPECT_TRUE(GetCollectStations(8).empty());
   EXPECT_TRUE(GetEndStations(-1).empty());

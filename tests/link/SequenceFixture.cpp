@@ -63,7 +63,6 @@ SequenceTest::SequenceTest()
   Setting.DataFolder = dir_.path();
   Setting.Interval = "0";
   Setting.Retry = "5";
-  Setting.ReadCycle = "10分";
   seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{&files_});
 }
 

@@ -50,6 +50,7 @@ struct RecordingOwner : SequenceEvents {
   };
   std::vector<Incomplete> incomplete;  // StationIncomplete
   bool endless = false;           // the answer to EndlessRetries
+  bool manualCycle = false;       // the answer to ManualCycle
 
   void EventLog(const std::string& text) override {
     // "yyyy/MM/dd H:mm:ss text"
@@ -78,6 +79,7 @@ struct RecordingOwner : SequenceEvents {
     clocksSet.push_back(pid);
     events.push_back("TimeWrote:" + std::to_string(pid));
   }
+  void NoRoute(int32_t station) override { events.push_back("NoRoute:" + std::to_string(station)); }
   void StatusText(const std::string& text, StatusKind kind) override {
     statusTexts.push_back(text);
     statusKinds.push_back(kind);
@@ -101,6 +103,7 @@ struct RecordingOwner : SequenceEvents {
     events.push_back("StationIncomplete:" + std::to_string(station));
   }
   bool EndlessRetries() override { return endless; }
+  bool ManualCycle() override { return manualCycle; }
 
   // Packets sent (not preambles), parsed back from their frames.
   std::vector<clsCore_Packet> Requests() const {

@@ -1,4 +1,6 @@
 // Frame search and answer checks of the protocol sequence.
+#include <algorithm>
+
 #include "SequenceFixture.h"
 
 namespace orvane::seqtest {
@@ -220,6 +222,18 @@ TEST_F(SequenceReceive, ClockAnswerFarOffQueuesAClockSettingAfterTheTest) {
   std::vector<clsCore_Packet> sent = owner_.Requests();
   ASSERT_EQ(sent.size(), 3u);  // the read, the test, then the clock setting
   EXPECT_EQ(sent[2].CommandResponse(), 0x42);
+}
+
+// The route was taken away while the test's answer was under way: the
+// clock setting it asks for cannot go, and the owner hears why.
+TEST_F(SequenceReceive, ClockSettingForAStationThatLostItsRouteIsReported) {
+  seq_->RemoveJob();
+  seq_->ComTest(0);
+  Setting.Groups[1].Pluvets[1].Used_route = 0;
+  const size_t before = owner_.Requests().size();
+  Answer(0, ByteArray(8, 0));  // both clocks at 1970
+  EXPECT_EQ(owner_.Requests().size(), before) << "no clock setting";
+  EXPECT_EQ(std::count(owner_.events.begin(), owner_.events.end(), "NoRoute:0"), 1);
 }
 
 }  // namespace

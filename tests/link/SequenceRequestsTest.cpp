@@ -1,4 +1,6 @@
 // Collection requests of the protocol sequence, seen on the line.
+#include <algorithm>
+
 #include "SequenceFixture.h"
 
 namespace orvane::seqtest {
@@ -127,7 +129,7 @@ TEST_F(SequenceRequests, OneStationRequestReplacesTheJobInFlight) {
 // of either mode go through.
 TEST_F(SequenceRequests, ClockSettingAheadOfTheReadsLeavesNoEmptyQueue) {
   ConfigureStations(1);
-  Setting.ReadCycle = "手動収集";
+  owner_.manualCycle = true;
   Setting.Groups[1].Pluvets[1].LastWriteTimeDate = LocalDate(2006, 7, 18, 12, 0);
   files_.last = {LocalDate(2006, 7, 20, 12, 20), 1};
   seq_->ReadData();
@@ -150,7 +152,7 @@ TEST_F(SequenceRequests, ClockSettingAheadOfTheReadsLeavesNoEmptyQueue) {
 
 TEST_F(SequenceRequests, ClockSettingAheadGivenUpLeavesNoEmptyQueue) {
   ConfigureStations(1);
-  Setting.ReadCycle = "手動収集";
+  owner_.manualCycle = true;
   Setting.Retry = "1";
   Setting.Groups[1].Pluvets[1].LastWriteTimeDate = LocalDate(2006, 7, 18, 12, 0);
   files_.last = {LocalDate(2006, 7, 20, 12, 20), 1};
@@ -195,16 +197,19 @@ TEST_F(SequenceRequests, ClockSettingOfTheGroupWaitsWhileBusy) {
   EXPECT_EQ(clock.GetDestID(), 1);
 }
 
-TEST_F(SequenceRequests, StationWithoutRouteGetsNoJobAndAMessage) {
+// The owner hears of the station, where its request would have been
+// queued; the sequence shows nothing itself.
+TEST_F(SequenceRequests, StationWithoutRouteGetsNoJobAndIsReported) {
   ConfigureStations(2);
   Setting.Groups[1].Pluvets[1].Route[1][1] = 0;  // first hop 0: no usable route
   files_.last = {LocalDate(2006, 7, 20, 12, 20), 1};
   seq_->ManualRead(0);
   EXPECT_TRUE(owner_.sends.empty());
-  ASSERT_EQ(boxes_.boxes.size(), 1u);
-  EXPECT_EQ(boxes_.boxes[0].title, "実行エラー");
+  EXPECT_EQ(owner_.events, std::vector<std::string>{"NoRoute:0"});
+  EXPECT_TRUE(boxes_.boxes.empty());
   seq_->ManualRead(1);
   EXPECT_EQ(owner_.Requests().size(), 1u);
+  EXPECT_EQ(std::count(owner_.events.begin(), owner_.events.end(), "NoRoute:0"), 1);
 }
 
 TEST_F(SequenceRequests, IndexOutsideTheGroupSendsNothing) {
@@ -213,6 +218,7 @@ TEST_F(SequenceRequests, IndexOutsideTheGroupSendsNothing) {
   seq_->GroupNo = 8;
   seq_->ReadData();
   EXPECT_TRUE(owner_.sends.empty());
+  EXPECT_TRUE(owner_.events.empty()) << "no station without a route to report";
 }
 
 }  // namespace

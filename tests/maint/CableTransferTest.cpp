@@ -25,6 +25,7 @@ class CableTransferTest : public test::ConsoleFixture {
                              std::vector<std::string> extra = {})
       : ConsoleFixture(std::move(faults), utc, std::move(extra)) {
     hooks.showMessage = [this](const std::string& t) { messages.push_back(t); };
+    hooks.showRefusal = [this](const std::string& t) { refusals.push_back(t); };
     hooks.showProgress = [this](int v) { progress.push_back(v); };
     hooks.followStation = [this](int g, int s) { followed.push_back({g, s}); };
     hooks.followRecord = [this](double date, bool isLast) {
@@ -62,6 +63,7 @@ class CableTransferTest : public test::ConsoleFixture {
   ReportFileDayFiles files;
   CableTransferHooks hooks;
   std::vector<std::string> messages;
+  std::vector<std::string> refusals;  // what the window would show in its "エラー" box
   std::vector<int> progress;
   std::vector<std::pair<int, int>> followed;
   std::vector<double> records;
@@ -206,23 +208,21 @@ TEST_F(CableTransferTest, AFileThatCannotBeWrittenEndsTheTransfer) {
 TEST_F(CableTransferTest, AStationOfAnotherSystemOrNotInUse) {
   Setting.SystemID = 27;
   EXPECT_EQ(End::kNotStarted, Run(Block(13, true)).end);
-  ASSERT_EQ(1u, boxes_.boxes.size());
-  EXPECT_EQ("システムIDが不正です。", boxes_.boxes[0].text);
-  EXPECT_EQ("エラー", boxes_.boxes[0].title);
+  EXPECT_EQ(refusals, std::vector<std::string>{"システムIDが不正です。"});
 
   Setting.SystemID = kSystemId;
   Setting.Groups[2].Pluvets[5].Enable = 0;
   EXPECT_EQ(End::kNotStarted, Run(Block(13, true)).end);
-  ASSERT_EQ(2u, boxes_.boxes.size());
-  EXPECT_EQ("グループID: 2, プルベットID: 5は登録されていません。", boxes_.boxes[1].text);
+  ASSERT_EQ(2u, refusals.size());
+  EXPECT_EQ("グループID: 2, プルベットID: 5は登録されていません。", refusals[1]);
+  EXPECT_TRUE(boxes_.boxes.empty()) << "the window shows them";
   EXPECT_TRUE(Salvages().empty());
   EXPECT_TRUE(followed.empty());
 }
 
 TEST_F(CableTransferTest, ABlockAfterTheNextFullHourIsRefused) {
   EXPECT_EQ(End::kNotStarted, Run(Block(16, false)).end);
-  ASSERT_EQ(1u, boxes_.boxes.size());
-  EXPECT_EQ("現時刻より先の時刻は指定できません。", boxes_.boxes[0].text);
+  EXPECT_EQ(refusals, std::vector<std::string>{"現時刻より先の時刻は指定できません。"});
   EXPECT_EQ(End::kCompleted, Run(Block(15, false)).end);  // 14:10 only
   EXPECT_EQ((std::vector<std::string>{"salvage 6B1CD728 0001 1"}), Salvages());
 }
@@ -234,7 +234,7 @@ class UnreadTerminalId : public CableTransferTest {
 
 TEST_F(UnreadTerminalId, CollectsNothingForAnUnknownStation) {
   EXPECT_EQ(End::kNotStarted, Run(Block(13, true)).end);
-  EXPECT_TRUE(boxes_.boxes.empty());
+  EXPECT_TRUE(refusals.empty());
   EXPECT_TRUE(Salvages().empty());
   EXPECT_TRUE(followed.empty());
 }

@@ -13,8 +13,20 @@ namespace {
 
 class CtlMatTest : public test::ConsoleFixture {
  protected:
-  explicit CtlMatTest(std::vector<std::string> faults = {}) : ConsoleFixture(std::move(faults)) { mat.Port = 3; }
+  explicit CtlMatTest(std::vector<std::string> faults = {}) : ConsoleFixture(std::move(faults)) {
+    mat.Port = 3;
+    mat.onOpenFailed = [this](const std::string& text, const std::string& title) {
+      failures.push_back({text, title});
+      logAtFailure = Log(2);
+    };
+  }
+  struct Failure {
+    std::string text;
+    std::string title;
+  };
   ctlMAT mat{*console_, timers_};
+  std::vector<Failure> failures;  // what the control handed to its window
+  std::string logAtFailure;       // group 2's log when it did
 };
 
 TEST_F(CtlMatTest, WritesBothIdsResetsAndReadsThemBack) {
@@ -57,15 +69,17 @@ TEST_F(CtlMatTest, StartCommLogsNothingAndNamesNoGroup) {
   EXPECT_TRUE(Log(2).empty());
 }
 
+// The control shows nothing itself: it hands the message to its window
+// after the log line.
 TEST_F(CtlMatTest, APortThatDoesNotOpen) {
   mat.Port = 4;  // no such device
   EXPECT_FALSE(mat.StartCommIDWrite(2));
-  ASSERT_EQ(1u, boxes_.boxes.size());
+  ASSERT_EQ(1u, failures.size());
   EXPECT_EQ("COMポートのオープンに失敗しました。(COM= 4)\r\n\r\n指定したCOMポートが使用可能か確認してください。",
-            boxes_.boxes[0].text);
-  EXPECT_EQ("COMポートエラー", boxes_.boxes[0].title);
-  EXPECT_EQ(platform::MsgIcon::Exclamation, boxes_.boxes[0].icon);
-  EXPECT_NE(Log(2).find(" [MAT PortNG]COMポートオープンエラー(COM= 4)\r\n"), std::string::npos) << Log(2);
+            failures[0].text);
+  EXPECT_EQ("COMポートエラー", failures[0].title);
+  EXPECT_TRUE(boxes_.boxes.empty());
+  EXPECT_NE(logAtFailure.find(" [MAT PortNG]COMポートオープンエラー(COM= 4)\r\n"), std::string::npos) << Log(2);
 }
 
 class SilentConsole : public CtlMatTest {
@@ -73,12 +87,15 @@ class SilentConsole : public CtlMatTest {
   SilentConsole() : CtlMatTest({"silent-console"}) {}
 };
 
+// Here the message comes before the log line.
 TEST_F(SilentConsole, IsClosedWithAMessageAndALogLine) {
   EXPECT_FALSE(mat.StartCommIDWrite(2));
   EXPECT_FALSE(console_->IsOpen());
-  ASSERT_EQ(1u, boxes_.boxes.size());
-  EXPECT_EQ("COM通信に失敗しました。(COM= 3)\r\n\r\n指定したCOMポートが使用可能か確認してください。", boxes_.boxes[0].text);
-  EXPECT_EQ("COM通信エラー", boxes_.boxes[0].title);
+  ASSERT_EQ(1u, failures.size());
+  EXPECT_EQ("COM通信に失敗しました。(COM= 3)\r\n\r\n指定したCOMポートが使用可能か確認してください。", failures[0].text);
+  EXPECT_EQ("COM通信エラー", failures[0].title);
+  EXPECT_TRUE(boxes_.boxes.empty());
+  EXPECT_EQ(logAtFailure.find("[MAT NG]"), std::string::npos) << logAtFailure;
   EXPECT_NE(Log(2).find(" [MAT NG]MAT通信NG(COM=3)\r\n"), std::string::npos) << Log(2);
   EXPECT_EQ(0, mat.LogGroupID);
 }

@@ -72,7 +72,7 @@ TEST_F(QuietConsole, FailsTheConnection) {
   EXPECT_EQ((std::vector<std::string>{"[MAT IDWriteStart]ID書き込み開始, グループID=2, プルベットID=5",
                                       "[MAT NG]MAT通信NG(COM=3)", "[MAT NG]MAT通信NG(COM=3)"}),
             Lines());
-  EXPECT_EQ(1u, boxes_.boxes.size());  // the console control's "COM通信エラー"
+  EXPECT_TRUE(boxes_.boxes.empty());  // the window says "COM通信エラー"
 }
 
 class TermidUnread : public IdWritingTest {

@@ -8,6 +8,7 @@
 #include "forecast/ForecastViewState.h"
 #include "mainwin/MainViewBuilders.h"
 #include "mainwin/ReportViews.h"
+#include "store/Elements.h"
 #include "viewdata/ObservationArrays.h"
 
 namespace orvane {
@@ -30,8 +31,7 @@ class ReportViewsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = Setting;
-    savedFolder_ = ViewDataFolder;
-    ViewDataFolder = dir_.path();
+    Setting.DataFolder = dir_.path();
     for (const char* name : {"D060720_0102.csv", "M0607_0102.csv", "Y2006_0102.csv"}) {
       test::WriteFileBytes(dir_.file(name), test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
     }
@@ -41,7 +41,6 @@ class ReportViewsTest : public ::testing::Test {
   }
   void TearDown() override {
     Setting = saved_;
-    ViewDataFolder = savedFolder_;
     ClearObservationArrays();
   }
   static void SetSensors(int16_t wind, int16_t ground) {
@@ -49,13 +48,13 @@ class ReportViewsTest : public ::testing::Test {
     Setting.Groups[1].Pluvets[2].GroundTempSensor = ground;
   }
   void Build(Report r, int g = 1, int s = 2) {
-    BuildReportView(ReportViewOf(r), LocalDate(2006, 7, 20), g, s, target_, drawings_, log_);
+    BuildReportView(ReportViewOf(r), LocalDate(2006, 7, 20), g, s, units_, target_, drawings_, log_);
   }
 
   test::TempDir dir_;
   test::MessageRecorder messages_;
   SystemSetting saved_;
-  std::string savedFolder_;
+  DisplayUnits units_{};
   std::vector<int> drawn_;
   int failingBox_ = -1;
   std::vector<std::string> failures_;
@@ -118,13 +117,13 @@ TEST_F(ReportViewsTest, StatusGateClearsTheGraphsAndKeepsTheTabs) {
   SetSensors(-1, -1);
   Build(Report::Year);
   ReportViewDef broken = ReportViewOf(Report::Year);
-  broken.table = [](double, int, int) {
+  broken.table = [](double, int, int, const DisplayUnits&) {
     LoadStatus = kLoadBrokenFile;
     return EmptyReportTable(3, 3);
   };
   drawn_.clear();
   target_.tabEnabled.clear();
-  BuildReportView(broken, LocalDate(2006, 7, 20), 1, 2, target_, drawings_, log_);
+  BuildReportView(broken, LocalDate(2006, 7, 20), 1, 2, units_, target_, drawings_, log_);
   EXPECT_TRUE(drawn_.empty());
   for (int box = 0; box < 16; ++box) EXPECT_TRUE(target_.Blank(BoxSet::Year, box)) << box;
   EXPECT_TRUE(target_.tabEnabled.empty());
@@ -145,7 +144,8 @@ TEST_F(ReportViewsTest, AFailingDrawingIsLoggedAndTheRestStillDrawn) {
 // With the program's own drawings: every box the station has is drawn.
 TEST_F(ReportViewsTest, ProgramDrawingsFillTheBoxes) {
   SetSensors(-1, -1);
-  BuildReportView(ReportViewOf(Report::Detail), LocalDate(2006, 7, 20), 1, 2, target_, ProgramDrawings(), log_);
+  BuildReportView(ReportViewOf(Report::Detail), LocalDate(2006, 7, 20), 1, 2, units_, target_, ProgramDrawings(),
+                  log_);
   for (int box = 0; box <= 12; ++box) EXPECT_FALSE(target_.Blank(BoxSet::Detail, box)) << box;
   EXPECT_TRUE(failures_.empty());
 }
@@ -178,17 +178,24 @@ TEST_F(ReportViewsTest, DayForecastWindTabFollowsTheSensor) {
   EXPECT_FALSE(CurrentDayForecast().of(DayElement::Wind).built);
 }
 
+// The comparison is built in the display units the user has chosen.
 TEST_F(ReportViewsTest, ThreeSitesCaptionTheirPeriodTabsWithTheDate) {
   std::vector<SiteChoice> seen;
+  DisplayUnits seenUnits{};
   DrawingTable t;
-  t.threeSites = [&](ViewTarget& target, const std::vector<SiteChoice>& sites, double) {
+  t.threeSites = [&](ViewTarget& target, const std::vector<SiteChoice>& sites, double, const DisplayUnits& units) {
     seen = sites;
+    seenUnits = units;
     target.ShowThreeSiteTable(0, EmptyReportTable(2, 2));
   };
+  const DisplayUnits chosen = GraphUnit;
+  GraphUnit[kKindRainfall] = 1;
   MainViewBuilders builders(
       target_, [] { return std::vector<SiteChoice>{{1, 2}, {0, 0}, {3, 4}}; }, [] { return LocalDate(2006, 7, 20); },
       t);
   builders.BuildThreeSites();
+  EXPECT_EQ(seenUnits[kKindRainfall], 1);
+  GraphUnit = chosen;
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[2].pluvetNo, 4);
   EXPECT_EQ(target_.threeSiteTables[0].rows, 2);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "PrintFixture.h"
+#include "TestSupport.h"
 #include "app/Settings.h"
 #include "charts/ChartMath.h"
 #include "print/PageFrame.h"
@@ -123,6 +124,26 @@ TEST_F(GraphPages, StackedCellsFillTheSheetDownToTheBottomMargin) {
       EXPECT_NEAR(cells[k].bottom - plots[k].bottom, c.plotBelow, 1.5) << c.code << " cell " << k;
     }
   }
+}
+
+// A unit that no axis ladder takes is said through the program's engine
+// while the page is printed (the program shows it in a message box).
+TEST_F(GraphPages, AnAxisThatCannotBeScaledIsSaidAsTheProgramSaysIt) {
+  const ChartSettings saved = Chart().Settings();
+  ChartSettings said = saved;
+  std::vector<std::string> messages;
+  said.rangeMessage = [&](const std::string& text) { messages.push_back(text); };
+  Chart().SetSettings(said);
+  GraphUnit[0] = 5;
+  source_.date = {2006, 7, 5};
+  test::FillArrays(false, 72);
+  test::MessageRecorder boxes;
+  const bool printed = Render(8);
+  Chart().SetSettings(saved);
+  ASSERT_TRUE(printed);
+  ASSERT_FALSE(messages.empty());
+  for (const std::string& m : messages) EXPECT_EQ(m, "気温レンジエラー");
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(GraphPages, SingleCellPagesPrintTheFirstCellOnly) {

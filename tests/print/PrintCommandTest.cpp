@@ -4,6 +4,7 @@
 #include "PrintFixture.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
+#include "charts/ChartEngine.h"
 #include "print/PrintCommand.h"
 
 namespace orvane {
@@ -104,24 +105,27 @@ TEST_F(PrintCommand, APageThatCannotBeDrawnFromItsDataReachesNoPrinter) {
 }
 
 TEST_F(PrintCommand, APageDrawsFromItsSnapshotWhateverRebuildsTheArraysMeanwhile) {
-  // A unit without a scale makes the chart engine show its range message,
-  // whose event loop may let a refresh rebuild the views.
+  // A unit without a scale makes the chart engine raise its range message;
+  // the program shows it in a box, whose event loop may let a refresh
+  // rebuild the views.
   GraphUnit[0] = 9;
   ASSERT_EQ(Print(), PrintOutcome::Printed);
   const std::string undisturbed = device.printed.back().Dump();
 
-  messages.answers.clear();
+  const ChartSettings saved = Chart().Settings();
+  ChartSettings rebuilding = saved;
   int rebuilds = 0;
-  platform::SetMessageResponder([&](const platform::MessageRequest&) {
+  rebuilding.rangeMessage = [&](const std::string&) {
     ++rebuilds;
     test::FillArrays(false, 24);  // another view's arrays
     ViewTemp.assign(5, 99.0f);
-    return platform::MsgResult::Ok;
-  });
-  ASSERT_EQ(Print(), PrintOutcome::Printed);
+  };
+  Chart().SetSettings(rebuilding);
+  const PrintOutcome outcome = Print();
+  Chart().SetSettings(saved);
+  ASSERT_EQ(outcome, PrintOutcome::Printed);
   EXPECT_GT(rebuilds, 0);
   EXPECT_EQ(device.printed.back().Dump(), undisturbed);
-  platform::SetMessageResponder({});
 }
 
 }  // namespace

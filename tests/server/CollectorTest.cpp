@@ -105,7 +105,6 @@ TEST_F(CollectorTest, StartConfiguresGroupsInUseAndStartsOnlyEnabledPorts) {
   EXPECT_TRUE(collector->Core(0).LinkUp());
   EXPECT_EQ(collector->Core(0).ReadCycle, 600);
   EXPECT_EQ(collector->Core(0).Ch, 11);
-  EXPECT_EQ(collector->Core(0).Path, dir.file("Data") + "/");
   // Group 2: configured, not started.
   EXPECT_FALSE(collector->Core(1).ServerEnable);
   EXPECT_EQ(collector->Core(1).Port, 2);
@@ -155,6 +154,20 @@ TEST_F(CollectorTest, GroupWhosePortFailedToOpenIsRefusedWithThePortMessage) {
             "COMポートのオープンに失敗しました。(COM= 1)\r\n\r\n"
             "「設定」－「接続設定」－「グループ情報設定」メニューで    \r\n"
             "指定したCOMポートが使用可能か確認してください。");
+  EXPECT_FALSE(collector->Core(0).Sequence().IsExistQueue());
+}
+
+// The link only reports a station it cannot ask; the collector says it, at
+// the moment the request would have been queued, in every mode.
+TEST_F(CollectorTest, StationWithoutARouteIsNamedInAMessage) {
+  Setting.Groups[1].Pluvets[1].Route[1][1] = 0;
+  collector->StartServer();
+  EXPECT_EQ(collector->LastDataRead(0, 0), RequestResult::kAsked);  // one request
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "グループID: 1, プルベットID: 1の標準通信ルートが未設定です。");
+  EXPECT_EQ(boxes.boxes[0].title, "実行エラー");
+  EXPECT_EQ(boxes.boxes[0].icon, platform::MsgIcon::Exclamation);
+  EXPECT_EQ(boxes.boxes[0].buttons, platform::MsgButtons::Ok);
   EXPECT_FALSE(collector->Core(0).Sequence().IsExistQueue());
 }
 

@@ -11,12 +11,7 @@ namespace {
 
 class FormatCellValueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = GraphUnit;
-    GraphUnit.fill(0);
-  }
-  void TearDown() override { GraphUnit = saved_; }
-  std::array<int16_t, kGraphUnitCount> saved_{};
+  DisplayUnits units{};  // metric unless a test chooses others
 };
 
 struct UnitCase {
@@ -41,39 +36,39 @@ TEST_F(FormatCellValueTest, ConvertsIntoEveryDisplayUnit) {
       {9, 0, 4.25f, "###0.00", "   4.25"},  {-1, 0, 12.5f, "##0.0", " 12.5"},
   };
   for (const UnitCase& c : cases) {
-    GraphUnit.fill(0);
-    if (c.kind >= 0) GraphUnit[static_cast<size_t>(c.kind)] = c.unit;
-    EXPECT_EQ(FormatCellValue(c.value, c.kind, c.format), c.expected)
+    units.fill(0);
+    if (c.kind >= 0) units[static_cast<size_t>(c.kind)] = c.unit;
+    EXPECT_EQ(FormatCellValue(c.value, c.kind, c.format, units), c.expected)
         << "kind " << c.kind << " unit " << c.unit;
   }
 }
 
 TEST_F(FormatCellValueTest, MissingValueIsADash) {
   for (int16_t kind : {-1, 0, 1, 2, 3, 4, 5, 8, 9}) {
-    EXPECT_EQ(FormatCellValue(-999.0f, kind, "##0.0"), "-") << kind;
+    EXPECT_EQ(FormatCellValue(-999.0f, kind, "##0.0", units), "-") << kind;
   }
-  GraphUnit[0] = 1;  // no conversion of the missing mark into Fahrenheit
-  EXPECT_EQ(FormatCellValue(-999.0f, 0, "##0.0"), "-");
+  units[0] = 1;  // no conversion of the missing mark into Fahrenheit
+  EXPECT_EQ(FormatCellValue(-999.0f, 0, "##0.0", units), "-");
 }
 
 TEST_F(FormatCellValueTest, DirectionsFollowTheirStyle) {
   for (int16_t kind : {6, 7}) {
-    GraphUnit[static_cast<size_t>(kind)] = 0;
-    EXPECT_EQ(FormatCellValue(247.5f, kind, "##0.0"), "WSW");
-    EXPECT_EQ(FormatCellValue(-999.0f, kind, "##0.0"), "-");
-    GraphUnit[static_cast<size_t>(kind)] = 1;
-    EXPECT_EQ(FormatCellValue(247.5f, kind, "##0.0"), "西南西");
-    EXPECT_EQ(FormatCellValue(-999.0f, kind, "##0.0"), "-");
-    GraphUnit[static_cast<size_t>(kind)] = 2;
-    EXPECT_EQ(FormatCellValue(247.5f, kind, "##0.0"), "247.5");
-    EXPECT_EQ(FormatCellValue(22.5f, kind, "##0.0"), " 22.5");
-    EXPECT_EQ(FormatCellValue(-999.0f, kind, "##0.0"), "-");
+    units[static_cast<size_t>(kind)] = 0;
+    EXPECT_EQ(FormatCellValue(247.5f, kind, "##0.0", units), "WSW");
+    EXPECT_EQ(FormatCellValue(-999.0f, kind, "##0.0", units), "-");
+    units[static_cast<size_t>(kind)] = 1;
+    EXPECT_EQ(FormatCellValue(247.5f, kind, "##0.0", units), "西南西");
+    EXPECT_EQ(FormatCellValue(-999.0f, kind, "##0.0", units), "-");
+    units[static_cast<size_t>(kind)] = 2;
+    EXPECT_EQ(FormatCellValue(247.5f, kind, "##0.0", units), "247.5");
+    EXPECT_EQ(FormatCellValue(22.5f, kind, "##0.0", units), " 22.5");
+    EXPECT_EQ(FormatCellValue(-999.0f, kind, "##0.0", units), "-");
   }
 }
 
 TEST_F(FormatCellValueTest, LongerNumbersStayLonger) {
-  EXPECT_EQ(FormatCellValue(2758.89f, 2, "##0.00"), "2758.89");
-  EXPECT_EQ(FormatCellValue(-12.5f, 0, "##0.0"), "-12.5");
+  EXPECT_EQ(FormatCellValue(2758.89f, 2, "##0.00", units), "2758.89");
+  EXPECT_EQ(FormatCellValue(-12.5f, 0, "##0.0", units), "-12.5");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// Set-up of the table tests: the loader test folder, metric display units,
-// a station 1-3 with both sensor kinds, and golden table texts kept with
+// Set-up of the table tests: the loader test folder, display units to hand
+// to the tables (metric unless a test chooses others), a station 1-3 with
+// both sensor kinds, and golden table texts kept with
 // LF in place of the model's CR line ends.
 #include <array>
 #include <cstdlib>
@@ -19,13 +20,10 @@ class ReportTableTest : public ViewDataTest {
  protected:
   void SetUp() override {
     ViewDataTest::SetUp();
-    savedUnits_ = GraphUnit;
     savedStation_ = Setting.Groups[kGroup].Pluvets[kStation];
-    GraphUnit.fill(0);
     SetSensors(true, true);
   }
   void TearDown() override {
-    GraphUnit = savedUnits_;
     Setting.Groups[kGroup].Pluvets[kStation] = savedStation_;
     ViewDataTest::TearDown();
   }
@@ -58,7 +56,7 @@ class ReportTableTest : public ViewDataTest {
     return out;
   }
 
-  std::array<int16_t, kGraphUnitCount> savedUnits_{};
+  DisplayUnits units{};
   PluvetInfo savedStation_;
 };
 

@@ -24,7 +24,7 @@ class ReportTablesTest : public test::ReportTableTest {
 };
 
 TEST_F(ReportTablesTest, DetailTableMatchesGolden) {
-  const ReportTable t = MakeDetailTable(kDay, kGroup, kStation);
+  const ReportTable t = MakeDetailTable(kDay, kGroup, kStation, units);
   EXPECT_TRUE(messages_.boxes.empty());
   ExpectGolden(t.text, "detail.golden.txt");
   ASSERT_EQ(t.rows, 146);
@@ -33,7 +33,7 @@ TEST_F(ReportTablesTest, DetailTableMatchesGolden) {
 }
 
 TEST_F(ReportTablesTest, DayTableMatchesGolden) {
-  const ReportTable t = MakeDayTable(kDay, kGroup, kStation);
+  const ReportTable t = MakeDayTable(kDay, kGroup, kStation, units);
   EXPECT_TRUE(messages_.boxes.empty());
   ExpectGolden(t.text, "day.golden.txt");
   ASSERT_EQ(t.rows, 31);
@@ -41,7 +41,7 @@ TEST_F(ReportTablesTest, DayTableMatchesGolden) {
 }
 
 TEST_F(ReportTablesTest, MonthTableMatchesGolden) {
-  const ReportTable t = MakeMonthTable(kDay, kGroup, kStation);
+  const ReportTable t = MakeMonthTable(kDay, kGroup, kStation, units);
   EXPECT_TRUE(messages_.boxes.empty());
   ExpectGolden(t.text, "month.golden.txt");
   ASSERT_EQ(t.rows, 45);
@@ -49,7 +49,7 @@ TEST_F(ReportTablesTest, MonthTableMatchesGolden) {
 }
 
 TEST_F(ReportTablesTest, YearTableMatchesGolden) {
-  const ReportTable t = MakeYearTable(kDay, kGroup, kStation);
+  const ReportTable t = MakeYearTable(kDay, kGroup, kStation, units);
   EXPECT_TRUE(messages_.boxes.empty());
   ExpectGolden(t.text, "year.golden.txt");
   ASSERT_EQ(t.rows, 52);
@@ -65,11 +65,11 @@ struct ShapeCase {
   const char* lastCaption;
 };
 
-ReportTable Make(const std::string& report, double date, int group, int station) {
-  if (report == "detail") return MakeDetailTable(date, group, station);
-  if (report == "day") return MakeDayTable(date, group, station);
-  if (report == "month") return MakeMonthTable(date, group, station);
-  return MakeYearTable(date, group, station);
+ReportTable Make(const std::string& report, double date, int group, int station, const DisplayUnits& units) {
+  if (report == "detail") return MakeDetailTable(date, group, station, units);
+  if (report == "day") return MakeDayTable(date, group, station, units);
+  if (report == "month") return MakeMonthTable(date, group, station, units);
+  return MakeYearTable(date, group, station, units);
 }
 
 TEST_F(ReportTablesTest, ColumnsFollowTheStationsSensors) {
@@ -91,7 +91,7 @@ TEST_F(ReportTablesTest, ColumnsFollowTheStationsSensors) {
   };
   for (const ShapeCase& c : cases) {
     SetSensors(c.wind, c.ground);
-    const ReportTable t = Make(c.report, kDay, kGroup, kStation);
+    const ReportTable t = Make(c.report, kDay, kGroup, kStation, units);
     EXPECT_EQ(t.cols, c.cols) << c.report << c.wind << c.ground;
     ASSERT_EQ(t.columnWidthsTwips.size(), static_cast<size_t>(t.cols));
     EXPECT_EQ(t.columnWidthsTwips[0], 900);
@@ -102,12 +102,12 @@ TEST_F(ReportTablesTest, ColumnsFollowTheStationsSensors) {
 }
 
 TEST_F(ReportTablesTest, StationZeroHasOnlyTheCommonColumns) {
-  EXPECT_EQ(MakeDetailTable(kDay, kGroup, 0).cols, 7);
-  EXPECT_EQ(MakeYearTable(kDay, kGroup, 0).cols, 13);
+  EXPECT_EQ(MakeDetailTable(kDay, kGroup, 0, units).cols, 7);
+  EXPECT_EQ(MakeYearTable(kDay, kGroup, 0, units).cols, 13);
 }
 
 TEST_F(ReportTablesTest, DetailRowsAreTintedByRecordInterval) {
-  const ReportTable t = MakeDetailTable(kDay, kGroup, kStation);
+  const ReportTable t = MakeDetailTable(kDay, kGroup, kStation, units);
   EXPECT_EQ(t.BackColor(0, 5), kHeaderBlue);
   EXPECT_EQ(t.BackColor(1, 12), kHeaderBlue);
   EXPECT_EQ(t.BackColor(2, 0), kHeaderBlue);  // 00:10, a ten-minute record
@@ -120,7 +120,7 @@ TEST_F(ReportTablesTest, DetailRowsAreTintedByRecordInterval) {
 }
 
 TEST_F(ReportTablesTest, SummaryRowsOfTheDayAreYellow) {
-  const ReportTable t = MakeDayTable(kDay, kGroup, kStation);
+  const ReportTable t = MakeDayTable(kDay, kGroup, kStation, units);
   for (int row : {7, 13, 19, 25, 27, 28, 29, 30}) {
     EXPECT_EQ(t.BackColor(row, 0), kSummaryYellow) << row;
     EXPECT_EQ(t.BackColor(row, t.cols - 1), kSummaryYellow) << row;
@@ -131,7 +131,7 @@ TEST_F(ReportTablesTest, SummaryRowsOfTheDayAreYellow) {
 }
 
 TEST_F(ReportTablesTest, MonthAndYearColoursAndNarrowCaptions) {
-  const ReportTable m = MakeMonthTable(kDay, kGroup, kStation);
+  const ReportTable m = MakeMonthTable(kDay, kGroup, kStation, units);
   for (int row : {7, 13, 19, 25, 31, 38, 40, 44})
     EXPECT_EQ(m.BackColor(row, 9), kSummaryYellow) << row;
   EXPECT_EQ(m.BackColor(39, 0), kPlainWhite);
@@ -140,7 +140,7 @@ TEST_F(ReportTablesTest, MonthAndYearColoursAndNarrowCaptions) {
   EXPECT_EQ(m.headerFontWidths,
             (std::vector<int>{0, 0, 4, 4, 4, 0, 4, 0, 0, 4, 4, 4, 3, 4, 4, 4, 3, 4}));
 
-  const ReportTable y = MakeYearTable(kDay, kGroup, kStation);
+  const ReportTable y = MakeYearTable(kDay, kGroup, kStation, units);
   for (int month = 1; month <= 12; ++month) {
     EXPECT_EQ(y.Cell(4 * month + 1, 0), std::to_string(month) + "月");
     EXPECT_EQ(y.BackColor(4 * month + 1, 17), kSummaryYellow);
@@ -152,8 +152,8 @@ TEST_F(ReportTablesTest, MonthAndYearColoursAndNarrowCaptions) {
 }
 
 TEST_F(ReportTablesTest, SolarUnderKilowattsCountsEachRecordsLength) {
-  GraphUnit[kKindSolar] = 1;
-  const ReportTable t = MakeDetailTable(kDay, kGroup, kStation);
+  units[kKindSolar] = 1;
+  const ReportTable t = MakeDetailTable(kDay, kGroup, kStation, units);
   EXPECT_EQ(t.Cell(1, 6), "kW/㎡");
   EXPECT_EQ(t.Cell(73, 6), "  0.60");  // 12:00, 1.08 MJ/㎡ over 30 minutes
   EXPECT_EQ(t.Cell(76, 6), "  0.50");  // 12:30, 0.90 MJ/㎡ over 30 minutes
@@ -163,29 +163,29 @@ TEST_F(ReportTablesTest, SolarUnderKilowattsCountsEachRecordsLength) {
   EXPECT_FLOAT_EQ(RawSun[71], 2.16f);
   EXPECT_FLOAT_EQ(RawSun[83], 1.8f);
   // A second build reloads the file first: the factor is not applied twice.
-  EXPECT_EQ(MakeDetailTable(kDay, kGroup, kStation).Cell(73, 6), "  0.60");
+  EXPECT_EQ(MakeDetailTable(kDay, kGroup, kStation, units).Cell(73, 6), "  0.60");
 }
 
 TEST_F(ReportTablesTest, WiderFormatsForInchAndInHg) {
-  GraphUnit[kKindRainfall] = 1;
-  GraphUnit[kKindPressure] = 3;
-  const ReportTable d = MakeDetailTable(kDay, kGroup, kStation);
+  units[kKindRainfall] = 1;
+  units[kKindPressure] = 3;
+  const ReportTable d = MakeDetailTable(kDay, kGroup, kStation, units);
   EXPECT_EQ(d.Cell(1, 1), "inch");
   EXPECT_EQ(d.Cell(3, 1), "  0.02");   // 0.5 mm
   EXPECT_EQ(d.Cell(2, 5), "  29.71");  // 1006.1 hPa, seven characters
-  const ReportTable y = MakeYearTable(kDay, kGroup, kStation);
+  const ReportTable y = MakeYearTable(kDay, kGroup, kStation, units);
   EXPECT_EQ(y.Cell(51, 7), "  29.83");  // the year's mean pressure, 1010.0 hPa
   EXPECT_EQ(y.Cell(51, 1), "  16.20");  // the year's rain, inch
 }
 
 TEST_F(ReportTablesTest, JapaneseNamesAndCalmText) {
-  GraphUnit[kKindWindDirName] = 1;
-  GraphUnit[kKindWindDirDegrees] = 1;
-  GraphUnit[10] = 1;
-  const ReportTable d = MakeDetailTable(kDay, kGroup, kStation);
+  units[kKindWindDirName] = 1;
+  units[kKindWindDirDegrees] = 1;
+  units[10] = 1;
+  const ReportTable d = MakeDetailTable(kDay, kGroup, kStation, units);
   EXPECT_EQ(d.Cell(2, 8), "南");
   EXPECT_EQ(d.Cell(11, 8), "静穏");  // 01:40
-  const ReportTable m = MakeMonthTable(kDay, kGroup, kStation);
+  const ReportTable m = MakeMonthTable(kDay, kGroup, kStation, units);
   EXPECT_EQ(m.Cell(4, 14), "静穏");  // 3 July, a calm day
   EXPECT_EQ(m.Cell(13, 16), "西");   // second 半旬: the gust of the 8th
 }
@@ -193,7 +193,7 @@ TEST_F(ReportTablesTest, JapaneseNamesAndCalmText) {
 TEST_F(ReportTablesTest, MissingFilesGiveDashesWithoutMessage) {
   const double otherDay = LocalDate(2005, 3, 1);
   for (const char* report : {"detail", "day", "month", "year"}) {
-    const ReportTable t = Make(report, otherDay, kGroup, kStation);
+    const ReportTable t = Make(report, otherDay, kGroup, kStation, units);
     for (int r = 2; r < t.rows; ++r) {
       for (int c = 1; c < t.cols; ++c) {
         const std::string& cell = t.Cell(r, c);
@@ -211,9 +211,9 @@ TEST_F(ReportTablesTest, BrokenYearFileShowsNoOldData) {
   Setting.Groups[kGroup].Pluvets[4] = Setting.Groups[kGroup].Pluvets[kStation];
   for (const char* report : {"month", "year"}) {
     messages_.boxes.clear();
-    const ReportTable good = Make(report, kDay, kGroup, kStation);
+    const ReportTable good = Make(report, kDay, kGroup, kStation, units);
     ASSERT_NE(good.Cell(2, 2), "-") << report;
-    const ReportTable broken = Make(report, kDay, kGroup, 4);
+    const ReportTable broken = Make(report, kDay, kGroup, 4, units);
     ExpectBrokenFileMessage("Y2006_0104.csv");
     EXPECT_EQ(LoadStatus, kLoadBrokenFile);
     for (int r = 2; r < broken.rows; ++r) {
@@ -232,7 +232,7 @@ TEST_F(ReportTablesTest, BrokenDayFileKeepsItsGoodLines) {
                              "16.5,21.0,\"00:05:00\",1",
                              "\"06/07/21\",\"00:20\",abc,20.0,80.0,1005.0,90.0,1.1,3.0,112.5,0.00,"
                              "16.5,21.0,\"00:15:00\",1"});
-  const ReportTable t = MakeDetailTable(LocalDate(2006, 7, 21), kGroup, kStation);
+  const ReportTable t = MakeDetailTable(LocalDate(2006, 7, 21), kGroup, kStation, units);
   ExpectBrokenFileMessage("D060721_0103.csv");
   EXPECT_EQ(t.Cell(2, 2), " 20.0");
   EXPECT_EQ(t.Cell(3, 2), "-");

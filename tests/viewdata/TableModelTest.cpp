@@ -40,16 +40,11 @@ std::vector<std::string> LineOf(const std::string& label) {
 
 class TableModelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = GraphUnit;
-    GraphUnit.fill(0);
-  }
-  void TearDown() override { GraphUnit = saved_; }
-  std::array<int16_t, kGraphUnitCount> saved_{};
+  DisplayUnits units{};  // metric unless a test chooses others
 };
 
 TEST_F(TableModelTest, EveryLineEndsWithCarriageReturn) {
-  InitTable(24, LocalDate(2006, 7, 20));
+  InitTable(24, LocalDate(2006, 7, 20), units);
   AddColumn("気温", {20.0f}, 0, "##0.0", 0);
   MakeDayRows();
   const std::string& text = GetTableText();
@@ -64,8 +59,8 @@ TEST_F(TableModelTest, EveryLineEndsWithCarriageReturn) {
 }
 
 TEST_F(TableModelTest, HeaderRowsShowCaptionsAndUnits) {
-  GraphUnit[3] = 2;
-  InitTable(1, 0);
+  units[3] = 2;
+  InitTable(1, 0, units);
   AddColumn("降水量", {}, 1, "##0.0", 0);
   AddColumn("平均風速", {}, 3, "##0.0", 0);
   AddColumn("風向", {}, 7, "##0.0", 0);
@@ -92,8 +87,8 @@ TEST_F(TableModelTest, CalmSpeedsShowZeroAndTheCalmText) {
       {0.21f, 0, "  0.2", "WSW"}, {-999.0f, 0, "-", "WSW"},   {-0.5f, 0, " -0.5", "WSW"},
   };
   for (const CalmCase& c : cases) {
-    GraphUnit[10] = c.calmText;
-    InitTable(1, 0);
+    units[10] = c.calmText;
+    InitTable(1, 0, units);
     AddColumn("最大風速", {c.speed}, 3, "##0.0", 0);
     AddColumn("最大時風向", {247.5f}, 7, "##0.0", 0);
     MakeTimeLabels();
@@ -105,8 +100,8 @@ TEST_F(TableModelTest, CalmSpeedsShowZeroAndTheCalmText) {
 }
 
 TEST_F(TableModelTest, CalmIsJudgedOnTheStoredSpeedUnderEveryUnit) {
-  GraphUnit[3] = 1;  // km/h: 0.2 m/s would read 0.7
-  InitTable(1, 0);
+  units[3] = 1;  // km/h: 0.2 m/s would read 0.7
+  InitTable(1, 0, units);
   AddColumn("平均風速", {0.2f}, 3, "##0.0", 0);
   AddColumn("風向", {90.0f}, 7, "##0.0", 0);
   MakeTimeLabels();
@@ -115,7 +110,7 @@ TEST_F(TableModelTest, CalmIsJudgedOnTheStoredSpeedUnderEveryUnit) {
 }
 
 TEST_F(TableModelTest, TextCellsShowMissingAsDash) {
-  InitTable(4, 0);
+  InitTable(4, 0, units);
   AddTextColumn("最大風速起時", {"X", "-999", "10:13:40"});
   MakeTimeLabels();
   for (int r = 0; r < 4; ++r) AppendDataRow(r);
@@ -128,7 +123,7 @@ TEST_F(TableModelTest, TextCellsShowMissingAsDash) {
 
 TEST_F(TableModelTest, LongerSeriesAreCutAndTheSourceIsUntouched) {
   const Series values = {1, 2, 3};
-  InitTable(2, 0);
+  InitTable(2, 0, units);
   AddColumn("気温", values, 0, "##0.0", 0);
   EXPECT_EQ(TableColumnAt(0).Values, (Series{1, 2}));
   EXPECT_EQ(values.size(), 3u);
@@ -138,7 +133,7 @@ TEST_F(TableModelTest, LongerSeriesAreCutAndTheSourceIsUntouched) {
 class DaySummaryTest : public TableModelTest {
  protected:
   void Build() {
-    InitTable(24, LocalDate(2006, 7, 20));
+    InitTable(24, LocalDate(2006, 7, 20), units);
     AddColumn("降水量", {0.5f, -999, 1.5f, 0.0f}, 1, "##0.0", 0);
     AddColumn("気温", {20.0f, 22.5f, 19.0f, 21.0f}, 0, "##0.0", 0);
     // Two hours share the largest gust: the first one's direction counts.
@@ -159,7 +154,7 @@ TEST_F(DaySummaryTest, MaxMeanMinAndTotalRows) {
 }
 
 TEST_F(DaySummaryTest, DirectionAtTheExtremeUnderAnotherSpeedUnit) {
-  GraphUnit[3] = 1;  // km/h: the maximum shows 28.8, no stored speed reads so
+  units[3] = 1;  // km/h: the maximum shows 28.8, no stored speed reads so
   Build();
   EXPECT_EQ(LineOf("最大値")[3], " 28.8");
   EXPECT_EQ(LineOf("最大値")[4], "E");
@@ -167,7 +162,7 @@ TEST_F(DaySummaryTest, DirectionAtTheExtremeUnderAnotherSpeedUnit) {
 }
 
 TEST_F(DaySummaryTest, DirectionAfterAMissingExtremeIsADash) {
-  InitTable(24, 0);
+  InitTable(24, 0, units);
   AddColumn("最大風速", {}, 3, "##0.0", 0);
   AddColumn("最大時風向", {90.0f}, 6, "##0.0", 0);
   MakeDayRows();
@@ -176,8 +171,8 @@ TEST_F(DaySummaryTest, DirectionAfterAMissingExtremeIsADash) {
 }
 
 TEST_F(DaySummaryTest, MeanDirectionInDegrees) {
-  GraphUnit[6] = 2;
-  InitTable(24, 0);
+  units[6] = 2;
+  InitTable(24, 0, units);
   AddColumn("平均風速", {1, 1}, 3, "##0.0", 0);
   AddColumn("風向", {350.0f, 30.0f}, 6, "##0.0", 0);
   MakeDayRows();
@@ -194,7 +189,7 @@ class MonthRowsTest : public TableModelTest {
     gust[1] = 12.0f;  // day 2, north
     gust[7] = 12.0f;  // day 8, west
     dir[7] = 270.0f;
-    InitTable(31, LocalDate(2006, 6, 1));
+    InitTable(31, LocalDate(2006, 6, 1), units);
     AddColumn("降水量", rain, 1, "##0.0", kSummaryTotal);
     AddColumn("最高気温", Series(30, 25.0f), 0, "##0.0", kSummaryMax);
     AddColumn("最大風速", gust, 3, "##0.0", kSummaryMax);
@@ -229,14 +224,14 @@ TEST_F(MonthRowsTest, DirectionAtTheMaximumStaysInsideTheSummarisedDays) {
 }
 
 TEST_F(MonthRowsTest, DirectionAtTheMaximumUnderKnots) {
-  GraphUnit[3] = 3;
+  units[3] = 3;
   Build();
   EXPECT_EQ(Row(13)[4], "W");
   EXPECT_EQ(Row(19)[4], "N");  // a block of equal gusts: its first day
 }
 
 TEST_F(TableModelTest, AllMissingMonthTotalIsADash) {
-  InitTable(31, LocalDate(2006, 7, 1));
+  InitTable(31, LocalDate(2006, 7, 1), units);
   AddColumn("降水量", {}, 1, "##0.0", kSummaryTotal);
   AddColumn("平均気温", {10.0f, 12.0f}, 0, "##0.0", kSummaryMean);
   AddColumn("露点温度", {5.0f}, 0, "##0.0", kSummaryMean);
@@ -246,7 +241,7 @@ TEST_F(TableModelTest, AllMissingMonthTotalIsADash) {
 }
 
 TEST_F(TableModelTest, MostFrequentDirectionOfFiveDays) {
-  InitTable(31, LocalDate(2006, 7, 1));
+  InitTable(31, LocalDate(2006, 7, 1), units);
   AddColumn("平均風速", Series(31, 2.0f), 3, "##0.0", kSummaryMean);
   AddColumn("最多風向", {0.0f, 337.5f, 337.5f, 0.0f, 315.0f}, 6, "##0.0", kSummaryModeDirection);
   MakeMonthRows();
@@ -266,7 +261,7 @@ TEST_F(TableModelTest, MonthDayRangeFollowsTheTablesYear) {
       {2008, 12, 335, 365}, {2007, 12, 334, 364},
   };
   for (const MonthRangeCase& c : cases) {
-    InitTable(36, LocalDate(c.year, 6, 1));
+    InitTable(36, LocalDate(c.year, 6, 1), units);
     const DayRange r = GetMonthDayRange(c.month);
     EXPECT_EQ(r.first, c.first) << c.year << "/" << c.month;
     EXPECT_EQ(r.last, c.last) << c.year << "/" << c.month;
@@ -283,7 +278,7 @@ TEST_F(TableModelTest, YearRowsSummariseTheDailyValues) {
   gustDir[14] = 180.0f;
   gust[50] = 15.0f;  // 20 February, east
   gustDir[50] = 90.0f;
-  InitTable(36, LocalDate(2007, 1, 1));
+  InitTable(36, LocalDate(2007, 1, 1), units);
   AddYearColumn("降水量", {10.0f, 10.0f, 11.0f, 4.5f}, daily, 1, "###0.0", kSummaryTotal);
   AddYearColumn("最大風速", {}, gust, 3, "##0.0", kSummaryMax);
   AddYearColumn("最大時風向", {}, gustDir, 6, "##0.0", kSummaryAtNeighbourExtreme);

@@ -61,18 +61,13 @@ struct LabelCase {
   const char* label;
 };
 
-class UnitLabelTest : public ::testing::TestWithParam<LabelCase> {
- protected:
-  void SetUp() override { saved_ = GraphUnit; }
-  void TearDown() override { GraphUnit = saved_; }
-  std::array<int16_t, kGraphUnitCount> saved_{};
-};
+class UnitLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(UnitLabelTest, FollowsTheCurrentChoice) {
   const LabelCase& c = GetParam();
-  GraphUnit.fill(0);
-  GraphUnit[static_cast<size_t>(c.kind)] = c.choice;
-  EXPECT_EQ(GetUnitLabel(c.kind), c.label);
+  DisplayUnits units{};
+  units[static_cast<size_t>(c.kind)] = c.choice;
+  EXPECT_EQ(GetUnitLabel(c.kind, units), c.label);
   EXPECT_EQ(UnitLabelOf(c.kind, c.choice), c.label);
 }
 
@@ -92,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{10, 0, ""}, LabelCase{10, 1, ""}));
 
 TEST(UnitLabel, KindsOutsideTheTableHaveNoText) {
-  EXPECT_EQ(GetUnitLabel(-1), "");
-  EXPECT_EQ(GetUnitLabel(11), "");
+  const DisplayUnits units{};
+  EXPECT_EQ(GetUnitLabel(-1, units), "");
+  EXPECT_EQ(GetUnitLabel(11, units), "");
   EXPECT_EQ(UnitLabelOf(3, 4), "");
   EXPECT_EQ(UnitLabelOf(3, -1), "");
 }

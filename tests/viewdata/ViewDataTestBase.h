@@ -5,6 +5,7 @@
 
 #include "DataFileFixture.h"
 #include "TestSupport.h"
+#include "app/Settings.h"
 #include "viewdata/ObservationArrays.h"
 
 namespace orvane::test {
@@ -12,12 +13,12 @@ namespace orvane::test {
 class ViewDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedFolder_ = ViewDataFolder;
-    ViewDataFolder = dir_.path();
+    savedFolder_ = Setting.DataFolder;
+    Setting.DataFolder = dir_.path();
     ClearObservationArrays();
   }
   void TearDown() override {
-    ViewDataFolder = savedFolder_;
+    Setting.DataFolder = savedFolder_;
     ClearObservationArrays();
   }
   // Copies a fixture of tests/data/viewdata into the data folder.

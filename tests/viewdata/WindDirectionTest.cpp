@@ -54,7 +54,7 @@ TEST(WindDirection, ConvertDirectionArrayByKindAndStyle) {
   test::MessageRecorder recorder;
   TextSeries names = {"E", "S"};
   Series degrees;
-  ConvertDirectionArray(names, degrees, 6, 2);
+  EXPECT_TRUE(ConvertDirectionArray(names, degrees, 6, 2));
   EXPECT_EQ(degrees, (Series{90.0f, 180.0f}));
 
   Series fromData = {270.0f, 0.0f};
@@ -64,18 +64,17 @@ TEST(WindDirection, ConvertDirectionArrayByKindAndStyle) {
 
   TextSeries untouched = {"keep"};
   Series none;
-  ConvertDirectionArray(untouched, none, 6, 0);
-  ConvertDirectionArray(untouched, none, 7, 2);
+  EXPECT_TRUE(ConvertDirectionArray(untouched, none, 6, 0));
+  EXPECT_TRUE(ConvertDirectionArray(untouched, none, 7, 2));
   EXPECT_EQ(untouched, TextSeries{"keep"});
-  EXPECT_TRUE(recorder.boxes.empty());
 
-  ConvertDirectionArray(untouched, none, 5, 0);
-  ConvertDirectionArray(untouched, none, 6, 3);
-  ASSERT_EQ(recorder.boxes.size(), 2u);
-  EXPECT_EQ(recorder.boxes[0].text, "エラー");
-  EXPECT_EQ(recorder.boxes[0].icon, platform::MsgIcon::None);
-  EXPECT_EQ(recorder.boxes[0].buttons, platform::MsgButtons::Ok);
+  // An unknown kind or style converts nothing and is told to the caller;
+  // the helper itself shows nothing.
+  EXPECT_FALSE(ConvertDirectionArray(untouched, none, 5, 0));
+  EXPECT_FALSE(ConvertDirectionArray(untouched, none, 6, 3));
   EXPECT_EQ(untouched, TextSeries{"keep"});
+  EXPECT_TRUE(none.empty());
+  EXPECT_TRUE(recorder.boxes.empty());
 }
 
 TextSeries Repeat(std::initializer_list<std::pair<const char*, int>> counts) {

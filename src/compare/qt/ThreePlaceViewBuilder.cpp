@@ -30,7 +30,7 @@ void ShowThreePlaceData(const ThreePlaceTargets& targets, const ThreePlaceSites&
                         double date) {
   ThreePlaceGridWidths widths;
   widths.yearGrid = LaidOutWidthTwips(targets.grids[kYearGrid]);
-  const ThreePlaceComparison view = BuildThreePlaceComparison(sites, date, widths);
+  const ThreePlaceComparison view = BuildThreePlaceComparison(sites, date, GraphUnit, widths);
   for (int g = 0; g < kThreePlaceGridCount; ++g) {
     ReportGrid* grid = targets.grids[static_cast<size_t>(g)];
     if (!grid) continue;

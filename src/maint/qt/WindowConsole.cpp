@@ -1,5 +1,6 @@
 #include "maint/qt/WindowConsole.h"
 
+#include "platform/MessageBox.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"
 
@@ -15,6 +16,10 @@ WindowConsole::WindowConsole(platform::SerialPortFactory* ports, platform::Timer
     timers = ownTimers_.get();
   }
   console_ = std::make_unique<ctlMAT>(*ports, *timers);
+  // The window says why its console could not be opened.
+  console_->onOpenFailed = [](const std::string& text, const std::string& title) {
+    platform::ShowMessage(text, title, platform::MsgIcon::Exclamation);
+  };
 }
 
 }  // namespace orvane

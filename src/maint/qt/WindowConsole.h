@@ -1,6 +1,7 @@
 #pragma once
 // The console control a maintenance window owns, on the serial ports and
-// timers a test hands in, or else on the program's own.
+// timers a test hands in, or else on the program's own; a console that
+// cannot be opened is said in a message box.
 #include <memory>
 
 #include "maint/ctlMAT.h"

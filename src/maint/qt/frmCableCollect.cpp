@@ -17,6 +17,7 @@
 #include "maint/CableFlags.h"
 #include "maint/qt/clsProgressBar.h"
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
 #include "server/Collector.h"
 
 namespace orvane {
@@ -217,6 +218,9 @@ CableTransferResult frmCableCollect::ReadCable() {
   hooks.showProgress = [this](int value) { picProgressBar->setPValue(value); };
   hooks.followStation = followStation;
   hooks.followRecord = followRecord;
+  hooks.showRefusal = [](const std::string& text) {
+    platform::ShowMessage(text, "エラー", platform::MsgIcon::Exclamation);
+  };
   return orvane::ReadCable(*console_, cboComPort->currentIndex() + 1, Choice(), hooks, files_);
 }
 

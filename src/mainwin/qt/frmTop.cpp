@@ -71,7 +71,6 @@ frmTop::~frmTop() {
 void frmTop::LoadWindow() {
   LogRetentionDays = 90;
   DeleteOldLogs();
-  ViewDataFolder = Setting.DataFolder;
   if (ViewPageCode == 0) ViewPageCode = 1;
   // Where nothing maximises the window (no window manager, some tiling
   // desktops) it still opens over the whole work area.

@@ -193,8 +193,7 @@ bool frmTop::AutoScroll() const { return autoScrollItem_->isChecked(); }
 void frmTop::OpenDataFolder() {
   if (server_) server_->frmFlg = true;
   frmDataFolder dlg(this);
-  dlg.onFolderChanged = [this](const std::string& folder) {
-    ViewDataFolder = folder;
+  dlg.onFolderChanged = [this](const std::string&) {
     if (collector_) collector_->ResetDataFolder();
     RefreshView();
   };

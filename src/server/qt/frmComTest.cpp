@@ -171,7 +171,11 @@ void frmComTest::Start() {
   const int32_t stationIndex =
       CollectPluvetNoFromListIndex(groupIndex + 1, cboPluvetName->currentIndex() + 1) - 1;
   collector_.RemoveJob(groupIndex);
-  if (round_.Build(groupIndex, Choice(), stationIndex)) NextTest();
+  const ComTestRound::Plan plan = round_.Build(groupIndex, Choice(), stationIndex);
+  if (plan.refusal)
+    platform::ShowMessage(plan.refusal->text, plan.refusal->title, platform::MsgIcon::Exclamation,
+                          platform::MsgButtons::Ok);
+  if (plan.ready) NextTest();
   if (round_.Count() == 0) {
     Stop();
     return;

@@ -51,14 +51,22 @@ frmInterval::frmInterval(SetupWindows& windows)
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 
+// The choice is applied (status bar, links) only once it is saved; a save
+// that fails leaves the settings record as it was.
 void frmInterval::cmdOK_Click() {
+  const RecordInterval interval = Setting.Interval;
+  const CollectCycle cycle = Setting.ReadCycle;
   for (int i = 0; i < 3; ++i)
     if (OptionInterval[i]->isChecked()) Setting.Interval = IntervalOfOption(i);
   Setting.ReadCycle = CycleOfItem(ComboCycle->currentIndex());
+  if (!SaveSettingsOrSay()) {
+    Setting.Interval = interval;
+    Setting.ReadCycle = cycle;
+    return;
+  }
   SetupHost& host = Windows().Host();
   if (MainWindowLoaded() && host.showIntervalAndCycle) host.showIntervalAndCycle();
   if (host.collector) host.collector->SetReadCycle();
-  if (!SaveSettingsOrSay()) return;
   if (InWizard()) Windows().ShowPage(WizardPage::Revise);
   Unload();
 }

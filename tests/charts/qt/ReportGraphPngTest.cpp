@@ -33,7 +33,7 @@ class ReportPictures : public ::testing::Test {
     PluvetInfo& p = Setting.Groups[kGroup].Pluvets[kStation];
     p.Name = "テスト";
     p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
-    ViewDataFolder = dir_.path();
+    Setting.DataFolder = dir_.path();
     scene::WriteStationFiles(dir_.path(), shown_, kGroup, kStation);
   }
   void TearDown() override {
@@ -73,7 +73,7 @@ class ReportPictures : public ::testing::Test {
 };
 
 TEST_F(ReportPictures, DetailedDailyReport) {
-  MakeDetailTable(Date(), kGroup, kStation);
+  MakeDetailTable(Date(), kGroup, kStation, GraphUnit);
   const QImage img = Picture(ReportFamily::Detail, RawGraphData(shown_), "report_detail.png");
   EXPECT_GT(test::CountPixels(img, qRgb(255, 0, 0)),
             1000);                                          // temperature, dew point, ground, solar
@@ -83,7 +83,7 @@ TEST_F(ReportPictures, DetailedDailyReport) {
 }
 
 TEST_F(ReportPictures, DailyReport) {
-  MakeDayTable(Date(), kGroup, kStation);
+  MakeDayTable(Date(), kGroup, kStation, GraphUnit);
   ASSERT_EQ(LoadStatus, kLoadDataPresent);
   LoadThreeDaysHourlyData(Date(), kGroup, kStation);
   const QImage img = Picture(ReportFamily::Day, ViewGraphData(shown_), "report_day.png");
@@ -93,7 +93,7 @@ TEST_F(ReportPictures, DailyReport) {
 }
 
 TEST_F(ReportPictures, MonthlyReport) {
-  MakeMonthTable(Date(), kGroup, kStation);
+  MakeMonthTable(Date(), kGroup, kStation, GraphUnit);
   LoadTwoMonthsDailyData(Date(), kGroup, kStation);
   const QImage img = Picture(ReportFamily::Month, ViewGraphData(shown_), "report_month.png");
   EXPECT_GT(test::CountPixels(img, qRgb(0, 255, 0)), 500);  // mean temperature, possible sunshine
@@ -102,7 +102,7 @@ TEST_F(ReportPictures, MonthlyReport) {
 }
 
 TEST_F(ReportPictures, YearlyReport) {
-  MakeYearTable(Date(), kGroup, kStation);
+  MakeYearTable(Date(), kGroup, kStation, GraphUnit);
   ASSERT_EQ(LoadStatus, kLoadDataPresent);
   const QImage img = Picture(ReportFamily::Year, ViewGraphData(shown_), "report_year.png");
   EXPECT_GT(test::CountPixels(img, qRgb(0, 255, 0)), 300);
@@ -113,7 +113,7 @@ TEST_F(ReportPictures, YearlyReport) {
 // The monthly mean-wind rose in the three label styles, large enough to
 // read every label (report_roses.png).
 TEST_F(ReportPictures, RoseLabelStyles) {
-  MakeMonthTable(Date(), kGroup, kStation);
+  MakeMonthTable(Date(), kGroup, kStation, GraphUnit);
   LoadTwoMonthsDailyData(Date(), kGroup, kStation);
   QWidget page;
   auto* row = new QGridLayout(&page);
@@ -126,14 +126,11 @@ TEST_F(ReportPictures, RoseLabelStyles) {
   }
   page.adjustSize();
   page.show();
-  const int16_t saved = GraphUnit[kKindWindDirName];
   for (int style = 0; style < 3; ++style) {
-    GraphUnit[kKindWindDirName] = static_cast<int16_t>(style);
-    DrawReportRose(roses[static_cast<size_t>(style)]->Surface(),
-                   *FindRoseDef(ReportFamily::Month, 8), ViewGraphData(shown_));
+    DrawReportRose(roses[static_cast<size_t>(style)]->Surface(), *FindRoseDef(ReportFamily::Month, 8),
+                   ViewGraphData(shown_), static_cast<int16_t>(style));
     roses[static_cast<size_t>(style)]->update();
   }
-  GraphUnit[kKindWindDirName] = saved;
   const QImage image = page.grab().toImage();
   EXPECT_TRUE(image.save(
       QString::fromStdString(std::string(ORVANE_BINARY_DIR) + "/report_roses.png"), "PNG"));

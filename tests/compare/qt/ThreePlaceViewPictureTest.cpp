@@ -34,10 +34,10 @@ int Count(const QImage& img, QColor colour) {
 class ThreePlaceViewPicture : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedFolder_ = ViewDataFolder;
+    savedFolder_ = Setting.DataFolder;
     savedUnits_ = GraphUnit;
     GraphUnit.fill(0);
-    ViewDataFolder = dir_.path();
+    Setting.DataFolder = dir_.path();
     // Demo stations 1-1 and 1-3 collected up to 20 July; 2-2 also has the
     // whole year's files.
     test::WriteStationYear(dir_.path(), kDemoSeed, 1, 1, 2026, 7, 20);
@@ -61,7 +61,7 @@ class ThreePlaceViewPicture : public ::testing::Test {
     }
   }
   void TearDown() override {
-    ViewDataFolder = savedFolder_;
+    Setting.DataFolder = savedFolder_;
     GraphUnit = savedUnits_;
     ClearObservationArrays();
   }

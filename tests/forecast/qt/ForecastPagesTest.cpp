@@ -30,8 +30,8 @@ class ForecastPagesTest : public testing::Test {
     plan.firstYear = 2001;
     plan.months = {6, 7, 8};
     test::WriteStationHistory(dir.path(), plan);
-    ViewDataFolder = dir.path();
     saved = Setting;
+    Setting.DataFolder = dir.path();
     Setting.Groups[1].Pluvets[3].WindSensor = -1;
   }
   void TearDown() override { Setting = saved; }

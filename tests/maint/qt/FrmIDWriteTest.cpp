@@ -158,6 +158,23 @@ TEST_F(RefusedIds, FailureLetsTheUserTryAgain) {
   EXPECT_EQ(1, server_.started);
 }
 
+class SilentConsoleWindow : public FrmIDWriteTest {
+ protected:
+  SilentConsoleWindow() : FrmIDWriteTest({"silent-console"}) {}
+};
+
+// The window shows what its console control could not do.
+TEST_F(SilentConsoleWindow, SaysTheConsoleDidNotAnswer) {
+  frmIDWrite* w = Open(false);
+  Choose(*w, 1, 4);
+  w->cmdWrite->click();
+  ASSERT_EQ(1u, boxes_.boxes.size());
+  EXPECT_EQ("COM通信に失敗しました。(COM= 3)\r\n\r\n指定したCOMポートが使用可能か確認してください。", boxes_.boxes[0].text);
+  EXPECT_EQ("COM通信エラー", boxes_.boxes[0].title);
+  EXPECT_EQ(platform::MsgIcon::Exclamation, boxes_.boxes[0].icon);
+  EXPECT_EQ(id_write_text::Failed(false, "[COM通信エラー]"), Text(w->lblMessage));
+}
+
 TEST_F(FrmIDWriteTest, AsTheWizardPageItWalksThroughEveryStation) {
   Setting.Groups[1].Enable = 0;
   for (int s = 1; s <= 3; ++s) Setting.Groups[2].Pluvets[s].Enable = 0;  // stations 4 and 5 of group 2

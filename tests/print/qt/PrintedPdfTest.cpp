@@ -44,7 +44,7 @@ class PrintedPdf : public ::testing::Test {
       p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
       scene::WriteStationFiles(dir_.path(), shown_, kGroup, station);
     }
-    ViewDataFolder = dir_.path();
+    Setting.DataFolder = dir_.path();
     source_.date = shown_;
     for (auto& b : boxes_) b = std::make_unique<platform::ImageSurface>(660, 220);
   }
@@ -59,16 +59,16 @@ class PrintedPdf : public ::testing::Test {
   void BuildView(ReportFamily family) {
     ReportTable table;
     switch (family) {
-      case ReportFamily::Detail: table = MakeDetailTable(Date(), kGroup, kStation); break;
+      case ReportFamily::Detail: table = MakeDetailTable(Date(), kGroup, kStation, GraphUnit); break;
       case ReportFamily::Day:
-        table = MakeDayTable(Date(), kGroup, kStation);
+        table = MakeDayTable(Date(), kGroup, kStation, GraphUnit);
         LoadThreeDaysHourlyData(Date(), kGroup, kStation);
         break;
       case ReportFamily::Month:
-        table = MakeMonthTable(Date(), kGroup, kStation);
+        table = MakeMonthTable(Date(), kGroup, kStation, GraphUnit);
         LoadTwoMonthsDailyData(Date(), kGroup, kStation);
         break;
-      case ReportFamily::Year: table = MakeYearTable(Date(), kGroup, kStation); break;
+      case ReportFamily::Year: table = MakeYearTable(Date(), kGroup, kStation, GraphUnit); break;
     }
     source_.grids[static_cast<size_t>(family)] = table;
     ReportBoxes boxes{};
@@ -173,7 +173,7 @@ TEST_F(PrintedPdf, ForecastPagesOfEveryElementAndTheTwelveMonths) {
 TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
   const ThreePlaceComparison c = BuildThreePlaceComparison(
       ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt},
-      Date());
+      Date(), GraphUnit);
   for (int i = 0; i < kThreePlaceGridCount; ++i) source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
   source_.siteGroups = {"東京", "東京", "未選択"};
   source_.sitePluvets = {"本社", "支社", "未選択"};

@@ -68,16 +68,27 @@ TEST(ComTestLists, RouteEndsLeaveOutTheRelays) {
     for (int h = 1; h <= s; ++h) p.Route[1][h] = static_cast<uint8_t>(h);
   }
   ComTestRound round;
-  ASSERT_TRUE(round.Build(0, ComTestChoice::kRouteEnds, -1));
+  ASSERT_TRUE(round.Build(0, ComTestChoice::kRouteEnds, -1).ready);
   ASSERT_EQ(round.Count(), 1);
   EXPECT_EQ(round.StationAt(1), 2);
-  ASSERT_TRUE(round.Build(0, ComTestChoice::kGroup, -1));
+  ASSERT_TRUE(round.Build(0, ComTestChoice::kGroup, -1).ready);
   EXPECT_EQ(round.Count(), 3);
-  test::MessageRecorder boxes;
-  EXPECT_FALSE(round.Build(1, ComTestChoice::kGroup, -1));
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes[0].text, "通信可能なプルベットが１つもありません。");
-  EXPECT_EQ(boxes.boxes[0].title, "実行エラー");
+  EXPECT_FALSE(round.Build(0, ComTestChoice::kGroup, -1).refusal);
+  const ComTestRound::Plan empty = round.Build(1, ComTestChoice::kGroup, -1);
+  EXPECT_FALSE(empty.ready);
+  ASSERT_TRUE(empty.refusal);
+  EXPECT_EQ(empty.refusal->text, "通信可能なプルベットが１つもありません。");
+  EXPECT_EQ(empty.refusal->title, "実行エラー");
+  // One station: only a station of the network without a route is said.
+  g.Pluvets[2].Route[1][1] = 0;
+  const ComTestRound::Plan unset = round.Build(0, ComTestChoice::kStation, 1);
+  EXPECT_FALSE(unset.ready);
+  ASSERT_TRUE(unset.refusal);
+  EXPECT_EQ(unset.refusal->text, "グループID: 1, プルベットID: 2の標準通信ルートが未設定です。");
+  EXPECT_EQ(unset.refusal->title, "実行エラー");
+  const ComTestRound::Plan outside = round.Build(0, ComTestChoice::kStation, 16);
+  EXPECT_FALSE(outside.ready);
+  EXPECT_FALSE(outside.refusal);
   Setting = SystemSetting{};
 }
 
@@ -152,6 +163,28 @@ TEST_F(ComTestTest, StartRefusals) {
   EXPECT_FALSE(w.Running());
   EXPECT_TRUE(w.cmdFinish->isEnabled());
   EXPECT_EQ(w.List1->count(), 0);
+}
+
+// What the round could not test, the window says: a group with no station
+// to ask, a chosen station without a route in use.
+TEST_F(ComTestTest, NothingToTestIsSaidByTheWindow) {
+  for (int s = 1; s <= 3; ++s) Setting.Groups[1].Pluvets[s].Used_route = 0;
+  frmComTest& w = Open();
+  w.Option1[0]->click();  // グループ全体
+  w.cmdRun_Click();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "通信可能なプルベットが１つもありません。");
+  EXPECT_EQ(boxes.boxes[0].title, "実行エラー");
+  EXPECT_EQ(boxes.boxes[0].icon, platform::MsgIcon::Exclamation);
+  EXPECT_FALSE(w.Running());
+  w.Option1[1]->click();  // １台単位
+  w.cboPluvetName->setCurrentIndex(1);
+  w.cmdRun_Click();
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].text, "グループID: 1, プルベットID: 2の標準通信ルートが未設定です。");
+  EXPECT_EQ(boxes.boxes[1].title, "実行エラー");
+  EXPECT_EQ(boxes.boxes[1].buttons, platform::MsgButtons::Ok);
+  EXPECT_FALSE(w.Running());
 }
 
 TEST_F(ComTestTest, ToolCloseStopsTheTestAndUnlocksEverything) {

@@ -254,13 +254,12 @@ TEST_F(FrmServerTest, ShowMainItemFollowsTheFirstRun) {
   EXPECT_TRUE(server->LogWindow()->isVisible());
 }
 
-TEST_F(FrmServerTest, GroupPutInUseAtRunTimeGetsTheDataFolderAndTheCycle) {
+TEST_F(FrmServerTest, GroupPutInUseAtRunTimeGetsTheCycle) {
   collector->StartServer();
   Setting.Groups[2].ComEnable = -1;
   Setting.Groups[2].ComPort = 4;  // no station answers there
   Setting.Groups[2].Channel = 9;
   collector->CheckPortCh();
-  EXPECT_EQ(collector->Core(1).Path, AddBackslash(Setting.DataFolder));
   EXPECT_EQ(collector->Core(1).ReadCycle, 600);
   EXPECT_EQ(collector->Core(1).Ch, 9);
 }

@@ -3,6 +3,7 @@
 // and log; stored values out of range; what each tells the others.
 #include <QCheckBox>
 #include <QComboBox>
+#include <filesystem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +51,27 @@ TEST_F(EnvironmentWindowsTest, IntervalAndCycleShowStoredValuesAndOkTellsTheLink
   EXPECT_EQ(collector->Core(0).ReadCycle, 0);
   EXPECT_EQ(calls.showIntervalAndCycle, 1);
   EXPECT_NE(SavedSettings().find("ReadCycle=手動収集"), std::string::npos);
+}
+
+// What could not be saved is not applied: the settings record, the links
+// and the status bar keep the interval and cycle they had, and the window
+// stays open for another try.
+TEST_F(EnvironmentWindowsTest, IntervalAndCycleThatCannotBeSavedAreNotApplied) {
+  Setting.Interval = "0";
+  Setting.ReadCycle = "10分";
+  collector->Core(0).ReadCycle = 600;
+  std::filesystem::create_directory(dir.file("orvane.ini"));  // the file cannot be replaced
+  frmInterval w(*windows);
+  w.OptionInterval[2]->setChecked(true);
+  w.ComboCycle->setCurrentText(QString::fromUtf8("手動収集"));
+  w.cmdOK_Click();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "実行エラー");
+  EXPECT_EQ(Setting.Interval.Text(), "0");
+  EXPECT_EQ(Setting.ReadCycle.Text(), "10分");
+  EXPECT_EQ(collector->Core(0).ReadCycle, 600);
+  EXPECT_EQ(calls.showIntervalAndCycle, 0);
+  EXPECT_FALSE(w.Unloaded());
 }
 
 TEST_F(EnvironmentWindowsTest, AnIntervalOutOfRangeSelectsNothingAndStaysUntilChosen) {

@@ -16,6 +16,7 @@ class QuietSequenceEvents : public SequenceEvents {
   void TestLog(bool) override {}
   void NextTest() override {}
   void TimeWrote(int16_t) override {}
+  void NoRoute(int32_t) override {}
   void StatusText(const std::string&, StatusKind) override {}
   void JobSending() override {}
   void WaitEnded() override {}
@@ -24,6 +25,7 @@ class QuietSequenceEvents : public SequenceEvents {
   void StoppedFileBusy(bool) override {}
   void StationIncomplete(int32_t, double, IncompleteReason) override {}
   bool EndlessRetries() override { return false; }
+  bool ManualCycle() override { return false; }
 };
 
 }  // namespace orvane

@@ -268,10 +268,10 @@ TEST_F(ReportGridPictureTest, EachReportRendersWithItsColours) {
     bool yellow;
   };
   const Picture pictures[] = {
-      {"report-detail.png", MakeDetailTable(day, kGroup, kStation), false},
-      {"report-day.png", MakeDayTable(day, kGroup, kStation), true},
-      {"report-month.png", MakeMonthTable(day, kGroup, kStation), true},
-      {"report-year.png", MakeYearTable(day, kGroup, kStation), true},
+      {"report-detail.png", MakeDetailTable(day, kGroup, kStation, units), false},
+      {"report-day.png", MakeDayTable(day, kGroup, kStation, units), true},
+      {"report-month.png", MakeMonthTable(day, kGroup, kStation, units), true},
+      {"report-year.png", MakeYearTable(day, kGroup, kStation, units), true},
   };
   for (const Picture& p : pictures) {
     const QImage image = Render(p.table, p.name);
@@ -291,7 +291,7 @@ TEST_F(ReportGridPictureTest, EachReportRendersWithItsColours) {
 
 TEST_F(ReportGridPictureTest, ScrolledDetailKeepsCaptionsAndTimes) {
   ReportGrid grid;
-  grid.SetTable(MakeDetailTable(test::LocalDate(2006, 7, 20), kGroup, kStation));
+  grid.SetTable(MakeDetailTable(test::LocalDate(2006, 7, 20), kGroup, kStation, units));
   grid.resize(640, 300);
   grid.setAttribute(Qt::WA_DontShowOnScreen);
   grid.show();
