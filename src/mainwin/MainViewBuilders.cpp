@@ -1,7 +1,5 @@
 #include "mainwin/MainViewBuilders.h"
 
-#include <cstdio>
-
 #include "charts/ReportGraphs.h"
 #include "forecast/ForecastViewState.h"
 #include "mainwin/ThreeSitePanel.h"
@@ -9,8 +7,6 @@
 namespace orvane {
 
 namespace {
-
-void LogToStandardError(const std::string& text) { std::fprintf(stderr, "orvane: %s\n", text.c_str()); }
 
 constexpr int kForecastLabels = 4;
 constexpr int kMonthForecastLabels = 8;

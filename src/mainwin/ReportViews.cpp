@@ -1,5 +1,6 @@
 #include "mainwin/ReportViews.h"
 
+#include <cstdio>
 #include <exception>
 #include <vector>
 
@@ -39,6 +40,8 @@ const ReportViewDef& ReportViewOf(Report report) {
   };
   return defs[static_cast<size_t>(report)];
 }
+
+void LogToStandardError(const std::string& text) { std::fprintf(stderr, "orvane: %s\n", text.c_str()); }
 
 bool RunBuildStep(const std::string& what, const BuildFailureLog& log, const std::function<void()>& step) {
   try {

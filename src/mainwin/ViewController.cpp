@@ -1,10 +1,10 @@
 #include "mainwin/ViewController.h"
 
 #include <cmath>
-#include <cstdio>
 #include <exception>
 
 #include "mainwin/DateSteps.h"
+#include "mainwin/ReportViews.h"
 #include "mainwin/StationPanel.h"
 #include "mainwin/ViewState.h"
 
@@ -13,8 +13,6 @@ namespace orvane {
 namespace {
 
 constexpr int kViewButtons[] = {1, 2, 3, 4, 6, 8, 9};
-
-void LogToStandardError(const std::string& text) { std::fprintf(stderr, "orvane: %s\n", text.c_str()); }
 
 bool IsReport(ViewKind kind) {
   return kind == ViewKind::Detail || kind == ViewKind::Day || kind == ViewKind::Month || kind == ViewKind::Year;
