@@ -156,10 +156,6 @@ std::vector<std::string> DayAxisLabels(const CivilDate& shown, bool edgeLabel) {
   return labels;
 }
 
-void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const GraphData& data) {
-  DrawGraph(surface, graphDef, data, ScreenPlacement(graphDef.family), Chart());
-}
-
 void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const GraphData& data,
                const GraphPlacement& placement, ChartEngine& engine) {
   const StepAxisDef* ownAxis = graphDef.stepAxis ? &*graphDef.stepAxis : nullptr;

@@ -73,24 +73,4 @@ void DrawReportBox(ReportFamily family, int box, platform::DrawSurface& surface,
           family == ReportFamily::Detail ? RawGraphData(date) : ViewGraphData(date), Chart());
 }
 
-void DrawDetailReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                            const ReportSensors& sensors) {
-  DrawReportGraphs(ReportFamily::Detail, boxes, RawGraphData(date), sensors);
-}
-
-void DrawDayReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                         const ReportSensors& sensors) {
-  DrawReportGraphs(ReportFamily::Day, boxes, ViewGraphData(date), sensors);
-}
-
-void DrawMonthReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                           const ReportSensors& sensors) {
-  DrawReportGraphs(ReportFamily::Month, boxes, ViewGraphData(date), sensors);
-}
-
-void DrawYearReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                          const ReportSensors& sensors) {
-  DrawReportGraphs(ReportFamily::Year, boxes, ViewGraphData(date), sensors);
-}
-
 }  // namespace orvane

@@ -41,17 +41,6 @@ ReportSensors StationSensors(int group, int station);
 void DrawReportGraphs(ReportFamily family, const ReportBoxes& boxes, const GraphData& data,
                       const ReportSensors& sensors, ChartEngine& engine = Chart());
 
-// The same on the program's arrays (Raw for the detailed daily report,
-// View for the others) with the date of the view.
-void DrawDetailReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                            const ReportSensors& sensors);
-void DrawDayReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                         const ReportSensors& sensors);
-void DrawMonthReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                           const ReportSensors& sensors);
-void DrawYearReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                          const ReportSensors& sensors);
-
 // One box of a report (a graph or a rose) on the program's arrays; `viewDate`
 // is the view's date (days since 1899-12-30). A box the report does not
 // have is left as it is. The caller keeps the order of ReportDrawOrder.

@@ -59,7 +59,4 @@ inline constexpr double kTitleLeft = 120;
 inline constexpr double kGraphLeft = 480;
 inline constexpr double kRowGap = 120;  // between rows, and above the first
 
-// The report whose view page codes include `code`, or false.
-bool ReportOfCode(int code, Report& report);
-
 }  // namespace orvane

@@ -55,7 +55,6 @@ class Collector final : private CoreHost {
   void StartServer();
   // Stops the link of every group in use; then ServerStopped.
   void StopServer();
-  void RestartServer();
   // The collection cycle of Setting into every group in use (from its next
   // schedule tick); a cycle outside the table changes nothing.
   void SetReadCycle();
