@@ -262,10 +262,6 @@ void Collector::StopComTest(int32_t groupIndex) {
 
 // ---- state --------------------------------------------------------------------
 
-bool Collector::GroupCollecting(int32_t groupIndex) const {
-  return groupIndex >= 0 && groupIndex < kGroupCount && groupCollecting_[static_cast<size_t>(groupIndex)];
-}
-
 void Collector::SetGroupCollecting(int32_t groupIndex, bool on) {
   if (groupIndex < 0 || groupIndex >= kGroupCount) return;
   groupCollecting_[static_cast<size_t>(groupIndex)] = on;

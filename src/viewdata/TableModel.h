@@ -88,7 +88,4 @@ struct DayRange {
 };
 DayRange GetMonthDayRange(int month);
 
-// Read access for the row makers' callers and tests.
-const TableColumn& TableColumnAt(int index);
-
 }  // namespace orvane

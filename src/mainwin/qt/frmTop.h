@@ -94,9 +94,6 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   // Disables (locked) or enables again the commands a modeless tool keeps
   // away while it runs.
   void LockCommands(CommandLock tool, bool locked);
-  // A wizard was cancelled, closed or finished: on the first run the
-  // program ends, otherwise the wizards' set of commands comes back.
-  void WizardEnded();
   void OpenBackup();
   void OpenLogWindow();
   // The communication test as a tool, the commands it keeps away locked.

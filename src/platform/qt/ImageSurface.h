@@ -21,7 +21,6 @@ class ImageSurface : public PainterSurface {
   // Resizes (and clears) the image, as a resized picture box does.
   void Resize(int widthPixels, int heightPixels);
   const QImage& Image() const { return image_; }
-  bool SavePng(const std::string& path) const;
 
  protected:
   void DoClear() override;
