@@ -1,19 +1,28 @@
 // The main window with realistic data in every view, offscreen. Each
 // picture goes into the build folder (mainwin_detail.png, mainwin_wind.png,
 // mainwin_day.png, mainwin_month.png, mainwin_year.png, mainwin_three.png,
-// mainwin_forecast24.png, mainwin_forecast12.png) to be looked at by eye.
+// mainwin_forecast24.png, mainwin_forecast12.png) to be looked at by eye,
+// and so do the views' own containers: forecast_24h_temperature.png,
+// forecast_24h_solar.png, forecast_24h_humidity.png, forecast_24h_wind.png,
+// forecast_24h_no_history.png (a date before the history begins) and
+// forecast_12month.png.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QTimeEdit>
 
+#include "ImageChecks.h"
 #include "StationFiles.h"
 #include "StationHistory.h"
 #include "TestSupport.h"
 #include "WindowSetup.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "forecast/ForecastModels.h"
+#include "forecast/ForecastViewState.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/ForecastContainers.h"
 #include "mainwin/qt/ReportPage.h"
@@ -143,6 +152,116 @@ TEST_F(MainWindowPictures, ThreeSitesAndForecasts) {
   top_->mnuViewSub_Click(9);
   Save("mainwin_forecast12.png");
   EXPECT_GT(Coloured(top_->MonthForecast()->Graph()), 100);
+}
+
+// ---- the forecast views (station 4 has years of history) ----
+
+QImage SaveWidget(QWidget& widget, const std::string& name) {
+  QApplication::processEvents();
+  const QImage image = widget.grab().toImage();
+  EXPECT_TRUE(image.save(QString::fromStdString(InBuild(name)), "PNG")) << name;
+  return image;
+}
+
+const QRgb kObserved = qRgb(0, 128, 0);
+const QRgb kForecast = qRgb(255, 255, 0);
+
+TEST_F(MainWindowPictures, DayForecastTabsShowTheirForecastsAndResults) {
+  ChooseStation(3);
+  top_->mnuViewSub_Click(8);
+  DayForecastContainer* day = top_->DayForecast();
+  EXPECT_TRUE(day->Tabs()->TabEnabled(3));
+  EXPECT_EQ(CurrentDayForecast().of(DayElement::Temperature).reference, (DayReference{2006, 7, 20, 14}));
+
+  const char* files[4] = {"forecast_24h_temperature.png", "forecast_24h_solar.png", "forecast_24h_humidity.png",
+                          "forecast_24h_wind.png"};
+  const char* captions[4] = {"気温", "日射量", "湿度", "風速"};
+  for (int e = 0; e < 4; ++e) {
+    SCOPED_TRACE(files[e]);
+    EXPECT_EQ(day->Tabs()->TabCaption(e), captions[e]);
+    day->Tabs()->ChooseTab(e);
+    // What the window shows is what the printed page reads.
+    const DayForecastView& view = CurrentDayForecast().of(static_cast<DayElement>(e));
+    ASSERT_TRUE(view.hasForecast());
+    SaveWidget(*day, files[e]);
+    const QImage graph = day->Graph(e)->grab().toImage();
+    EXPECT_GT(test::CountPixels(graph, kObserved), 200);
+    EXPECT_GT(test::CountPixels(graph, kForecast), 100);
+    const ForecastResultFrame& frame = *day->Results(e);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.title(), "24時間先予測の結果");
+    EXPECT_EQ(frame.Cell(0, 0)->text(), "最高値と出現時刻");
+    EXPECT_EQ(frame.Cell(0, 1)->text().toStdString(), view.high.value);
+    EXPECT_EQ(frame.Cell(1, 2)->text().toStdString(), view.low.when);
+  }
+  EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+// A resize builds the view again at the new size; the history's files
+// come from the parse cache, none is parsed again.
+TEST_F(MainWindowPictures, AResizeRebuildsTheForecastWithoutParsingAgain) {
+  ChooseStation(3);
+  top_->mnuViewSub_Click(8);
+  GraphBox* box = top_->DayForecast()->Graph(0);
+  const int before = box->width();
+  const uint64_t parses = SharedForecastCache().parses();
+  top_->resize(1400, 960);
+  top_->Form_Resize();
+  top_->RebuildNow();
+  ASSERT_NE(box->width(), before);
+  const QImage graph = box->grab().toImage();
+  EXPECT_EQ(graph.width(), box->width());
+  EXPECT_GT(test::CountPixels(graph, kObserved), 200);
+  EXPECT_EQ(SharedForecastCache().parses(), parses);
+}
+
+TEST_F(MainWindowPictures, StationWithoutWindSensorHasNoWindForecast) {
+  ChooseStation(3);
+  top_->mnuViewSub_Click(8);
+  Setting.Groups[1].Pluvets[4].WindSensor = 0;
+  top_->DayForecast()->HourPicker()->setTime(QTime(9, 0));
+  top_->ViewDatePicker()->setDate(QDate(2006, 7, 19));
+  DayForecastContainer* day = top_->DayForecast();
+  EXPECT_FALSE(day->Tabs()->TabEnabled(3));
+  EXPECT_FALSE(CurrentDayForecast().of(DayElement::Wind).built);
+  EXPECT_EQ(day->Results(3)->Cell(0, 1)->text(), "");
+  EXPECT_EQ(test::CountPixels(day->Graph(3)->Surface().Image(), kObserved), 0);
+  EXPECT_EQ(CurrentDayForecast().of(DayElement::Humidity).reference, (DayReference{2006, 7, 19, 9}));
+}
+
+TEST_F(MainWindowPictures, DateBeforeTheHistoryShowsFramesAndDashes) {
+  ChooseStation(3);
+  top_->mnuViewSub_Click(8);
+  top_->ViewDatePicker()->setDate(QDate(1997, 5, 1));
+  EXPECT_EQ(LoadStatus, kLoadNoData);
+  DayForecastContainer* day = top_->DayForecast();
+  day->Tabs()->ChooseTab(0);
+  SaveWidget(*day, "forecast_24h_no_history.png");
+  const QImage graph = day->Graph(0)->grab().toImage();
+  EXPECT_GT(test::CountPixels(graph, qRgb(0, 0, 255)), 500);  // the frame
+  EXPECT_LE(test::CountPixels(graph, kForecast), 30);         // only the legend's two markers
+  EXPECT_EQ(day->Results(0)->Cell(0, 1)->text(), "-");
+
+  top_->mnuViewSub_Click(9);
+  EXPECT_TRUE(top_->MonthForecast()->Results(0)->isVisible());
+  EXPECT_EQ(top_->MonthForecast()->Results(1)->Cell(1, 2)->text(), "-");
+}
+
+TEST_F(MainWindowPictures, TwelveMonthForecastShowsObservationsForecastAndResults) {
+  ChooseStation(3);
+  top_->mnuViewSub_Click(9);
+  EXPECT_EQ(LoadStatus, kLoadDataPresent);
+  const TwelveMonthView& view = CurrentTwelveMonthForecast();
+  ASSERT_TRUE(view.hasForecast());
+  MonthForecastContainer* month = top_->MonthForecast();
+  SaveWidget(*month, "forecast_12month.png");
+  const QImage graph = month->Graph()->grab().toImage();
+  EXPECT_GT(test::CountPixels(graph, kObserved), 200);        // observed curves
+  EXPECT_GT(test::CountPixels(graph, kForecast), 100);        // forecast maxima
+  EXPECT_GT(test::CountPixels(graph, qRgb(0, 255, 0)), 100);  // forecast minima
+  EXPECT_EQ(month->Results(0)->title(), "最高気温12ヶ月先予測の結果");
+  EXPECT_EQ(month->Results(1)->Cell(0, 0)->text(), "最高値と出現旬");
+  EXPECT_EQ(month->Results(1)->Cell(1, 1)->text().toStdString(), view.lowSeries.low.value);
 }
 
 }  // namespace
