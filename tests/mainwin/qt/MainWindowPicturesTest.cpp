@@ -4,14 +4,16 @@
 // mainwin_forecast24.png, mainwin_forecast12.png) to be looked at by eye,
 // and so do the views' own containers: forecast_24h_temperature.png,
 // forecast_24h_solar.png, forecast_24h_humidity.png, forecast_24h_wind.png,
-// forecast_24h_no_history.png (a date before the history begins) and
-// forecast_12month.png.
+// forecast_24h_no_history.png (a date before the history begins),
+// forecast_12month.png, three_place_grid0..4.png and
+// three_place_graph0..6.png.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimeEdit>
 
 #include "ImageChecks.h"
@@ -21,6 +23,8 @@
 #include "WindowSetup.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "compare/ComparisonGraphs.h"
+#include "compare/ThreePlaceView.h"
 #include "forecast/ForecastModels.h"
 #include "forecast/ForecastViewState.h"
 #include "mainwin/ViewState.h"
@@ -262,6 +266,80 @@ TEST_F(MainWindowPictures, TwelveMonthForecastShowsObservationsForecastAndResult
   EXPECT_EQ(month->Results(0)->title(), "最高気温12ヶ月先予測の結果");
   EXPECT_EQ(month->Results(1)->Cell(0, 0)->text(), "最高値と出現旬");
   EXPECT_EQ(month->Results(1)->Cell(1, 1)->text().toStdString(), view.lowSeries.low.value);
+}
+
+// ---- the three-site comparison (stations 1 to 3, files up to 20 July) ----
+
+class ThreeSitePictures : public MainWindowPictures {
+ protected:
+  // Site k of the comparison: station `pluvetNo` of the group, 0 none.
+  void ChooseSite(int site, int pluvetNo) {
+    ThreeSiteContainer* three = top_->ThreeSites();
+    three->GroupList(site)->setCurrentIndex(pluvetNo == 0 ? 0 : 1);
+    three->GroupChosen(site);
+    if (pluvetNo == 0) return;
+    three->StationList(site)->setCurrentIndex(pluvetNo);
+    three->StationChosen(site);
+  }
+  // Shows the period and element tabs holding grid or graph box `index`
+  // (graph boxes: `graph` true).
+  void ShowTabsOf(int index, bool graph) {
+    ThreeSiteContainer* three = top_->ThreeSites();
+    const int period = index < 4 ? index / 2 : 2;
+    const int element = index < 4 ? index % 2 : (graph ? 1 : 0);
+    three->PeriodTabs()->ChooseTab(period);
+    three->ElementTabs(period)->ChooseTab(element);
+  }
+};
+
+TEST_F(ThreeSitePictures, GridsAndGraphsOfThreeStations) {
+  for (int site = 0; site < 3; ++site) ChooseSite(site, site + 1);
+  top_->mnuViewSub_Click(6);
+  ThreeSiteContainer* three = top_->ThreeSites();
+
+  // Every hour and every day up to the 20th has a value at every site.
+  const ReportTable& dayTemp = three->Grid(kDayTempGrid)->Table();
+  for (int row = 2; row <= 25; ++row) {
+    for (int col = 1; col <= 3; ++col) EXPECT_NE(dayTemp.Cell(row, col), "-") << row << "," << col;
+  }
+  EXPECT_NE(three->Grid(kMonthTempGrid)->Table().Cell(21, 2), "-");
+  EXPECT_EQ(three->Grid(kMonthTempGrid)->Table().Cell(22, 2), "-");
+  EXPECT_EQ(three->Grid(kYearGrid)->columnSpan(1, 1), 3);  // "℃" once per element
+  EXPECT_EQ(three->Grid(kDayTempGrid)->columnSpan(0, 1), 3);
+
+  for (int g = 0; g < kThreePlaceGridCount; ++g) {
+    ShowTabsOf(g, false);
+    const QImage image = SaveWidget(*three->Grid(g), "three_place_grid" + std::to_string(g) + ".png");
+    EXPECT_GT(test::CountPixels(image, qRgb(255, 255, 220)), 1000) << g;
+  }
+  for (int b = 0; b < kComparisonGraphCount; ++b) {
+    ShowTabsOf(b, true);
+    const QImage image = SaveWidget(*three->Graph(b), "three_place_graph" + std::to_string(b) + ".png");
+    for (QRgb site : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}) {
+      EXPECT_GT(test::CountPixels(image, site), 50) << "graph " << b << " " << std::hex << site;
+    }
+  }
+  EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+// A resize builds the comparison again: each box has its graph at its new
+// size, a site without a station included.
+TEST_F(ThreeSitePictures, AResizedBoxDrawsItsGraphAgain) {
+  ChooseSite(0, 1);
+  ChooseSite(1, 0);
+  ChooseSite(2, 3);
+  top_->mnuViewSub_Click(6);
+  ShowTabsOf(kDayRainGraph, true);
+  GraphBox* box = top_->ThreeSites()->Graph(kDayRainGraph);
+  const int before = box->width();
+  top_->resize(1400, 960);
+  top_->Form_Resize();
+  top_->RebuildNow();
+  ASSERT_NE(box->width(), before);
+  const QImage image = SaveWidget(*box, "three_place_resized.png");
+  EXPECT_EQ(image.width(), box->width());
+  EXPECT_GT(test::CountPixels(image, qRgb(255, 0, 0)), 50);
+  EXPECT_EQ(test::CountPixels(image, qRgb(0, 255, 0)), test::CountPixels(box->Surface().Image(), qRgb(0, 255, 0)));
 }
 
 }  // namespace
