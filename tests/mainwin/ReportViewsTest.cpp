@@ -164,8 +164,8 @@ TEST_F(ReportViewsTest, DayForecastWindTabFollowsTheSensor) {
   EXPECT_EQ(ran.size(), 4u);
   EXPECT_TRUE((target_.tabEnabled[{TabControlId::SSTab7, 3}]));
   EXPECT_EQ(target_.results[3][1], "7/21 5:30");
-  // The wind view kept for redraws and the printed page, as a station with
-  // wind sensors left it.
+  // The wind view kept for the printed page, as a station with wind
+  // sensors left it.
   BuildCurrentDayForecast(DayElement::Wind, LocalDate(2006, 7, 20, 14), 1, 2);
   ASSERT_TRUE(CurrentDayForecast().of(DayElement::Wind).built);
   SetSensors(0, 0);
