@@ -29,28 +29,19 @@ struct Station : bench::ReportStation {
   Station() : ReportStation("orvane-bench-charts") {}
 };
 
-// The boxes of a report: 660 x 220 pixels, the roses 400 x 360.
-struct Boxes {
-  std::vector<std::unique_ptr<platform::ImageSurface>> surfaces;
-  ReportBoxes boxes{};
-  explicit Boxes(int count) {
-    for (int i = 0; i < count; ++i) {
-      const bool rose = i == 8 || i == 11;
-      surfaces.push_back(
-          std::make_unique<platform::ImageSurface>(rose ? 400 : 660, rose ? 360 : 220));
-      boxes[static_cast<size_t>(i)] = surfaces.back().get();
-    }
-  }
-};
-
+// The boxes of a report, 660 x 220 pixels, the roses 400 x 360, drawn in
+// the order of the view's build (the station has every sensor).
 void Run(benchmark::State& state, ReportFamily family, int boxCount) {
-  Boxes boxes(boxCount);
-  const GraphData data =
-      family == ReportFamily::Detail ? RawGraphData(kShown) : ViewGraphData(kShown);
-  const ReportSensors sensors{true, true};
+  std::vector<std::unique_ptr<platform::ImageSurface>> boxes;
+  for (int i = 0; i < boxCount; ++i) {
+    const bool rose = i == 8 || i == 11;
+    boxes.push_back(std::make_unique<platform::ImageSurface>(rose ? 400 : 660, rose ? 360 : 220));
+  }
   for (auto _ : state) {
-    DrawReportGraphs(family, boxes.boxes, data, sensors);
-    benchmark::DoNotOptimize(boxes.surfaces.back()->Image().constBits());
+    for (const ReportDrawStep& step : ReportDrawOrder(family)) {
+      DrawReportBox(family, step.box, *boxes[static_cast<size_t>(step.box)], SerialOf(kShown));
+    }
+    benchmark::DoNotOptimize(boxes.back()->Image().constBits());
   }
 }
 

@@ -43,21 +43,14 @@ void PrintEachTime(benchmark::State& state, const test::FakePrintSource& source,
 // direction graphs fill the calm directions the wind page prints).
 void BuildView(ReportFamily family) {
   const double date = SerialOf(kShown);
-  GraphData data = RawGraphData(kShown);
   if (family == ReportFamily::Detail) {
     MakeDetailTable(date, kGroup, kStation);
   } else {
     MakeDayTable(date, kGroup, kStation);
     LoadThreeDaysHourlyData(date, kGroup, kStation);
-    data = ViewGraphData(kShown);
   }
-  std::vector<std::unique_ptr<platform::ImageSurface>> surfaces;
-  ReportBoxes boxes{};
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    surfaces.push_back(std::make_unique<platform::ImageSurface>(660, 220));
-    boxes[i] = surfaces.back().get();
-  }
-  DrawReportGraphs(family, boxes, data, ReportSensors{true, true});
+  platform::ImageSurface box(660, 220);
+  for (const ReportDrawStep& step : ReportDrawOrder(family)) DrawReportBox(family, step.box, box, date);
 }
 
 void BM_DetailedDailyTableToPdf(benchmark::State& state) {

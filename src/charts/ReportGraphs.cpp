@@ -11,15 +11,6 @@ constexpr SensorNeed kAll = SensorNeed::Always;
 constexpr SensorNeed kWind = SensorNeed::Wind;
 constexpr SensorNeed kGround = SensorNeed::GroundTemp;
 
-bool Wanted(SensorNeed need, const ReportSensors& sensors) {
-  switch (need) {
-    case SensorNeed::Always: return true;
-    case SensorNeed::Wind: return sensors.wind;
-    case SensorNeed::GroundTemp: return sensors.groundTemp;
-  }
-  return false;
-}
-
 void DrawBox(ReportFamily family, int box, platform::DrawSurface& surface, const GraphData& data,
              ChartEngine& engine) {
   if (const GraphDef* graph = FindGraphDef(family, box)) {
@@ -57,14 +48,6 @@ ReportSensors StationSensors(int group, int station) {
   if (group < 1 || group > kGroupCount || station < 1 || station > kPluvetCount) return {};
   const PluvetInfo& p = Setting.Groups[group].Pluvets[station];
   return {p.WindSensor == -1, p.GroundTempSensor == -1};
-}
-
-void DrawReportGraphs(ReportFamily family, const ReportBoxes& boxes, const GraphData& data,
-                      const ReportSensors& sensors, ChartEngine& engine) {
-  for (const ReportDrawStep& step : ReportDrawOrder(family)) {
-    platform::DrawSurface* box = boxes[static_cast<size_t>(step.box)];
-    if (box && Wanted(step.need, sensors)) DrawBox(family, step.box, *box, data, engine);
-  }
 }
 
 void DrawReportBox(ReportFamily family, int box, platform::DrawSurface& surface, double viewDate) {

@@ -13,8 +13,9 @@
 //   Year     MakeYearTable with LoadStatus 0 (ten-day View rows) 0..15
 //
 // Boxes 8 and 11 hold the two wind roses. The builder draws nothing after
-// a failed daily or yearly load and enables the wind and ground-temperature
-// tabs by the same sensors it passes here.
+// a failed daily or yearly load, draws a box only for a station with the
+// sensor ReportDrawOrder names for it, and enables the wind and
+// ground-temperature tabs by the same sensors (StationSensors).
 #include <array>
 
 #include "charts/ChartEngine.h"
@@ -22,9 +23,8 @@
 
 namespace orvane {
 
-// A report's graph boxes by index; a null entry is not drawn.
+// The most graph boxes a report has (boxes 0 to 15).
 inline constexpr int kReportBoxCount = 16;
-using ReportBoxes = std::array<platform::DrawSurface*, kReportBoxCount>;
 
 // Which optional graphs the station has: the wind graphs and roses, the
 // ground-temperature graph.
@@ -36,10 +36,6 @@ struct ReportSensors {
 // The station's sensors as the views read them: none for station 0, a
 // flag counts only when it holds -1.
 ReportSensors StationSensors(int group, int station);
-
-// Draws the report's graphs and roses on `boxes` from `data`.
-void DrawReportGraphs(ReportFamily family, const ReportBoxes& boxes, const GraphData& data,
-                      const ReportSensors& sensors, ChartEngine& engine = Chart());
 
 // One box of a report (a graph or a rose) on the program's arrays; `viewDate`
 // is the view's date (days since 1899-12-30). A box the report does not

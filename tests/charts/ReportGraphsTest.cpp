@@ -1,5 +1,5 @@
 // The graphs of the four reports drawn from their definitions: series
-// names, calm fill, x axes by family, missing data, and the dispatcher.
+// names, calm fill, x axes by family, missing data, and the drawing order.
 #include <algorithm>
 
 #include "ChartFixture.h"
@@ -282,31 +282,6 @@ TEST(ReportDrawOrder, DirectionGraphsComeJustBeforeTheirRosesInTheHourReports) {
   }
 }
 
-TEST_F(ReportGraphs, DispatcherDrawsWhatTheStationHas) {
-  scene::Arrays day = scene::DetailDay();
-  std::vector<std::unique_ptr<platform::RecordingSurface>> boxes;
-  ReportBoxes targets{};
-  for (int i = 0; i < 13; ++i) {
-    boxes.push_back(std::make_unique<platform::RecordingSurface>(9900, 3300));
-    targets[static_cast<size_t>(i)] = boxes.back().get();
-  }
-  auto drawn = [&] {
-    std::vector<int> out;
-    for (int i = 0; i < 13; ++i) {
-      if (!boxes[static_cast<size_t>(i)]->Ops().empty()) out.push_back(i);
-      boxes[static_cast<size_t>(i)]->ClearOps();
-    }
-    return out;
-  };
-  DrawReportGraphs(ReportFamily::Detail, targets, day.Data({2006, 7, 20}), {}, engine);
-  EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
-  DrawReportGraphs(ReportFamily::Detail, targets, day.Data({2006, 7, 20}), {true, true}, engine);
-  EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-  targets[3] = nullptr;
-  DrawReportGraphs(ReportFamily::Detail, targets, day.Data({2006, 7, 20}), {false, true}, engine);
-  EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 4, 5, 12}));
-}
-
 TEST_F(ReportGraphs, OneBoxOnTheProgramsArraysWithTheViewDate) {
   ViewWind = Series(72, 2.0f);
   ViewWDir = Series(72, 90.0f);
@@ -324,24 +299,25 @@ TEST_F(ReportGraphs, OneBoxOnTheProgramsArraysWithTheViewDate) {
 TEST_F(ReportGraphs, TheRoseCountsTheFillOfTheGraphDrawnBeforeIt) {
   // A record of exactly 0.2 m/s is calm in the graph (it takes the north of
   // the record before) and wind in the rose, which counts it as north.
-  scene::Arrays a;
-  a.Missing(144);
-  a.dtypes.assign(144, 1.0f);
-  a[A::Wind][0] = 0.1f;  // calm in both: never counted
-  a[A::WDir][0] = 0;
-  a[A::Wind][1] = 0.2f;
-  a[A::WDir][1] = 90;
+  ClearObservationArrays();
+  RawDType.assign(144, 1.0f);
+  RawWind.assign(144, M);
+  RawWDir.assign(144, M);
+  RawWind[0] = 0.1f;  // calm in both: never counted
+  RawWDir[0] = 0;
+  RawWind[1] = 0.2f;
+  RawWDir[1] = 90;
   const RoseDef& rose = *FindRoseDef(ReportFamily::Detail, 8);
-  const GraphData data = a.Data({2006, 7, 20});
-  EXPECT_FLOAT_EQ(CountRose(rose, data)[4], 100.0f);  // east before the fill
-  std::vector<std::unique_ptr<platform::RecordingSurface>> boxes;
-  ReportBoxes targets{};
-  for (int i = 0; i < 13; ++i) {
-    boxes.push_back(std::make_unique<platform::RecordingSurface>(6000, 5000));
-    targets[static_cast<size_t>(i)] = boxes.back().get();
+  const double date = test::LocalDate(2006, 7, 20);
+  EXPECT_FLOAT_EQ(CountRose(rose, RawGraphData({2006, 7, 20}))[4], 100.0f);  // east before the fill
+  // The boxes as a view build draws them, up to the rose.
+  for (const ReportDrawStep& step : ReportDrawOrder(ReportFamily::Detail)) {
+    platform::RecordingSurface box(6000, 5000);
+    DrawReportBox(ReportFamily::Detail, step.box, box, date);
+    if (step.box == 8) break;
   }
-  DrawReportGraphs(ReportFamily::Detail, targets, data, {true, false}, engine);
-  EXPECT_FLOAT_EQ(CountRose(rose, data)[0], 100.0f);
+  EXPECT_FLOAT_EQ(CountRose(rose, RawGraphData({2006, 7, 20}))[0], 100.0f);
+  ClearObservationArrays();
 }
 
 }  // namespace

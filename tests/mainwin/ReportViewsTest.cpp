@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "TestSupport.h"
@@ -76,6 +77,27 @@ TEST_F(ReportViewsTest, DetailedReportDrawsInItsOrderAndEnablesWhatTheStationHas
   EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab1, 0}]), "詳細日報");
   EXPECT_EQ(target_.Box(BoxSet::Detail, 8).Ops().back().text, "8");
   EXPECT_TRUE(failures_.empty());
+}
+
+// The boxes drawn for each set of sensors of the station.
+TEST_F(ReportViewsTest, DetailedReportDrawsWhatTheStationHas) {
+  const struct {
+    int16_t wind;
+    int16_t ground;
+    std::vector<int> boxes;
+  } cases[] = {
+      {0, 0, {0, 1, 2, 3, 4, 5}},
+      {-1, -1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {0, -1, {0, 1, 2, 3, 4, 5, 12}},
+  };
+  for (const auto& c : cases) {
+    drawn_.clear();
+    SetSensors(c.wind, c.ground);
+    Build(Report::Detail);
+    std::vector<int> drawn = drawn_;
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, c.boxes) << "wind " << c.wind << ", ground " << c.ground;
+  }
 }
 
 TEST_F(ReportViewsTest, MonthlyAndYearlyRosesComeBeforeTheirDirectionGraphs) {

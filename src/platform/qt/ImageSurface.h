@@ -1,6 +1,7 @@
 #pragma once
 // The screen's drawing surface: a QImage at 15 twips per logical pixel,
-// shown by a SurfaceWidget as a picture box shows what was drawn on it.
+// shown by a graph box of the main window as a picture box shows what was
+// drawn on it.
 #include <QImage>
 #include <string>
 

@@ -5,14 +5,21 @@
 // and so do the views' own containers: forecast_24h_temperature.png,
 // forecast_24h_solar.png, forecast_24h_humidity.png, forecast_24h_wind.png,
 // forecast_24h_no_history.png (a date before the history begins),
-// forecast_12month.png, three_place_grid0..4.png and
-// three_place_graph0..6.png.
+// forecast_12month.png, three_place_grid0..4.png,
+// three_place_graph0..6.png, and the graph boxes of each report:
+// report_detail.png, report_day.png, report_month.png, report_year.png and
+// report_roses.png (the monthly rose in the three label styles).
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -32,6 +39,7 @@
 #include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/ThreeSiteContainer.h"
 #include "mainwin/qt/frmTop.h"
+#include "store/Elements.h"
 #include "viewdata/ObservationArrays.h"
 
 namespace orvane {
@@ -340,6 +348,75 @@ TEST_F(ThreeSitePictures, AResizedBoxDrawsItsGraphAgain) {
   EXPECT_EQ(image.width(), box->width());
   EXPECT_GT(test::CountPixels(image, qRgb(255, 0, 0)), 50);
   EXPECT_EQ(test::CountPixels(image, qRgb(0, 255, 0)), test::CountPixels(box->Surface().Image(), qRgb(0, 255, 0)));
+}
+
+// ---- the report graphs (station 1 has every sensor) ----
+
+// The pictures of `count` graph boxes of the report shown, two to a row.
+QImage ReportBoxes(ReportPage& page, int count, const std::string& name) {
+  int width = 0, height = 0;
+  for (int i = 0; i < count; ++i) {
+    width = std::max(width, page.Graph(i)->Surface().Image().width());
+    height = std::max(height, page.Graph(i)->Surface().Image().height());
+  }
+  QImage image(2 * width, (count + 1) / 2 * height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  for (int i = 0; i < count; ++i) p.drawImage(i % 2 * width, i / 2 * height, page.Graph(i)->Surface().Image());
+  p.end();
+  EXPECT_TRUE(image.save(QString::fromStdString(InBuild(name)), "PNG")) << name;
+  return image;
+}
+
+const QRgb kRose = qRgb(34, 221, 34);
+
+TEST_F(MainWindowPictures, GraphsOfEveryReport) {
+  ChooseStation(0);
+  const struct {
+    Report report;
+    int count;
+    const char* file;
+    QRgb colour;  // drawn in most of the report's graphs
+    int atLeast;
+  } cases[] = {
+      {Report::Detail, 13, "report_detail.png", qRgb(255, 0, 0), 1000},  // temperature, dew point, ground, solar
+      {Report::Day, 13, "report_day.png", qRgb(255, 0, 0), 1000},
+      {Report::Month, 16, "report_month.png", qRgb(0, 255, 0), 500},  // mean temperature, possible sunshine
+      {Report::Year, 16, "report_year.png", qRgb(0, 255, 0), 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    top_->mnuViewSub_Click(static_cast<int>(c.report) + 1);
+    const QImage image = ReportBoxes(*top_->Page(c.report), c.count, c.file);
+    EXPECT_GT(test::CountPixels(image, c.colour), c.atLeast);
+    EXPECT_GT(test::CountPixels(image, kRose), 200);  // the two rose polygons
+    if (c.report == Report::Detail) {
+      EXPECT_GT(test::CountPixels(image, qRgb(0, 0, 255)), 300);  // humidity and the 30-minute marks
+    }
+  }
+  EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+// The monthly mean-wind rose in each label style of the wind direction.
+TEST_F(MainWindowPictures, RoseLabelStyles) {
+  const std::array<int16_t, kGraphUnitCount> savedUnits = GraphUnit;
+  ChooseStation(0);
+  top_->mnuViewSub_Click(3);
+  std::vector<QImage> roses;
+  for (int16_t style = 0; style < 3; ++style) {
+    GraphUnit[kKindWindDirName] = style;
+    top_->RefreshView();
+    roses.push_back(top_->Page(Report::Month)->Graph(8)->Surface().Image());
+  }
+  GraphUnit = savedUnits;
+  QImage image(3 * roses[0].width(), roses[0].height(), QImage::Format_RGB32);
+  QPainter p(&image);
+  for (int k = 0; k < 3; ++k) p.drawImage(k * roses[0].width(), 0, roses[static_cast<size_t>(k)]);
+  p.end();
+  EXPECT_TRUE(image.save(QString::fromStdString(InBuild("report_roses.png")), "PNG"));
+  EXPECT_GT(test::CountPixels(image, kRose), 300);
+  EXPECT_NE(roses[0], roses[1]);  // the labels differ
+  EXPECT_NE(roses[1], roses[2]);
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ class PrintedPdf : public ::testing::Test {
       case ReportFamily::Year: table = MakeYearTable(Date(), kGroup, kStation); break;
     }
     source_.grids[static_cast<size_t>(family)] = table;
-    ReportBoxes boxes{};
-    for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = boxes_[i].get();
-    const GraphData data = family == ReportFamily::Detail ? RawGraphData(shown_) : ViewGraphData(shown_);
-    DrawReportGraphs(family, boxes, data, StationSensors(kGroup, kStation));
+    // The station has every sensor: every box is drawn, in the view's order.
+    for (const ReportDrawStep& step : ReportDrawOrder(family)) {
+      DrawReportBox(family, step.box, *boxes_[static_cast<size_t>(step.box)], Date());
+    }
   }
 
   // Prints `code` to print_<code>.pdf and its sheets to PNG; the path.
