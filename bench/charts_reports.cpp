@@ -31,7 +31,7 @@ struct Station : bench::ReportStation {
 
 // The boxes of a report, 660 x 220 pixels, the roses 400 x 360, drawn in
 // the order of the view's build (the station has every sensor).
-void Run(benchmark::State& state, ReportFamily family, int boxCount) {
+void Run(benchmark::State& state, Report family, int boxCount) {
   std::vector<std::unique_ptr<platform::ImageSurface>> boxes;
   for (int i = 0; i < boxCount; ++i) {
     const bool rose = i == 8 || i == 11;
@@ -48,7 +48,7 @@ void Run(benchmark::State& state, ReportFamily family, int boxCount) {
 void BM_DetailedDailyReportGraphs(benchmark::State& state) {
   Station station;
   MakeDetailTable(SerialOf(kShown), kGroup, kStation);
-  Run(state, ReportFamily::Detail, 13);
+  Run(state, Report::Detail, 13);
 }
 BENCHMARK(BM_DetailedDailyReportGraphs)->Unit(benchmark::kMillisecond);
 
@@ -56,7 +56,7 @@ void BM_DailyReportGraphs(benchmark::State& state) {
   Station station;
   MakeDayTable(SerialOf(kShown), kGroup, kStation);
   LoadThreeDaysHourlyData(SerialOf(kShown), kGroup, kStation);
-  Run(state, ReportFamily::Day, 13);
+  Run(state, Report::Day, 13);
 }
 BENCHMARK(BM_DailyReportGraphs)->Unit(benchmark::kMillisecond);
 
@@ -64,14 +64,14 @@ void BM_MonthlyReportGraphs(benchmark::State& state) {
   Station station;
   MakeMonthTable(SerialOf(kShown), kGroup, kStation);
   LoadTwoMonthsDailyData(SerialOf(kShown), kGroup, kStation);
-  Run(state, ReportFamily::Month, 16);
+  Run(state, Report::Month, 16);
 }
 BENCHMARK(BM_MonthlyReportGraphs)->Unit(benchmark::kMillisecond);
 
 void BM_YearlyReportGraphs(benchmark::State& state) {
   Station station;
   MakeYearTable(SerialOf(kShown), kGroup, kStation);
-  Run(state, ReportFamily::Year, 16);
+  Run(state, Report::Year, 16);
 }
 BENCHMARK(BM_YearlyReportGraphs)->Unit(benchmark::kMillisecond);
 

@@ -41,9 +41,9 @@ void PrintEachTime(benchmark::State& state, const test::FakePrintSource& source,
 
 // Loads the report's view and draws its graphs as the main window does (the
 // direction graphs fill the calm directions the wind page prints).
-void BuildView(ReportFamily family) {
+void BuildView(Report family) {
   const double date = SerialOf(kShown);
-  if (family == ReportFamily::Detail) {
+  if (family == Report::Detail) {
     MakeDetailTable(date, kGroup, kStation);
   } else {
     MakeDayTable(date, kGroup, kStation);
@@ -63,7 +63,7 @@ void BM_DetailedDailyTableToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_DetailedDailyTableToPdf)->Unit(benchmark::kMillisecond);
 
-void BM_GraphPageToPdf(benchmark::State& state, ReportFamily family, int code) {
+void BM_GraphPageToPdf(benchmark::State& state, Report family, int code) {
   const bench::ReportStation station("orvane-bench-print");
   test::FakePrintSource source;
   source.date = kShown;
@@ -71,9 +71,9 @@ void BM_GraphPageToPdf(benchmark::State& state, ReportFamily family, int code) {
   BuildView(family);
   PrintEachTime(state, source, station.File("page.pdf"));
 }
-BENCHMARK_CAPTURE(BM_GraphPageToPdf, DetailedDailyTemperature, ReportFamily::Detail, 2)
+BENCHMARK_CAPTURE(BM_GraphPageToPdf, DetailedDailyTemperature, Report::Detail, 2)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GraphPageToPdf, DailyWind, ReportFamily::Day, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphPageToPdf, DailyWind, Report::Day, 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -19,7 +19,7 @@ struct GraphPlacement {
 };
 
 // The margins of a family's graphs on a screen box.
-GraphPlacement ScreenPlacement(ReportFamily family);
+GraphPlacement ScreenPlacement(Report family);
 
 // Draws the graph with the given placement through `engine`.
 void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const GraphData& data,

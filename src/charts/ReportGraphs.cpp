@@ -11,7 +11,7 @@ constexpr SensorNeed kAll = SensorNeed::Always;
 constexpr SensorNeed kWind = SensorNeed::Wind;
 constexpr SensorNeed kGround = SensorNeed::GroundTemp;
 
-void DrawBox(ReportFamily family, int box, platform::DrawSurface& surface, const GraphData& data,
+void DrawBox(Report family, int box, platform::DrawSurface& surface, const GraphData& data,
              ChartEngine& engine) {
   if (const GraphDef* graph = FindGraphDef(family, box)) {
     DrawGraph(surface, *graph, data, ScreenPlacement(family), engine);
@@ -22,7 +22,7 @@ void DrawBox(ReportFamily family, int box, platform::DrawSurface& surface, const
 
 }  // namespace
 
-const std::vector<ReportDrawStep>& ReportDrawOrder(ReportFamily family) {
+const std::vector<ReportDrawStep>& ReportDrawOrder(Report family) {
   // temperature, humidity, dew point, pressure, rain, solar | speed,
   // direction, rose, gust, gust direction, rose | ground temperature
   static const std::vector<ReportDrawStep> detail = {
@@ -50,10 +50,10 @@ ReportSensors StationSensors(int group, int station) {
   return {p.WindSensor == -1, p.GroundTempSensor == -1};
 }
 
-void DrawReportBox(ReportFamily family, int box, platform::DrawSurface& surface, double viewDate) {
+void DrawReportBox(Report family, int box, platform::DrawSurface& surface, double viewDate) {
   const CivilDate date = CivilDateFromSerial(viewDate);
   DrawBox(family, box, surface,
-          family == ReportFamily::Detail ? RawGraphData(date) : ViewGraphData(date), Chart());
+          family == Report::Detail ? RawGraphData(date) : ViewGraphData(date), Chart());
 }
 
 }  // namespace orvane

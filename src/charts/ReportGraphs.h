@@ -40,13 +40,13 @@ ReportSensors StationSensors(int group, int station);
 // One box of a report (a graph or a rose) on the program's arrays; `viewDate`
 // is the view's date (days since 1899-12-30). A box the report does not
 // have is left as it is. The caller keeps the order of ReportDrawOrder.
-void DrawReportBox(ReportFamily family, int box, platform::DrawSurface& surface, double viewDate);
+void DrawReportBox(Report family, int box, platform::DrawSurface& surface, double viewDate);
 
 // The boxes of a report in the order they are drawn, and what each needs.
 struct ReportDrawStep {
   int box;
   SensorNeed need;
 };
-const std::vector<ReportDrawStep>& ReportDrawOrder(ReportFamily family);
+const std::vector<ReportDrawStep>& ReportDrawOrder(Report family);
 
 }  // namespace orvane

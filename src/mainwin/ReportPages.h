@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace orvane {
+#include "viewdata/Report.h"
 
-enum class Report { Detail = 0, Day = 1, Month = 2, Year = 3 };
-inline constexpr int kReportCount = 4;
-inline constexpr std::array<Report, kReportCount> kReports{Report::Detail, Report::Day, Report::Month,
-                                                           Report::Year};
+namespace orvane {
 
 // Where a row of a scrolling container stands.
 enum class RowPlace {

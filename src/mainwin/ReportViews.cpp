@@ -11,11 +11,6 @@
 
 namespace orvane {
 
-static_assert(static_cast<int>(ReportFamily::Detail) == static_cast<int>(Report::Detail) &&
-              static_cast<int>(ReportFamily::Day) == static_cast<int>(Report::Day) &&
-              static_cast<int>(ReportFamily::Month) == static_cast<int>(Report::Month) &&
-              static_cast<int>(ReportFamily::Year) == static_cast<int>(Report::Year));
-
 namespace {
 
 bool Drawn(SensorNeed need, const ReportSensors& sensors) {
@@ -71,7 +66,7 @@ void BuildReportView(const ReportViewDef& def, double date, int groupNo, int plu
       RunBuildStep("longer period", log, [&] { def.longerPeriod(date, groupNo, pluvetNo); });
     }
     const ReportSensors sensors = StationSensors(groupNo, pluvetNo);
-    for (const ReportDrawStep& step : ReportDrawOrder(static_cast<ReportFamily>(def.report))) {
+    for (const ReportDrawStep& step : ReportDrawOrder(def.report)) {
       platform::DrawSurface& box = target.GraphBox(set, step.box);
       box.Cls();
       if (!Drawn(step.need, sensors) || !drawings.reportBox) continue;

@@ -40,7 +40,7 @@ void BuildThreePlaces(ViewTarget& target, const std::vector<SiteChoice>& chosen,
 DrawingTable MakeProgramDrawings() {
   DrawingTable t;
   t.reportBox = [](Report report, int box, platform::DrawSurface& surface, double viewDate) {
-    DrawReportBox(static_cast<ReportFamily>(report), box, surface, viewDate);
+    DrawReportBox(report, box, surface, viewDate);
   };
   t.forecasts["ShowTemp24HourEst"] = Forecast(ShowTemp24HourEst);
   t.forecasts["ShowSolar24HourEst"] = Forecast(ShowSolar24HourEst);
