@@ -52,7 +52,7 @@ bool RunBuildStep(const std::string& what, const BuildFailureLog& log, const std
 
 void BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo, ViewTarget& target,
                      const DrawingTable& drawings, const BuildFailureLog& log) {
-  const BoxSet set = BoxSetOf(def.report);
+  const ViewKind view = ViewOfReport(def.report);
   const TabControlId tabs = TabsOf(def.report);
   const ReportPageDef& page = ReportPageOf(def.report);
 
@@ -60,14 +60,14 @@ void BuildReportView(const ReportViewDef& def, double date, int groupNo, int plu
 
   if (def.statusGate && LoadStatus > 0) {
     // Nothing of the period can be drawn: no graph of another date stays.
-    for (int box = 0; box < static_cast<int>(page.graphHeights.size()); ++box) target.GraphBox(set, box).Cls();
+    for (int box = 0; box < static_cast<int>(page.graphHeights.size()); ++box) target.GraphBox(view, box).Cls();
   } else {
     if (def.longerPeriod) {
       RunBuildStep("longer period", log, [&] { def.longerPeriod(date, groupNo, pluvetNo); });
     }
     const ReportSensors sensors = StationSensors(groupNo, pluvetNo);
     for (const ReportDrawStep& step : ReportDrawOrder(def.report)) {
-      platform::DrawSurface& box = target.GraphBox(set, step.box);
+      platform::DrawSurface& box = target.GraphBox(view, step.box);
       box.Cls();
       if (!Drawn(step.need, sensors) || !drawings.reportBox) continue;
       const bool drawn = RunBuildStep("graph box " + std::to_string(step.box), log,

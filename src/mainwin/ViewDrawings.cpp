@@ -34,7 +34,7 @@ void BuildThreePlaces(ViewTarget& target, const std::vector<SiteChoice>& chosen,
   widths.yearGrid = target.ThreeSiteGridWidth(kYearGrid);
   const ThreePlaceComparison view = BuildThreePlaceComparison(sites, date, widths);
   for (int g = 0; g < kThreePlaceGridCount; ++g) target.ShowThreeSiteTable(g, view.grids[static_cast<size_t>(g)]);
-  for (int id = 0; id < kComparisonGraphCount; ++id) DrawThreePlaceGraph(target.GraphBox(BoxSet::ThreeSites, id), id);
+  for (int id = 0; id < kComparisonGraphCount; ++id) DrawThreePlaceGraph(target.GraphBox(ViewKind::ThreeSites, id), id);
 }
 
 DrawingTable MakeProgramDrawings() {
