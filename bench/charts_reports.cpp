@@ -29,35 +29,26 @@ struct Station : bench::ReportStation {
   Station() : ReportStation("orvane-bench-charts") {}
 };
 
-// The boxes of a report: 660 x 220 pixels, the roses 400 x 360.
-struct Boxes {
-  std::vector<std::unique_ptr<platform::ImageSurface>> surfaces;
-  ReportBoxes boxes{};
-  explicit Boxes(int count) {
-    for (int i = 0; i < count; ++i) {
-      const bool rose = i == 8 || i == 11;
-      surfaces.push_back(
-          std::make_unique<platform::ImageSurface>(rose ? 400 : 660, rose ? 360 : 220));
-      boxes[static_cast<size_t>(i)] = surfaces.back().get();
-    }
+// The boxes of a report, 660 x 220 pixels, the roses 400 x 360, drawn in
+// the order of the view's build (the station has every sensor).
+void Run(benchmark::State& state, Report family, int boxCount) {
+  std::vector<std::unique_ptr<platform::ImageSurface>> boxes;
+  for (int i = 0; i < boxCount; ++i) {
+    const bool rose = i == 8 || i == 11;
+    boxes.push_back(std::make_unique<platform::ImageSurface>(rose ? 400 : 660, rose ? 360 : 220));
   }
-};
-
-void Run(benchmark::State& state, ReportFamily family, int boxCount) {
-  Boxes boxes(boxCount);
-  const GraphData data =
-      family == ReportFamily::Detail ? RawGraphData(kShown) : ViewGraphData(kShown);
-  const ReportSensors sensors{true, true};
   for (auto _ : state) {
-    DrawReportGraphs(family, boxes.boxes, data, sensors);
-    benchmark::DoNotOptimize(boxes.surfaces.back()->Image().constBits());
+    for (const ReportDrawStep& step : ReportDrawOrder(family)) {
+      DrawReportBox(family, step.box, *boxes[static_cast<size_t>(step.box)], SerialOf(kShown));
+    }
+    benchmark::DoNotOptimize(boxes.back()->Image().constBits());
   }
 }
 
 void BM_DetailedDailyReportGraphs(benchmark::State& state) {
   Station station;
   MakeDetailTable(SerialOf(kShown), kGroup, kStation, GraphUnit);
-  Run(state, ReportFamily::Detail, 13);
+  Run(state, Report::Detail, 13);
 }
 BENCHMARK(BM_DetailedDailyReportGraphs)->Unit(benchmark::kMillisecond);
 
@@ -65,7 +56,7 @@ void BM_DailyReportGraphs(benchmark::State& state) {
   Station station;
   MakeDayTable(SerialOf(kShown), kGroup, kStation, GraphUnit);
   LoadThreeDaysHourlyData(SerialOf(kShown), kGroup, kStation);
-  Run(state, ReportFamily::Day, 13);
+  Run(state, Report::Day, 13);
 }
 BENCHMARK(BM_DailyReportGraphs)->Unit(benchmark::kMillisecond);
 
@@ -73,14 +64,14 @@ void BM_MonthlyReportGraphs(benchmark::State& state) {
   Station station;
   MakeMonthTable(SerialOf(kShown), kGroup, kStation, GraphUnit);
   LoadTwoMonthsDailyData(SerialOf(kShown), kGroup, kStation);
-  Run(state, ReportFamily::Month, 16);
+  Run(state, Report::Month, 16);
 }
 BENCHMARK(BM_MonthlyReportGraphs)->Unit(benchmark::kMillisecond);
 
 void BM_YearlyReportGraphs(benchmark::State& state) {
   Station station;
   MakeYearTable(SerialOf(kShown), kGroup, kStation, GraphUnit);
-  Run(state, ReportFamily::Year, 16);
+  Run(state, Report::Year, 16);
 }
 BENCHMARK(BM_YearlyReportGraphs)->Unit(benchmark::kMillisecond);
 

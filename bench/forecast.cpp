@@ -124,18 +124,20 @@ Station& TheStation() {
   return station;
 }
 
+constexpr DayElement kElements[] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity,
+                                    DayElement::Wind};
+
 void RunFive(ForecastFileCache* cache, benchmark::State& state) {
   const std::string folder = TheStation().folder();
   const DayForecastRequest day{folder, kLastYear, 7, 20, 14, 1, 1};
   const YearForecastRequest year{folder, kLastYear, 7, 2, 1, 1};
-  DayForecastSet set = ForecastDayAll(day, true, cache);
-  YearForecastResult twelve = ForecastTwelveMonths(year, cache);
-  if (set.temperature.status != ForecastStatus::Ok || set.solar.status != ForecastStatus::Ok ||
-      set.humidity.status != ForecastStatus::Ok || set.wind.status != ForecastStatus::Ok ||
-      twelve.status != ForecastStatus::Ok) {
-    state.SkipWithError("a forecast found no data");
+  for (DayElement e : kElements) {
+    DayForecastResult result = ForecastDay(e, day, cache);
+    if (result.status != ForecastStatus::Ok) state.SkipWithError("a forecast found no data");
+    benchmark::DoNotOptimize(result);
   }
-  benchmark::DoNotOptimize(set);
+  YearForecastResult twelve = ForecastTwelveMonths(year, cache);
+  if (twelve.status != ForecastStatus::Ok) state.SkipWithError("a forecast found no data");
   benchmark::DoNotOptimize(twelve);
 }
 
@@ -145,19 +147,11 @@ void BM_FiveModelsEachReadingItsOwnFiles(benchmark::State& state) {
   const DayForecastRequest day{folder, kLastYear, 7, 20, 14, 1, 1};
   const YearForecastRequest year{folder, kLastYear, 7, 2, 1, 1};
   for (auto _ : state) {
-    for (DayElement e : {DayElement::Temperature, DayElement::Solar, DayElement::Humidity, DayElement::Wind}) {
-      benchmark::DoNotOptimize(ForecastDay(e, day));
-    }
+    for (DayElement e : kElements) benchmark::DoNotOptimize(ForecastDay(e, day));
     benchmark::DoNotOptimize(ForecastTwelveMonths(year));
   }
 }
 BENCHMARK(BM_FiveModelsEachReadingItsOwnFiles)->Unit(benchmark::kMillisecond);
-
-void BM_FiveForecastsWithoutCache(benchmark::State& state) {
-  TheStation();
-  for (auto _ : state) RunFive(nullptr, state);
-}
-BENCHMARK(BM_FiveForecastsWithoutCache)->Unit(benchmark::kMillisecond);
 
 void BM_FiveForecastsColdCache(benchmark::State& state) {
   TheStation();
@@ -197,11 +191,12 @@ void RunWarm(benchmark::State& state, ViewBuild build, int width, int height) {
   for (auto _ : state) build(&cache, picture, state);
 }
 
-// The whole 24-hour view: observations, the four models and four pictures.
+// The whole 24-hour view as the main window builds it: each element's
+// observations and model, and its picture.
 void BuildAndDrawDayViews(ForecastFileCache* cache, platform::ImageSurface& picture, benchmark::State& state) {
   const DayViewRequest request{TheStation().folder(), kLastYear, 7, 20, 14, 1, 1};
-  const DayForecastViewSet set = BuildDayForecastViews(request, true, cache);
-  for (const DayForecastView& v : set.views) {
+  for (DayElement e : kElements) {
+    const DayForecastView v = BuildDayForecastView(e, request, cache);
     if (!v.hasForecast()) state.SkipWithError("a 24-hour view found no data");
     DrawDayForecastView(picture, v);
   }
@@ -220,11 +215,14 @@ BENCHMARK(BM_DayForecastViewCold)->Unit(benchmark::kMillisecond);
 void BM_DayForecastViewWarm(benchmark::State& state) { RunWarm(state, BuildAndDrawDayViews, 800, 330); }
 BENCHMARK(BM_DayForecastViewWarm)->Unit(benchmark::kMillisecond);
 
-// A resize: the four pictures drawn again from the built views.
+// The drawing alone: the four pictures drawn from built views.
 void BM_DayForecastViewRedraw(benchmark::State& state) {
   platform::ImageSurface picture(800, 330);
-  const DayForecastViewSet set =
-      BuildDayForecastViews(DayViewRequest{TheStation().folder(), kLastYear, 7, 20, 14, 1, 1}, true, nullptr);
+  DayForecastViewSet set;
+  for (DayElement e : kElements) {
+    set.views[static_cast<size_t>(e)] =
+        BuildDayForecastView(e, DayViewRequest{TheStation().folder(), kLastYear, 7, 20, 14, 1, 1}, nullptr);
+  }
   for (auto _ : state) {
     for (const DayForecastView& v : set.views) DrawDayForecastView(picture, v);
   }

@@ -41,23 +41,16 @@ void PrintEachTime(benchmark::State& state, const test::FakePrintSource& source,
 
 // Loads the report's view and draws its graphs as the main window does (the
 // direction graphs fill the calm directions the wind page prints).
-void BuildView(ReportFamily family) {
+void BuildView(Report family) {
   const double date = SerialOf(kShown);
-  GraphData data = RawGraphData(kShown);
-  if (family == ReportFamily::Detail) {
+  if (family == Report::Detail) {
     MakeDetailTable(date, kGroup, kStation, GraphUnit);
   } else {
     MakeDayTable(date, kGroup, kStation, GraphUnit);
     LoadThreeDaysHourlyData(date, kGroup, kStation);
-    data = ViewGraphData(kShown);
   }
-  std::vector<std::unique_ptr<platform::ImageSurface>> surfaces;
-  ReportBoxes boxes{};
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    surfaces.push_back(std::make_unique<platform::ImageSurface>(660, 220));
-    boxes[i] = surfaces.back().get();
-  }
-  DrawReportGraphs(family, boxes, data, ReportSensors{true, true});
+  platform::ImageSurface box(660, 220);
+  for (const ReportDrawStep& step : ReportDrawOrder(family)) DrawReportBox(family, step.box, box, date);
 }
 
 void BM_DetailedDailyTableToPdf(benchmark::State& state) {
@@ -70,7 +63,7 @@ void BM_DetailedDailyTableToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_DetailedDailyTableToPdf)->Unit(benchmark::kMillisecond);
 
-void BM_GraphPageToPdf(benchmark::State& state, ReportFamily family, int code) {
+void BM_GraphPageToPdf(benchmark::State& state, Report family, int code) {
   const bench::ReportStation station("orvane-bench-print");
   test::FakePrintSource source;
   source.date = kShown;
@@ -78,9 +71,9 @@ void BM_GraphPageToPdf(benchmark::State& state, ReportFamily family, int code) {
   BuildView(family);
   PrintEachTime(state, source, station.File("page.pdf"));
 }
-BENCHMARK_CAPTURE(BM_GraphPageToPdf, DetailedDailyTemperature, ReportFamily::Detail, 2)
+BENCHMARK_CAPTURE(BM_GraphPageToPdf, DetailedDailyTemperature, Report::Detail, 2)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GraphPageToPdf, DailyWind, ReportFamily::Day, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphPageToPdf, DailyWind, Report::Day, 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

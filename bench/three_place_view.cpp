@@ -6,21 +6,24 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <filesystem>
 #include <memory>
 
 #include "../tests/compare/StationFiles.h"
+#include "../tests/mainwin/qt/WindowSetup.h"
 #include "GuiBenchmarkMain.h"
 #include "app/Settings.h"
 #include "charts/ChartEngine.h"
 #include "compare/ComparisonGraphs.h"
 #include "compare/ThreePlaceView.h"
-#include "compare/qt/ThreePlaceViewBuilder.h"
+#include "mainwin/qt/ThreeSiteContainer.h"
+#include "mainwin/qt/frmTop.h"
 #include "platform/CivilCalendar.h"
+#include "platform/Clock.h"
+#include "platform/FakeClock.h"
 #include "platform/qt/ImageSurface.h"
-#include "platform/qt/SurfaceWidget.h"
 #include "viewdata/ObservationArrays.h"
-#include "viewdata/qt/ReportGrid.h"
 
 namespace {
 
@@ -71,31 +74,60 @@ void BM_ThreePlaceViewEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_ThreePlaceViewEngine)->Unit(benchmark::kMillisecond);
 
-// The same through the view builder into report grids and graph boxes.
-void BM_ThreePlaceViewWidgets(benchmark::State& state) {
-  Folder();
-  std::array<std::unique_ptr<ReportGrid>, kThreePlaceGridCount> grids;
-  std::array<std::unique_ptr<platform::SurfaceWidget>, kComparisonGraphCount> boxes;
-  ThreePlaceTargets targets;
-  for (size_t g = 0; g < grids.size(); ++g) {
-    grids[g] = std::make_unique<ReportGrid>();
-    grids[g]->resize(g == kYearGrid ? 900 : 289, 600);
-    targets.grids[g] = grids[g].get();
+// The same as the main window does it: its three-site view rebuilt for
+// the sites chosen in its panel, into its five grids and seven graph boxes.
+class DemoWindow {
+ public:
+  DemoWindow() : clock_(int64_t{1797735600} * 1000) {  // 2026-12-20 12:00 JST
+    Folder();
+    platform::SetCurrentClock(&clock_);
+    test::UseFreshSettings(Setting.DataFolder);
+    Setting.Groups[1].Name = "東京";
+    Setting.Groups[1].Enable = -1;
+    for (int s = 1; s <= 3; ++s) {
+      Setting.Groups[1].Pluvets[s].Name = "地点" + std::to_string(s);
+      Setting.Groups[1].Pluvets[s].Enable = -1;
+    }
+    top_ = std::make_unique<frmTop>();
+    test::ShowLaidOut(*top_, 1280, 900);
+    ThreeSiteContainer* three = top_->ThreeSites();
+    for (int site = 0; site < 3; ++site) {
+      three->GroupList(site)->setCurrentIndex(1);
+      three->GroupChosen(site);
+      three->StationList(site)->setCurrentIndex(site + 1);
+      three->StationChosen(site);
+    }
+    top_->mnuViewSub_Click(6);
   }
-  for (size_t b = 0; b < boxes.size(); ++b) {
-    boxes[b] = std::make_unique<platform::SurfaceWidget>();
-    boxes[b]->resize(b < 4 ? 600 : b < 6 ? 433 : 889, b < 4 ? 409 : 200);
-    targets.boxes[b] = boxes[b].get();
+  ~DemoWindow() {
+    top_.reset();
+    platform::SetCurrentClock(nullptr);
   }
+  frmTop& Top() { return *top_; }
+
+ private:
+  platform::FakeClock clock_;
+  std::unique_ptr<frmTop> top_;
+};
+
+// Made at the first benchmark, deleted before the application ends.
+std::unique_ptr<DemoWindow>& TheWindow() {
+  static std::unique_ptr<DemoWindow> window;
+  return window;
+}
+
+void BM_ThreePlaceViewWindow(benchmark::State& state) {
+  if (!TheWindow()) TheWindow() = std::make_unique<DemoWindow>();
+  frmTop& top = TheWindow()->Top();
   for (auto _ : state) {
-    ShowThreePlaceData(targets, kSites, ViewDate());
-    benchmark::DoNotOptimize(grids[kYearGrid]->Table().cells.data());
+    top.RefreshView();
+    benchmark::DoNotOptimize(top.ThreeSites()->Grid(kYearGrid)->Table().cells.data());
   }
 }
-BENCHMARK(BM_ThreePlaceViewWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreePlaceViewWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return orvane::bench::RunWithGuiApplication<QApplication>(argc, argv);
+  return orvane::bench::RunWithGuiApplication<QApplication>(argc, argv, [] { TheWindow().reset(); });
 }

@@ -105,8 +105,6 @@ class ChartEngine {
   void DrawGraphTitle(const std::string& title);
   void DrawLegendA();
   void DrawLegendB();
-  int16_t GetLegendTextBytesA() const;
-  int16_t GetLegendTextBytesB() const;
   void DrawXAxisLabels(int32_t step, const std::vector<std::string>& labels, double offset = 0);
   void DrawXAxisSubLabels(int32_t step, const std::vector<std::string>& labels,
                           double offset = 0);

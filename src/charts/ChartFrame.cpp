@@ -92,20 +92,6 @@ void ChartEngine::DrawLegend(const std::vector<Line>& lines, int16_t lineCount,
   }
 }
 
-int16_t ChartEngine::GetLegendTextBytesA() const {
-  int32_t sum = 0;
-  for (int16_t k = 0; k < lineCountA_; ++k) sum += AnsiByteLength(lineA_[static_cast<size_t>(k)].name);
-  for (int16_t k = 0; k < barCountA_; ++k) sum += AnsiByteLength(barA_[static_cast<size_t>(k)].name);
-  return static_cast<int16_t>(sum);
-}
-
-int16_t ChartEngine::GetLegendTextBytesB() const {
-  int32_t sum = 0;
-  for (int16_t k = 0; k < lineCountB_; ++k) sum += AnsiByteLength(lineB_[static_cast<size_t>(k)].name);
-  for (int16_t k = 0; k < barCountB_; ++k) sum += AnsiByteLength(barB_[static_cast<size_t>(k)].name);
-  return static_cast<int16_t>(sum);
-}
-
 void ChartEngine::PrintRightAligned(const std::string& text, int32_t x, int32_t y) {
   if (!target_) return;
   target_->SetCurrentY(y);

@@ -17,7 +17,7 @@ struct FamilyRules {
   bool centredPoints;  // line points at the centres of the slots (else edge to edge)
 };
 
-const FamilyRules& RulesOf(ReportFamily family) {
+const FamilyRules& RulesOf(Report family) {
   static const FamilyRules kDetail{{500, 300, 500, 300, 0}, true, 0, false};
   static const FamilyRules kDay{{600, 500, 500, 600, 0}, false, 50, false};
   static const FamilyRules kMonth{{600, 500, 500, 600, 0}, false, 30, false};
@@ -39,15 +39,15 @@ MonthSpan MonthSpanOf(const CivilDate& date) {
 }
 
 // The x slots of a family: ten-minute slots, hours, days or ten-day periods.
-int SlotCount(ReportFamily family, const CivilDate& date) {
+int SlotCount(Report family, const CivilDate& date) {
   switch (family) {
-    case ReportFamily::Detail: return 144;
-    case ReportFamily::Day: return 72;
-    case ReportFamily::Month: {
+    case Report::Detail: return 144;
+    case Report::Day: return 72;
+    case Report::Month: {
       const MonthSpan m = MonthSpanOf(date);
       return m.previousDays + m.currentDays;
     }
-    case ReportFamily::Year: return 36;
+    case Report::Year: return 36;
   }
   return 0;
 }
@@ -136,7 +136,7 @@ void StepXAxis(ChartEngine& engine, const StepAxisDef& axis) {
 
 }  // namespace
 
-GraphPlacement ScreenPlacement(ReportFamily family) { return RulesOf(family).screen; }
+GraphPlacement ScreenPlacement(Report family) { return RulesOf(family).screen; }
 
 std::string IntervalSeriesName(const std::string& name, const Series* dtypes) {
   float largest = 1.0f;
@@ -154,10 +154,6 @@ std::vector<std::string> DayAxisLabels(const CivilDate& shown, bool edgeLabel) {
   labels[6] = std::to_string(DayOfPreviousDate(shown.year, shown.month, shown.day)) + "日";
   labels[10] = std::to_string(shown.day) + "日";
   return labels;
-}
-
-void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const GraphData& data) {
-  DrawGraph(surface, graphDef, data, ScreenPlacement(graphDef.family), Chart());
 }
 
 void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const GraphData& data,
@@ -222,16 +218,16 @@ void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const G
     return;
   }
   switch (graphDef.family) {
-    case ReportFamily::Detail: DetailXAxis(engine, bars); break;
-    case ReportFamily::Day: DayXAxis(engine, bars, placement.mode >= 1, data.date); break;
-    case ReportFamily::Month: {
+    case Report::Detail: DetailXAxis(engine, bars); break;
+    case Report::Day: DayXAxis(engine, bars, placement.mode >= 1, data.date); break;
+    case Report::Month: {
       const MonthSpan m = MonthSpanOf(data.date);
       engine.DrawDateAxis(static_cast<int16_t>(m.previousDays), static_cast<int16_t>(m.currentDays),
                           static_cast<int16_t>(m.previousMonth),
                           static_cast<int16_t>(data.date.month));
       break;
     }
-    case ReportFamily::Year: YearXAxis(engine); break;
+    case Report::Year: YearXAxis(engine); break;
   }
 
   if (rules.setA) {

@@ -19,10 +19,8 @@ struct GraphPlacement {
 };
 
 // The margins of a family's graphs on a screen box.
-GraphPlacement ScreenPlacement(ReportFamily family);
+GraphPlacement ScreenPlacement(Report family);
 
-// Draws the graph on the whole surface of a screen box.
-void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const GraphData& data);
 // Draws the graph with the given placement through `engine`.
 void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const GraphData& data,
                const GraphPlacement& placement, ChartEngine& engine = Chart());

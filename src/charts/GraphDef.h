@@ -12,14 +12,15 @@
 #include "charts/GraphData.h"
 #include "platform/DrawSurface.h"
 #include "store/Elements.h"
+#include "viewdata/Report.h"
 
 namespace orvane {
 
+// The graphs of each report (viewdata/Report.h) span:
 // Detailed daily: 144 ten-minute slots of one day (set A).
 // Day: 72 hours of the shown day and the two before it.
 // Month: the days of the previous and the shown month.
 // Year: the 36 ten-day periods of the year.
-enum class ReportFamily : uint8_t { Detail, Day, Month, Year };
 
 enum class SeriesForm : uint8_t { Line, Bars };
 
@@ -57,7 +58,7 @@ struct StepAxisDef {
 };
 
 struct GraphDef {
-  ReportFamily family = ReportFamily::Detail;
+  Report family = Report::Detail;
   int box = 0;  // index among the report's graph boxes
   std::string title;
   int16_t kind = 0;                    // ElementKind: unit conversion and value scale
@@ -80,13 +81,13 @@ struct GraphDef {
 
 // The one of four things that belongs to `family`.
 template <class T>
-const T& ForFamily(ReportFamily family, const T& detail, const T& day, const T& month,
+const T& ForFamily(Report family, const T& detail, const T& day, const T& month,
                    const T& year) {
   switch (family) {
-    case ReportFamily::Detail: return detail;
-    case ReportFamily::Day: return day;
-    case ReportFamily::Month: return month;
-    case ReportFamily::Year: return year;
+    case Report::Detail: return detail;
+    case Report::Day: return day;
+    case Report::Month: return month;
+    case Report::Year: return year;
   }
   return detail;
 }
@@ -101,8 +102,8 @@ const Row* RowOnBox(const std::vector<Row>& rows, int box) {
 }
 
 // The graphs of one report, in the order of their boxes.
-const std::vector<GraphDef>& ReportGraphDefs(ReportFamily family);
+const std::vector<GraphDef>& ReportGraphDefs(Report family);
 // The graph of a report on box `box`, or null (the rose boxes 8 and 11).
-const GraphDef* FindGraphDef(ReportFamily family, int box);
+const GraphDef* FindGraphDef(Report family, int box);
 
 }  // namespace orvane

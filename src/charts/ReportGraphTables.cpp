@@ -17,14 +17,14 @@ constexpr platform::Color kDirection = platform::Rgb(0, 128, 0);
 constexpr SeriesForm kBars = SeriesForm::Bars;
 constexpr SeriesForm kLine = SeriesForm::Line;
 
-GraphDef Graph(ReportFamily family, int box, const char* title, int16_t kind,
+GraphDef Graph(Report family, int box, const char* title, int16_t kind,
                std::vector<GraphSeriesDef> series, SensorNeed need = SensorNeed::Always,
                std::optional<GraphArray> calmSpeed = std::nullopt) {
   return GraphDef{family, box, title, kind, std::move(series), need, calmSpeed, {}};
 }
 
 // Detailed daily and daily report.
-std::vector<GraphDef> HourGraphs(ReportFamily f) {
+std::vector<GraphDef> HourGraphs(Report f) {
   const SensorNeed wind = SensorNeed::Wind;
   return {
       Graph(f, 0, "気温グラフ", 0, {{"気温", A::Temp, kRed, kLine}}),
@@ -44,7 +44,7 @@ std::vector<GraphDef> HourGraphs(ReportFamily f) {
 }
 
 // Monthly and yearly report.
-std::vector<GraphDef> PeriodGraphs(ReportFamily f) {
+std::vector<GraphDef> PeriodGraphs(Report f) {
   const SensorNeed wind = SensorNeed::Wind;
   return {
       Graph(f, 0, "気温グラフ", 0,
@@ -73,15 +73,15 @@ std::vector<GraphDef> PeriodGraphs(ReportFamily f) {
 
 }  // namespace
 
-const std::vector<GraphDef>& ReportGraphDefs(ReportFamily family) {
-  static const std::vector<GraphDef> detail = HourGraphs(ReportFamily::Detail);
-  static const std::vector<GraphDef> day = HourGraphs(ReportFamily::Day);
-  static const std::vector<GraphDef> month = PeriodGraphs(ReportFamily::Month);
-  static const std::vector<GraphDef> year = PeriodGraphs(ReportFamily::Year);
+const std::vector<GraphDef>& ReportGraphDefs(Report family) {
+  static const std::vector<GraphDef> detail = HourGraphs(Report::Detail);
+  static const std::vector<GraphDef> day = HourGraphs(Report::Day);
+  static const std::vector<GraphDef> month = PeriodGraphs(Report::Month);
+  static const std::vector<GraphDef> year = PeriodGraphs(Report::Year);
   return ForFamily(family, detail, day, month, year);
 }
 
-const GraphDef* FindGraphDef(ReportFamily family, int box) {
+const GraphDef* FindGraphDef(Report family, int box) {
   return RowOnBox(ReportGraphDefs(family), box);
 }
 

@@ -11,16 +11,7 @@ constexpr SensorNeed kAll = SensorNeed::Always;
 constexpr SensorNeed kWind = SensorNeed::Wind;
 constexpr SensorNeed kGround = SensorNeed::GroundTemp;
 
-bool Wanted(SensorNeed need, const ReportSensors& sensors) {
-  switch (need) {
-    case SensorNeed::Always: return true;
-    case SensorNeed::Wind: return sensors.wind;
-    case SensorNeed::GroundTemp: return sensors.groundTemp;
-  }
-  return false;
-}
-
-void DrawBox(ReportFamily family, int box, platform::DrawSurface& surface, const GraphData& data,
+void DrawBox(Report family, int box, platform::DrawSurface& surface, const GraphData& data,
              ChartEngine& engine) {
   if (const GraphDef* graph = FindGraphDef(family, box)) {
     DrawGraph(surface, *graph, data, ScreenPlacement(family), engine);
@@ -33,7 +24,7 @@ void DrawBox(ReportFamily family, int box, platform::DrawSurface& surface, const
 
 }  // namespace
 
-const std::vector<ReportDrawStep>& ReportDrawOrder(ReportFamily family) {
+const std::vector<ReportDrawStep>& ReportDrawOrder(Report family) {
   // temperature, humidity, dew point, pressure, rain, solar | speed,
   // direction, rose, gust, gust direction, rose | ground temperature
   static const std::vector<ReportDrawStep> detail = {
@@ -61,38 +52,10 @@ ReportSensors StationSensors(int group, int station) {
   return {p.WindSensor == -1, p.GroundTempSensor == -1};
 }
 
-void DrawReportGraphs(ReportFamily family, const ReportBoxes& boxes, const GraphData& data,
-                      const ReportSensors& sensors, ChartEngine& engine) {
-  for (const ReportDrawStep& step : ReportDrawOrder(family)) {
-    platform::DrawSurface* box = boxes[static_cast<size_t>(step.box)];
-    if (box && Wanted(step.need, sensors)) DrawBox(family, step.box, *box, data, engine);
-  }
-}
-
-void DrawReportBox(ReportFamily family, int box, platform::DrawSurface& surface, double viewDate) {
+void DrawReportBox(Report family, int box, platform::DrawSurface& surface, double viewDate) {
   const CivilDate date = CivilDateFromSerial(viewDate);
   DrawBox(family, box, surface,
-          family == ReportFamily::Detail ? RawGraphData(date) : ViewGraphData(date), Chart());
-}
-
-void DrawDetailReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                            const ReportSensors& sensors) {
-  DrawReportGraphs(ReportFamily::Detail, boxes, RawGraphData(date), sensors);
-}
-
-void DrawDayReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                         const ReportSensors& sensors) {
-  DrawReportGraphs(ReportFamily::Day, boxes, ViewGraphData(date), sensors);
-}
-
-void DrawMonthReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                           const ReportSensors& sensors) {
-  DrawReportGraphs(ReportFamily::Month, boxes, ViewGraphData(date), sensors);
-}
-
-void DrawYearReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                          const ReportSensors& sensors) {
-  DrawReportGraphs(ReportFamily::Year, boxes, ViewGraphData(date), sensors);
+          family == Report::Detail ? RawGraphData(date) : ViewGraphData(date), Chart());
 }
 
 }  // namespace orvane

@@ -13,8 +13,9 @@
 //   Year     MakeYearTable with LoadStatus 0 (ten-day View rows) 0..15
 //
 // Boxes 8 and 11 hold the two wind roses. The builder draws nothing after
-// a failed daily or yearly load and enables the wind and ground-temperature
-// tabs by the same sensors it passes here.
+// a failed daily or yearly load, draws a box only for a station with the
+// sensor ReportDrawOrder names for it, and enables the wind and
+// ground-temperature tabs by the same sensors (StationSensors).
 #include <array>
 
 #include "charts/ChartEngine.h"
@@ -22,9 +23,8 @@
 
 namespace orvane {
 
-// A report's graph boxes by index; a null entry is not drawn.
+// The most graph boxes a report has (boxes 0 to 15).
 inline constexpr int kReportBoxCount = 16;
-using ReportBoxes = std::array<platform::DrawSurface*, kReportBoxCount>;
 
 // Which optional graphs the station has: the wind graphs and roses, the
 // ground-temperature graph.
@@ -37,31 +37,16 @@ struct ReportSensors {
 // flag counts only when it holds -1.
 ReportSensors StationSensors(int group, int station);
 
-// Draws the report's graphs and roses on `boxes` from `data`.
-void DrawReportGraphs(ReportFamily family, const ReportBoxes& boxes, const GraphData& data,
-                      const ReportSensors& sensors, ChartEngine& engine = Chart());
-
-// The same on the program's arrays (Raw for the detailed daily report,
-// View for the others) with the date of the view.
-void DrawDetailReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                            const ReportSensors& sensors);
-void DrawDayReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                         const ReportSensors& sensors);
-void DrawMonthReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                           const ReportSensors& sensors);
-void DrawYearReportGraphs(const ReportBoxes& boxes, const CivilDate& date,
-                          const ReportSensors& sensors);
-
 // One box of a report (a graph or a rose) on the program's arrays; `viewDate`
 // is the view's date (days since 1899-12-30). A box the report does not
 // have is left as it is. The caller keeps the order of ReportDrawOrder.
-void DrawReportBox(ReportFamily family, int box, platform::DrawSurface& surface, double viewDate);
+void DrawReportBox(Report family, int box, platform::DrawSurface& surface, double viewDate);
 
 // The boxes of a report in the order they are drawn, and what each needs.
 struct ReportDrawStep {
   int box;
   SensorNeed need;
 };
-const std::vector<ReportDrawStep>& ReportDrawOrder(ReportFamily family);
+const std::vector<ReportDrawStep>& ReportDrawOrder(Report family);
 
 }  // namespace orvane

@@ -8,7 +8,7 @@ namespace {
 
 using A = GraphArray;
 
-std::vector<RoseDef> Roses(ReportFamily f, const char* meanTitle, double meanLeft,
+std::vector<RoseDef> Roses(Report f, const char* meanTitle, double meanLeft,
                            RoseDateLine date, double dateLeft, GraphArray meanDir,
                            GraphArray maxDir, RoseRows rows) {
   return {
@@ -36,23 +36,23 @@ size_t FirstRow(const RoseDef& rose, const CivilDate& date) {
 
 }  // namespace
 
-const std::vector<RoseDef>& ReportRoseDefs(ReportFamily family) {
+const std::vector<RoseDef>& ReportRoseDefs(Report family) {
   static const std::vector<RoseDef> detail =
-      Roses(ReportFamily::Detail, "風向出現率 (%)", 500, RoseDateLine::None, 0, A::WDir,
+      Roses(Report::Detail, "風向出現率 (%)", 500, RoseDateLine::None, 0, A::WDir,
             A::MaxWindDir, RoseRows::All);
   static const std::vector<RoseDef> day =
-      Roses(ReportFamily::Day, "風向出現率 (%)", 500, RoseDateLine::Day, 1900, A::WDir,
+      Roses(Report::Day, "風向出現率 (%)", 500, RoseDateLine::Day, 1900, A::WDir,
             A::MaxWindDir, RoseRows::ShownDay);
   static const std::vector<RoseDef> month =
-      Roses(ReportFamily::Month, "最多風向出現率 (%)", 800, RoseDateLine::Month, 1500,
+      Roses(Report::Month, "最多風向出現率 (%)", 800, RoseDateLine::Month, 1500,
             A::ModeWindDirName, A::MaxWindDirName, RoseRows::ShownMonth);
   static const std::vector<RoseDef> year =
-      Roses(ReportFamily::Year, "最多風向出現率 (%)", 800, RoseDateLine::Year, 1100,
+      Roses(Report::Year, "最多風向出現率 (%)", 800, RoseDateLine::Year, 1100,
             A::ModeWindDirName, A::MaxWindDirName, RoseRows::All);
   return ForFamily(family, detail, day, month, year);
 }
 
-const RoseDef* FindRoseDef(ReportFamily family, int box) {
+const RoseDef* FindRoseDef(Report family, int box) {
   return RowOnBox(ReportRoseDefs(family), box);
 }
 

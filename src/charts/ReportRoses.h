@@ -18,7 +18,7 @@ enum class RoseRows : uint8_t {
 enum class RoseDateLine : uint8_t { None, Day, Month, Year };
 
 struct RoseDef {
-  ReportFamily family = ReportFamily::Detail;
+  Report family = Report::Detail;
   int box = 8;
   std::string title;
   double titleLeft = 500;
@@ -30,8 +30,8 @@ struct RoseDef {
 };
 
 // The two roses of a report (boxes 8 and 11).
-const std::vector<RoseDef>& ReportRoseDefs(ReportFamily family);
-const RoseDef* FindRoseDef(ReportFamily family, int box);
+const std::vector<RoseDef>& ReportRoseDefs(Report family);
+const RoseDef* FindRoseDef(Report family, int box);
 
 // Share of each compass point among the counted rows that have wind (0.2
 // m/s or more) and one of the 16 directions.

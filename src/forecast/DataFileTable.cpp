@@ -99,10 +99,6 @@ constexpr std::array<int, 2> kKeptYearColumns{NumberOf(YearColumn::TempMax), Num
 
 }  // namespace
 
-int ValueColumnCount(DataFileLayout layout) {
-  return layout == DataFileLayout::Month ? static_cast<int>(kElementCount) : kYearColumnCount;
-}
-
 std::span<const int> KeptColumns(DataFileLayout layout) {
   if (layout == DataFileLayout::Month) return kMonthColumns;
   return kKeptYearColumns;

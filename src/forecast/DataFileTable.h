@@ -16,9 +16,6 @@ enum class DataFileLayout {
   Year,   // "yy/mm/dd", 17 values (daily summaries)
 };
 
-// Number of value columns after the date (and time) fields.
-int ValueColumnCount(DataFileLayout layout);
-
 // The value columns the forecasts read, which are the only ones kept:
 // month files temperature (2), humidity (3), mean wind speed (6) and solar
 // radiation (9); year files the daily maximum (3) and minimum (4).

@@ -127,21 +127,4 @@ DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& requ
   return result;
 }
 
-DayForecastSet ForecastDayAll(const DayForecastRequest& request, bool withWind,
-                              ForecastFileCache* cache) {
-  // The elements read the same month files: parse each once per call.
-  ForecastFileCache local;
-  if (!cache) cache = &local;
-  DayForecastSet set;
-  set.temperature = ForecastDay(DayElement::Temperature, request, cache);
-  set.solar = ForecastDay(DayElement::Solar, request, cache);
-  set.humidity = ForecastDay(DayElement::Humidity, request, cache);
-  if (withWind) {
-    set.wind = ForecastDay(DayElement::Wind, request, cache);
-  } else {
-    set.wind.series.fill(kForecastMissing);
-  }
-  return set;
-}
-
 }  // namespace orvane

@@ -17,16 +17,4 @@ class ForecastFileCache;
 DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& request,
                               ForecastFileCache* cache = nullptr);
 
-// The four elements in one go, each month file parsed once (through a
-// cache of the call's own when none is given); the wind speed is skipped
-// (left NoData) when the station has no wind sensor.
-struct DayForecastSet {
-  DayForecastResult temperature;
-  DayForecastResult solar;
-  DayForecastResult humidity;
-  DayForecastResult wind;
-};
-DayForecastSet ForecastDayAll(const DayForecastRequest& request, bool withWind,
-                              ForecastFileCache* cache = nullptr);
-
 }  // namespace orvane

@@ -75,23 +75,6 @@ DayForecastView BuildDayForecastView(DayElement element, const DayViewRequest& r
   return Build(element, request, hours, observations, cache);
 }
 
-DayForecastViewSet BuildDayForecastViews(const DayViewRequest& request, bool withWind,
-                                         ForecastFileCache* cache) {
-  // The views read the same month files: parse each once per build.
-  ForecastFileCache local;
-  if (!cache) cache = &local;
-  const HourTable hours(DayReferenceOf(request.year, request.month, request.day, request.hour));
-  const DayObservations observations =
-      ReadDayObservations(request.dataFolder, hours, request.group, request.station, cache);
-  DayForecastViewSet set;
-  for (DayElement e : {DayElement::Temperature, DayElement::Solar, DayElement::Humidity}) {
-    set.views[static_cast<size_t>(e)] = Build(e, request, hours, observations, cache);
-  }
-  set.views[static_cast<size_t>(DayElement::Wind)] =
-      withWind ? Build(DayElement::Wind, request, hours, observations, cache) : Unbuilt(DayElement::Wind);
-  return set;
-}
-
 DayForecastViewSet EmptyDayForecastViews() {
   DayForecastViewSet set;
   for (DayElement e : {DayElement::Temperature, DayElement::Solar, DayElement::Humidity, DayElement::Wind}) {

@@ -1,7 +1,7 @@
 #pragma once
 // A built 24-hour forecast view: everything one element's tab shows, worked
-// out once per build (the month files read, the model run) so that a
-// redraw after a resize, and the printed forecast page, only read it.
+// out once per build (the month files read, the model run) so that the
+// drawing and the printed forecast page only read it.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -49,14 +49,11 @@ struct DayForecastView {
 DayForecastView BuildDayForecastView(DayElement element, const DayViewRequest& request,
                                      ForecastFileCache* cache);
 
-// The whole 24-hour view: temperature, solar radiation, humidity and, with
-// `withWind`, wind speed (else an empty view), each month file parsed once.
+// The views of the four elements, by element.
 struct DayForecastViewSet {
   std::array<DayForecastView, 4> views;
   const DayForecastView& of(DayElement e) const { return views[static_cast<size_t>(e)]; }
 };
-DayForecastViewSet BuildDayForecastViews(const DayViewRequest& request, bool withWind,
-                                         ForecastFileCache* cache);
 // Views before any build: no observation, no forecast, "-" results.
 DayForecastViewSet EmptyDayForecastViews();
 

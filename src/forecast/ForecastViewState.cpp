@@ -81,10 +81,4 @@ std::array<std::string, 8> Show12MonthEst(platform::DrawSurface& box, double dat
   return view.Captions();
 }
 
-void RedrawDayForecast(platform::DrawSurface& box, DayElement element) {
-  DrawDayForecastView(box, CurrentDayForecast().of(element));
-}
-
-void RedrawTwelveMonthForecast(platform::DrawSurface& box) { DrawTwelveMonthView(box, CurrentTwelveMonthForecast()); }
-
 }  // namespace orvane

@@ -1,14 +1,13 @@
 #pragma once
 // The forecast views of the main window. Each call builds one view of the
 // chosen station (group 1..8, station 1..16; 0 when none is chosen) from
-// the data folder (Setting.DataFolder) through the shared parse cache, keeps it as the current
-// view of its element for redraws and for the printed forecast pages, and
+// the data folder (Setting.DataFolder) through the shared parse cache, keeps it
+// as the current view of its element for the printed forecast pages, and
 // leaves LoadStatus as its model left it. Dates are local date-times (days
 // since 1899-12-30); the 24-hour views use their hour, the 12-month view
 // only the date.
 //
 //   view builder, per graph box:  captions = ShowTemp24HourEst(box, dateTime, groupNo, pluvetNo);
-//   resized box:                  RedrawDayForecast(box, DayElement::Temperature);
 //   printed page:                 const DayForecastView& v = CurrentDayForecast().of(DayElement::Temperature);
 #include <array>
 #include <string>
@@ -28,8 +27,7 @@ const TwelveMonthView& CurrentTwelveMonthForecast();
 const DayForecastView& BuildCurrentDayForecast(DayElement element, double dateTime, int group, int station);
 // The element is not built for the station shown (a station without wind
 // sensors has no wind forecast): an empty view becomes the current one, so
-// that neither a redraw nor the printed page shows the forecast of a
-// station shown before.
+// that the printed page never shows the forecast of a station shown before.
 void ForgetDayForecast(DayElement element);
 // Builds the 12-month view and keeps it as the current one.
 const TwelveMonthView& BuildCurrentTwelveMonthForecast(double date, int group, int station);
@@ -46,9 +44,5 @@ std::array<std::string, 4> ShowHumidity24HourEst(platform::DrawSurface& box, dou
                                                  int station);
 std::array<std::string, 4> ShowWind24HourEst(platform::DrawSurface& box, double dateTime, int group, int station);
 std::array<std::string, 8> Show12MonthEst(platform::DrawSurface& box, double date, int group, int station);
-
-// The current view drawn again on a resized box: no file read, no model run.
-void RedrawDayForecast(platform::DrawSurface& box, DayElement element);
-void RedrawTwelveMonthForecast(platform::DrawSurface& box);
 
 }  // namespace orvane

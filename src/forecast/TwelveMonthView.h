@@ -1,7 +1,7 @@
 #pragma once
 // A built 12-month forecast view: the ten-day means observed around the
 // chosen date, the model's run and the result captions, worked out once per
-// build so that redraws and the printed 12-month page only read them.
+// build so that the drawing and the printed 12-month page only read them.
 #include <array>
 #include <string>
 

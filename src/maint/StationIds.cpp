@@ -53,11 +53,6 @@ bool VerifiesWrite(const ConsoleIds& ids, int32_t systemId, int32_t terminalId) 
   return ids.Complete() && *ids.systemId == systemId && *ids.terminalId == terminalId;
 }
 
-int FirstStationInUse(const SystemSetting& setting, int groupNo) {
-  if (groupNo < 1 || groupNo > kGroupCount) return 0;
-  return StationAfter(setting, groupNo, 0);
-}
-
 StationNumbers FirstStationToWrite(const SystemSetting& setting) {
   StationNumbers at;
   for (int g = 1; g <= kGroupCount; ++g) {

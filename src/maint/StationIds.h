@@ -49,7 +49,4 @@ bool VerifiesWrite(const ConsoleIds& ids, int32_t systemId, int32_t terminalId);
 StationNumbers FirstStationToWrite(const SystemSetting& setting);
 StationNumbers NextStationToWrite(const SystemSetting& setting, StationNumbers current);
 
-// The first station in use of group `groupNo`, 0 when it has none.
-int FirstStationInUse(const SystemSetting& setting, int groupNo);
-
 }  // namespace orvane

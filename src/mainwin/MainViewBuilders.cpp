@@ -1,7 +1,5 @@
 #include "mainwin/MainViewBuilders.h"
 
-#include <cstdio>
-
 #include "app/Settings.h"
 #include "charts/ReportGraphs.h"
 #include "forecast/ForecastViewState.h"
@@ -10,8 +8,6 @@
 namespace orvane {
 
 namespace {
-
-void LogToStandardError(const std::string& text) { std::fprintf(stderr, "orvane: %s\n", text.c_str()); }
 
 constexpr int kForecastLabels = 4;
 constexpr int kMonthForecastLabels = 8;
@@ -35,9 +31,9 @@ void MainViewBuilders::BuildReport(Report report, double date, int groupNo, int 
   BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, units, target_, drawings_, log_);
 }
 
-void MainViewBuilders::Forecast(const char* name, BoxSet set, int box, int frame, double dateTime, int groupNo,
+void MainViewBuilders::Forecast(const char* name, ViewKind view, int box, int frame, double dateTime, int groupNo,
                                 int pluvetNo) {
-  platform::DrawSurface& surface = target_.GraphBox(set, box);
+  platform::DrawSurface& surface = target_.GraphBox(view, box);
   surface.Cls();
   const size_t labels = frame == kMonthForecastResults ? kMonthForecastLabels : kForecastLabels;
   std::vector<std::string> results(labels);
@@ -54,31 +50,31 @@ void MainViewBuilders::Forecast(const char* name, BoxSet set, int box, int frame
 
 void MainViewBuilders::BuildDayForecast(double referenceTime, int groupNo, int pluvetNo) {
   const char* names[] = {"ShowTemp24HourEst", "ShowSolar24HourEst", "ShowHumidity24HourEst"};
-  for (int i = 0; i < 3; ++i) Forecast(names[i], BoxSet::DayForecast, i, i, referenceTime, groupNo, pluvetNo);
+  for (int i = 0; i < 3; ++i) Forecast(names[i], ViewKind::DayForecast, i, i, referenceTime, groupNo, pluvetNo);
   const bool wind = StationSensors(groupNo, pluvetNo).wind;
   if (wind) {
-    Forecast("ShowWind24HourEst", BoxSet::DayForecast, kWindForecast, kWindForecast, referenceTime, groupNo,
+    Forecast("ShowWind24HourEst", ViewKind::DayForecast, kWindForecast, kWindForecast, referenceTime, groupNo,
              pluvetNo);
   } else {
     ForgetDayForecast(DayElement::Wind);
-    target_.GraphBox(BoxSet::DayForecast, kWindForecast).Cls();
+    target_.GraphBox(ViewKind::DayForecast, kWindForecast).Cls();
     target_.SetResultTexts(kWindForecast, std::vector<std::string>(kForecastLabels));
   }
   target_.SetTabEnabled(TabControlId::SSTab7, kWindForecast, wind);
 }
 
 void MainViewBuilders::BuildMonthForecast(double date, int groupNo, int pluvetNo) {
-  Forecast("Show12MonthEst", BoxSet::MonthForecast, 0, kMonthForecastResults, date, groupNo, pluvetNo);
+  Forecast("Show12MonthEst", ViewKind::MonthForecast, 0, kMonthForecastResults, date, groupNo, pluvetNo);
 }
 
 void MainViewBuilders::BuildThreeSites() {
   const double date = viewDate_();
-  for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
+  for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(ViewKind::ThreeSites, box).Cls();
   if (drawings_.threeSites) {
     const std::vector<SiteChoice> sites = sites_();
     const DisplayUnits units = GraphUnit;
     if (!RunBuildStep("three-site comparison", log_, [&] { drawings_.threeSites(target_, sites, date, units); })) {
-      for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(BoxSet::ThreeSites, box).Cls();
+      for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(ViewKind::ThreeSites, box).Cls();
     }
   }
   const std::array<std::string, 3> captions = ThreeSitePeriodCaptions(date);

@@ -30,7 +30,7 @@ class MainViewBuilders final : public ViewBuilders {
  private:
   // Draws a forecast on its box and shows its results; an absent or failing
   // drawing leaves the box and the results empty.
-  void Forecast(const char* name, BoxSet set, int box, int frame, double dateTime, int groupNo, int pluvetNo);
+  void Forecast(const char* name, ViewKind view, int box, int frame, double dateTime, int groupNo, int pluvetNo);
 
   ViewTarget& target_;
   SitesReader sites_;

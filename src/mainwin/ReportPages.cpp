@@ -116,16 +116,4 @@ const ReportPageDef& ReportPageOf(Report report) {
   return pages[static_cast<size_t>(report)];
 }
 
-bool ReportOfCode(int code, Report& report) {
-  for (Report r : kReports) {
-    const ReportPageDef& page = ReportPageOf(r);
-    const int last = page.firstCode + static_cast<int>(page.tabCaptions.size()) - 1;
-    if (code >= page.firstCode && code <= last) {
-      report = r;
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace orvane

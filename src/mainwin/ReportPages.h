@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace orvane {
+#include "viewdata/Report.h"
 
-enum class Report { Detail = 0, Day = 1, Month = 2, Year = 3 };
-inline constexpr int kReportCount = 4;
-inline constexpr std::array<Report, kReportCount> kReports{Report::Detail, Report::Day, Report::Month,
-                                                           Report::Year};
+namespace orvane {
 
 // Where a row of a scrolling container stands.
 enum class RowPlace {
@@ -58,8 +55,5 @@ inline constexpr double kScrollLeft = 120;
 inline constexpr double kTitleLeft = 120;
 inline constexpr double kGraphLeft = 480;
 inline constexpr double kRowGap = 120;  // between rows, and above the first
-
-// The report whose view page codes include `code`, or false.
-bool ReportOfCode(int code, Report& report);
 
 }  // namespace orvane

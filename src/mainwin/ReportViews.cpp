@@ -1,5 +1,6 @@
 #include "mainwin/ReportViews.h"
 
+#include <cstdio>
 #include <exception>
 #include <vector>
 
@@ -9,11 +10,6 @@
 #include "viewdata/ReportTables.h"
 
 namespace orvane {
-
-static_assert(static_cast<int>(ReportFamily::Detail) == static_cast<int>(Report::Detail) &&
-              static_cast<int>(ReportFamily::Day) == static_cast<int>(Report::Day) &&
-              static_cast<int>(ReportFamily::Month) == static_cast<int>(Report::Month) &&
-              static_cast<int>(ReportFamily::Year) == static_cast<int>(Report::Year));
 
 namespace {
 
@@ -40,6 +36,8 @@ const ReportViewDef& ReportViewOf(Report report) {
   return defs[static_cast<size_t>(report)];
 }
 
+void LogToStandardError(const std::string& text) { std::fprintf(stderr, "orvane: %s\n", text.c_str()); }
+
 bool RunBuildStep(const std::string& what, const BuildFailureLog& log, const std::function<void()>& step) {
   try {
     step();
@@ -54,7 +52,7 @@ bool RunBuildStep(const std::string& what, const BuildFailureLog& log, const std
 
 void BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo, const DisplayUnits& units,
                      ViewTarget& target, const DrawingTable& drawings, const BuildFailureLog& log) {
-  const BoxSet set = BoxSetOf(def.report);
+  const ViewKind view = ViewOfReport(def.report);
   const TabControlId tabs = TabsOf(def.report);
   const ReportPageDef& page = ReportPageOf(def.report);
 
@@ -63,14 +61,14 @@ void BuildReportView(const ReportViewDef& def, double date, int groupNo, int plu
 
   if (def.statusGate && LoadStatus > 0) {
     // Nothing of the period can be drawn: no graph of another date stays.
-    for (int box = 0; box < static_cast<int>(page.graphHeights.size()); ++box) target.GraphBox(set, box).Cls();
+    for (int box = 0; box < static_cast<int>(page.graphHeights.size()); ++box) target.GraphBox(view, box).Cls();
   } else {
     if (def.longerPeriod) {
       RunBuildStep("longer period", log, [&] { def.longerPeriod(date, groupNo, pluvetNo); });
     }
     const ReportSensors sensors = StationSensors(groupNo, pluvetNo);
-    for (const ReportDrawStep& step : ReportDrawOrder(static_cast<ReportFamily>(def.report))) {
-      platform::DrawSurface& box = target.GraphBox(set, step.box);
+    for (const ReportDrawStep& step : ReportDrawOrder(def.report)) {
+      platform::DrawSurface& box = target.GraphBox(view, step.box);
       box.Cls();
       if (!Drawn(step.need, sensors) || !drawings.reportBox) continue;
       const bool drawn = RunBuildStep("graph box " + std::to_string(step.box), log,

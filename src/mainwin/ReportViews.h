@@ -29,6 +29,10 @@ const ReportViewDef& ReportViewOf(Report report);
 
 using BuildFailureLog = std::function<void(const std::string& text)>;
 
+// The failure log of the views until another is set: one line "orvane:
+// <text>" on standard error.
+void LogToStandardError(const std::string& text);
+
 // Builds one report view. A box the build does not draw (a part the
 // station lacks, a failed drawing, or every box when the status gate holds)
 // is cleared, so no earlier station's or date's graph stays in sight. A

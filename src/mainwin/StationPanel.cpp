@@ -40,8 +40,6 @@ PositionTexts StationPositionTexts(const PluvetInfo& s) {
           std::to_string(s.LongitudeDegrees), TwoOrMore(s.LongitudeMinutes), TwoOrMore(s.LongitudeSecond)};
 }
 
-PositionTexts NoPositionTexts() { return {"--", "--", "--", "--", "--", "--"}; }
-
 SunTexts StationSunTexts(const PluvetInfo& station, double date) {
   const double lat = station.Latitude;
   const double lon = station.Longitude;

@@ -22,8 +22,6 @@ struct PositionTexts {
   bool operator==(const PositionTexts&) const = default;
 };
 PositionTexts StationPositionTexts(const PluvetInfo& station);
-// Every position label "--" (no station chosen).
-PositionTexts NoPositionTexts();
 
 struct SunTexts {
   std::string sunrise, sunset;

@@ -1,10 +1,10 @@
 #include "mainwin/ViewController.h"
 
 #include <cmath>
-#include <cstdio>
 #include <exception>
 
 #include "mainwin/DateSteps.h"
+#include "mainwin/ReportViews.h"
 #include "mainwin/StationPanel.h"
 #include "mainwin/ViewState.h"
 
@@ -13,25 +13,6 @@ namespace orvane {
 namespace {
 
 constexpr int kViewButtons[] = {1, 2, 3, 4, 6, 8, 9};
-
-void LogToStandardError(const std::string& text) { std::fprintf(stderr, "orvane: %s\n", text.c_str()); }
-
-bool IsReport(ViewKind kind) {
-  return kind == ViewKind::Detail || kind == ViewKind::Day || kind == ViewKind::Month || kind == ViewKind::Year;
-}
-
-Report ReportOf(ViewKind kind) {
-  switch (kind) {
-    case ViewKind::Day:
-      return Report::Day;
-    case ViewKind::Month:
-      return Report::Month;
-    case ViewKind::Year:
-      return Report::Year;
-    default:
-      return Report::Detail;
-  }
-}
 
 }  // namespace
 
@@ -94,7 +75,9 @@ void ViewController::BuildView(const ViewDef& view, const ViewIdentity& id) {
       builders_.BuildMonthForecast(id.date, id.groupNo, id.pluvetNo);
       break;
     default:
-      builders_.BuildReport(ReportOf(view.kind), id.date, id.groupNo, id.pluvetNo);
+      if (const std::optional<Report> report = ReportOfView(view.kind)) {
+        builders_.BuildReport(*report, id.date, id.groupNo, id.pluvetNo);
+      }
       break;
   }
   LeaveDisabledTab(view);
@@ -197,7 +180,7 @@ void ViewController::Switch(const ViewDef& view, Source source) {
     current_.fileTime = FileTimeOf(view, current_);
     ViewPageCode = CodeOf(view);
     ShowContainers(view);
-    if (IsReport(view.kind)) window_.ResetGraphPages(view.kind);
+    if (ReportOfView(view.kind)) window_.ResetGraphPages(view.kind);
   }
   RunPending();
 }

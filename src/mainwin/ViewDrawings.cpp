@@ -35,13 +35,13 @@ void BuildThreePlaces(ViewTarget& target, const std::vector<SiteChoice>& chosen,
   widths.yearGrid = target.ThreeSiteGridWidth(kYearGrid);
   const ThreePlaceComparison view = BuildThreePlaceComparison(sites, date, units, widths);
   for (int g = 0; g < kThreePlaceGridCount; ++g) target.ShowThreeSiteTable(g, view.grids[static_cast<size_t>(g)]);
-  for (int id = 0; id < kComparisonGraphCount; ++id) DrawThreePlaceGraph(target.GraphBox(BoxSet::ThreeSites, id), id);
+  for (int id = 0; id < kComparisonGraphCount; ++id) DrawThreePlaceGraph(target.GraphBox(ViewKind::ThreeSites, id), id);
 }
 
 DrawingTable MakeProgramDrawings() {
   DrawingTable t;
   t.reportBox = [](Report report, int box, platform::DrawSurface& surface, double viewDate) {
-    DrawReportBox(static_cast<ReportFamily>(report), box, surface, viewDate);
+    DrawReportBox(report, box, surface, viewDate);
   };
   t.forecasts["ShowTemp24HourEst"] = Forecast(ShowTemp24HourEst);
   t.forecasts["ShowSolar24HourEst"] = Forecast(ShowSolar24HourEst);

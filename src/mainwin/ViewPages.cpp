@@ -6,6 +6,25 @@
 
 namespace orvane {
 
+ViewKind ViewOfReport(Report report) {
+  switch (report) {
+    case Report::Day: return ViewKind::Day;
+    case Report::Month: return ViewKind::Month;
+    case Report::Year: return ViewKind::Year;
+    default: return ViewKind::Detail;
+  }
+}
+
+std::optional<Report> ReportOfView(ViewKind view) {
+  switch (view) {
+    case ViewKind::Detail: return Report::Detail;
+    case ViewKind::Day: return Report::Day;
+    case ViewKind::Month: return Report::Month;
+    case ViewKind::Year: return Report::Year;
+    default: return std::nullopt;
+  }
+}
+
 const std::vector<ViewDef>& ViewDefs() {
   using C = ViewContainer;
   static const std::vector<ViewDef> defs{

@@ -4,13 +4,25 @@
 // codes, the containers that show it, the tab control whose selected tab
 // completes its code, the data file its refresh watches and the captions
 // its switch gives the previous and next buttons.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "viewdata/Report.h"
+
 namespace orvane {
 
 enum class ViewKind { Detail, Day, Month, Year, ThreeSites, DayForecast, MonthForecast };
+inline constexpr int kViewKindCount = 7;
+inline constexpr std::array<ViewKind, kViewKindCount> kViewKinds{
+    ViewKind::Detail,     ViewKind::Day,         ViewKind::Month,        ViewKind::Year,
+    ViewKind::ThreeSites, ViewKind::DayForecast, ViewKind::MonthForecast};
+
+// The view of a report, and the report a view shows (none for the three
+// sites and the forecasts).
+ViewKind ViewOfReport(Report report);
+std::optional<Report> ReportOfView(ViewKind view);
 
 // The view containers, in the order a view switch hides them.
 enum class ViewContainer { SSTab1, SSTab2, SSTab3, SSTab4, Picture7, SSTab7, Picture1, Picture12 };

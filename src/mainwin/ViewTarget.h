@@ -12,12 +12,6 @@
 
 namespace orvane {
 
-// The graph boxes of one view: Picture3 .. Picture6 of the four reports,
-// Picture8 of the three sites, Picture9 and Picture10(0..2) of the 24-hour
-// forecast (0..3), Picture11 of the 12-month forecast (0).
-enum class BoxSet { Detail, Day, Month, Year, ThreeSites, DayForecast, MonthForecast };
-
-inline BoxSet BoxSetOf(Report report) { return static_cast<BoxSet>(static_cast<int>(report)); }
 inline TabControlId TabsOf(Report report) { return static_cast<TabControlId>(static_cast<int>(report)); }
 
 // The result frames: the 24-hour forecast's four elements (0..3, four
@@ -30,8 +24,11 @@ class ViewTarget {
   virtual void ShowReportTable(Report report, const ReportTable& table) = 0;
   // MSFlexGrid5(0..4).
   virtual void ShowThreeSiteTable(int index, const ReportTable& table) = 0;
-  // A graph box to draw on; what is drawn shows once the build returns.
-  virtual platform::DrawSurface& GraphBox(BoxSet set, int index) = 0;
+  // A graph box of a view to draw on; what is drawn shows once the build
+  // returns. The boxes of a view: Picture3 .. Picture6 of the four
+  // reports, Picture8 of the three sites, Picture9 and Picture10(0..2) of
+  // the 24-hour forecast (0..3), Picture11 of the 12-month forecast (0).
+  virtual platform::DrawSurface& GraphBox(ViewKind view, int index) = 0;
   virtual void SetTabEnabled(TabControlId tabs, int tab, bool enabled) = 0;
   virtual void SetTabCaption(TabControlId tabs, int tab, const std::string& caption) = 0;
   virtual void SetResultTexts(int frame, const std::vector<std::string>& texts) = 0;

@@ -78,12 +78,6 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
   return false;
 }
 
-std::optional<int64_t> LastWriteTimeMs(const std::string& path) {
-  struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-}
-
 std::optional<FileStamp> ReadFileStamp(const std::string& path) {
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;

@@ -22,8 +22,6 @@ bool RemoveFile(const std::string& path);
 // reaches it (a full disk, a file-size limit); a regular file left
 // incomplete is removed.
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason);
-// Last-write time in milliseconds since 1970 UTC, or nullopt when missing.
-std::optional<int64_t> LastWriteTimeMs(const std::string& path);
 // What tells one version of a file from the next: its last-write time to
 // the nanosecond and its size.
 struct FileStamp {

@@ -88,12 +88,6 @@ std::string FromCp932(std::string_view cp932) {
   return Convert(Decoder(), cp932, "\xEF\xBF\xBD", false, nullptr);
 }
 
-bool IsCp932Encodable(std::string_view utf8) {
-  bool ok = true;
-  Convert(Encoder(), utf8, "?", true, &ok);
-  return ok;
-}
-
 std::optional<std::string> FirstCharacterLostInCp932(std::string_view utf8) {
   for (size_t at = 0; at < utf8.size();) {
     const unsigned char lead = static_cast<unsigned char>(utf8[at]);

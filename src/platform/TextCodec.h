@@ -11,8 +11,6 @@ namespace orvane::platform {
 std::string ToCp932(std::string_view utf8);
 // CP932 -> UTF-8. Invalid byte sequences become U+FFFD.
 std::string FromCp932(std::string_view cp932);
-// True when every character of the UTF-8 text has a CP932 form.
-bool IsCp932Encodable(std::string_view utf8);
 // The first character of the UTF-8 text that a CP932 file does not give
 // back as it was: one without a CP932 form ("ü"), or one that CP932 holds
 // only as another character ("〜" comes back as "～", "¥" as a

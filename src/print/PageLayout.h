@@ -65,7 +65,7 @@ struct PageCellDef {
 struct PageLayout {
   int code = 0;
   PageKind kind = PageKind::Graphs;
-  ReportFamily family = ReportFamily::Detail;  // report pages: which report
+  Report family = Report::Detail;  // report pages: which report
   PageHeaderDef header;
   // Graph pages.
   std::vector<PageCellDef> cells;
@@ -84,6 +84,6 @@ const PageLayout* PageLayoutOf(int code);
 // A report graph drawn on paper: the screen's definition of box `box` with
 // a single series in red (the temperature and sunshine graphs keep their
 // colours), and direction graphs plotting the arrays as stored.
-GraphDef PrintedGraphDef(ReportFamily family, int box);
+GraphDef PrintedGraphDef(Report family, int box);
 
 }  // namespace orvane

@@ -8,7 +8,7 @@
 namespace orvane {
 namespace {
 
-using F = ReportFamily;
+using F = Report;
 constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
 
 // Twips under the plot of a stacked cell: hour and day labels (daily),
@@ -135,7 +135,7 @@ std::map<int, PageLayout> AllPages() {
 
 }  // namespace
 
-GraphDef PrintedGraphDef(ReportFamily family, int box) {
+GraphDef PrintedGraphDef(Report family, int box) {
   GraphDef def = *FindGraphDef(family, box);
   if (def.series.size() == 1) def.series.front().color = kRed;
   if (def.calmSpeed) {

@@ -30,8 +30,8 @@ GraphArrays EmptyYear(const CivilDate& date) {
 }
 
 GraphArrays ArraysOf(const PageLayout& layout, const CivilDate& date) {
-  if (layout.family == ReportFamily::Detail) return GraphArrays::CopyOf(RawGraphData(date));
-  if (layout.family == ReportFamily::Year && LoadStatus != kLoadDataPresent) return EmptyYear(date);
+  if (layout.family == Report::Detail) return GraphArrays::CopyOf(RawGraphData(date));
+  if (layout.family == Report::Year && LoadStatus != kLoadDataPresent) return EmptyYear(date);
   return GraphArrays::CopyOf(ViewGraphData(date));
 }
 

@@ -92,11 +92,6 @@ void Collector::StopServer() {
   Notify([](CollectorListener& l) { l.ServerStopped(); });
 }
 
-void Collector::RestartServer() {
-  StopServer();
-  StartServer();
-}
-
 void Collector::SetReadCycle() {
   auto seconds = Setting.ReadCycle.Seconds();
   if (!seconds) return;
@@ -262,10 +257,6 @@ void Collector::StopComTest(int32_t groupIndex) {
 }
 
 // ---- state --------------------------------------------------------------------
-
-bool Collector::GroupCollecting(int32_t groupIndex) const {
-  return groupIndex >= 0 && groupIndex < kGroupCount && groupCollecting_[static_cast<size_t>(groupIndex)];
-}
 
 void Collector::SetGroupCollecting(int32_t groupIndex, bool on) {
   if (groupIndex < 0 || groupIndex >= kGroupCount) return;

@@ -56,7 +56,6 @@ class Collector final : private CoreHost {
   void StartServer();
   // Stops the link of every group in use; then ServerStopped.
   void StopServer();
-  void RestartServer();
   // The collection cycle of Setting into every group in use (from its next
   // schedule tick); a cycle outside the table changes nothing.
   void SetReadCycle();
@@ -98,7 +97,6 @@ class Collector final : private CoreHost {
   // group at work has no job left (or the collection is stopped). A group
   // whose answers come late keeps it running after the others are done.
   bool Collecting() const { return collecting_; }
-  bool GroupCollecting(int32_t groupIndex) const;
   // A manual collection started from the manual-collection dialog runs; the
   // schedule starts no reads meanwhile. The dialog sets it before its
   // requests; it ends when a queue runs out, a day file is busy, or a window

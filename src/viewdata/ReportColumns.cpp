@@ -117,7 +117,7 @@ const ReportLayout& DetailReportLayout() {
         Column(Element::GTemp, Of(RawGTemp)),
     };
     l.dataRows = 144;
-    l.rowMaker = RowMakerKind::Detail;
+    l.report = Report::Detail;
     l.gridRows = 146;
     l.fixedRows = 1;
     l.bands = FrameBands(145);
@@ -145,7 +145,7 @@ const ReportLayout& DayReportLayout() {
         Column(Element::GTemp, Of(ViewGTemp)),
     };
     l.dataRows = 24;
-    l.rowMaker = RowMakerKind::Day;
+    l.report = Report::Day;
     l.gridRows = 31;
     l.fixedRows = 1;
     l.bands = FrameBands(25);
@@ -180,7 +180,7 @@ const ReportLayout& MonthReportLayout() {
         Column(YearColumn::GTemp, Of(ViewGTemp), kSummaryMean),
     };
     l.dataRows = 31;
-    l.rowMaker = RowMakerKind::Month;
+    l.report = Report::Month;
     l.gridRows = 45;
     l.fixedRows = 2;
     l.bands = FrameBands(38);
@@ -221,7 +221,7 @@ const ReportLayout& YearReportLayout() {
         Column(YearColumn::GTemp, Of(ViewGTemp), kSummaryMean, Of(RawGTemp)),
     };
     l.dataRows = 36;
-    l.rowMaker = RowMakerKind::Year;
+    l.report = Report::Year;
     l.gridRows = 52;
     l.fixedRows = 2;
     l.bands = FrameBands(48);

@@ -9,6 +9,7 @@
 
 #include "app/Settings.h"
 #include "store/Elements.h"
+#include "viewdata/Report.h"
 #include "viewdata/ReportTable.h"
 #include "viewdata/SeriesStats.h"
 
@@ -45,8 +46,6 @@ struct ReportColumnDef {
   SensorNeed need = SensorNeed::Always;
 };
 
-enum class RowMakerKind { Detail, Day, Month, Year };
-
 // Cells top..bottom x left..right painted with `colour`; a right edge of
 // kLastColumn reaches the table's last column.
 struct ColourBand {
@@ -61,7 +60,7 @@ inline constexpr int kLastColumn = -1;
 struct ReportLayout {
   std::vector<ReportColumnDef> columns;
   int dataRows = 0;  // rows of the table model
-  RowMakerKind rowMaker = RowMakerKind::Detail;
+  Report report = Report::Detail;  // whose row maker writes the table
   int gridRows = 0;
   int fixedRows = 1;
   std::vector<ColourBand> bands;

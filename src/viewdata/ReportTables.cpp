@@ -19,27 +19,27 @@ namespace {
 constexpr int kSharedWidthTwips = 12535;
 constexpr int16_t kKiloWattPerSquareMetre = 1;
 
-void RunRowMaker(RowMakerKind kind) {
-  switch (kind) {
-    case RowMakerKind::Detail:
+void RunRowMaker(Report report) {
+  switch (report) {
+    case Report::Detail:
       MakeDetailRows();
       break;
-    case RowMakerKind::Day:
+    case Report::Day:
       MakeDayRows();
       break;
-    case RowMakerKind::Month:
+    case Report::Month:
       MakeMonthRows();
       break;
-    case RowMakerKind::Year:
+    case Report::Year:
       MakeYearRows();
       break;
   }
 }
 
-void AddLayoutColumn(const ReportColumnDef& column, RowMakerKind maker, const DisplayUnits& units) {
+void AddLayoutColumn(const ReportColumnDef& column, Report report, const DisplayUnits& units) {
   if (column.texts) {
     AddTextColumn(column.caption, *column.texts);
-  } else if (maker == RowMakerKind::Year) {
+  } else if (report == Report::Year) {
     AddYearColumn(column.caption, column.rows.Read(), column.days.Read(), column.kind,
                   column.format.Resolve(units), column.summary);
   } else {
@@ -87,8 +87,8 @@ ReportTable BuildReportTable(const ReportLayout& layout, double date, int group,
   const int cols = static_cast<int>(shown.size()) + 1;
 
   InitTable(layout.dataRows, date, units);
-  for (const ReportColumnDef* column : shown) AddLayoutColumn(*column, layout.rowMaker, units);
-  RunRowMaker(layout.rowMaker);
+  for (const ReportColumnDef* column : shown) AddLayoutColumn(*column, layout.report, units);
+  RunRowMaker(layout.report);
 
   ReportTable table = EmptyReportTable(layout.gridRows, cols);
   table.fixedRows = layout.fixedRows;

@@ -38,8 +38,5 @@ std::string LabelAtMaxOfRange(std::span<const float> series, std::span<const std
                               RangeIndex first = {}, RangeIndex last = {});
 
 void FillRangeWithOne(std::span<float> series, RangeIndex first = {}, RangeIndex last = {});
-void FillRangeMissing(std::span<float> series, RangeIndex first = {}, RangeIndex last = {});
-void FillTextRangeMissing(std::span<std::string> series, RangeIndex first = {},
-                          RangeIndex last = {});
 
 }  // namespace orvane

@@ -114,12 +114,6 @@ void AddYearColumn(const std::string& name, const Series& values, const Series& 
   State().columns.back().Daily = daily;
 }
 
-int ColumnCount() { return static_cast<int>(State().columns.size()); }
-
-const TableColumn& TableColumnAt(int index) {
-  return State().columns.at(static_cast<size_t>(index));
-}
-
 const std::string& GetTableText() { return State().text; }
 
 void MakeTimeLabels() {

@@ -90,8 +90,4 @@ struct DayRange {
 };
 DayRange GetMonthDayRange(int month);
 
-// Read access for the row makers' callers and tests.
-int ColumnCount();
-const TableColumn& TableColumnAt(int index);
-
 }  // namespace orvane

@@ -5,23 +5,22 @@
 #include "TestSupport.h"
 #include "app/IniFile.h"
 #include "app/TextBuffer.h"
+#include "platform/TextCodec.h"
 
 namespace orvane {
 namespace {
 
 using test::ReadFileBytes;
 using test::TempDir;
-using test::WriteFileBytes;
 
-clsIniFile Loaded(const TempDir& dir, const std::string& bytes) {
-  WriteFileBytes(dir.file("t.ini"), bytes);
+// The file's bytes as the settings loader hands them to the reader.
+clsIniFile Loaded(const std::string& bytes) {
   clsIniFile ini;
-  EXPECT_TRUE(ini.LoadIniFile(dir.file("t.ini")));
+  ini.LoadIniText(platform::FromCp932(bytes));
   return ini;
 }
 
 TEST(IniFile, DialectQuirks) {
-  TempDir dir;
   const struct {
     const char* name;
     std::string file;
@@ -52,21 +51,19 @@ TEST(IniFile, DialectQuirks) {
       {"last line without CR LF", "[G]\r\nk=1", "G", "k", "1"},
   };
   for (const auto& c : cases) {
-    const clsIniFile ini = Loaded(dir, c.file);
+    const clsIniFile ini = Loaded(c.file);
     EXPECT_EQ(ini.GetString(c.section, c.key, "dflt"), c.expected) << c.name;
   }
 }
 
-TEST(IniFile, MissingFileKeepsWhatWasHeldAndEmptyFileHoldsNothing) {
-  TempDir dir;
+TEST(IniFile, LoadedTextReplacesWhatWasHeld) {
   clsIniFile ini;
   ini.SetString("A", "k", "v");
-  EXPECT_FALSE(ini.LoadIniFile(dir.file("none.ini")));
-  EXPECT_EQ(ini.GetString("A", "k", "d"), "v");
-  WriteFileBytes(dir.file("empty.ini"), "");
-  EXPECT_TRUE(ini.LoadIniFile(dir.file("empty.ini")));
+  ini.LoadIniText("[B]\r\nk=w\r\n");
+  EXPECT_EQ(ini.GetString("A", "k", "d"), "d");
+  EXPECT_EQ(ini.GetString("B", "k", "d"), "w");
+  ini.LoadIniText("");
   EXPECT_TRUE(ini.Sections().empty());
-  EXPECT_FALSE(ini.LoadIniFile(dir.path()));  // a folder is not a file
 }
 
 TEST(IniFile, WritesExactBytes) {
@@ -82,7 +79,7 @@ TEST(IniFile, WritesExactBytes) {
 
 TEST(IniFile, SetStringChangesFirstMatchAndAppendsTheRest) {
   TempDir dir;
-  clsIniFile ini = Loaded(dir, "[G]\r\nk=1\r\n[H]\r\n[G]\r\nk=2\r\n");
+  clsIniFile ini = Loaded("[G]\r\nk=1\r\n[H]\r\n[G]\r\nk=2\r\n");
   ini.SetString("G", "k", "x");
   ini.SetString("G", "new", "y");
   ini.SetString("Z", "z", "");
@@ -93,7 +90,7 @@ TEST(IniFile, SetStringChangesFirstMatchAndAppendsTheRest) {
 
 TEST(IniFile, LoadSaveKeepsEntriesAndDropsIgnoredLines) {
   TempDir dir;
-  clsIniFile ini = Loaded(dir, "[S]\r\n;note\r\n\r\nb=2\r\na=1\r\nbad=1=2\r\nnoequals\r\n[T]\r\nk=\r\n");
+  clsIniFile ini = Loaded("[S]\r\n;note\r\n\r\nb=2\r\na=1\r\nbad=1=2\r\nnoequals\r\n[T]\r\nk=\r\n");
   ASSERT_TRUE(ini.SaveIniFile(dir.file("out.ini")));
   EXPECT_EQ(ReadFileBytes(dir.file("out.ini")), "[S]\r\nb=2\r\na=1\r\n\r\n[T]\r\nk=\r\n\r\n\r\n");
 }
@@ -105,8 +102,7 @@ TEST(IniFile, TextIsCp932OnDisk) {
   ASSERT_TRUE(ini.SaveIniFile(dir.file("j.ini")));
   EXPECT_EQ(ReadFileBytes(dir.file("j.ini")),
             "[\x89\xB7\x93\x78]\r\n\x92\x50\x88\xCA=\x81\x8E\x87\x75\x81\x7C\r\n\r\n\r\n");
-  clsIniFile back;
-  ASSERT_TRUE(back.LoadIniFile(dir.file("j.ini")));
+  const clsIniFile back = Loaded(ReadFileBytes(dir.file("j.ini")));
   EXPECT_EQ(back.GetString("温度", "単位", ""), "℃㎡－");
 }
 
@@ -127,9 +123,6 @@ TEST(TextBuffer, GrowsByWholeSteps) {
   s.Strcat(longText);  // longer than free room plus one step
   EXPECT_EQ(s.Text(), "ab" + longText);
   EXPECT_EQ(s.Capacity(), 30);
-  s.SetText("new");
-  EXPECT_EQ(s.Text(), "new");
-  EXPECT_EQ(s.Capacity(), 3);
 }
 
 }  // namespace

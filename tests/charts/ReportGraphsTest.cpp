@@ -1,5 +1,5 @@
 // The graphs of the four reports drawn from their definitions: series
-// names, calm fill, x axes by family, missing data, and the dispatcher.
+// names, calm fill, x axes by family, missing data, and the drawing order.
 #include <algorithm>
 
 #include "ChartFixture.h"
@@ -20,7 +20,7 @@ constexpr float M = kMissingValue;
 class ReportGraphs : public ChartFixture {
  protected:
   // Draws the graph on `box` of the family on a 9900 x 3300 box.
-  void Draw(ReportFamily family, int box, const GraphData& data) {
+  void Draw(Report family, int box, const GraphData& data) {
     surface = std::make_unique<platform::RecordingSurface>(9900, 3300);
     const GraphDef* def = FindGraphDef(family, box);
     ASSERT_NE(def, nullptr);
@@ -69,19 +69,19 @@ TEST(ReportGraphNames, DetailedDailyBarsAreNamedByTheLongestInterval) {
 TEST_F(ReportGraphs, DetailedDailyBarAndLineSeriesCarryTheDayTypes) {
   scene::Arrays day = scene::DetailDay();  // 30-minute records in the evening
   const GraphData data = day.Data({2006, 7, 20});
-  Draw(ReportFamily::Detail, 5, data);
+  Draw(Report::Detail, 5, data);
   ASSERT_EQ(engine.BarCountA(), 1);
   EXPECT_EQ(engine.BarSeriesTableA()[0].name, "日射量(30分)");
   EXPECT_TRUE(HasText("日射量(30分)"));
 
   day.dtypes[40] = 6;
-  Draw(ReportFamily::Detail, 3, data);
+  Draw(Report::Detail, 3, data);
   EXPECT_EQ(engine.BarSeriesTableA()[0].name, "降水量(60分)");
 
   // The temperature line bridges each 30-minute record to the one three
   // slots before it: records at 112, 115 ... with the slots between missing.
   day.dtypes = scene::DayDTypes();
-  Draw(ReportFamily::Detail, 0, data);
+  Draw(Report::Detail, 0, data);
   ASSERT_EQ(engine.LineCountA(), 1);
   EXPECT_EQ(engine.LineSeriesTableA()[0].lastIndex, 143);
   EXPECT_EQ(engine.LineSeriesTableA()[0].dtypes, day.dtypes);
@@ -94,8 +94,8 @@ TEST_F(ReportGraphs, DetailedDailyBarAndLineSeriesCarryTheDayTypes) {
 }
 
 TEST_F(ReportGraphs, DirectionGraphsOfTheHourReportsWriteTheCalmFillBack) {
-  for (ReportFamily family : {ReportFamily::Detail, ReportFamily::Day}) {
-    const int count = family == ReportFamily::Detail ? 144 : 72;
+  for (Report family : {Report::Detail, Report::Day}) {
+    const int count = family == Report::Detail ? 144 : 72;
     scene::Arrays a;
     a.Missing(count);
     a.dtypes.assign(static_cast<size_t>(count), 1.0f);
@@ -115,7 +115,7 @@ TEST_F(ReportGraphs, DirectionGraphsOfTheHourReportsWriteTheCalmFillBack) {
     EXPECT_EQ(a[A::WDir][1], 90);  // filled in the shared array
     EXPECT_EQ(a[A::WDir][2], 250);
     EXPECT_EQ(a[A::Wind][1], 0.2f);  // speeds stay
-    const auto& plotted = family == ReportFamily::Detail ? engine.LineSeriesTableA()[0].values
+    const auto& plotted = family == Report::Detail ? engine.LineSeriesTableA()[0].values
                                                          : engine.LineSeriesTableB()[0].values;
     EXPECT_EQ(plotted[0], 270);
     EXPECT_EQ(plotted[1], 270);
@@ -129,8 +129,8 @@ TEST_F(ReportGraphs, DirectionGraphsOfTheHourReportsWriteTheCalmFillBack) {
 }
 
 TEST_F(ReportGraphs, DirectionGraphsOfThePeriodReportsFillACopyOnly) {
-  for (ReportFamily family : {ReportFamily::Month, ReportFamily::Year}) {
-    const int count = family == ReportFamily::Month ? 59 : 36;
+  for (Report family : {Report::Month, Report::Year}) {
+    const int count = family == Report::Month ? 59 : 36;
     scene::Arrays a;
     a.Missing(count);
     a[A::Wind][0] = 3.0f;
@@ -176,14 +176,14 @@ TEST(ReportGraphLabels, DayLabelsFollowMonthAndYearEnds) {
 
 TEST_F(ReportGraphs, DailyGraphsLabelHoursAndTheViewDate) {
   scene::Arrays days = scene::Weather(72);
-  Draw(ReportFamily::Day, 0, days.Data({2008, 3, 1}));
+  Draw(Report::Day, 0, days.Data({2008, 3, 1}));
   EXPECT_EQ(engine.LineSeriesTableB()[0].lastIndex, 71);
   EXPECT_TRUE(HasLabel("13時"));
   EXPECT_TRUE(HasLabel("28日"));
   EXPECT_TRUE(HasLabel("29日"));
   EXPECT_TRUE(HasLabel("1日"));
   // Rain: 72 bar cells at 50 % gap.
-  Draw(ReportFamily::Day, 3, days.Data({2008, 3, 1}));
+  Draw(Report::Day, 3, days.Data({2008, 3, 1}));
   const double cell = engine.GetPlotWidth() / 72.0;
   const auto bars = Ops(DrawOpKind::FilledBox);
   ASSERT_FALSE(bars.empty());
@@ -205,11 +205,11 @@ TEST_F(ReportGraphs, MonthlyGraphsSpanThePreviousAndTheShownMonth) {
   };
   for (const Case& c : cases) {
     scene::Arrays a = scene::Weather(c.days);
-    Draw(ReportFamily::Month, 1, a.Data(c.date));  // humidity: a line
+    Draw(Report::Month, 1, a.Data(c.date));  // humidity: a line
     EXPECT_EQ(engine.LineSeriesTableB()[0].lastIndex, c.days - 1) << c.days;
     EXPECT_TRUE(HasLabel(c.previous)) << c.previous;
     EXPECT_TRUE(HasLabel(c.shown)) << c.shown;
-    Draw(ReportFamily::Month, 7, a.Data(c.date));  // sunshine bars and possible sunshine
+    Draw(Report::Month, 7, a.Data(c.date));  // sunshine bars and possible sunshine
     EXPECT_EQ(engine.LineSeriesTableB()[0].lastIndex, c.days);
     const double cell = static_cast<double>(engine.GetPlotWidth()) / c.days;
     EXPECT_EQ(engine.XOffset(), RoundHalfEven(cell / 2));
@@ -219,8 +219,8 @@ TEST_F(ReportGraphs, MonthlyGraphsSpanThePreviousAndTheShownMonth) {
 TEST_F(ReportGraphs, YearlyGraphsPutEachPeriodInTheMiddleOfItsCell) {
   scene::Arrays a = scene::Weather(18);  // the year's data end in June
   surface = std::make_unique<platform::RecordingSurface>(7200 + 1100, 3300);
-  DrawGraph(*surface, *FindGraphDef(ReportFamily::Year, 1), a.Data({2006, 7, 1}),
-            ScreenPlacement(ReportFamily::Year), engine);
+  DrawGraph(*surface, *FindGraphDef(Report::Year, 1), a.Data({2006, 7, 1}),
+            ScreenPlacement(Report::Year), engine);
   ASSERT_EQ(engine.GetPlotWidth(), 7200);
   EXPECT_EQ(engine.XOffset(), 100);
   EXPECT_EQ(engine.LineSeriesTableB()[0].lastIndex, 36);
@@ -242,8 +242,8 @@ TEST_F(ReportGraphs, MissingDataStillGivesFrameTitleAndAxis) {
   empty.Missing(144);
   GraphData none;  // no arrays at all: a report whose arrays were never loaded
   none.date = {2006, 7, 20};
-  for (ReportFamily family :
-       {ReportFamily::Detail, ReportFamily::Day, ReportFamily::Month, ReportFamily::Year}) {
+  for (Report family :
+       {Report::Detail, Report::Day, Report::Month, Report::Year}) {
     for (const GraphData& data : {empty.Data({2006, 7, 20}), none}) {
       for (const GraphDef& def : ReportGraphDefs(family)) {
         Draw(family, def.box, data);
@@ -257,23 +257,23 @@ TEST_F(ReportGraphs, MissingDataStillGivesFrameTitleAndAxis) {
 }
 
 TEST(ReportDrawOrder, DirectionGraphsComeJustBeforeTheirRosesInTheHourReports) {
-  auto position = [](ReportFamily f, int box) {
+  auto position = [](Report f, int box) {
     const auto& order = ReportDrawOrder(f);
     return std::find_if(order.begin(), order.end(),
                         [box](const ReportDrawStep& s) { return s.box == box; }) -
            order.begin();
   };
-  for (ReportFamily f : {ReportFamily::Detail, ReportFamily::Day}) {
+  for (Report f : {Report::Detail, Report::Day}) {
     EXPECT_EQ(position(f, 7) + 1, position(f, 8));
     EXPECT_EQ(position(f, 10) + 1, position(f, 11));
   }
-  for (ReportFamily f : {ReportFamily::Month, ReportFamily::Year}) {
+  for (Report f : {Report::Month, Report::Year}) {
     EXPECT_LT(position(f, 8), position(f, 14));
     EXPECT_LT(position(f, 11), position(f, 15));
   }
   // Every box of a report is drawn once and is a graph or a rose.
-  for (ReportFamily f :
-       {ReportFamily::Detail, ReportFamily::Day, ReportFamily::Month, ReportFamily::Year}) {
+  for (Report f :
+       {Report::Detail, Report::Day, Report::Month, Report::Year}) {
     const auto& order = ReportDrawOrder(f);
     EXPECT_EQ(order.size(), ReportGraphDefs(f).size() + 2);
     for (const ReportDrawStep& s : order) {
@@ -282,41 +282,16 @@ TEST(ReportDrawOrder, DirectionGraphsComeJustBeforeTheirRosesInTheHourReports) {
   }
 }
 
-TEST_F(ReportGraphs, DispatcherDrawsWhatTheStationHas) {
-  scene::Arrays day = scene::DetailDay();
-  std::vector<std::unique_ptr<platform::RecordingSurface>> boxes;
-  ReportBoxes targets{};
-  for (int i = 0; i < 13; ++i) {
-    boxes.push_back(std::make_unique<platform::RecordingSurface>(9900, 3300));
-    targets[static_cast<size_t>(i)] = boxes.back().get();
-  }
-  auto drawn = [&] {
-    std::vector<int> out;
-    for (int i = 0; i < 13; ++i) {
-      if (!boxes[static_cast<size_t>(i)]->Ops().empty()) out.push_back(i);
-      boxes[static_cast<size_t>(i)]->ClearOps();
-    }
-    return out;
-  };
-  DrawReportGraphs(ReportFamily::Detail, targets, day.Data({2006, 7, 20}), {}, engine);
-  EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
-  DrawReportGraphs(ReportFamily::Detail, targets, day.Data({2006, 7, 20}), {true, true}, engine);
-  EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-  targets[3] = nullptr;
-  DrawReportGraphs(ReportFamily::Detail, targets, day.Data({2006, 7, 20}), {false, true}, engine);
-  EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 4, 5, 12}));
-}
-
 TEST_F(ReportGraphs, OneBoxOnTheProgramsArraysWithTheViewDate) {
   ViewWind = Series(72, 2.0f);
   ViewWDir = Series(72, 90.0f);
   platform::RecordingSurface rose(6000, 5000);
-  DrawReportBox(ReportFamily::Day, 8, rose, test::LocalDate(2006, 1, 5));
+  DrawReportBox(Report::Day, 8, rose, test::LocalDate(2006, 1, 5));
   std::vector<std::string> texts;
   for (const auto& op : rose.Ops()) texts.push_back(op.text);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "2006年01月05日"), texts.end());
   platform::RecordingSurface none(6000, 5000);
-  DrawReportBox(ReportFamily::Day, 14, none, test::LocalDate(2006, 1, 5));  // no such box
+  DrawReportBox(Report::Day, 14, none, test::LocalDate(2006, 1, 5));  // no such box
   EXPECT_TRUE(none.Ops().empty());
   ClearObservationArrays();
 }
@@ -324,24 +299,25 @@ TEST_F(ReportGraphs, OneBoxOnTheProgramsArraysWithTheViewDate) {
 TEST_F(ReportGraphs, TheRoseCountsTheFillOfTheGraphDrawnBeforeIt) {
   // A record of exactly 0.2 m/s is calm in the graph (it takes the north of
   // the record before) and wind in the rose, which counts it as north.
-  scene::Arrays a;
-  a.Missing(144);
-  a.dtypes.assign(144, 1.0f);
-  a[A::Wind][0] = 0.1f;  // calm in both: never counted
-  a[A::WDir][0] = 0;
-  a[A::Wind][1] = 0.2f;
-  a[A::WDir][1] = 90;
-  const RoseDef& rose = *FindRoseDef(ReportFamily::Detail, 8);
-  const GraphData data = a.Data({2006, 7, 20});
-  EXPECT_FLOAT_EQ(CountRose(rose, data)[4], 100.0f);  // east before the fill
-  std::vector<std::unique_ptr<platform::RecordingSurface>> boxes;
-  ReportBoxes targets{};
-  for (int i = 0; i < 13; ++i) {
-    boxes.push_back(std::make_unique<platform::RecordingSurface>(6000, 5000));
-    targets[static_cast<size_t>(i)] = boxes.back().get();
+  ClearObservationArrays();
+  RawDType.assign(144, 1.0f);
+  RawWind.assign(144, M);
+  RawWDir.assign(144, M);
+  RawWind[0] = 0.1f;  // calm in both: never counted
+  RawWDir[0] = 0;
+  RawWind[1] = 0.2f;
+  RawWDir[1] = 90;
+  const RoseDef& rose = *FindRoseDef(Report::Detail, 8);
+  const double date = test::LocalDate(2006, 7, 20);
+  EXPECT_FLOAT_EQ(CountRose(rose, RawGraphData({2006, 7, 20}))[4], 100.0f);  // east before the fill
+  // The boxes as a view build draws them, up to the rose.
+  for (const ReportDrawStep& step : ReportDrawOrder(Report::Detail)) {
+    platform::RecordingSurface box(6000, 5000);
+    DrawReportBox(Report::Detail, step.box, box, date);
+    if (step.box == 8) break;
   }
-  DrawReportGraphs(ReportFamily::Detail, targets, data, {true, false}, engine);
-  EXPECT_FLOAT_EQ(CountRose(rose, data)[0], 100.0f);
+  EXPECT_FLOAT_EQ(CountRose(rose, RawGraphData({2006, 7, 20}))[0], 100.0f);
+  ClearObservationArrays();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(RoseCounting, DetailedDailyRoseCountsWindWithADirection) {
        {50, 25, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25}},
       {"all calm", {0.0f, 0.1f, M}, {0, 90, 180}, {}},
   };
-  const RoseDef& rose = *FindRoseDef(ReportFamily::Detail, 8);
+  const RoseDef& rose = *FindRoseDef(Report::Detail, 8);
   for (const Case& c : cases) {
     scene::Arrays a;
     a.Missing(0);
@@ -76,10 +76,10 @@ TEST(RoseCounting, DailyRoseCountsOnlyTheShownDay) {
   a[A::MaxWind][55] = 3.0f;  // mean 0.1 (missing here), gust 3.0: the gust rose only
   a[A::MaxWindDir][55] = 90;
   const GraphData data = a.Data({2006, 1, 5});
-  const RosePercentages mean = CountRose(*FindRoseDef(ReportFamily::Day, 8), data);
+  const RosePercentages mean = CountRose(*FindRoseDef(Report::Day, 8), data);
   EXPECT_FLOAT_EQ(mean[0], 75);
   EXPECT_FLOAT_EQ(mean[4], 25);
-  const RosePercentages gust = CountRose(*FindRoseDef(ReportFamily::Day, 11), data);
+  const RosePercentages gust = CountRose(*FindRoseDef(Report::Day, 11), data);
   EXPECT_FLOAT_EQ(gust[4], 100);
 }
 
@@ -102,7 +102,7 @@ TEST(RoseCounting, MonthlyRoseCountsOnlyTheShownMonth) {
   day(6, 3.0f, "");
   day(7, 3.0f, "ne");
   day(8, 3.0f, "SW");
-  const RosePercentages p = CountRose(*FindRoseDef(ReportFamily::Month, 8), a.Data({2007, 3, 5}));
+  const RosePercentages p = CountRose(*FindRoseDef(Report::Month, 8), a.Data({2007, 3, 5}));
   EXPECT_FLOAT_EQ(p[2], 20);
   EXPECT_FLOAT_EQ(p[10], 20);
   EXPECT_FLOAT_EQ(Sum(p), 40);
@@ -115,7 +115,7 @@ TEST(RoseCounting, MonthlyRoseCountsOnlyTheShownMonth) {
   jan[A::MaxWind][31] = 9;
   jan.Names(A::MaxWindDirName)[31] = "E";
   const RosePercentages g =
-      CountRose(*FindRoseDef(ReportFamily::Month, 11), jan.Data({2007, 1, 9}));
+      CountRose(*FindRoseDef(Report::Month, 11), jan.Data({2007, 1, 9}));
   EXPECT_FLOAT_EQ(g[4], 100);
   EXPECT_FLOAT_EQ(g[12], 0);
 }
@@ -127,15 +127,15 @@ TEST(RoseCounting, YearlyRoseCountsEveryPeriodWithWind) {
     a[A::Wind][static_cast<size_t>(i)] = i < 6 ? 0.1f : 2.0f;
     a.Names(A::ModeWindDirName)[static_cast<size_t>(i)] = i % 2 ? "N" : "S";
   }
-  const RosePercentages p = CountRose(*FindRoseDef(ReportFamily::Year, 8), a.Data({2006, 1, 1}));
+  const RosePercentages p = CountRose(*FindRoseDef(Report::Year, 8), a.Data({2006, 1, 1}));
   EXPECT_NEAR(p[0], 15 * 100.0f / 30, 1e-4);
   EXPECT_NEAR(p[8], 15 * 100.0f / 30, 1e-4);
 
   scene::Arrays none;  // no year file: one period without a value
   none.Missing(1);
-  EXPECT_EQ(Sum(CountRose(*FindRoseDef(ReportFamily::Year, 11), none.Data({2006, 1, 1}))), 0);
+  EXPECT_EQ(Sum(CountRose(*FindRoseDef(Report::Year, 11), none.Data({2006, 1, 1}))), 0);
   GraphData nothing;
-  EXPECT_EQ(Sum(CountRose(*FindRoseDef(ReportFamily::Year, 11), nothing)), 0);
+  EXPECT_EQ(Sum(CountRose(*FindRoseDef(Report::Year, 11), nothing)), 0);
 }
 
 TEST(RoseCounting, DateLines) {
@@ -301,7 +301,7 @@ TEST(RoseGolden, DailyRoseMatchesItsDisplayList) {
   const std::string golden = std::string(ORVANE_TEST_DATA_DIR) + "/charts/wind_rose_day.txt";
   scene::Arrays a = scene::Weather(72);
   platform::RecordingSurface target(6000, 5000);
-  DrawReportRose(target, *FindRoseDef(ReportFamily::Day, 8), a.Data({2006, 7, 5}), 1);  // Japanese names
+  DrawReportRose(target, *FindRoseDef(Report::Day, 8), a.Data({2006, 7, 5}), 1);  // Japanese names
   const std::string dump = target.Dump();
   if (std::getenv("ORVANE_UPDATE_GOLDEN")) test::WriteFileBytes(golden, dump);
   EXPECT_EQ(dump, test::ReadFileBytes(golden));

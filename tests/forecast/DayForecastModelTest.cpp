@@ -267,16 +267,17 @@ TEST(DayForecastModelTest, OneElementFailingLeavesTheOthers) {
     return col == 9 ? 1.0 + 0.05 * h : 20.0 + 0.1 * h;
   });
   const DayForecastRequest ref = Request(dir.path(), 2006, 7, 20, 14);
-  DayForecastSet set = ForecastDayAll(ref, true);
-  EXPECT_EQ(set.temperature.status, ForecastStatus::Ok);
-  EXPECT_EQ(set.solar.status, ForecastStatus::Ok);
-  EXPECT_EQ(set.humidity.status, ForecastStatus::Ok);
-  EXPECT_EQ(set.wind.status, ForecastStatus::NoData);
-  EXPECT_FLOAT_EQ(set.humidity.series[0], 21.4f);
-  EXPECT_FLOAT_EQ(set.solar.series[0], 1.7f);
-  DayForecastSet noWind = ForecastDayAll(ref, false);
-  EXPECT_EQ(noWind.wind.status, ForecastStatus::NoData);
-  EXPECT_EQ(noWind.wind.series[5], kForecastMissing);
+  ForecastFileCache cache;
+  EXPECT_EQ(ForecastDay(DayElement::Temperature, ref, &cache).status, ForecastStatus::Ok);
+  const DayForecastResult solar = ForecastDay(DayElement::Solar, ref, &cache);
+  EXPECT_EQ(solar.status, ForecastStatus::Ok);
+  EXPECT_FLOAT_EQ(solar.series[0], 1.7f);
+  const DayForecastResult wind = ForecastDay(DayElement::Wind, ref, &cache);
+  EXPECT_EQ(wind.status, ForecastStatus::NoData);
+  EXPECT_EQ(wind.series[5], kForecastMissing);
+  const DayForecastResult humidity = ForecastDay(DayElement::Humidity, ref, &cache);
+  EXPECT_EQ(humidity.status, ForecastStatus::Ok);
+  EXPECT_FLOAT_EQ(humidity.series[0], 21.4f);
 }
 
 // A history of calm hours and one windy reference observation: the calm

@@ -194,10 +194,9 @@ class ForecastGoldenTest : public testing::Test {
 };
 
 TEST_F(ForecastGoldenTest, EachTwentyFourHourViewMatchesItsDisplayList) {
-  const DayForecastViewSet set =
-      BuildDayForecastViews(DayViewRequest{dir.path(), 2006, 7, 20, 14, 1, 3}, true, nullptr);
   const char* names[4] = {"day_temperature.txt", "day_solar.txt", "day_humidity.txt", "day_wind.txt"};
-  for (const DayForecastView& v : set.views) {
+  for (DayElement e : {DayElement::Temperature, DayElement::Solar, DayElement::Humidity, DayElement::Wind}) {
+    const DayForecastView v = BuildDayForecastView(e, DayViewRequest{dir.path(), 2006, 7, 20, 14, 1, 3}, nullptr);
     ASSERT_TRUE(v.hasForecast());
     RecordingSurface s(kW, kH);
     DrawDayForecastView(s, v);

@@ -2,6 +2,7 @@
 // forecast: long fields, broken lines.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -34,18 +35,25 @@ std::string Path(const std::string& folder, int y) {
   return folder + "/" + test::MonthFileName(y, 7, kGroup, kStation);
 }
 
-DayForecastSet RunAll(const std::string& folder) {
-  return ForecastDayAll(DayForecastRequest{folder, 2006, 7, 20, 14, kGroup, kStation}, true);
+// The four elements' forecasts, as the views run them.
+using DayForecasts = std::array<DayForecastResult, 4>;
+
+DayForecasts RunAll(const std::string& folder) {
+  const DayForecastRequest request{folder, 2006, 7, 20, 14, kGroup, kStation};
+  DayForecasts all;
+  for (DayElement e : {DayElement::Temperature, DayElement::Solar, DayElement::Humidity, DayElement::Wind}) {
+    all[static_cast<size_t>(e)] = ForecastDay(e, request);
+  }
+  return all;
 }
 
-void ExpectSame(const DayForecastSet& a, const DayForecastSet& b) {
-  for (auto [x, y] : {std::pair{&a.temperature, &b.temperature}, std::pair{&a.solar, &b.solar},
-                      std::pair{&a.humidity, &b.humidity}, std::pair{&a.wind, &b.wind}}) {
-    EXPECT_EQ(x->status, ForecastStatus::Ok);
-    EXPECT_EQ(x->status, y->status);
-    EXPECT_EQ(x->series, y->series);
-    EXPECT_EQ(x->maxTime, y->maxTime);
-    EXPECT_EQ(x->minTime, y->minTime);
+void ExpectSame(const DayForecasts& a, const DayForecasts& b) {
+  for (size_t e = 0; e < a.size(); ++e) {
+    EXPECT_EQ(a[e].status, ForecastStatus::Ok);
+    EXPECT_EQ(a[e].status, b[e].status);
+    EXPECT_EQ(a[e].series, b[e].series);
+    EXPECT_EQ(a[e].maxTime, b[e].maxTime);
+    EXPECT_EQ(a[e].minTime, b[e].minTime);
   }
 }
 
@@ -54,7 +62,7 @@ void ExpectSame(const DayForecastSet& a, const DayForecastSet& b) {
 TEST(ForecastInputFaultsTest, LongFieldsDoNotShiftLaterFields) {
   TempDir dir;
   WriteHistory(dir.path());
-  const DayForecastSet clean = RunAll(dir.path());
+  const DayForecasts clean = RunAll(dir.path());
   for (int y = 1999; y <= 2006; ++y) {
     std::string text = test::ReadFileBytes(Path(dir.path(), y));
     for (size_t at = text.find(":00\",0.0,"); at != std::string::npos; at = text.find(":00\",0.0,", at + 1)) {
@@ -70,7 +78,7 @@ TEST(ForecastInputFaultsTest, LongFieldsDoNotShiftLaterFields) {
 TEST(ForecastInputFaultsTest, BrokenLinesAreSkipped) {
   TempDir dir;
   WriteHistory(dir.path());
-  const DayForecastSet clean = RunAll(dir.path());
+  const DayForecasts clean = RunAll(dir.path());
   const std::string junk =
       "\"06/07/20\",\"25:00\",0.0,99.0,99.0,0.0,0.0,99.0,0.0,0.0,99.0,0.0,0.0\r\n"
       "\"06/19/20\",\"14:00\",0.0,99.0,99.0,0.0,0.0,99.0,0.0,0.0,99.0,0.0,0.0\r\n"

@@ -23,13 +23,24 @@ DayViewRequest At(const std::string& folder, int y, int m, int d, int h) {
 
 bool IsTime(const std::string& s) { return std::regex_match(s, std::regex(R"(\d{1,2}/\d{1,2} \d{1,2}:\d0)")); }
 
+constexpr DayElement kElements[] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity,
+                                    DayElement::Wind};
+
+// The views of the four elements, each built on its own as the main
+// window builds them.
+DayForecastViewSet BuildAll(const DayViewRequest& request, ForecastFileCache* cache) {
+  DayForecastViewSet set;
+  for (DayElement e : kElements) set.views[static_cast<size_t>(e)] = BuildDayForecastView(e, request, cache);
+  return set;
+}
+
 TEST(ForecastViewBuildTest, EveryElementRunsItsOwnModel) {
   TempDir dir;
   HistoryPlan plan;
   plan.wind = false;  // a station whose wind column was never filled
   test::WriteStationHistory(dir.path(), plan);
   ForecastFileCache cache;
-  const DayForecastViewSet set = BuildDayForecastViews(At(dir.path(), 2006, 7, 20, 14), true, &cache);
+  const DayForecastViewSet set = BuildAll(At(dir.path(), 2006, 7, 20, 14), &cache);
 
   for (DayElement e : {DayElement::Temperature, DayElement::Solar, DayElement::Humidity}) {
     const DayForecastView& v = set.of(e);
@@ -51,18 +62,18 @@ TEST(ForecastViewBuildTest, EveryElementRunsItsOwnModel) {
   EXPECT_EQ(wind.Captions(), (std::array<std::string, 4>{"-", "-", "-", "-"}));
   EXPECT_EQ(wind.axis, (ValueAxis{0, 30, 6}));
 
-  // Every month file of the build was parsed once.
+  // Every month file was parsed once, for all four elements.
   const uint64_t parsed = cache.parses();
   EXPECT_GT(parsed, 0u);
   EXPECT_EQ(parsed, cache.size());
-  BuildDayForecastViews(At(dir.path(), 2006, 7, 20, 14), true, &cache);
+  BuildAll(At(dir.path(), 2006, 7, 20, 14), &cache);
   EXPECT_EQ(cache.parses(), parsed);
 }
 
 TEST(ForecastViewBuildTest, CaptionsFollowEachElementsLabelOrder) {
   TempDir dir;
   test::WriteStationHistory(dir.path(), HistoryPlan{});
-  const DayForecastViewSet set = BuildDayForecastViews(At(dir.path(), 2006, 7, 20, 14), true, nullptr);
+  const DayForecastViewSet set = BuildAll(At(dir.path(), 2006, 7, 20, 14), nullptr);
 
   const DayForecastView& temp = set.of(DayElement::Temperature);
   EXPECT_EQ(temp.Captions(), (std::array<std::string, 4>{temp.high.value, temp.high.when, temp.low.value, temp.low.when}));
@@ -86,17 +97,6 @@ TEST(ForecastViewBuildTest, ResultTextsOfValuesAndTimes) {
   EXPECT_EQ(ResultTimeText(ForecastTime{3, 16, 24, 0}), "3/16 24:00");
 }
 
-TEST(ForecastViewBuildTest, WithoutWindSensorTheWindViewIsNotBuilt) {
-  TempDir dir;
-  test::WriteStationHistory(dir.path(), HistoryPlan{});
-  const DayForecastViewSet set = BuildDayForecastViews(At(dir.path(), 2006, 7, 20, 14), false, nullptr);
-  EXPECT_FALSE(set.of(DayElement::Wind).built);
-  EXPECT_EQ(set.of(DayElement::Wind).element, DayElement::Wind);
-  EXPECT_FALSE(set.of(DayElement::Wind).hasForecast());
-  EXPECT_EQ(set.of(DayElement::Wind).observed.at(0), kForecastMissing);
-  EXPECT_TRUE(set.of(DayElement::Humidity).hasForecast());
-}
-
 // A date before the history begins reaches the views from the date picker:
 // no model runs, every view keeps its frame and shows "-".
 TEST(ForecastViewBuildTest, DateBeforeTheHistoryGivesNoForecastAndDashes) {
@@ -104,7 +104,7 @@ TEST(ForecastViewBuildTest, DateBeforeTheHistoryGivesNoForecastAndDashes) {
   test::WriteStationHistory(dir.path(), HistoryPlan{});
   for (int year : {1997, 1998, 1950, 1}) {
     SCOPED_TRACE(year);
-    const DayForecastViewSet set = BuildDayForecastViews(At(dir.path(), year, 1, 1, 0), true, nullptr);
+    const DayForecastViewSet set = BuildAll(At(dir.path(), year, 1, 1, 0), nullptr);
     for (const DayForecastView& v : set.views) {
       EXPECT_FALSE(v.hasForecast());
       EXPECT_EQ(v.Captions(), (std::array<std::string, 4>{"-", "-", "-", "-"}));

@@ -1,6 +1,6 @@
 // The calls of the main window's view builder: one view per call, built
-// from the data folder, kept for redraws and printed pages, LoadStatus left
-// by its model.
+// from the data folder, kept for the printed pages, LoadStatus left by its
+// model.
 #include "forecast/ForecastViewState.h"
 
 #include <gtest/gtest.h>
@@ -45,18 +45,22 @@ TEST_F(ForecastViewStateTest, EachCallBuildsKeepsAndDrawsOneView) {
   EXPECT_EQ(ShowWind24HourEst(windBox, when, 1, 3), (std::array<std::string, 4>{"-", "-", "-", "-"}));
   EXPECT_EQ(LoadStatus, kLoadNoData);
   EXPECT_EQ(CurrentDayForecast().of(DayElement::Temperature).Captions(), temp);
+}
 
-  // A resized box is drawn from the kept view without touching a file.
-  const uint64_t parses = SharedForecastCache().parses();
-  const uint64_t hits = SharedForecastCache().hits();
-  platform::RecordingSurface same(9000, 4800);
-  RedrawDayForecast(same, DayElement::Temperature);
-  EXPECT_EQ(same.Dump(), box.Dump());
-  platform::RecordingSurface wider(12000, 5000);
-  RedrawDayForecast(wider, DayElement::Temperature);
-  EXPECT_NE(wider.Dump(), box.Dump());
-  EXPECT_EQ(SharedForecastCache().parses(), parses);
-  EXPECT_EQ(SharedForecastCache().hits(), hits);
+// A station without a wind sensor: the wind view kept before is forgotten,
+// the others stay.
+TEST_F(ForecastViewStateTest, AForgottenViewIsEmpty) {
+  const double when = MakeLocalDate(2006, 7, 20, 14);
+  BuildCurrentDayForecast(DayElement::Humidity, when, 1, 3);
+  ASSERT_TRUE(BuildCurrentDayForecast(DayElement::Wind, when, 1, 3).built);
+  ForgetDayForecast(DayElement::Wind);
+  const DayForecastView& wind = CurrentDayForecast().of(DayElement::Wind);
+  EXPECT_FALSE(wind.built);
+  EXPECT_EQ(wind.element, DayElement::Wind);
+  EXPECT_FALSE(wind.hasForecast());
+  EXPECT_EQ(wind.observed.at(0), kForecastMissing);
+  EXPECT_EQ(wind.Captions(), (std::array<std::string, 4>{"-", "-", "-", "-"}));
+  EXPECT_TRUE(CurrentDayForecast().of(DayElement::Humidity).hasForecast());
 }
 
 TEST_F(ForecastViewStateTest, MidnightIsHour24OfTheDayBefore) {
@@ -72,9 +76,6 @@ TEST_F(ForecastViewStateTest, TwelveMonthCallAndItsCaptions) {
   EXPECT_EQ(LoadStatus, kLoadDataPresent);
   EXPECT_EQ(captions, CurrentTwelveMonthForecast().Captions());
   EXPECT_EQ(CurrentTwelveMonthForecast().reference, (TenDayReference{2006, 7, 2, 2006, 7, 1}));
-  platform::RecordingSurface again(9000, 4800);
-  RedrawTwelveMonthForecast(again);
-  EXPECT_EQ(again.Dump(), box.Dump());
 
   // Station 0 (none chosen): no file, no forecast, dashes.
   const std::array<std::string, 8> none = Show12MonthEst(box, MakeLocalDate(2006, 7, 20), 1, 0);

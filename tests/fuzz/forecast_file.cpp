@@ -13,16 +13,17 @@
 #include "forecast/ForecastFileNames.h"
 #include "forecast/YearForecastModel.h"
 #include "store/DataFiles.h"
+#include "store/YearColumns.h"
 
 using namespace orvane;
 
 namespace {
 
+// Every value column a month or a year file has, and one on either side.
 void ReadEveryValue(const DataFileTable& table) {
-  const int columns = ValueColumnCount(table.layout());
   for (size_t i = 0; i < table.rowCount(); ++i) {
     (void)table.row(i);
-    for (int c = 0; c <= columns + 1; ++c) (void)table.value(i, c);
+    for (int c = 0; c <= kYearColumnCount + 1; ++c) (void)table.value(i, c);
   }
 }
 

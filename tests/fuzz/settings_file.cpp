@@ -14,6 +14,7 @@
 #include "app/SettingsNotices.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
+#include "platform/TextCodec.h"
 
 using namespace orvane;
 
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteScratchFile(path.substr(fuzz::ScratchFolder().size() + 1), ini);
 
   clsIniFile file;
-  if (file.LoadIniFile(path)) (void)file.ToText();
+  file.LoadIniText(platform::FromCp932(ini));
+  (void)file.ToText();
 
   Setting = SystemSetting{};
   CollectSet = CollectSetting{};

@@ -303,11 +303,11 @@ TEST(PacketTest, FlagBitsTouchOnlyTheirBit) {
   EXPECT_TRUE(p.Flag_Multicast());
 }
 
-TEST(PacketTest, DataBlockSettersAreLittleEndian) {
+TEST(PacketTest, DataBlockSetterIsLittleEndian) {
   clsCore_Packet p;
-  p.SetDBlockInteger(-2);
-  EXPECT_EQ(p.DBlock(), Hex("FE FF"));
-  EXPECT_EQ(p.DBLen(), 2);
+  p.SetDBlockLong(-2);
+  EXPECT_EQ(p.DBlock(), Hex("FE FF FF FF"));
+  EXPECT_EQ(p.DBLen(), 4);
   p.SetDBlockLong(0x01020304);
   EXPECT_EQ(p.DBlock(), Hex("04 03 02 01"));
   EXPECT_EQ(p.DBLen(), 4);

@@ -26,35 +26,26 @@ TEST(QueueTest, FirstInFirstOut) {
   q.EnQueue("WRITE_TIME", NewPacket(), 4, 3, 2, 1);
   EXPECT_EQ(q.GetNumberOfJob(), 2);
 
-  std::string name;
-  std::shared_ptr<clsCore_Packet> packet;
-  int32_t flag = 0, nRetry = 0, failed = 0;
-  ASSERT_TRUE(q.GetQueue(name, packet, flag, nRetry, failed));
-  EXPECT_EQ(name, "READ_DATA");
-  EXPECT_EQ(packet, first) << "the same packet object, not a copy";
-  EXPECT_EQ(flag, 3);
-  EXPECT_EQ(nRetry, 5);
-  EXPECT_EQ(failed, 0);
+  const clsCore_Queue::Job* head = q.Head();
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->name, "READ_DATA");
+  EXPECT_EQ(head->Packet, first) << "the same packet object, not a copy";
+  EXPECT_EQ(head->ID, 3);
+  EXPECT_EQ(head->Flag, 3);
+  EXPECT_EQ(head->nRetry, 5);
+  EXPECT_EQ(head->Failed, 0);
 
   q.DeQueue();
-  ASSERT_TRUE(q.GetQueue(name, packet, flag, nRetry, failed));
-  EXPECT_EQ(name, "WRITE_TIME");
-  EXPECT_EQ(nRetry, 2);
-  EXPECT_EQ(failed, 1);
+  head = q.Head();
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->name, "WRITE_TIME");
+  EXPECT_EQ(head->nRetry, 2);
+  EXPECT_EQ(head->Failed, 1);
 }
 
-TEST(QueueTest, EmptyQueueLeavesCallerAlone) {
+TEST(QueueTest, EmptyQueueHasNoHeadAndRemovesNothing) {
   clsCore_Queue q;
-  std::string name = "keep";
-  auto packet = NewPacket();
-  auto original = packet;
-  int32_t flag = 11, nRetry = 12, failed = 13;
-  EXPECT_FALSE(q.GetQueue(name, packet, flag, nRetry, failed));
-  EXPECT_EQ(name, "keep");
-  EXPECT_EQ(packet, original);
-  EXPECT_EQ(flag, 11);
-  EXPECT_EQ(nRetry, 12);
-  EXPECT_EQ(failed, 13);
+  EXPECT_EQ(q.Head(), nullptr);
 
   q.DeQueue();
   q.DeQueueID(3);

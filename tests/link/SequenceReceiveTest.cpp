@@ -138,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SequenceReceive, RefusedAnswerOfAnotherCommandIsResponseNG) {
-  seq_->WriteTime(3);  // queued behind the read in flight
-  Answer(0xF0);        // the read ends; the clock setting goes out
+  Answer(0xF0);  // the read ends
+  Setting.Groups[1].Pluvets[3].LastWriteTimeDate = LocalDate(2006, 7, 18);
+  seq_->WriteTimeAll();  // the clock setting goes out
   clsCore_Packet clock = LastRequest();
   ASSERT_EQ(clock.CommandResponse(), 0x42);
   Receive(OnTheLine(AnswerTo(clock, 0xF1, {})));
@@ -151,7 +152,8 @@ TEST_F(SequenceReceive, RefusedAnswerOfAnotherCommandIsResponseNG) {
 
 TEST_F(SequenceReceive, ClockAnswerReportsTheStation) {
   seq_->RemoveJob();
-  seq_->WriteTime(3);
+  Setting.Groups[1].Pluvets[3].LastWriteTimeDate = LocalDate(2006, 7, 18);
+  seq_->WriteTimeAll();
   Answer(0);
   EXPECT_EQ(owner_.clocksSet, std::vector<int16_t>{3});
   EXPECT_TRUE(owner_.Logged("[ResponseOK]レスポンスOK"));

@@ -77,10 +77,6 @@ TEST(StationIdsTest, WalkThroughTheStationsInUse) {
   empty.Groups[8].Pluvets[16].Enable = 0;
   EXPECT_EQ(FirstStationToWrite(empty), (StationNumbers{8, 0}));
   EXPECT_EQ(FirstStationToWrite(SystemSetting{}), (StationNumbers{0, 0}));
-
-  EXPECT_EQ(FirstStationInUse(setting, 1), 2);
-  EXPECT_EQ(FirstStationInUse(setting, 3), 0);
-  EXPECT_EQ(FirstStationInUse(setting, 0), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "TestSupport.h"
@@ -73,8 +74,29 @@ TEST_F(ReportViewsTest, DetailedReportDrawsInItsOrderAndEnablesWhatTheStationHas
   EXPECT_TRUE((target_.tabEnabled[{TabControlId::SSTab1, 4}]));
   EXPECT_FALSE((target_.tabEnabled[{TabControlId::SSTab1, 5}]));
   EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab1, 0}]), "詳細日報");
-  EXPECT_EQ(target_.Box(BoxSet::Detail, 8).Ops().back().text, "8");
+  EXPECT_EQ(target_.Box(ViewKind::Detail, 8).Ops().back().text, "8");
   EXPECT_TRUE(failures_.empty());
+}
+
+// The boxes drawn for each set of sensors of the station.
+TEST_F(ReportViewsTest, DetailedReportDrawsWhatTheStationHas) {
+  const struct {
+    int16_t wind;
+    int16_t ground;
+    std::vector<int> boxes;
+  } cases[] = {
+      {0, 0, {0, 1, 2, 3, 4, 5}},
+      {-1, -1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {0, -1, {0, 1, 2, 3, 4, 5, 12}},
+  };
+  for (const auto& c : cases) {
+    drawn_.clear();
+    SetSensors(c.wind, c.ground);
+    Build(Report::Detail);
+    std::vector<int> drawn = drawn_;
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, c.boxes) << "wind " << c.wind << ", ground " << c.ground;
+  }
 }
 
 TEST_F(ReportViewsTest, MonthlyAndYearlyRosesComeBeforeTheirDirectionGraphs) {
@@ -97,18 +119,18 @@ TEST_F(ReportViewsTest, MonthlyAndYearlyRosesComeBeforeTheirDirectionGraphs) {
 TEST_F(ReportViewsTest, PartsNotDrawnAreCleared) {
   SetSensors(-1, -1);
   Build(Report::Day);
-  ASSERT_FALSE(target_.Blank(BoxSet::Day, 8));
-  ASSERT_FALSE(target_.Blank(BoxSet::Day, 12));
+  ASSERT_FALSE(target_.Blank(ViewKind::Day, 8));
+  ASSERT_FALSE(target_.Blank(ViewKind::Day, 12));
   SetSensors(1, 0);  // only -1 counts as fitted
   Build(Report::Day);
-  for (int box : {6, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(target_.Blank(BoxSet::Day, box)) << box;
+  for (int box : {6, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(target_.Blank(ViewKind::Day, box)) << box;
   EXPECT_FALSE((target_.tabEnabled[{TabControlId::SSTab2, 3}]));
   EXPECT_FALSE((target_.tabEnabled[{TabControlId::SSTab2, 5}]));
   SetSensors(-1, -1);
   drawn_.clear();
   Build(Report::Day, 0, 0);
   EXPECT_EQ(drawn_.size(), 6u);  // the element graphs, of missing values
-  EXPECT_TRUE(target_.Blank(BoxSet::Day, 8));
+  EXPECT_TRUE(target_.Blank(ViewKind::Day, 8));
 }
 
 // When the table's load leaves LoadStatus above 0 nothing of the period can
@@ -125,7 +147,7 @@ TEST_F(ReportViewsTest, StatusGateClearsTheGraphsAndKeepsTheTabs) {
   target_.tabEnabled.clear();
   BuildReportView(broken, LocalDate(2006, 7, 20), 1, 2, units_, target_, drawings_, log_);
   EXPECT_TRUE(drawn_.empty());
-  for (int box = 0; box < 16; ++box) EXPECT_TRUE(target_.Blank(BoxSet::Year, box)) << box;
+  for (int box = 0; box < 16; ++box) EXPECT_TRUE(target_.Blank(ViewKind::Year, box)) << box;
   EXPECT_TRUE(target_.tabEnabled.empty());
   EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab4, 0}]), "年報一覧");
   EXPECT_EQ(target_.reportTables[Report::Year].rows, 3);
@@ -137,7 +159,7 @@ TEST_F(ReportViewsTest, AFailingDrawingIsLoggedAndTheRestStillDrawn) {
   ASSERT_EQ(failures_.size(), 1u);
   EXPECT_NE(failures_[0].find("graph box 1"), std::string::npos);
   EXPECT_NE(failures_[0].find("no scale"), std::string::npos);
-  EXPECT_TRUE(target_.Blank(BoxSet::Detail, 1));
+  EXPECT_TRUE(target_.Blank(ViewKind::Detail, 1));
   EXPECT_EQ(drawn_.back(), 11);
 }
 
@@ -146,7 +168,7 @@ TEST_F(ReportViewsTest, ProgramDrawingsFillTheBoxes) {
   SetSensors(-1, -1);
   BuildReportView(ReportViewOf(Report::Detail), LocalDate(2006, 7, 20), 1, 2, units_, target_, ProgramDrawings(),
                   log_);
-  for (int box = 0; box <= 12; ++box) EXPECT_FALSE(target_.Blank(BoxSet::Detail, box)) << box;
+  for (int box = 0; box <= 12; ++box) EXPECT_FALSE(target_.Blank(ViewKind::Detail, box)) << box;
   EXPECT_TRUE(failures_.empty());
 }
 
@@ -164,15 +186,15 @@ TEST_F(ReportViewsTest, DayForecastWindTabFollowsTheSensor) {
   EXPECT_EQ(ran.size(), 4u);
   EXPECT_TRUE((target_.tabEnabled[{TabControlId::SSTab7, 3}]));
   EXPECT_EQ(target_.results[3][1], "7/21 5:30");
-  // The wind view kept for redraws and the printed page, as a station with
-  // wind sensors left it.
+  // The wind view kept for the printed page, as a station with wind
+  // sensors left it.
   BuildCurrentDayForecast(DayElement::Wind, LocalDate(2006, 7, 20, 14), 1, 2);
   ASSERT_TRUE(CurrentDayForecast().of(DayElement::Wind).built);
   SetSensors(0, 0);
   builders.BuildDayForecast(LocalDate(2006, 7, 20, 14), 1, 2);
   EXPECT_EQ(ran.size(), 7u);
   EXPECT_FALSE((target_.tabEnabled[{TabControlId::SSTab7, 3}]));
-  EXPECT_TRUE(target_.Blank(BoxSet::DayForecast, 3));
+  EXPECT_TRUE(target_.Blank(ViewKind::DayForecast, 3));
   EXPECT_EQ(target_.results[3], std::vector<std::string>(4));
   // Nothing of the earlier station's wind forecast is kept.
   EXPECT_FALSE(CurrentDayForecast().of(DayElement::Wind).built);
@@ -202,7 +224,7 @@ TEST_F(ReportViewsTest, ThreeSitesCaptionTheirPeriodTabsWithTheDate) {
   EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab5, 0}]), "2006年7月20日 日報");
   EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab5, 1}]), "2006年7月 月報");
   EXPECT_EQ((target_.tabCaptions[{TabControlId::SSTab5, 2}]), "2006年 年報");
-  for (int box = 0; box < 7; ++box) EXPECT_TRUE(target_.Blank(BoxSet::ThreeSites, box));
+  for (int box = 0; box < 7; ++box) EXPECT_TRUE(target_.Blank(ViewKind::ThreeSites, box));
 }
 
 // With the program's drawings the comparison fills its five grids and
@@ -213,7 +235,7 @@ TEST_F(ReportViewsTest, ProgramComparisonFillsGridsAndBoxes) {
   builders.SetFailureLog(log_);
   builders.BuildThreeSites();
   EXPECT_EQ(target_.threeSiteTables.size(), 5u);
-  for (int box = 0; box < 7; ++box) EXPECT_FALSE(target_.Blank(BoxSet::ThreeSites, box)) << box;
+  for (int box = 0; box < 7; ++box) EXPECT_FALSE(target_.Blank(ViewKind::ThreeSites, box)) << box;
   EXPECT_TRUE(failures_.empty());
 }
 

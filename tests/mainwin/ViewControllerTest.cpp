@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "TestSupport.h"
 #include "ViewFakes.h"
 #include "mainwin/ViewController.h"
+#include "mainwin/ViewPages.h"
 #include "mainwin/ViewState.h"
 
 namespace orvane {
@@ -157,6 +160,20 @@ TEST_F(ViewControllerTest, SwitchingAlwaysRebuildsAndResetsTheGraphPages) {
   EXPECT_EQ(window.resets.size(), 2u);
   view.SwitchView(6);
   EXPECT_EQ(window.resets.back(), ViewKind::ThreeSites);
+}
+
+TEST(ViewPages, EachReportHasItsViewAndOnlyThoseViewsAReport) {
+  const std::pair<Report, ViewKind> pairs[] = {{Report::Detail, ViewKind::Detail},
+                                               {Report::Day, ViewKind::Day},
+                                               {Report::Month, ViewKind::Month},
+                                               {Report::Year, ViewKind::Year}};
+  for (const auto& [report, view] : pairs) {
+    EXPECT_EQ(ViewOfReport(report), view);
+    EXPECT_EQ(ReportOfView(view), report);
+  }
+  for (ViewKind view : {ViewKind::ThreeSites, ViewKind::DayForecast, ViewKind::MonthForecast}) {
+    EXPECT_EQ(ReportOfView(view), std::nullopt);
+  }
 }
 
 TEST_F(ViewControllerTest, ToolbarSkipsTheViewAlreadyShown) {

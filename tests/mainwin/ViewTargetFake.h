@@ -14,26 +14,26 @@ namespace orvane::test {
 struct FakeViewTarget : ViewTarget {
   std::map<Report, ReportTable> reportTables;
   std::map<int, ReportTable> threeSiteTables;
-  std::map<std::pair<BoxSet, int>, std::unique_ptr<platform::RecordingSurface>> boxes;
+  std::map<std::pair<ViewKind, int>, std::unique_ptr<platform::RecordingSurface>> boxes;
   std::map<std::pair<TabControlId, int>, bool> tabEnabled;
   std::map<std::pair<TabControlId, int>, std::string> tabCaptions;
   std::map<int, std::vector<std::string>> results;
 
   void ShowReportTable(Report r, const ReportTable& t) override { reportTables[r] = t; }
   void ShowThreeSiteTable(int i, const ReportTable& t) override { threeSiteTables[i] = t; }
-  platform::DrawSurface& GraphBox(BoxSet set, int index) override { return Box(set, index); }
+  platform::DrawSurface& GraphBox(ViewKind view, int index) override { return Box(view, index); }
   void SetTabEnabled(TabControlId t, int tab, bool on) override { tabEnabled[{t, tab}] = on; }
   void SetTabCaption(TabControlId t, int tab, const std::string& c) override { tabCaptions[{t, tab}] = c; }
   void SetResultTexts(int frame, const std::vector<std::string>& texts) override { results[frame] = texts; }
 
-  platform::RecordingSurface& Box(BoxSet set, int index) {
-    auto& slot = boxes[{set, index}];
+  platform::RecordingSurface& Box(ViewKind view, int index) {
+    auto& slot = boxes[{view, index}];
     if (!slot) slot = std::make_unique<platform::RecordingSurface>(6000, 3000);
     return *slot;
   }
   // True when the last thing the box saw was a clear (nothing drawn after it).
-  bool Blank(BoxSet set, int index) {
-    const auto& ops = Box(set, index).Ops();
+  bool Blank(ViewKind view, int index) {
+    const auto& ops = Box(view, index).Ops();
     return !ops.empty() && ops.back().kind == platform::DrawOpKind::Clear;
   }
 };

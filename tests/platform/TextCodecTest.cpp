@@ -10,7 +10,7 @@ TEST(TextCodec, RoundTripsTheCharactersOutsideStrictShiftJis) {
                                "プルベット01"};
   for (const auto& t : texts) {
     std::string bytes = ToCp932(t);
-    EXPECT_TRUE(IsCp932Encodable(t)) << t;
+    EXPECT_EQ(FirstCharacterLostInCp932(t), std::nullopt) << t;
     EXPECT_EQ(FromCp932(bytes), t) << t;
   }
 }
@@ -23,7 +23,7 @@ TEST(TextCodec, KnownBytes) {
 }
 
 TEST(TextCodec, BadInputNeverThrowsAndIsMarked) {
-  EXPECT_FALSE(IsCp932Encodable("\xF0\x9F\x98\x80"));  // emoji
+  EXPECT_EQ(FirstCharacterLostInCp932("a\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");  // emoji
   EXPECT_EQ(ToCp932("a\xF0\x9F\x98\x80" "b"), "a?b");
   std::string decoded = FromCp932(std::string("a\x81", 2));
   EXPECT_EQ(decoded.substr(0, 1), "a");

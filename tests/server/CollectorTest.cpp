@@ -228,8 +228,6 @@ TEST_F(CollectorTest, CollectingFromASendUntilTheLastGroupIsDone) {
   collector->Core(0).WaitEnded();
   collector->Core(1).QueueRanOut();
   EXPECT_TRUE(collector->Collecting()) << "group 1 still waits for its answer";
-  EXPECT_FALSE(collector->GroupCollecting(1));
-  EXPECT_TRUE(collector->GroupCollecting(0));
   EXPECT_FALSE(collector->ManualCollecting()) << "any group's run-out ends the manual collection";
   collector->Core(0).QueueRanOut();
   EXPECT_FALSE(collector->Collecting());

@@ -41,7 +41,6 @@ TEST(SeriesStats, ExtremesHaveFixedStartingPoints) {
 
 TEST(SeriesStats, ReversedRangeGivesNoResultAndFillsNothing) {
   Series s(8, 5.0f);
-  TextSeries t(8, "a");
   const TextSeries labels(8, "N");
   EXPECT_EQ(MaxOfRange(s, 5, 4), M);
   EXPECT_EQ(MinOfRange(s, 5, 4), M);
@@ -49,11 +48,8 @@ TEST(SeriesStats, ReversedRangeGivesNoResultAndFillsNothing) {
   EXPECT_EQ(SumOfRange(s, 5, 4), M);
   EXPECT_EQ(VectorMeanOfRange(s, 5, 4), M);
   EXPECT_EQ(LabelAtMaxOfRange(s, labels, 5, 4), "-999");
-  FillRangeMissing(s, 5, 4);
   FillRangeWithOne(s, 5, 4);
-  FillTextRangeMissing(t, 5, 4);
   EXPECT_EQ(s, Series(8, 5.0f));
-  EXPECT_EQ(t, TextSeries(8, "a"));
 }
 
 TEST(SeriesStats, RangeBeyondTheSeriesIsClipped) {
@@ -95,13 +91,10 @@ TEST(SeriesStats, VectorMeanOfDirections) {
 
 TEST(SeriesStats, FillsChangeOnlyTheRange) {
   Series s(5, 2.0f);
-  FillRangeMissing(s, 1, 2);
-  EXPECT_EQ(s, (Series{2.0f, M, M, 2.0f, 2.0f}));
+  FillRangeWithOne(s, 1, 2);
+  EXPECT_EQ(s, (Series{2.0f, 1.0f, 1.0f, 2.0f, 2.0f}));
   FillRangeWithOne(s, 3);
-  EXPECT_EQ(s, (Series{2.0f, M, M, 1.0f, 1.0f}));
-  TextSeries t(3, "x");
-  FillTextRangeMissing(t);
-  EXPECT_EQ(t, TextSeries(3, "-999"));
+  EXPECT_EQ(s, (Series{2.0f, 1.0f, 1.0f, 1.0f, 1.0f}));
 }
 
 }  // namespace

@@ -121,11 +121,13 @@ TEST_F(TableModelTest, TextCellsShowMissingAsDash) {
   EXPECT_EQ(lines[3][1], "-");  // beyond the given texts
 }
 
+// A value beyond the table's rows counts in no summary.
 TEST_F(TableModelTest, LongerSeriesAreCutAndTheSourceIsUntouched) {
   const Series values = {1, 2, 3};
-  InitTable(2, 0, units);
-  AddColumn("気温", values, 0, "##0.0", 0);
-  EXPECT_EQ(TableColumnAt(0).Values, (Series{1, 2}));
+  InitTable(2, LocalDate(2006, 7, 20), units);
+  AddColumn("降水量", values, 1, "##0.0", kSummaryTotal);
+  MakeDayRows();
+  EXPECT_EQ(LineOf("合計値")[1], "  3.0");
   EXPECT_EQ(values.size(), 3u);
 }
 

@@ -36,26 +36,6 @@ void clsProgressBar::setPUnitString(const std::string& unit) {
   update();
 }
 
-void clsProgressBar::setPBackColor(const QColor& c) {
-  back_ = c;
-  update();
-}
-
-void clsProgressBar::setPBarColor(const QColor& c) {
-  bar_ = c;
-  update();
-}
-
-void clsProgressBar::setPForeColor(const QColor& c) {
-  fore_ = c;
-  update();
-}
-
-bool clsProgressBar::mRefresh() {
-  update();
-  return true;
-}
-
 QImage clsProgressBar::Picture() const {
   QImage image(size(), QImage::Format_RGB32);
   image.fill(back_);

@@ -3,8 +3,8 @@
 // picture box: the bar in the bar colour over the back colour, the text in
 // the fore colour and, where the bar covers it, in the inverse of the two
 // (the bar and the rest are laid with a not-XOR pen, as the one-colour bars
-// of the maintenance windows always looked). Draws only when a property is
-// set or it is asked to.
+// of the maintenance windows always looked). Draws again whenever a
+// property is set.
 #include <QColor>
 #include <QWidget>
 
@@ -18,21 +18,12 @@ class clsProgressBar final : public QWidget {
 
   int32_t pValue() const { return model_.Value(); }
   void setPValue(int32_t value);
-  int32_t pMax() const { return model_.Max(); }
   void setPMax(int32_t max);
-  int32_t pBarStyle() const { return model_.BarStyle(); }
   void setPBarStyle(int32_t style);
-  bool pValueVisible() const { return model_.ValueVisible(); }
   void setPValueVisible(bool visible);
-  const std::string& pUnitString() const { return model_.Unit(); }
   void setPUnitString(const std::string& unit);
   QColor pBackColor() const { return back_; }
-  void setPBackColor(const QColor& c);
   QColor pBarColor() const { return bar_; }
-  void setPBarColor(const QColor& c);
-  void setPForeColor(const QColor& c);
-  // Redraws with the stored value.
-  bool mRefresh();
 
   // The picture as drawn now.
   QImage Picture() const;

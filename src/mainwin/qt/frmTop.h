@@ -94,9 +94,6 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   // Disables (locked) or enables again the commands a modeless tool keeps
   // away while it runs.
   void LockCommands(CommandLock tool, bool locked);
-  // A wizard was cancelled, closed or finished: on the first run the
-  // program ends, otherwise the wizards' set of commands comes back.
-  void WizardEnded();
   void OpenBackup();
   void OpenLogWindow();
   // The communication test as a tool, the commands it keeps away locked.
@@ -216,26 +213,26 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   // ViewTarget (frmTopView.cpp).
   void ShowReportTable(Report report, const ReportTable& table) override;
   void ShowThreeSiteTable(int index, const ReportTable& table) override;
-  platform::DrawSurface& GraphBox(BoxSet set, int index) override;
+  platform::DrawSurface& GraphBox(ViewKind view, int index) override;
   void SetTabEnabled(TabControlId tabs, int tab, bool enabled) override;
   void SetTabCaption(TabControlId tabs, int tab, const std::string& caption) override;
   void SetResultTexts(int frame, const std::vector<std::string>& texts) override;
   int ThreeSiteGridWidth(int index) const override;
   TabControl* Tabs(TabControlId tabs) const;
   void ApplyLayout(const MainLayoutPlan& plan);
-  // The view containers: the four reports, the three sites, the 24-hour
-  // and the 12-month forecast. A hidden one takes the plan only when it is
-  // next shown or built on, so a resize refits only what is in sight.
-  enum class Fitted { Detail, Day, Month, Year, ThreeSites, DayForecast, MonthForecast, Count };
-  void Fit(Fitted container);
-  QWidget* FittedWidget(Fitted container) const;
+  // The container of each view: the four reports, the three sites, the
+  // 24-hour and the 12-month forecast. A hidden one takes the plan only
+  // when it is next shown or built on, so a resize refits only what is in
+  // sight.
+  void Fit(ViewKind view);
+  QWidget* FittedWidget(ViewKind view) const;
 
   Collector* collector_;
   frmServer* server_ = nullptr;
   std::unique_ptr<MainViewBuilders> builders_;
   std::unique_ptr<ViewController> controller_;
   std::optional<MainLayoutPlan> plan_;
-  std::array<bool, static_cast<size_t>(Fitted::Count)> stale_{};
+  std::array<bool, kViewKindCount> stale_{};  // by view
   QTimer rebuild_;  // the rebuild after a resize, once the size settles
 
   // Controls.

@@ -53,15 +53,6 @@ void frmTop::LockCommands(CommandLock tool, bool locked) {
   if (c.toolbar) SetLocked(Toolbar1, locked, [this](bool on) { Toolbar1->setEnabled(on); });
 }
 
-void frmTop::WizardEnded() {
-  WizardMode = false;
-  if (Setting.RunFirst && server_) {
-    server_->Form_Unload();
-    return;
-  }
-  LockCommands(CommandLock::kWizard, false);
-}
-
 void frmTop::OpenManualCollection() {
   if (!collector_) return;
   if (server_) server_->frmFlg = true;

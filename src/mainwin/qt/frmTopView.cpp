@@ -66,25 +66,28 @@ void frmTop::SelectTab(TabControlId tabs, int tab) { Tabs(tabs)->SetCurrentTab(t
 
 namespace {
 
-// The fitted container a view container belongs to (SSTab7 lies in Picture12).
-int FittedIndexOf(ViewContainer c) {
+// The view whose container a view container is or lies in (SSTab7 lies in
+// Picture12).
+ViewKind ViewOfContainer(ViewContainer c) {
   switch (c) {
-    case ViewContainer::Picture7:
-      return 4;
+    case ViewContainer::SSTab1: return ViewKind::Detail;
+    case ViewContainer::SSTab2: return ViewKind::Day;
+    case ViewContainer::SSTab3: return ViewKind::Month;
+    case ViewContainer::SSTab4: return ViewKind::Year;
+    case ViewContainer::Picture7: return ViewKind::ThreeSites;
     case ViewContainer::SSTab7:
-    case ViewContainer::Picture12:
-      return 5;
-    case ViewContainer::Picture1:
-      return 6;
-    default:
-      return static_cast<int>(c);
+    case ViewContainer::Picture12: return ViewKind::DayForecast;
+    case ViewContainer::Picture1: return ViewKind::MonthForecast;
   }
+  return ViewKind::Detail;
 }
+
+size_t IndexOf(Report report) { return static_cast<size_t>(report); }
 
 }  // namespace
 
 void frmTop::SetContainerVisible(ViewContainer container, bool visible) {
-  if (visible) Fit(static_cast<Fitted>(FittedIndexOf(container)));
+  if (visible) Fit(ViewOfContainer(container));
   Container(container)->setVisible(visible);
 }
 
@@ -98,18 +101,10 @@ void frmTop::SetToolbarButtonPressed(int index, bool pressed) {
 }
 
 void frmTop::ResetGraphPages(ViewKind view) {
-  switch (view) {
-    case ViewKind::Detail:
-    case ViewKind::Day:
-    case ViewKind::Month:
-    case ViewKind::Year:
-      reports_[static_cast<size_t>(view)]->ResetScroll();
-      break;
-    case ViewKind::ThreeSites:
-      threeSites_->ResetScroll();
-      break;
-    default:
-      break;
+  if (const std::optional<Report> report = ReportOfView(view)) {
+    reports_[IndexOf(*report)]->ResetScroll();
+  } else if (view == ViewKind::ThreeSites) {
+    threeSites_->ResetScroll();
   }
 }
 
@@ -118,27 +113,26 @@ void frmTop::Beep() { QApplication::beep(); }
 // ---- ViewTarget ----
 
 void frmTop::ShowReportTable(Report report, const ReportTable& table) {
-  Fit(static_cast<Fitted>(report));
-  reports_[static_cast<size_t>(report)]->Grid()->SetTable(table);
+  Fit(ViewOfReport(report));
+  reports_[IndexOf(report)]->Grid()->SetTable(table);
 }
 
 void frmTop::ShowThreeSiteTable(int index, const ReportTable& table) {
-  Fit(Fitted::ThreeSites);
+  Fit(ViewKind::ThreeSites);
   threeSites_->Grid(index)->SetTable(table);
 }
 
-platform::DrawSurface& frmTop::GraphBox(BoxSet set, int index) {
-  // Box sets and fitted containers share their order.
-  Fit(static_cast<Fitted>(static_cast<int>(set)));
-  switch (set) {
-    case BoxSet::ThreeSites:
+platform::DrawSurface& frmTop::GraphBox(ViewKind view, int index) {
+  Fit(view);
+  switch (view) {
+    case ViewKind::ThreeSites:
       return threeSites_->Graph(index)->Surface();
-    case BoxSet::DayForecast:
+    case ViewKind::DayForecast:
       return dayForecast_->Graph(index)->Surface();
-    case BoxSet::MonthForecast:
+    case ViewKind::MonthForecast:
       return monthForecast_->Graph()->Surface();
     default:
-      return reports_[static_cast<size_t>(set)]->Graph(index)->Surface();
+      return reports_[IndexOf(*ReportOfView(view))]->Graph(index)->Surface();
   }
 }
 
@@ -182,42 +176,44 @@ void frmTop::ApplyLayout(const MainLayoutPlan& plan) {
   plan_ = plan;
   Toolbar1->setGeometry(0, 0, central_->width(), TwipsToPixels(kToolbarHeight));
   Picture2->setGeometry(PixelRect(plan.viewArea));
-  for (size_t c = 0; c < stale_.size(); ++c) {
-    stale_[c] = true;
-    if (!FittedWidget(static_cast<Fitted>(c))->isHidden()) Fit(static_cast<Fitted>(c));
+  for (ViewKind view : kViewKinds) {
+    stale_[static_cast<size_t>(view)] = true;
+    if (!FittedWidget(view)->isHidden()) Fit(view);
   }
 }
 
-QWidget* frmTop::FittedWidget(Fitted container) const {
-  switch (container) {
-    case Fitted::ThreeSites:
+QWidget* frmTop::FittedWidget(ViewKind view) const {
+  switch (view) {
+    case ViewKind::ThreeSites:
       return threeSites_;
-    case Fitted::DayForecast:
+    case ViewKind::DayForecast:
       return dayForecast_;
-    case Fitted::MonthForecast:
+    case ViewKind::MonthForecast:
       return monthForecast_;
     default:
-      return reports_[static_cast<size_t>(container)];
+      return reports_[IndexOf(*ReportOfView(view))];
   }
 }
 
-void frmTop::Fit(Fitted container) {
-  const size_t c = static_cast<size_t>(container);
-  if (!plan_ || !stale_[c]) return;
-  stale_[c] = false;
-  switch (container) {
-    case Fitted::ThreeSites:
+void frmTop::Fit(ViewKind view) {
+  bool& stale = stale_[static_cast<size_t>(view)];
+  if (!plan_ || !stale) return;
+  stale = false;
+  switch (view) {
+    case ViewKind::ThreeSites:
       threeSites_->ApplyLayout(plan_->threeSites);
       break;
-    case Fitted::DayForecast:
+    case ViewKind::DayForecast:
       dayForecast_->ApplyLayout(plan_->dayForecast);
       break;
-    case Fitted::MonthForecast:
+    case ViewKind::MonthForecast:
       monthForecast_->ApplyLayout(plan_->monthForecast);
       break;
-    default:
-      reports_[c]->ApplyLayout(plan_->reports[c]);
+    default: {
+      const size_t r = IndexOf(*ReportOfView(view));
+      reports_[r]->ApplyLayout(plan_->reports[r]);
       break;
+    }
   }
 }
 

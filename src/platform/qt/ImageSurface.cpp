@@ -22,10 +22,6 @@ void ImageSurface::Resize(int widthPixels, int heightPixels) {
   Cls();
 }
 
-bool ImageSurface::SavePng(const std::string& path) const {
-  return image_.save(QString::fromStdString(path), "PNG");
-}
-
 void ImageSurface::DoClear() { image_.fill(Background()); }
 
 }  // namespace orvane::platform

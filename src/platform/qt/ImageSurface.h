@@ -1,6 +1,7 @@
 #pragma once
 // The screen's drawing surface: a QImage at 15 twips per logical pixel,
-// shown by a SurfaceWidget as a picture box shows what was drawn on it.
+// shown by a graph box of the main window as a picture box shows what was
+// drawn on it.
 #include <QImage>
 #include <string>
 
@@ -21,7 +22,6 @@ class ImageSurface : public PainterSurface {
   // Resizes (and clears) the image, as a resized picture box does.
   void Resize(int widthPixels, int heightPixels);
   const QImage& Image() const { return image_; }
-  bool SavePng(const std::string& path) const;
 
  protected:
   void DoClear() override;

@@ -82,7 +82,7 @@ TEST_F(MenuCommandsTest, TwoLocksLetGoOnlyWhenBothEnd) {
   top->LockCommands(CommandLock::kComTest, false);
   EXPECT_FALSE(top->CommItem(3)->isEnabled());
   EXPECT_TRUE(top->FileItem(2)->isEnabled());
-  top->WizardEnded();
+  top->LockCommands(CommandLock::kWizard, false);
   EXPECT_TRUE(top->CommItem(3)->isEnabled());
   EXPECT_TRUE(top->Toolbar()->isEnabled());
 }

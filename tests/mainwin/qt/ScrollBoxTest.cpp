@@ -1,10 +1,12 @@
-// The scrolling container and the tab control of the view pages.
+// The scrolling container, the tab control and the graph box of the view
+// pages.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "mainwin/qt/GraphBox.h"
 #include "mainwin/qt/ScrollBox.h"
 #include "mainwin/qt/TabControl.h"
 
@@ -85,6 +87,20 @@ TEST(TabControl, CodeRaisesNoHandlerAndADisabledSelectedTabStays) {
   tabs.ChooseTab(1);  // the tab already shown is a choice too
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(tabs.TabCaption(0), "詳細日報");
+}
+
+// The box's surface takes its size as the layout sets it, shown or not, and
+// the box shows what was drawn on it.
+TEST(GraphBox, SurfaceFollowsTheBoxAndShowsWhatWasDrawn) {
+  GraphBox box;
+  box.SetBoxGeometry(QRect(0, 0, 200, 80));
+  EXPECT_EQ(box.Surface().Width(), 200 * 15);
+  EXPECT_EQ(box.Surface().Height(), 80 * 15);
+  box.Surface().FilledBox(0, 0, box.Surface().Width(), box.Surface().Height(), platform::Rgb(0, 0, 255));
+  box.show();
+  EXPECT_EQ(box.grab().toImage().pixel(100, 40) & 0xFFFFFF, 0x0000FFu);
+  box.resize(300, 90);
+  EXPECT_EQ(box.Surface().Width(), 300 * 15);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace orvane::test {
 
 // Settings with nothing in use, the data and log folders under `folder`,
 // a 10-minute collection cycle and the collector allowed.
-inline void UseFreshSettings(const std::string& folder) {
+inline void UseFreshSettings(std::string folder) {  // a copy: the caller may pass Setting.DataFolder
   TimeZoneBias = -540;
   Setting = SystemSetting{};
   Setting.DataFolder = folder;

@@ -40,18 +40,16 @@ TEST(ImageSurface, FilledBoxAndCircleFollowColoursAndFillStyle) {
   EXPECT_EQ(s.Image().pixel(70, 70) & 0xFFFFFF, 0x00FF00u);
 }
 
-TEST(ImageSurface, RendersANonEmptyPng) {
+TEST(ImageSurface, DrawsLinesAndText) {
   ImageSurface s(300, 120);
   s.Line(0, 0, 4500, 1800, Rgb(255, 0, 0));
   s.MoveTo(300, 300);
   s.Print("気温グラフ");
-  EXPECT_GT(CountPixels(s.Image(), qRgb(255, 0, 0)), 100);
-  test::TempDir dir;
-  ASSERT_TRUE(s.SavePng(dir.file("s.png")));
-  QImage back(QString::fromStdString(dir.file("s.png")));
-  ASSERT_FALSE(back.isNull());
-  EXPECT_EQ(back.width(), 300);
-  EXPECT_LT(CountPixels(back, qRgb(255, 255, 255)), 300 * 120);
+  const int red = CountPixels(s.Image(), qRgb(255, 0, 0));
+  EXPECT_GT(red, 100);
+  EXPECT_EQ(s.Image().width(), 300);
+  // The text: neither the white ground nor the red line.
+  EXPECT_GT(300 * 120 - red - CountPixels(s.Image(), qRgb(255, 255, 255)), 50);
 }
 
 TEST(ImageSurface, TinyFontsAndEmptyImagesDoNotBreakDrawing) {

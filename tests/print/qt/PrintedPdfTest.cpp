@@ -56,25 +56,25 @@ class PrintedPdf : public ::testing::Test {
   double Date() const { return test::LocalDate(shown_.year, shown_.month, shown_.day); }
 
   // The view of `family` as the main window builds it: table, then graphs.
-  void BuildView(ReportFamily family) {
+  void BuildView(Report family) {
     ReportTable table;
     switch (family) {
-      case ReportFamily::Detail: table = MakeDetailTable(Date(), kGroup, kStation, GraphUnit); break;
-      case ReportFamily::Day:
+      case Report::Detail: table = MakeDetailTable(Date(), kGroup, kStation, GraphUnit); break;
+      case Report::Day:
         table = MakeDayTable(Date(), kGroup, kStation, GraphUnit);
         LoadThreeDaysHourlyData(Date(), kGroup, kStation);
         break;
-      case ReportFamily::Month:
+      case Report::Month:
         table = MakeMonthTable(Date(), kGroup, kStation, GraphUnit);
         LoadTwoMonthsDailyData(Date(), kGroup, kStation);
         break;
-      case ReportFamily::Year: table = MakeYearTable(Date(), kGroup, kStation, GraphUnit); break;
+      case Report::Year: table = MakeYearTable(Date(), kGroup, kStation, GraphUnit); break;
     }
     source_.grids[static_cast<size_t>(family)] = table;
-    ReportBoxes boxes{};
-    for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = boxes_[i].get();
-    const GraphData data = family == ReportFamily::Detail ? RawGraphData(shown_) : ViewGraphData(shown_);
-    DrawReportGraphs(family, boxes, data, StationSensors(kGroup, kStation));
+    // The station has every sensor: every box is drawn, in the view's order.
+    for (const ReportDrawStep& step : ReportDrawOrder(family)) {
+      DrawReportBox(family, step.box, *boxes_[static_cast<size_t>(step.box)], Date());
+    }
   }
 
   // Prints `code` to print_<code>.pdf and its sheets to PNG; the path.
@@ -112,7 +112,7 @@ class PrintedPdf : public ::testing::Test {
 };
 
 TEST_F(PrintedPdf, DetailedDailyTableTakesThreeNumberedSheets) {
-  BuildView(ReportFamily::Detail);
+  BuildView(Report::Detail);
   const std::string pdf = Print(1);
   EXPECT_EQ(PdfPageCount(pdf), 3);
   EXPECT_TRUE(PdfHasText(pdf, 1, "詳細日報"));
@@ -126,15 +126,15 @@ TEST_F(PrintedPdf, DetailedDailyTableTakesThreeNumberedSheets) {
 
 TEST_F(PrintedPdf, ReportGraphAndWindPagesOfEveryFamily) {
   struct Case {
-    ReportFamily family;
+    Report family;
     std::vector<int> codes;
     const char* title;
   };
   const Case cases[] = {
-      {ReportFamily::Detail, {2, 3, 4, 5, 6}, "詳細日報"},
-      {ReportFamily::Day, {7, 8, 9, 10, 11, 12}, "日報"},
-      {ReportFamily::Month, {13, 14, 15, 16, 17, 18, 19}, "月報"},
-      {ReportFamily::Year, {20, 21, 22, 23, 24, 25, 26}, "年報"},
+      {Report::Detail, {2, 3, 4, 5, 6}, "詳細日報"},
+      {Report::Day, {7, 8, 9, 10, 11, 12}, "日報"},
+      {Report::Month, {13, 14, 15, 16, 17, 18, 19}, "月報"},
+      {Report::Year, {20, 21, 22, 23, 24, 25, 26}, "年報"},
   };
   for (const Case& c : cases) {
     BuildView(c.family);
