@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Golden.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "platform/AtomicFile.h"
@@ -19,8 +20,6 @@ namespace {
 using test::LocalDate;
 using test::ReadFileBytes;
 using test::WriteFileBytes;
-
-const std::string kGolden = std::string(ORVANE_TEST_DATA_DIR) + "/app/settings_golden.ini";
 
 // A program folder and registry of its own, a fixed clock, and empty
 // program-wide records for every test.
@@ -177,9 +176,7 @@ TEST_F(SettingsTest, FirstRunTakesEveryDefault) {
 TEST_F(SettingsTest, SaveWritesTheExactFile) {
   FillKnownRecord();
   ASSERT_TRUE(SaveSettings());
-  const std::string golden = ReadFileBytes(kGolden);
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(ReadFileBytes(IniPath()), golden);
+  EXPECT_TRUE(test::MatchesGolden(ReadFileBytes(IniPath()), "app/settings_golden.ini"));
   EXPECT_EQ(platform::Registry().Get("DATA_FOLDER"), "/srv/orvane/データ");
   platform::ResetRegistry(dir_.file("registry.conf"));  // the value reached the disk
   EXPECT_EQ(platform::Registry().Get("DATA_FOLDER"), "/srv/orvane/データ");

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <numeric>
 
+#include "Golden.h"
 #include "ReportScene.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
@@ -298,15 +298,12 @@ TEST(RosePrinted, DrawsIntoItsCellOfThePage) {
 }
 
 TEST(RoseGolden, DailyRoseMatchesItsDisplayList) {
-  const std::string golden = std::string(ORVANE_TEST_DATA_DIR) + "/charts/wind_rose_day.txt";
   scene::Arrays a = scene::Weather(72);
   GraphUnit[kKindWindDirName] = 1;
   platform::RecordingSurface target(6000, 5000);
   DrawReportRose(target, *FindRoseDef(ReportFamily::Day, 8), a.Data({2006, 7, 5}));
   GraphUnit[kKindWindDirName] = 0;
-  const std::string dump = target.Dump();
-  if (std::getenv("ORVANE_UPDATE_GOLDEN")) test::WriteFileBytes(golden, dump);
-  EXPECT_EQ(dump, test::ReadFileBytes(golden));
+  EXPECT_TRUE(test::MatchesGolden(target.Dump(), "charts/wind_rose_day.txt"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Golden.h"
 #include "TestSupport.h"
 #include "app/Helpers.h"
 #include "app/Settings.h"
@@ -37,9 +38,6 @@ class StoreTest : public ::testing::Test {
 
   std::string DataFolder() const { return AddBackslash(Setting.DataFolder); }
   std::string DataFile(const std::string& name) const { return DataFolder() + name; }
-  std::string Golden(const std::string& name) const {
-    return ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/store/" + name);
-  }
   void SetNow(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     clock_->SetUtcSeconds(JstToUtc(y, mo, d, h, mi, s));
   }
