@@ -48,7 +48,7 @@ function(orvane_tests name)
   file(GLOB qt_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.cpp)
   if(core_src)
     add_executable(test_${name} ${core_src})
-    target_link_libraries(test_${name} PRIVATE orvane_${name} orvane_testsupport ${T_LIBS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(test_${name} PRIVATE orvane_${name} orvane_testmain ${T_LIBS})
     set_target_properties(test_${name} PROPERTIES AUTOMOC OFF)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "${ORVANE_TEST_ENV}" LABELS ${name})

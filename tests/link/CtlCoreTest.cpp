@@ -137,6 +137,10 @@ TEST_F(CtlCoreTest, MissingPortIsLoggedAndRequestsAreRefused) {
 }
 
 TEST_F(CtlCoreTest, ModemFailureRefusesReadsAndOnlyTheFirstTestStep) {
+  PluvetInfo& station = Setting.Groups[1].Pluvets[1];  // reached directly
+  station.Enable = -1;
+  station.Route[1][1] = 1;
+  station.Used_route = 1;
   ports.state->modemAnswers = false;
   core->StartServer(true);
   EXPECT_EQ(core->LastDataRead(0, 0), LinkCheck::kModemNotReady);

@@ -110,18 +110,20 @@ TEST_F(PrintCommand, APageDrawsFromItsSnapshotWhateverRebuildsTheArraysMeanwhile
   ASSERT_EQ(Print(), PrintOutcome::Printed);
   const std::string undisturbed = device.printed.back().Dump();
 
+  EXPECT_FALSE(messages.boxes.empty());
+
   messages.answers.clear();
   int rebuilds = 0;
-  platform::SetMessageResponder([&](const platform::MessageRequest&) {
+  messages.respond = [&](const platform::MessageRequest&) {
     ++rebuilds;
     test::FillArrays(false, 24);  // another view's arrays
     ViewTemp.assign(5, 99.0f);
     return platform::MsgResult::Ok;
-  });
+  };
   ASSERT_EQ(Print(), PrintOutcome::Printed);
   EXPECT_GT(rebuilds, 0);
   EXPECT_EQ(device.printed.back().Dump(), undisturbed);
-  platform::SetMessageResponder({});
+  messages.respond = nullptr;
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ TEST_F(ConsoleOverPty, WritesAndVerifiesTheStationsIds) {
 struct Refusal {
   const char* fault;
   const char* reason;
+  const char* box;  // the first line of the message box that says it too, or ""
 };
 
 class RefusingStation : public ConsoleOverPty, public ::testing::WithParamInterface<Refusal> {};
@@ -190,13 +191,16 @@ TEST_P(RefusingStation, FailsTheWriteAndSaysWhy) {
   EXPECT_TRUE(Logged("[MAT NG]MAT通信NG(COM=3)")) << Log();
   EXPECT_FALSE(Logged("[MAT IDWriteEnd]ID書き込み完了, グループID=2, プルベットID=5")) << Log();
   EXPECT_TRUE(w->cmdWrite->isEnabled());
+  std::vector<std::string> boxes;  // their first lines
+  for (const auto& box : boxes_.boxes) boxes.push_back(box.text.substr(0, box.text.find('\r')));
+  EXPECT_EQ(boxes, *GetParam().box ? std::vector<std::string>{GetParam().box} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RefusingStation,
-                         ::testing::Values(Refusal{"refuse-write", "[ID書き込みエラー]"},
-                                           Refusal{"no-reboot", "[ID書き込みエラー]"},
-                                           Refusal{"no-termid", "[ベリファイエラー]"},
-                                           Refusal{"silent-console", "[COM通信エラー]"}));
+                         ::testing::Values(Refusal{"refuse-write", "[ID書き込みエラー]", ""},
+                                           Refusal{"no-reboot", "[ID書き込みエラー]", ""},
+                                           Refusal{"no-termid", "[ベリファイエラー]", ""},
+                                           Refusal{"silent-console", "[COM通信エラー]", "COM通信に失敗しました。(COM= 3)"}));
 
 TEST_F(ConsoleOverPty, SalvagesThirteenRecordsOfAChosenBlockIntoTheDayFile) {
   Start();

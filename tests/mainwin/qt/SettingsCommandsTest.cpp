@@ -98,6 +98,9 @@ TEST_F(SettingsCommandsTest, EachSettingsItemOpensItsEditorInsideTheDialogFlag) 
       EXPECT_EQ(opened, name) << item->text().toStdString();
       EXPECT_TRUE(flagWhileOpen) << name;
       EXPECT_FALSE(server->frmFlg) << name;
+      // An editor that can hold edits asks before its close box drops them (OK).
+      for (const auto& box : boxes.boxes) EXPECT_EQ(box.text, "設定を保存せずに終了しますか？") << name;
+      boxes.boxes.clear();
     }
   }
   EXPECT_TRUE(WizardCommandsUsable());
@@ -186,6 +189,7 @@ TEST_F(SettingsCommandsTest, OverASettingsDialogTheIconsMenuOpensWithTheLogWindo
     dlg->close();
   });
   top->SettingItem(SettingsEditor::Group)->trigger();
+  EXPECT_EQ(boxes.boxes.size(), 1u);  // "設定を保存せずに終了しますか？" OK
   EXPECT_TRUE(topBlocked);
   EXPECT_FALSE(iconBlocked);
   EXPECT_FALSE(logBlocked);

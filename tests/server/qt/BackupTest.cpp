@@ -213,7 +213,9 @@ TEST_F(BackupTest, Picture) {
   // Halfway through a copy: the destination and 参照 are locked.
   w.stepBytes = 1000;
   w.Text1->setText(QString::fromStdString(dir.file("Save")));
-  w.cmdOK_Click();
+  w.cmdOK_Click();  // confirmed
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "入力確認");
   while (w.Copying() && w.Frame1->title() != "50%") QCoreApplication::processEvents();
   EXPECT_TRUE(w.grab().save(QString(ORVANE_BINARY_DIR) + "/server_backup_copying.png"));
   Finish(w);

@@ -178,8 +178,10 @@ TEST_F(ComTestTest, WizardCloseAsksAndCancelKeepsTheTestRunning) {
   EXPECT_TRUE(w.Running());
   ASSERT_EQ(boxes.boxes.back().text, "プルベット接続ウィザードを終了しますか？");
   EXPECT_EQ(boxes.boxes.back().title, "終了確認");
-  boxes.answers = {platform::MsgResult::Ok};
+  boxes.answers.push_back(platform::MsgResult::Ok);
   w.close();
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].text, "プルベット接続ウィザードを終了しますか？");
   EXPECT_FALSE(w.Running());
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(unlocks, std::vector<bool>{false});

@@ -130,6 +130,9 @@ TEST_F(SetupPictures, WizardPages) {
     w->close();  // answered OK: ends the wizard; the next page starts it again
     WizardMode = true;
   }
+  // Every close asked first.
+  EXPECT_EQ(boxes.boxes.size(), 9u);
+  for (const auto& box : boxes.boxes) EXPECT_EQ(box.title, "終了確認") << box.text;
 }
 
 }  // namespace
