@@ -39,6 +39,8 @@ endfunction()
 
 # tests/<name>/*.cpp -> test_<name> (links orvane_<name>)
 # tests/<name>/qt/*.cpp -> test_<name>_qt (links orvane_<name>_qt)
+# A parameterised case is listed by the name its test gives it
+# (tests/support/CaseNames.h), without its value (NO_PRETTY_VALUES).
 # Every test runs in Japan's time zone (one variable only: discovered tests
 # cannot carry a list here). The Qt test main() sets the offscreen platform.
 set(ORVANE_TEST_ENV "TZ=Asia/Tokyo")
@@ -50,13 +52,13 @@ function(orvane_tests name)
     add_executable(test_${name} ${core_src})
     target_link_libraries(test_${name} PRIVATE orvane_${name} orvane_testmain ${T_LIBS})
     set_target_properties(test_${name} PROPERTIES AUTOMOC OFF)
-    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "${ORVANE_TEST_ENV}" LABELS ${name})
   endif()
   if(qt_src)
     add_executable(test_${name}_qt ${qt_src})
     target_link_libraries(test_${name}_qt PRIVATE orvane_${name}_qt orvane_testsupport_qt ${T_QT_LIBS} GTest::gtest)
-    gtest_discover_tests(test_${name}_qt DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(test_${name}_qt DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "${ORVANE_TEST_ENV}" LABELS ${name})
   endif()
 endfunction()

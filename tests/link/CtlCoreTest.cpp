@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "FakeSerialPort.h"
 #include "SequenceFixture.h"
 #include "TestSupport.h"
@@ -360,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Up at about 10:10:37.8, after the read and both of its second tries.
         SlowStartCase{"read", Hms(10, 10, 29), 500, 1500, kCmdReadData},
         // Up at about 10:05:10.8: a start longer than a late tick may catch up.
-        SlowStartCase{"clock setting, a very slow start", Hms(10, 4, 50), 0, 4000, kCmdWriteTime}));
+        SlowStartCase{"clock setting, a very slow start", Hms(10, 4, 50), 0, 4000, kCmdWriteTime}),
+    test::NameFrom(&SlowStartCase::what));
 
 TEST_F(CtlCoreScheduleTest, ThirdGroupInUseReadsTwentySecondsLater) {
   for (int g = 1; g <= 3; ++g) {
@@ -493,6 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"an hour ahead",
                                3600,
                                {At(10, 0, 30), At(11, 0, 31), At(11, 0, 33), At(11, 0, 36), At(11, 10, 30),
-                                At(11, 10, 33), At(11, 10, 36), At(11, 20, 30), At(11, 20, 33), At(11, 20, 36)}}));
+                                At(11, 10, 33), At(11, 10, 36), At(11, 20, 30), At(11, 20, 33), At(11, 20, 36)}}),
+    test::NameFrom(&StepCase::what));
 
 }  // namespace

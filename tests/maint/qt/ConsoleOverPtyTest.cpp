@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "../ConsoleFixture.h"
 #include "SimProcess.h"
 #include "TestSupport.h"
@@ -200,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusingStation,
                          ::testing::Values(Refusal{"refuse-write", "[ID書き込みエラー]", ""},
                                            Refusal{"no-reboot", "[ID書き込みエラー]", ""},
                                            Refusal{"no-termid", "[ベリファイエラー]", ""},
-                                           Refusal{"silent-console", "[COM通信エラー]", "COM通信に失敗しました。(COM= 3)"}));
+                                           Refusal{"silent-console", "[COM通信エラー]", "COM通信に失敗しました。(COM= 3)"}),
+    test::NameFrom(&Refusal::fault));
 
 TEST_F(ConsoleOverPty, SalvagesThirteenRecordsOfAChosenBlockIntoTheDayFile) {
   Start();
