@@ -69,7 +69,7 @@ function(orvane_tests name)
   endif()
   if(core_src)
     add_executable(test_${name} ${core_src})
-    target_link_libraries(test_${name} PRIVATE orvane_${name} orvane_testmain ${T_LIBS})
+    target_link_libraries(test_${name} PRIVATE orvane_${name} orvane_testmain orvane_teststate ${T_LIBS})
     set_target_properties(test_${name} PROPERTIES AUTOMOC OFF)
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "${ORVANE_TEST_ENV}" LABELS ${name})
@@ -82,7 +82,8 @@ function(orvane_tests name)
     endif()
     if(src)
       add_executable(test_${name}_${kind} ${src})
-      target_link_libraries(test_${name}_${kind} PRIVATE orvane_${name}_qt orvane_testsupport_qt ${T_QT_LIBS} GTest::gtest)
+      target_link_libraries(test_${name}_${kind} PRIVATE orvane_${name}_qt orvane_testsupport_qt orvane_teststate
+        ${T_QT_LIBS} GTest::gtest)
       gtest_discover_tests(test_${name}_${kind} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "${ORVANE_TEST_ENV}" LABELS ${name})
     endif()

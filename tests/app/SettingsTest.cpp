@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Golden.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "platform/AtomicFile.h"
@@ -29,9 +30,6 @@ class SettingsTest : public ::testing::Test {
     if (const char* h = std::getenv("ORVANE_HOME")) savedHome_ = h;
     ::setenv("ORVANE_HOME", dir_.path().c_str(), 1);
     platform::ResetRegistry(dir_.file("registry.conf"));
-    Setting = {};
-    CollectSet = {};
-    GraphUnit = {};
   }
   void TearDown() override {
     if (savedHome_)
@@ -48,6 +46,7 @@ class SettingsTest : public ::testing::Test {
     ASSERT_TRUE(platform::Registry().Save());
   }
 
+  test::ScopedProgramState state_;
   test::TempDir dir_;
   test::ScopedFakeClock clock_{test::JstToUtc(2026, 5, 1, 10, 20, 30)};
   const double now_ = LocalDate(2026, 5, 1, 10, 20, 30);

@@ -1,12 +1,14 @@
 #pragma once
 // An engine drawing on a recording surface, with display units and the
-// wide-limits flag under the test's control and every message box recorded.
+// wide-limits flag under the test's control, the program state put back
+// afterwards and every message box recorded.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "charts/ChartEngine.h"
 #include "platform/RecordingSurface.h"
@@ -52,6 +54,7 @@ class ChartFixture : public ::testing::Test {
     return false;
   }
 
+  test::ScopedProgramState state;
   std::array<int16_t, 11> units{};
   bool noLimit = false;
   ChartEngine engine;

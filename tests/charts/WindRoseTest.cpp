@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "Golden.h"
+#include "ProgramState.h"
 #include "ReportScene.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
@@ -298,11 +299,11 @@ TEST(RosePrinted, DrawsIntoItsCellOfThePage) {
 }
 
 TEST(RoseGolden, DailyRoseMatchesItsDisplayList) {
+  test::ScopedProgramState state;
   scene::Arrays a = scene::Weather(72);
   GraphUnit[kKindWindDirName] = 1;
   platform::RecordingSurface target(6000, 5000);
   DrawReportRose(target, *FindRoseDef(ReportFamily::Day, 8), a.Data({2006, 7, 5}));
-  GraphUnit[kKindWindDirName] = 0;
   EXPECT_TRUE(test::MatchesGolden(target.Dump(), "charts/wind_rose_day.txt"));
 }
 

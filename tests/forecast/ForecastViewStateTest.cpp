@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
 #include "StationHistory.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
@@ -23,6 +24,7 @@ class ForecastViewStateTest : public testing::Test {
     test::WriteStationHistory(dir.path(), plan);
     ViewDataFolder = dir.path();
   }
+  test::ScopedProgramState state;
   test::TempDir dir;
 };
 

@@ -46,7 +46,6 @@ class CtlCoreTest : public ::testing::Test {
     timers.SetIdleHook([this] { ports.state->Pump(); });
     platform::ResetRegistry(dir.file("registry.conf"));
     platform::Registry().Set("COM3", "/dev/fake-com3");
-    Setting = SystemSetting{};
     Setting.DataFolder = dir.file("Data");
     Setting.Interval = "0";
     Setting.Retry = "3";
@@ -71,6 +70,7 @@ class CtlCoreTest : public ::testing::Test {
     platform::ResetRegistry(dir.file("none.conf"));
   }
 
+  test::ScopedProgramState state;
   test::TempDir dir;
   test::ScopedFakeClock clock;
   platform::FakeTimerFactory timers;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "PrintFixture.h"
+#include "ProgramState.h"
 #include "forecast/ForecastCaptions.h"
 #include "print/ForecastPageRules.h"
 #include "print/PageFrame.h"
@@ -134,6 +135,7 @@ class ForecastPages : public ::testing::Test {
     v.low = {kDayLowHeading, "17.1℃", "7/6 4:30"};
   }
 
+  test::ScopedProgramState state_;
   PrintSnapshot snap_;
   std::unique_ptr<RecordingSurface> page_;
 };
@@ -213,7 +215,6 @@ TEST_F(ForecastPages, EachPageTestsItsOwnElementsForecast) {
   // still shows its own forecast.
   LoadStatus = kLoadNoData;
   Render(28);
-  LoadStatus = kLoadDataPresent;
   EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 2u);
   // The result lines say what the view's labels say, series or not.
   EXPECT_NE(Text("最高値と出現時刻  -  7/5 14:20"), nullptr);

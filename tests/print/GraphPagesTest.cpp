@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "PrintFixture.h"
+#include "ProgramState.h"
 #include "app/Settings.h"
 #include "charts/ChartMath.h"
 #include "print/PageFrame.h"
@@ -29,13 +30,6 @@ struct Rect {
 
 class GraphPages : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = GraphUnit; }
-  void TearDown() override {
-    GraphUnit = saved_;
-    LoadStatus = kLoadDataPresent;
-    ClearObservationArrays();
-  }
-
   // Prints `code` on an A4 page; false when the page faulted.
   bool Render(int code) {
     page_ = std::make_unique<RecordingSurface>(test::kA4Width, test::kA4Height);
@@ -77,11 +71,9 @@ class GraphPages : public ::testing::Test {
 
   PageFrame Frame() const { return PageFrame(*page_); }
 
+  test::ScopedProgramState state_;
   test::FakePrintSource source_;
   std::unique_ptr<RecordingSurface> page_;
-
- private:
-  std::array<int16_t, kGraphUnitCount> saved_{};
 };
 
 TEST_F(GraphPages, StackedCellsFillTheSheetDownToTheBottomMargin) {

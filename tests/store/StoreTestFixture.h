@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Golden.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Helpers.h"
 #include "app/Settings.h"
@@ -24,17 +25,13 @@ class StoreTest : public ::testing::Test {
  protected:
   StoreTest() : clock_(JstToUtc(2006, 7, 20, 12, 0, 0)) {
     TimeZoneBias = -540;
-    Setting = SystemSetting{};
     Setting.DataFolder = dir_.path() + "/Data";
     Setting.LogFolder = dir_.path() + "/Log";
     Setting.LogCollection = 0;
     platform::MakeDirectories(Setting.DataFolder);
     SetFileBusyProbe([this](const std::string& path) { return busy_ && busy_(path); });
   }
-  ~StoreTest() override {
-    SetFileBusyProbe({});
-    Setting = SystemSetting{};
-  }
+  ~StoreTest() override { SetFileBusyProbe({}); }
 
   std::string DataFolder() const { return AddBackslash(Setting.DataFolder); }
   std::string DataFile(const std::string& name) const { return DataFolder() + name; }
@@ -42,6 +39,7 @@ class StoreTest : public ::testing::Test {
     clock_->SetUtcSeconds(JstToUtc(y, mo, d, h, mi, s));
   }
 
+  ScopedProgramState state_;
   TempDir dir_;
   ScopedFakeClock clock_;
   std::function<bool(const std::string&)> busy_;

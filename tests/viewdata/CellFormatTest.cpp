@@ -4,19 +4,16 @@
 
 #include <array>
 
+#include "ProgramState.h"
 #include "app/Settings.h"
 
 namespace orvane {
 namespace {
 
+// Metric display units (the program's start) for each test.
 class FormatCellValueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = GraphUnit;
-    GraphUnit.fill(0);
-  }
-  void TearDown() override { GraphUnit = saved_; }
-  std::array<int16_t, kGraphUnitCount> saved_{};
+  test::ScopedProgramState state_;
 };
 
 struct UnitCase {

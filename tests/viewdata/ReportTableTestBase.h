@@ -1,6 +1,6 @@
 #pragma once
-// Set-up of the table tests: the loader test folder, metric display units,
-// a station 1-3 with both sensor kinds, and golden table texts kept with
+// Set-up of the table tests: the loader test folder, metric display units
+// (the program's start), a station 1-3 with both sensor kinds, and golden table texts kept with
 // LF in place of the model's CR line ends.
 #include <array>
 #include <string>
@@ -19,15 +19,7 @@ class ReportTableTest : public ViewDataTest {
  protected:
   void SetUp() override {
     ViewDataTest::SetUp();
-    savedUnits_ = GraphUnit;
-    savedStation_ = Setting.Groups[kGroup].Pluvets[kStation];
-    GraphUnit.fill(0);
     SetSensors(true, true);
-  }
-  void TearDown() override {
-    GraphUnit = savedUnits_;
-    Setting.Groups[kGroup].Pluvets[kStation] = savedStation_;
-    ViewDataTest::TearDown();
   }
   void SetSensors(bool wind, bool ground) {
     Setting.Groups[kGroup].Pluvets[kStation].WindSensor = wind ? -1 : 0;
@@ -54,9 +46,6 @@ class ReportTableTest : public ViewDataTest {
     for (int c = 0; c < t.cols; ++c) out += (c ? "|" : "") + t.Cell(row, c);
     return out;
   }
-
-  std::array<int16_t, kGraphUnitCount> savedUnits_{};
-  PluvetInfo savedStation_;
 };
 
 }  // namespace orvane::test

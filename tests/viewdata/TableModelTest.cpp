@@ -5,6 +5,7 @@
 #include <array>
 #include <sstream>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 
@@ -38,14 +39,10 @@ std::vector<std::string> LineOf(const std::string& label) {
   return {};
 }
 
+// Metric display units (the program's start) for each test.
 class TableModelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = GraphUnit;
-    GraphUnit.fill(0);
-  }
-  void TearDown() override { GraphUnit = saved_; }
-  std::array<int16_t, kGraphUnitCount> saved_{};
+  test::ScopedProgramState state_;
 };
 
 TEST_F(TableModelTest, EveryLineEndsWithCarriageReturn) {

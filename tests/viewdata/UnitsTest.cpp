@@ -1,4 +1,5 @@
 #include "CaseNames.h"
+#include "ProgramState.h"
 #include "viewdata/Units.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +69,7 @@ struct LabelCase {
 
 class UnitLabelTest : public ::testing::TestWithParam<LabelCase> {
  protected:
-  void SetUp() override { saved_ = GraphUnit; }
-  void TearDown() override { GraphUnit = saved_; }
-  std::array<int16_t, kGraphUnitCount> saved_{};
+  test::ScopedProgramState state_;
 };
 
 TEST_P(UnitLabelTest, FollowsTheCurrentChoice) {

@@ -11,6 +11,7 @@
 
 #include "../StationFiles.h"
 #include "ImageChecks.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "charts/ReportRoses.h"
@@ -29,16 +30,11 @@ constexpr int kStation = 2;
 class ReportPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Setting;
     PluvetInfo& p = Setting.Groups[kGroup].Pluvets[kStation];
     p.Name = "テスト";
     p.Enable = p.Collect = p.WindSensor = p.GroundTempSensor = -1;
     ViewDataFolder = dir_.path();
     scene::WriteStationFiles(dir_.path(), shown_, kGroup, kStation);
-  }
-  void TearDown() override {
-    Setting = saved_;
-    ClearObservationArrays();
   }
 
   // The report's boxes in a grid of two columns, drawn and grabbed.
@@ -66,10 +62,10 @@ class ReportPictures : public ::testing::Test {
 
   double Date() const { return test::LocalDate(shown_.year, shown_.month, shown_.day); }
 
+  test::ScopedProgramState state_;
   CivilDate shown_{2006, 9, 20};
   test::TempDir dir_;
   test::MessageRecorder messages_;
-  SystemSetting saved_;
 };
 
 TEST_F(ReportPictures, DetailedDailyReport) {
@@ -126,14 +122,12 @@ TEST_F(ReportPictures, RoseLabelStyles) {
   }
   page.adjustSize();
   page.show();
-  const int16_t saved = GraphUnit[kKindWindDirName];
   for (int style = 0; style < 3; ++style) {
     GraphUnit[kKindWindDirName] = static_cast<int16_t>(style);
     DrawReportRose(roses[static_cast<size_t>(style)]->Surface(),
                    *FindRoseDef(ReportFamily::Month, 8), ViewGraphData(shown_));
     roses[static_cast<size_t>(style)]->update();
   }
-  GraphUnit[kKindWindDirName] = saved;
   const QImage image = page.grab().toImage();
   EXPECT_TRUE(image.save(
       QString::fromStdString(std::string(ORVANE_BINARY_DIR) + "/report_roses.png"), "PNG"));

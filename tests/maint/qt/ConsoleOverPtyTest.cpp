@@ -75,27 +75,17 @@ class ConsoleOverPty : public ::testing::Test {
   }
 
   void SetUp() override {
-    saved_ = Setting;
-    bias_ = TimeZoneBias;
     TimeZoneBias = -540;
     platform::SetCurrentClock(&clock_);
     platform::InstallQtEventPump();
     platform::ResetRegistry(dir_.file("registry.conf"));
     test::UseConsoleNetwork(dir_);
-    CableRunning = false;
-    CableAbort = false;
-    CableComIndex = 0;
   }
   void TearDown() override {
     sim_.reset();
     platform::SetEventPump(nullptr);
     platform::SetCurrentClock(nullptr);
     platform::ResetRegistry(dir_.file("none.conf"));
-    Setting = saved_;
-    TimeZoneBias = bias_;
-    CableRunning = false;
-    CableAbort = false;
-    CableComIndex = 0;
   }
 
   static const std::string& Log() { return Setting.Groups[2].CommLog; }
@@ -147,16 +137,13 @@ class ConsoleOverPty : public ::testing::Test {
     return ReadDayFileText(test::ReadFileBytes(Setting.DataFolder + "/" + DayFileName(2026, 12, 12, 2, 5))).records;
   }
 
+  test::ScopedProgramState state_;
   test::TempDir dir_;
   MovedClock clock_{test::JstToUtc(2026, 12, 12, 14, 15)};
   test::MessageRecorder boxes_;
   std::unique_ptr<sim::testing::SimProcess> sim_;
   int records = 0;
   std::function<void()> onRecord;
-
- private:
-  SystemSetting saved_;
-  int bias_ = 0;
 };
 
 TEST_F(ConsoleOverPty, WritesAndVerifiesTheStationsIds) {

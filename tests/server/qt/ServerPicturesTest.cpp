@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "server/qt/TrayPictures.h"
@@ -29,7 +30,7 @@ TEST(ServerPictures, NotificationIconImages) {
 }
 
 TEST(ServerPictures, LogWindow) {
-  Setting = SystemSetting{};
+  test::ScopedProgramState state;
   std::string& log = Setting.Groups[2].CommLog;
   const char* lines[] = {
       "------------------------------サーバ開始",
@@ -70,7 +71,6 @@ TEST(ServerPictures, LogWindow) {
     if (a->text() == QString::fromUtf8("ポーズ(&P)")) a->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(view.grab().save(QString(ORVANE_BINARY_DIR) + "/server_logview_paused.png"));
-  Setting = SystemSetting{};
 }
 
 }  // namespace
