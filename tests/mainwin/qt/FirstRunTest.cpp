@@ -50,7 +50,6 @@ class FirstRunTest : public test::SimCollectorTest {
     Setting.Interval = "0";
     Setting.Retry = "3";
     Setting.RunFirst = -1;
-    WizardMode = false;
     top = std::make_unique<frmTop>(collector.get());
     server = std::make_unique<frmServer>(*collector);
     top->SetServer(server.get());
@@ -72,7 +71,6 @@ class FirstRunTest : public test::SimCollectorTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     top.reset();
     server.reset();
-    WizardMode = false;
     SimCollectorTest::TearDown();
   }
   template <typename T>

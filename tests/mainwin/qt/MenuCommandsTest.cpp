@@ -27,7 +27,6 @@ class MenuCommandsTest : public test::SimCollectorTest {
  protected:
   void SetUp() override {
     SimCollectorTest::SetUp();
-    WizardMode = false;
     top = std::make_unique<frmTop>(collector.get());
     server = std::make_unique<frmServer>(*collector);
     top->SetServer(server.get());

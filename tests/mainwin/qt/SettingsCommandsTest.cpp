@@ -28,7 +28,6 @@ class SettingsCommandsTest : public test::SimCollectorTest {
  protected:
   void SetUp() override {
     SimCollectorTest::SetUp();
-    WizardMode = false;
     Setting.RunFirst = 0;
     top = std::make_unique<frmTop>(collector.get());
     server = std::make_unique<frmServer>(*collector);
@@ -43,7 +42,6 @@ class SettingsCommandsTest : public test::SimCollectorTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     top.reset();
     server.reset();
-    WizardMode = false;
     SimCollectorTest::TearDown();
   }
   QAction* MenuOf(const char* caption) {

@@ -56,7 +56,7 @@ class ComTestTest : public test::SimCollectorTest {
 };
 
 TEST(ComTestLists, RouteEndsLeaveOutTheRelays) {
-  Setting = SystemSetting{};
+  test::ScopedProgramState state;
   GroupInfo& g = Setting.Groups[1];
   g.Enable = -1;
   // Standard routes 1, 1-2, 1-2-3.
@@ -78,7 +78,6 @@ TEST(ComTestLists, RouteEndsLeaveOutTheRelays) {
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "通信可能なプルベットが１つもありません。");
   EXPECT_EQ(boxes.boxes[0].title, "実行エラー");
-  Setting = SystemSetting{};
 }
 
 TEST(ComTestLists, HistoryKeepsItsNewestLinesFromALineStart) {
