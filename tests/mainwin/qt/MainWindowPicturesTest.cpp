@@ -8,10 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "StationFiles.h"
-#include "StationHistory.h"
-#include "TestSupport.h"
-#include "WindowSetup.h"
+#include "MainWindowFixture.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "mainwin/ViewState.h"
@@ -26,45 +23,10 @@ namespace {
 
 std::string InBuild(const std::string& name) { return std::string(ORVANE_BINARY_DIR) + "/" + name; }
 
-class MainWindowPictures : public ::testing::Test {
+class MainWindowPictures : public test::NetworkWindowTest {
  protected:
-  MainWindowPictures() : clock_(test::JstToUtc(2006, 7, 20, 14, 30)) {}
-
   void SetUp() override {
-    saved_ = Setting;
-    test::UseFreshSettings(dir_.path());
-    Setting.Groups[1].Name = "東京";
-    Setting.Groups[1].Enable = -1;
-    const char* names[] = {"本所", "八王子", "青梅", "奥多摩"};
-    for (int s = 1; s <= 4; ++s) {
-      PluvetInfo& p = Setting.Groups[1].Pluvets[s];
-      p.Name = names[s - 1];
-      p.Enable = -1;
-      p.WindSensor = -1;
-      p.GroundTempSensor = s == 1 ? -1 : 0;
-      p.Latitude = 35.7f;
-      p.Longitude = 139.3f;
-      p.LatitudeDegrees = 35;
-      p.LatitudeMinutes = 42;
-      p.LongitudeDegrees = 139;
-      p.LongitudeMinutes = 18;
-    }
-    for (int s = 1; s <= 3; ++s) scene::WriteStationFiles(dir_.path(), CivilDate{2006, 7, 20}, 1, s);
-    test::HistoryPlan history;
-    history.group = 1;
-    history.station = 4;
-    history.firstYear = 2001;
-    history.months = {6, 7, 8};
-    test::WriteStationHistory(dir_.path(), history);
-    ViewPageCode = 0;
-    top_ = std::make_unique<frmTop>();
-    test::ShowLaidOut(*top_, 1280, 900);
-  }
-  void TearDown() override {
-    top_.reset();
-    Setting = saved_;
-    ViewPageCode = 0;
-    ClearObservationArrays();
+    ShowNetwork({{"本所", "八王子", "青梅", "奥多摩"}, 2001, true, true});
   }
   void ChooseStation(int index) {
     top_->StationList()->setCurrentIndex(index);
@@ -89,12 +51,6 @@ class MainWindowPictures : public ::testing::Test {
     }
     return n;
   }
-
-  test::TempDir dir_;
-  test::ScopedFakeClock clock_;
-  test::MessageRecorder boxes_;
-  SystemSetting saved_;
-  std::unique_ptr<frmTop> top_;
 };
 
 TEST_F(MainWindowPictures, EveryReport) {
