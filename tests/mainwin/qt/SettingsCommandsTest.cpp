@@ -12,7 +12,7 @@
 #include <QToolBar>
 
 #include "BlockedWindows.h"
-#include "SimCollectorFixture.h"
+#include "CollectorWindowsFixture.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
 #include "server/TrayClicks.h"
@@ -24,30 +24,16 @@
 namespace orvane {
 namespace {
 
-class SettingsCommandsTest : public test::SimCollectorTest {
+class SettingsCommandsTest : public test::CollectorWindowsTest {
  protected:
   void SetUp() override {
-    SimCollectorTest::SetUp();
+    CollectorWindowsTest::SetUp();
     Setting.RunFirst = 0;
-    top = std::make_unique<frmTop>(collector.get());
-    server = std::make_unique<frmServer>(*collector);
-    top->SetServer(server.get());
+    OpenWindows();
     SetupHost host;
     host.collector = collector.get();
     host.endProgram = [this] { ++programEnds; };
     setup = std::make_unique<SetupWindows>(host);
-  }
-  void TearDown() override {
-    setup.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    top.reset();
-    server.reset();
-    SimCollectorTest::TearDown();
-  }
-  QAction* MenuOf(const char* caption) {
-    for (QAction* a : top->menuBar()->actions())
-      if (a->text() == QString::fromUtf8(caption)) return a;
-    return nullptr;
   }
   // The commands a wizard keeps away, as one can see them.
   bool WizardCommandsUsable() {
@@ -62,10 +48,6 @@ class SettingsCommandsTest : public test::SimCollectorTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return page;
   }
-  std::unique_ptr<frmTop> top;
-  std::unique_ptr<frmServer> server;
-  std::unique_ptr<SetupWindows> setup;
-  test::MessageRecorder boxes;
   int programEnds = 0;
 };
 
