@@ -19,8 +19,8 @@ namespace {
 using platform::DrawOp;
 using platform::DrawOpKind;
 using platform::RecordingSurface;
+using test::kLine;
 
-constexpr double kLine = 180;
 constexpr platform::Color kGreen = platform::Rgb(0, 128, 0);
 constexpr platform::Color kYellow = platform::Rgb(255, 255, 0);
 constexpr platform::Color kNavy = platform::Rgb(0, 0, 128);
@@ -99,9 +99,7 @@ TEST(ForecastHeaders, ReferenceDateAndHourAndTheElementsOwnTab) {
 class ForecastPages : public ::testing::Test {
  protected:
   void Render(int code) {
-    page_ = std::make_unique<RecordingSurface>(test::kA4Width, test::kA4Height);
-    page_->SetPrinter(true);
-    page_->SetFontSize(9);
+    page_ = test::PrintedSheet();
     ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(code), snap_).ok);
   }
 

@@ -19,22 +19,17 @@ namespace {
 using platform::DrawOp;
 using platform::DrawOpKind;
 using platform::RecordingSurface;
+using test::kLine;
+using test::Rect;
 
-constexpr double kLine = 180;
 constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
 constexpr platform::Color kRose = 0x22DD22;
-
-struct Rect {
-  double left, top, right, bottom;
-};
 
 class GraphPages : public ::testing::Test {
  protected:
   // Prints `code` on an A4 page; false when the page faulted.
   bool Render(int code) {
-    page_ = std::make_unique<RecordingSurface>(test::kA4Width, test::kA4Height);
-    page_->SetPrinter(true);
-    page_->SetFontSize(9);
+    page_ = test::PrintedSheet();
     source_.code = code;
     PrintSnapshot snap = TakePrintSnapshot(*PageLayoutOf(code), source_);
     return RenderPage(*page_, *PageLayoutOf(code), snap).ok;
