@@ -7,8 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <functional>
 
 #include "MainWindowFixture.h"
+#include "compare/ComparisonGraphs.h"
+#include "forecast/ForecastViewState.h"
+#include "mainwin/ViewDrawings.h"
+#include "platform/qt/ImageSurface.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "mainwin/ViewState.h"
@@ -38,18 +43,22 @@ class MainWindowPictures : public test::NetworkWindowTest {
     image.save(QString::fromStdString(InBuild(name)));
     return image;
   }
-  // Pixels of a graph box that are neither white, black nor grey: what was
-  // drawn in colour.
-  static int Coloured(GraphBox* box) {
-    const QImage img = box->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y) {
-      for (int x = 0; x < img.width(); ++x) {
-        const QRgb c = img.pixel(x, y);
-        if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c)) ++n;
-      }
-    }
-    return n;
+  // The box shows what `draw` draws for the view shown: the same drawing
+  // made again on a blank surface of the box's size, not a blank box.
+  static void ExpectShows(GraphBox* box, const std::function<void(platform::DrawSurface&)>& draw,
+                          const std::string& what) {
+    const QImage shown = box->Surface().Image();
+    platform::ImageSurface blank(shown.width(), shown.height());
+    platform::ImageSurface again(shown.width(), shown.height());
+    draw(again);
+    EXPECT_NE(shown, blank.Image()) << what << ": nothing drawn";
+    EXPECT_TRUE(shown == again.Image()) << what << ": not the graph of the view shown";
+  }
+  // A report's graph box as the main window draws it for the day shown.
+  static std::function<void(platform::DrawSurface&)> ReportBox(Report report, int box) {
+    return [report, box](platform::DrawSurface& s) {
+      ProgramDrawings().reportBox(report, box, s, test::LocalDate(2006, 7, 20));
+    };
   }
 };
 
@@ -59,15 +68,15 @@ TEST_F(MainWindowPictures, EveryReport) {
   EXPECT_GT(detail->Grid()->Table().rows, 140);
   detail->ChooseTab(1);
   Save("mainwin_detail_graphs.png");
-  EXPECT_GT(Coloured(detail->Graph(0)), 100);
+  ExpectShows(detail->Graph(0), ReportBox(Report::Detail, 0), "temperature");
   detail->ChooseTab(3);
   Save("mainwin_wind.png");
-  EXPECT_GT(Coloured(detail->Graph(8)), 100);
+  ExpectShows(detail->Graph(8), ReportBox(Report::Detail, 8), "wind rose");
 
   top_->mnuViewSub_Click(2);
   top_->Page(Report::Day)->ChooseTab(2);
   Save("mainwin_day.png");
-  EXPECT_GT(Coloured(top_->Page(Report::Day)->Graph(3)), 100);
+  ExpectShows(top_->Page(Report::Day)->Graph(3), ReportBox(Report::Day, 3), "day report box 3");
   top_->mnuViewSub_Click(3);
   top_->Page(Report::Month)->ChooseTab(1);
   Save("mainwin_month.png");
@@ -90,15 +99,17 @@ TEST_F(MainWindowPictures, ThreeSitesAndForecasts) {
   three->PeriodTabs()->ChooseTab(2);
   three->ElementTabs(2)->ChooseTab(1);
   Save("mainwin_three.png");
-  EXPECT_GT(Coloured(three->Graph(4)), 100);
+  ExpectShows(three->Graph(4), [](platform::DrawSurface& s) { DrawThreePlaceGraph(s, 4); }, "year graph");
 
   ChooseStation(3);  // the station with years of history
   top_->mnuViewSub_Click(8);
   Save("mainwin_forecast24.png");
-  EXPECT_GT(Coloured(top_->DayForecast()->Graph(0)), 100);
+  ExpectShows(top_->DayForecast()->Graph(0),
+              [](platform::DrawSurface& s) { RedrawDayForecast(s, DayElement::Temperature); }, "24-hour temperature");
   top_->mnuViewSub_Click(9);
   Save("mainwin_forecast12.png");
-  EXPECT_GT(Coloured(top_->MonthForecast()->Graph()), 100);
+  ExpectShows(top_->MonthForecast()->Graph(), [](platform::DrawSurface& s) { RedrawTwelveMonthForecast(s); },
+              "12-month forecast");
 }
 
 }  // namespace
