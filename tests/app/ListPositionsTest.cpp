@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
 #include "app/ListPositions.h"
 #include "app/Settings.h"
 
@@ -8,8 +9,7 @@ namespace {
 
 class ListPositions : public ::testing::Test {
  protected:
-  void SetUp() override { Setting = SystemSetting{}; }
-  void TearDown() override { Setting = SystemSetting{}; }
+  test::ScopedProgramState state_;
 };
 
 TEST_F(ListPositions, GroupsCountOnlyThoseInUse) {

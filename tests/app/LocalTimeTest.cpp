@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
 
@@ -14,13 +15,13 @@ namespace {
 
 using test::LocalDate;
 
+// The program state kept for the scope, with the time-zone bias set.
 class BiasScope {
  public:
-  explicit BiasScope(int16_t bias) : saved_(TimeZoneBias) { TimeZoneBias = bias; }
-  ~BiasScope() { TimeZoneBias = saved_; }
+  explicit BiasScope(int16_t bias) { TimeZoneBias = bias; }
 
  private:
-  int16_t saved_;
+  test::ScopedProgramState state_;
 };
 
 TEST(LocalTime, MidnightBelongsToTheDayItEnds) {

@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "platform/FileSystem.h"
@@ -50,6 +51,7 @@ TEST(RetryCount, SendsAreTheNumberRoundedHalfToEven) {
 
 // Texts the program does not know are kept and written back as they were.
 TEST(SettingValues, OddTextsAreWrittenBackUnchanged) {
+  test::ScopedProgramState state;
   test::TempDir dir;
   setenv("ORVANE_HOME", dir.path().c_str(), 1);
   platform::ResetRegistry(dir.file("registry.conf"));
@@ -62,7 +64,6 @@ TEST(SettingValues, OddTextsAreWrittenBackUnchanged) {
   ASSERT_TRUE(SaveSettings());
   const std::string saved = platform::FromCp932(test::ReadFileBytes(dir.file("orvane.ini")));
   EXPECT_NE(saved.find("ReadCycle=15分\r\nRetry= 3.50\r\nInterval=01\r\n"), std::string::npos) << saved;
-  Setting = SystemSetting{};
   unsetenv("ORVANE_HOME");
   platform::ResetRegistry(dir.file("none.conf"));
 }

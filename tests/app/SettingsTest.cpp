@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "Golden.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "platform/AtomicFile.h"
@@ -20,8 +22,6 @@ using test::LocalDate;
 using test::ReadFileBytes;
 using test::WriteFileBytes;
 
-const std::string kGolden = std::string(ORVANE_TEST_DATA_DIR) + "/app/settings_golden.ini";
-
 // A program folder and registry of its own, a fixed clock, and empty
 // program-wide records for every test.
 class SettingsTest : public ::testing::Test {
@@ -30,9 +30,6 @@ class SettingsTest : public ::testing::Test {
     if (const char* h = std::getenv("ORVANE_HOME")) savedHome_ = h;
     ::setenv("ORVANE_HOME", dir_.path().c_str(), 1);
     platform::ResetRegistry(dir_.file("registry.conf"));
-    Setting = {};
-    CollectSet = {};
-    GraphUnit = {};
   }
   void TearDown() override {
     if (savedHome_)
@@ -49,6 +46,7 @@ class SettingsTest : public ::testing::Test {
     ASSERT_TRUE(platform::Registry().Save());
   }
 
+  test::ScopedProgramState state_;
   test::TempDir dir_;
   test::ScopedFakeClock clock_{test::JstToUtc(2026, 5, 1, 10, 20, 30)};
   const double now_ = LocalDate(2026, 5, 1, 10, 20, 30);
@@ -177,9 +175,7 @@ TEST_F(SettingsTest, FirstRunTakesEveryDefault) {
 TEST_F(SettingsTest, SaveWritesTheExactFile) {
   FillKnownRecord();
   ASSERT_TRUE(SaveSettings());
-  const std::string golden = ReadFileBytes(kGolden);
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(ReadFileBytes(IniPath()), golden);
+  EXPECT_TRUE(test::MatchesGolden(ReadFileBytes(IniPath()), "app/settings_golden.ini"));
   EXPECT_EQ(platform::Registry().Get("DATA_FOLDER"), "/srv/orvane/データ");
   platform::ResetRegistry(dir_.file("registry.conf"));  // the value reached the disk
   EXPECT_EQ(platform::Registry().Get("DATA_FOLDER"), "/srv/orvane/データ");

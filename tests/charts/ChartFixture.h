@@ -1,13 +1,15 @@
 #pragma once
 // An engine drawing on a recording surface, with display units and the
-// wide-limits flag under the test's control, the range messages it raises
-// and every message box recorded (the engine itself opens none).
+// wide-limits flag under the test's control, the range messages it raises,
+// the program state put back afterwards and every message box recorded (the
+// engine itself opens none).
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "charts/ChartEngine.h"
 #include "platform/RecordingSurface.h"
@@ -54,6 +56,7 @@ class ChartFixture : public ::testing::Test {
     return false;
   }
 
+  test::ScopedProgramState state;
   std::array<int16_t, 11> units{};
   bool noLimit = false;
   std::vector<std::string> rangeMessages;

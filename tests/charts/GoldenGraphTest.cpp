@@ -1,22 +1,16 @@
 // Complete report graphs drawn on the recording surface against their
 // display lists: one file per report family. Regenerate after an intended
 // change with ORVANE_UPDATE_GOLDEN=1 and review the difference.
-#include <cstdlib>
-
 #include "ChartFixture.h"
 #include "DailyScene.h"
+#include "Golden.h"
 #include "charts/DrawGraph.h"
 
 namespace orvane {
 namespace {
 
-std::string Golden(const std::string& name) {
-  return std::string(ORVANE_TEST_DATA_DIR) + "/charts/" + name;
-}
-
 void ExpectGolden(const std::string& file, const std::string& dump) {
-  if (std::getenv("ORVANE_UPDATE_GOLDEN")) test::WriteFileBytes(Golden(file), dump);
-  EXPECT_EQ(dump, test::ReadFileBytes(Golden(file))) << file;
+  EXPECT_TRUE(test::MatchesGolden(dump, "charts/" + file));
 }
 
 class GoldenGraph : public ChartFixture {

@@ -293,7 +293,6 @@ TEST_F(ReportGraphs, OneBoxOnTheProgramsArraysWithTheViewDate) {
   platform::RecordingSurface none(6000, 5000);
   DrawReportBox(Report::Day, 14, none, test::LocalDate(2006, 1, 5));  // no such box
   EXPECT_TRUE(none.Ops().empty());
-  ClearObservationArrays();
 }
 
 TEST_F(ReportGraphs, TheRoseCountsTheFillOfTheGraphDrawnBeforeIt) {

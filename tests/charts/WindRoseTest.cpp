@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <numeric>
 
+#include "Golden.h"
+#include "ProgramState.h"
 #include "ReportScene.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
@@ -298,13 +299,11 @@ TEST(RosePrinted, DrawsIntoItsCellOfThePage) {
 }
 
 TEST(RoseGolden, DailyRoseMatchesItsDisplayList) {
-  const std::string golden = std::string(ORVANE_TEST_DATA_DIR) + "/charts/wind_rose_day.txt";
+  test::ScopedProgramState state;
   scene::Arrays a = scene::Weather(72);
   platform::RecordingSurface target(6000, 5000);
   DrawReportRose(target, *FindRoseDef(Report::Day, 8), a.Data({2006, 7, 5}), 1);  // Japanese names
-  const std::string dump = target.Dump();
-  if (std::getenv("ORVANE_UPDATE_GOLDEN")) test::WriteFileBytes(golden, dump);
-  EXPECT_EQ(dump, test::ReadFileBytes(golden));
+  EXPECT_TRUE(test::MatchesGolden(target.Dump(), "charts/wind_rose_day.txt"));
 }
 
 }  // namespace

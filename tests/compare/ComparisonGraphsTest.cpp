@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 
+#include "Golden.h"
 #include "TestSupport.h"
 #include "compare/ComparisonGraphs.h"
 #include "platform/RecordingSurface.h"
@@ -70,11 +70,7 @@ class ComparisonGraphsTest : public ::testing::Test {
     }
     return false;
   }
-  void ExpectGolden(const std::string& name) {
-    const std::string path = std::string(ORVANE_TEST_DATA_DIR) + "/compare/" + name;
-    if (std::getenv("ORVANE_UPDATE_GOLDEN")) test::WriteFileBytes(path, surface_->Dump());
-    EXPECT_EQ(surface_->Dump(), test::ReadFileBytes(path)) << name;
-  }
+  void ExpectGolden(const std::string& name) { EXPECT_TRUE(test::MatchesGolden(surface_->Dump(), "compare/" + name)); }
 
   std::array<int16_t, 11> units_{};
   ChartEngine engine_;

@@ -3,7 +3,6 @@
 // (from the report-table tests), the sites A = group 1 station 1 (good
 // files), B = group 1 station 2 (broken files) and C unchosen, and golden
 // dumps of whole tables (cells, colour map, merged cells, widths).
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,12 +47,9 @@ class ThreePlaceTest : public ReportTableTest {
     if (*c == kPlainWhite) return 'W';
     return '?';
   }
-  // Compares with tests/data/compare/<name>; ORVANE_UPDATE_GOLDEN=1 writes it.
+  // Compares with tests/data/compare/<name>.
   static void ExpectGoldenDump(const ReportTable& t, const std::string& name) {
-    const std::string path = std::string(ORVANE_TEST_DATA_DIR) + "/compare/" + name;
-    const std::string dump = Dump(t);
-    if (std::getenv("ORVANE_UPDATE_GOLDEN")) WriteFileBytes(path, dump);
-    EXPECT_EQ(dump, ReadFileBytes(path)) << name;
+    EXPECT_TRUE(MatchesGolden(Dump(t), "compare/" + name));
   }
   static std::string Month(int m) { return (m < 10 ? "0" : "") + std::to_string(m); }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "E2eHarness.h"
+#include "Golden.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCodec.h"
 
@@ -23,9 +24,9 @@ TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
   ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
   h.StopAll();
   // 04:10 to 10:00 of both stations, station 2 through station 1.
-  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "D261212_0101.csv");
-  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("M2612_0101.csv")), "M2612_0101.csv");
-  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0102.csv")), "D261212_0102.csv");
+  EXPECT_TRUE(test::MatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "e2e/D261212_0101.csv"));
+  EXPECT_TRUE(test::MatchesGolden(test::ReadFileBytes(h.DataFile("M2612_0101.csv")), "e2e/M2612_0101.csv"));
+  EXPECT_TRUE(test::MatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0102.csv")), "e2e/D261212_0102.csv"));
   const std::string log = h.GroupLog(1);
   EXPECT_NE(log.find("[ModemInitializeOK]無線モデム初期化完了(COM= 1), オンラインモード"), std::string::npos);
   EXPECT_NE(log.find("[DataRead]データREAD要求 指定時刻=2026/12/12 4:10:00 個数=6"), std::string::npos) << log;
@@ -42,7 +43,7 @@ TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
   EXPECT_NE(day.find("\"26/12/12\",\"24:00\""), std::string::npos) << day;
   const std::string month = platform::FromCp932(test::ReadFileBytes(h.DataFile("M2612_0101.csv")));
   EXPECT_NE(month.find("\"26/12/12\",\"24:00\""), std::string::npos) << month;
-  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("Y2026_0101.csv")), "Y2026_0101.csv");
+  EXPECT_TRUE(test::MatchesGolden(test::ReadFileBytes(h.DataFile("Y2026_0101.csv")), "e2e/Y2026_0101.csv"));
 }
 
 TEST(Collection, TimeOutResendAndGiveUp) {
@@ -71,7 +72,7 @@ TEST(Collection, CrcErrorIsResentAtOnce) {
   EXPECT_EQ(log.find("[ResponseTimeout]"), std::string::npos) << log;
   h.StopAll();
   // Nothing lost: the same file as without the fault.
-  e2e::ExpectMatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "D261212_0101.csv");
+  EXPECT_TRUE(test::MatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "e2e/D261212_0101.csv"));
 }
 
 TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "app/Settings.h"
@@ -275,16 +274,5 @@ bool Harness::WaitForLog(int group, const std::string& text, double seconds, int
 }
 
 std::string Harness::OrvaneStderr() const { return test::ReadFileBytes(dir_.path() + "/orvane.err"); }
-
-void ExpectMatchesGolden(const std::string& actual, const std::string& goldenName) {
-  const std::string path = std::string(ORVANE_TEST_DATA_DIR) + "/e2e/" + goldenName;
-  if (const char* u = std::getenv("ORVANE_UPDATE_GOLDEN"); u && *u == '1') {
-    std::ofstream(path, std::ios::binary) << actual;
-    return;
-  }
-  std::string expected = test::ReadFileBytes(path);
-  ASSERT_FALSE(expected.empty()) << "missing golden file " << path;
-  EXPECT_EQ(platform::FromCp932(actual), platform::FromCp932(expected)) << goldenName;
-}
 
 }  // namespace orvane::e2e

@@ -100,7 +100,4 @@ class Harness {
   std::optional<long long> fullAfter_;
 };
 
-// Golden-file comparison; ORVANE_UPDATE_GOLDEN=1 rewrites the golden file.
-void ExpectMatchesGolden(const std::string& actualBytes, const std::string& goldenName);
-
 }  // namespace orvane::e2e

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "Golden.h"
 #include "StationHistory.h"
 #include "TestSupport.h"
 #include "forecast/DayForecastDrawing.h"
@@ -185,10 +185,7 @@ class ForecastGoldenTest : public testing::Test {
     test::WriteStationHistory(dir.path(), plan);
   }
   void Check(const std::string& name, const RecordingSurface& s) {
-    const std::string golden = std::string(ORVANE_TEST_DATA_DIR) + "/forecast/" + name;
-    const std::string dump = s.Dump();
-    if (std::getenv("ORVANE_UPDATE_GOLDEN")) test::WriteFileBytes(golden, dump);
-    EXPECT_EQ(dump, test::ReadFileBytes(golden)) << name;
+    EXPECT_TRUE(test::MatchesGolden(s.Dump(), "forecast/" + name));
   }
   test::TempDir dir;
 };

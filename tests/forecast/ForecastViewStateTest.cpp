@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
 #include "StationHistory.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
@@ -22,12 +23,10 @@ class ForecastViewStateTest : public testing::Test {
     test::HistoryPlan plan;
     plan.wind = false;
     test::WriteStationHistory(dir.path(), plan);
-    savedFolder_ = Setting.DataFolder;
     Setting.DataFolder = dir.path();
   }
-  void TearDown() override { Setting.DataFolder = savedFolder_; }
+  test::ScopedProgramState state;
   test::TempDir dir;
-  std::string savedFolder_;
 };
 
 TEST_F(ForecastViewStateTest, EachCallBuildsKeepsAndDrawsOneView) {

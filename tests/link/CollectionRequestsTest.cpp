@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "link/CollectionRequests.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         AfterLastCase{"60 min, hour over", 2, At(12, 0), 6, At(13, 0), At(13, 0), 1},
         AfterLastCase{"13 records due", 0, At(10, 0), 1, At(12, 10), At(10, 10), 13},
         AfterLastCase{"start passes midnight", 0, At(23, 50), 1, JstToUtc(2006, 7, 21, 0, 5),
-                      JstToUtc(2006, 7, 21, 0, 0), 1}));
+                      JstToUtc(2006, 7, 21, 0, 0), 1}),
+    test::NameFrom(&AfterLastCase::what));
 
 TEST(CollectionRequests, ThirteenRecordsMakeChunksOfSix) {
   ReadPlan p{At(10, 10), 13};
@@ -94,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChosenHourCase{"30 min, hour over", 1, 0, At(14, 0), At(15, 0), At(13, 30), 2},
                       ChosenHourCase{"30 min, under way at :35", 1, 0, At(14, 0), At(13, 35), At(13, 30), 1},
                       ChosenHourCase{"up to now", 0, 1, At(12, 0), At(13, 35), At(11, 10), 15},
-                      ChosenHourCase{"up to now, hour after now", 0, 1, At(15, 0), At(13, 35), 0, 0}));
+                      ChosenHourCase{"up to now, hour after now", 0, 1, At(15, 0), At(13, 35), 0, 0}),
+    test::NameFrom(&ChosenHourCase::what));
 
 TEST(CollectionRequests, LatestIsOneTenMinuteRecord) {
   ReadPlan p = PlanLatest(At(12, 35, 40));

@@ -1,6 +1,7 @@
 // The collection schedule as functions of the clock.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "link/CollectionSchedule.h"
 
 using namespace orvane;
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"hour 0 cleans logs", Local(0, 59, 59), 0, 0, {false, false, false, true}},
                       MarkCase{"hour 0 with a read", Local(0, 0, 30), 600, 0, {true, false, false, true}},
                       MarkCase{"1:00 cleans nothing", Local(1, 0, 0), 0, 0, {false, false, false, false}},
-                      MarkCase{"before 1970", -86400 + 30, 600, 0, {true, false, false, true}}));
+                      MarkCase{"before 1970", -86400 + 30, 600, 0, {true, false, false, true}}),
+    test::NameFrom(&MarkCase::what));
 
 struct RunCase {
   const char* what;
@@ -81,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickSeconds,
                                            RunCase{"clock an hour back", 4600, 1000, 1000, 1000},
                                            RunCase{"after a start of 20 s", 1000, 1021, 1001, 1021, 22},
                                            RunCase{"start of 20 s, clock an hour ahead", 1000, 4621, 4600,
-                                                   4621, 22}));
+                                                   4621, 22}),
+    test::NameFrom(&RunCase::what));
 
 }  // namespace

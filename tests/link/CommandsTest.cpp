@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkTestHelpers.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "link/Framing.h"
@@ -148,11 +149,7 @@ TEST(CommandsTest, OtherMinorAnswersOnlyCheckLength) {
 
 class ClockSettingTest : public ::testing::Test {
  protected:
-  ClockSettingTest() : saved_(Setting) {
-    Setting = SystemSetting{};
-    Setting.SystemID = 1000;
-  }
-  ~ClockSettingTest() override { Setting = saved_; }
+  ClockSettingTest() { Setting.SystemID = 1000; }
 
   void Configure(int g, int s, std::initializer_list<uint8_t> hops) {
     PluvetInfo& p = Setting.Groups[g].Pluvets[s];
@@ -163,10 +160,8 @@ class ClockSettingTest : public ::testing::Test {
     for (uint8_t hop : hops) p.Route[1][h++] = hop;
   }
 
+  test::ScopedProgramState state_;
   test::MessageRecorder boxes_;
-
- private:
-  SystemSetting saved_;
 };
 
 TEST_F(ClockSettingTest, QueuesOneWriteTimeJob) {

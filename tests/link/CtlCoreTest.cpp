@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "CaseNames.h"
 #include "FakeSerialPort.h"
 #include "SequenceFixture.h"
 #include "TestSupport.h"
@@ -49,7 +50,6 @@ class CtlCoreTest : public ::testing::Test {
     timers.SetIdleHook([this] { ports.state->Pump(); });
     platform::ResetRegistry(dir.file("registry.conf"));
     platform::Registry().Set("COM3", "/dev/fake-com3");
-    Setting = SystemSetting{};
     Setting.DataFolder = dir.file("Data");
     Setting.Interval = "0";
     Setting.Retry = "3";
@@ -73,6 +73,7 @@ class CtlCoreTest : public ::testing::Test {
     platform::ResetRegistry(dir.file("none.conf"));
   }
 
+  test::ScopedProgramState state;
   test::TempDir dir;
   test::ScopedFakeClock clock;
   platform::FakeTimerFactory timers;
@@ -140,6 +141,10 @@ TEST_F(CtlCoreTest, MissingPortIsLoggedAndRequestsAreRefused) {
 }
 
 TEST_F(CtlCoreTest, ModemFailureRefusesReadsAndOnlyTheFirstTestStep) {
+  PluvetInfo& station = Setting.Groups[1].Pluvets[1];  // reached directly
+  station.Enable = -1;
+  station.Route[1][1] = 1;
+  station.Used_route = 1;
   ports.state->modemAnswers = false;
   core->StartServer();
   EXPECT_EQ(core->LastDataRead(0, 0), LinkCheck::kModemNotReady);
@@ -360,7 +365,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Up at about 10:10:37.8, after the read and both of its second tries.
         SlowStartCase{"read", Hms(10, 10, 29), 500, 1500, kCmdReadData},
         // Up at about 10:05:10.8: a start longer than a late tick may catch up.
-        SlowStartCase{"clock setting, a very slow start", Hms(10, 4, 50), 0, 4000, kCmdWriteTime}));
+        SlowStartCase{"clock setting, a very slow start", Hms(10, 4, 50), 0, 4000, kCmdWriteTime}),
+    test::NameFrom(&SlowStartCase::what));
 
 TEST_F(CtlCoreScheduleTest, ThirdGroupInUseReadsTwentySecondsLater) {
   for (int g = 1; g <= 3; ++g) {
@@ -573,6 +579,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"an hour ahead",
                                3600,
                                {At(10, 0, 30), At(11, 0, 31), At(11, 0, 33), At(11, 0, 36), At(11, 10, 30),
-                                At(11, 10, 33), At(11, 10, 36), At(11, 20, 30), At(11, 20, 33), At(11, 20, 36)}}));
+                                At(11, 10, 33), At(11, 10, 36), At(11, 20, 30), At(11, 20, 33), At(11, 20, 36)}}),
+    test::NameFrom(&StepCase::what));
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "link/DewPoint.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DewPointTable,
                                            DewCase{20, 101, 20},
                                            DewCase{20, 0, 20},     // no point down to -50
                                            DewCase{-55, 50, -55}   // below the scan range
-                                           ));
+                                           ),
+    [](const ::testing::TestParamInfo<DewCase>& info) {
+      return "Temp" + test::NumberName(info.param.temp) + "Humidity" + test::NumberName(info.param.humi);
+    });
 
 TEST(DewPoint, AccumulatesTheStepLikeTheStation) {
   // The scan adds -0.02 to the previous point, so the result carries the

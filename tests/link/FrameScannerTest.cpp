@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "link/FrameScanner.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"frame still open", {0x10, 0x02, 0x41, 0x42}, Kind::kIncomplete, {0x41, 0x42}},
         ScanCase{"open frame ending in DLE", {0x10, 0x02, 0x41, 0x10}, Kind::kIncomplete, {0x41}},
         ScanCase{"illegal escape", {0x10, 0x02, 0x41, 0x10, 0x05, 0x10, 0x03}, Kind::kIllegal, {0x41}},
-        ScanCase{"empty buffer", {}, Kind::kNoise, {}}));
+        ScanCase{"empty buffer", {}, Kind::kNoise, {}}),
+    test::NameFrom(&ScanCase::what));
 
 TEST(FrameScanner, SplitFrameIsFoundWhenTheRestArrives) {
   ByteArray buffer = {0x55, 0x66, 0x10};

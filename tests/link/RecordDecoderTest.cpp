@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "link/RecordDecoder.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"direction", &DecodedRecord::WDir, 360, 1, true, 359.9},
                       LimitCase{"gust direction", &DecodedRecord::MaxWindDir, -1, 1, false, 0},
                       LimitCase{"ground", &DecodedRecord::GTemp, 140, 1, false, 130},
-                      LimitCase{"ground wide", &DecodedRecord::GTemp, 140, 1, true, 140}));
+                      LimitCase{"ground wide", &DecodedRecord::GTemp, 140, 1, true, 140}),
+    test::NameFrom(&LimitCase::what));
 
 TEST(RecordLimits, GustTimeCompletedOnlyWithAGust) {
   DecodedRecord d;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LinkTestHelpers.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 
@@ -15,9 +16,6 @@ using linktest::RequestRoute;
 
 class RoutesTest : public ::testing::Test {
  protected:
-  RoutesTest() : saved_(Setting) { Setting = SystemSetting{}; }
-  ~RoutesTest() override { Setting = saved_; }
-
   // Station number s (1-based) of group number g: in use, collected, with
   // route r in use holding `hops`.
   PluvetInfo& Station(int g, int s) { return Setting.Groups[g].Pluvets[s]; }
@@ -31,10 +29,8 @@ class RoutesTest : public ::testing::Test {
     for (uint8_t hop : hops) p.Route[r][h++] = hop;
   }
 
+  test::ScopedProgramState state_;
   test::MessageRecorder boxes_;
-
- private:
-  SystemSetting saved_;
 };
 
 TEST_F(RoutesTest, MultiHopRouteGivesAddresses) {

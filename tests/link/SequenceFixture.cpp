@@ -51,25 +51,13 @@ ByteArray OnTheLine(clsCore_Packet answer) {
   return AddDLEFrame(DoubleDLE(answer.PacketToByteArray().value_or(ByteArray{})));
 }
 
-SequenceTest::SequenceTest()
-    : clock_(test::JstToUtc(2006, 7, 20, 12, 35)),
-      savedSetting_(Setting),
-      savedCollect_(CollectSet),
-      savedBias_(TimeZoneBias) {
+SequenceTest::SequenceTest() : clock_(test::JstToUtc(2006, 7, 20, 12, 35)) {
   TimeZoneBias = -540;
-  Setting = SystemSetting{};
-  CollectSet = CollectSetting{};
   Setting.SystemID = kSystemId;
   Setting.DataFolder = dir_.path();
   Setting.Interval = "0";
   Setting.Retry = "5";
   seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{&files_});
-}
-
-SequenceTest::~SequenceTest() {
-  Setting = savedSetting_;
-  CollectSet = savedCollect_;
-  TimeZoneBias = savedBias_;
 }
 
 void SequenceTest::ConfigureStations(int count) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -182,7 +183,6 @@ ByteArray OnTheLine(clsCore_Packet answer);
 class SequenceTest : public ::testing::Test {
  protected:
   SequenceTest();
-  ~SequenceTest() override;
 
   // Group 1 (index 0) with stations 1 to `count` collected, each reached
   // directly (route 1 = the station itself).
@@ -197,6 +197,7 @@ class SequenceTest : public ::testing::Test {
   // Answers the last request.
   void Answer(uint8_t result, const ByteArray& block = {});
 
+  test::ScopedProgramState state_;
   test::ScopedFakeClock clock_;
   test::MessageRecorder boxes_;
   test::TempDir dir_;
@@ -204,9 +205,6 @@ class SequenceTest : public ::testing::Test {
   FakeDayFiles files_;
   ByteArray buffer_;
   std::unique_ptr<clsCore_Sequence> seq_;
-  SystemSetting savedSetting_;
-  CollectSetting savedCollect_;
-  int16_t savedBias_;
 };
 
 }  // namespace orvane::seqtest

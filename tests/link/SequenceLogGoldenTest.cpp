@@ -1,15 +1,12 @@
 // The communication log of one collection round, line by line.
 
+#include "Golden.h"
 #include "SequenceFixture.h"
 
 namespace orvane::seqtest {
 namespace {
 
 using test::LocalDate;
-
-std::string Golden(const std::string& name) {
-  return test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/link/sequence/" + name);
-}
 
 class SequenceLog : public SequenceTest {};
 
@@ -50,7 +47,7 @@ TEST_F(SequenceLog, CollectionRound) {
 
   std::string actual;
   for (const std::string& l : dated) actual += l + "\n";
-  EXPECT_EQ(actual, Golden("collection_round.log")) << actual;
+  EXPECT_TRUE(test::MatchesGolden(actual, "link/sequence/collection_round.log"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "CaseNames.h"
 #include "SequenceFixture.h"
 #include "app/LocalTime.h"
 #include "link/ReportFileDayFiles.h"
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingSlots,
                          ::testing::Values(MissingCase{"10 minutes", 0, 6, {0, 1, 2, 4}, {30, 50}},
                                            MissingCase{"30 minutes", 1, 2, {0}, {10, 20, 30}},
                                            MissingCase{"60 minutes", 2, 2, {1}, {-50, -40, -30, -20, -10, 0}},
-                                           MissingCase{"none missing", 0, 2, {0, 1}, {}}));
+                                           MissingCase{"none missing", 0, 2, {0, 1}, {}}),
+    test::NameFrom(&MissingCase::what));
 
 // The count of an answer: from one up to the records its block holds.
 TEST_F(SequenceReadData, CountFromOneUpToTheRecordsTheBlockHolds) {

@@ -1,6 +1,7 @@
 // Frame search and answer checks of the protocol sequence.
 #include <algorithm>
 
+#include "CaseNames.h"
 #include "SequenceFixture.h"
 
 namespace orvane::seqtest {
@@ -130,12 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                      a.SetDBlock(ReadDataBlock({v}));
                    },
                    nullptr, "[OldDataReceive]旧データ受信, Date=2006/07/20 12:20:00", Effect::kResend}),
-    [](const ::testing::TestParamInfo<RejectCase>& info) {
-      std::string name = info.param.what;
-      for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    test::NameFrom(&RejectCase::what));
 
 TEST_F(SequenceReceive, RefusedAnswerOfAnotherCommandIsResponseNG) {
   Answer(0xF0);  // the read ends

@@ -1,6 +1,7 @@
 // Collection requests of the protocol sequence, seen on the line.
 #include <algorithm>
 
+#include "CaseNames.h"
 #include "SequenceFixture.h"
 
 namespace orvane::seqtest {
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"hourly, hour not over", "2", LocalDate(2006, 7, 20, 12, 0), 6, At(12, 59, 59), {}, 0x2C},
         PlanCase{"hourly, hour over", "2", LocalDate(2006, 7, 20, 12, 0), 6, At(13, 0), {{At(13, 0), 1, 6}}, 0x2C},
         PlanCase{"half-hourly after a 10-minute record at :30", "1", LocalDate(2006, 7, 20, 12, 30), 1, At(13, 0),
-                 {{At(12, 30), 2, 3}}, 0x2C}));
+                 {{At(12, 30), 2, 3}}, 0x2C}),
+    test::NameFrom(&PlanCase::what));
 
 TEST_F(SequenceRequests, ReadDataAsksEveryCollectedStationInOrder) {
   ConfigureStations(3);

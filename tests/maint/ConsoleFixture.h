@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramState.h"
 #include "SimConsole.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
@@ -50,7 +51,7 @@ class ConsoleFixture : public ::testing::Test {
   // `faults` as pluvet-sim's --fault values, `extra` further options.
   explicit ConsoleFixture(std::vector<std::string> faults = {}, int64_t utc = JstToUtc(2026, 12, 12, 14, 35),
                           std::vector<std::string> extra = {})
-      : clock_(utc), timers_(clock_.clock()), saved_(Setting), bias_(TimeZoneBias) {
+      : clock_(utc), timers_(clock_.clock()) {
     std::vector<std::string> options = {"--system-id", std::to_string(kSystemId), "--seed", std::to_string(kSeed),
                                         "--stations", "2=1-5"};
     for (const std::string& f : faults) {
@@ -68,16 +69,10 @@ class ConsoleFixture : public ::testing::Test {
     platform::ResetRegistry(dir_.file("registry.conf"));
     platform::Registry().Set("COM3", SimConsole::Device());
     UseConsoleNetwork(dir_);
-    CableRunning = false;
-    CableAbort = false;
   }
   ~ConsoleFixture() override {
     platform::SetEventPump(nullptr);
     platform::ResetRegistry(dir_.file("none.conf"));
-    Setting = saved_;
-    TimeZoneBias = bias_;
-    CableRunning = false;
-    CableAbort = false;
   }
 
   // Every command line the console received, wake-ups left out.
@@ -99,16 +94,13 @@ class ConsoleFixture : public ::testing::Test {
     return n;
   }
 
+  ScopedProgramState state_;
   TempDir dir_;
   ScopedFakeClock clock_;
   platform::FakeTimerFactory timers_;
   std::unique_ptr<SimConsole> console_;
   std::function<void()> onIdle;  // runs on every pending-events turn
   MessageRecorder boxes_;
-
- private:
-  SystemSetting saved_;
-  int bias_;
 };
 
 }  // namespace orvane::test

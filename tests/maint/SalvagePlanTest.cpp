@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
@@ -142,9 +143,8 @@ TEST_F(SalvagePlanTest, RequestsOfAtMostSix) {
 }
 
 TEST_F(SalvagePlanTest, ContinuesFromDayFilesOfTheLastSixtyDays) {
+  test::ScopedProgramState state;
   test::TempDir dir;
-  const SystemSetting saved = Setting;
-  Setting = SystemSetting{};
   Setting.DataFolder = dir.path();
   test::ScopedFakeClock clock(test::JstToUtc(2024, 7, 19, 14, 35));
 
@@ -177,7 +177,6 @@ TEST_F(SalvagePlanTest, ContinuesFromDayFilesOfTheLastSixtyDays) {
   test::WriteFileBytes(DataFilePath(dir.path(), DayFileNameOf(today - 0.5, 1, 1)), DayFileHeader());
   in.lastStored = files.SearchLastDate(StationSetupFor(0, 0));
   EXPECT_EQ(PlanSalvage(in).start, DateToUnixTime(today - 60 + 10.5 / 24) + 600);
-  Setting = saved;
 }
 
 TEST(SalvageProgressTest, TextAndValue) {

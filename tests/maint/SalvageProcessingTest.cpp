@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
@@ -38,8 +39,7 @@ class RecordingDayFiles final : public StationDayFiles {
 
 class SalvageProcessingTest : public ::testing::Test {
  protected:
-  SalvageProcessingTest() : saved_(Setting), bias_(TimeZoneBias) {
-    Setting = SystemSetting{};
+  SalvageProcessingTest() {
     TimeZoneBias = -540;
     Setting.DataFolder = dir_.path();
     Setting.Groups[2].Name = "G2";
@@ -53,10 +53,6 @@ class SalvageProcessingTest : public ::testing::Test {
           &ReviseData::Wind_X, &ReviseData::GTemp_X, &ReviseData::Rain, &ReviseData::Temp, &ReviseData::Humi,
           &ReviseData::Atmo, &ReviseData::Sun, &ReviseData::Wind, &ReviseData::GTemp})
       p.Revise.*f = 9999;
-  }
-  ~SalvageProcessingTest() override {
-    Setting = saved_;
-    TimeZoneBias = bias_;
   }
   // Station 5 of group 2.
   static SalvageProcessing How(int dtype, bool noLimit) {
@@ -77,11 +73,8 @@ class SalvageProcessingTest : public ::testing::Test {
     return r;
   }
 
+  test::ScopedProgramState state_;
   test::TempDir dir_;
-
- private:
-  SystemSetting saved_;
-  int16_t bias_;
 };
 
 TEST_F(SalvageProcessingTest, CorrectionsAndLimits) {

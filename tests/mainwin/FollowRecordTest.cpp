@@ -1,6 +1,7 @@
 // Automatic scrolling: where the main window goes for a newly stored record.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "TestSupport.h"
 #include "mainwin/FollowRecord.h"
 
@@ -57,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"midnight of the 1st, the 31st shown", {"本社", "局3", LocalDate(2006, 7, 31, 9, 0), 150},
                    LocalDate(2006, 8, 1), false, false, 0, 145},
         FollowCase{"midnight, another day shown", kStation3OnThe20th, LocalDate(2006, 7, 22), false, true,
-                   LocalDate(2006, 7, 21), 145}));
+                   LocalDate(2006, 7, 21), 145}),
+    test::NameFrom(&FollowCase::what));
 
 }  // namespace

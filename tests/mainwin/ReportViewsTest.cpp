@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "ViewTargetFake.h"
 #include "app/Settings.h"
@@ -31,7 +32,6 @@ DrawingTable NamingDrawings(std::vector<int>& drawn, int& failingBox) {
 class ReportViewsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Setting;
     Setting.DataFolder = dir_.path();
     for (const char* name : {"D060720_0102.csv", "M0607_0102.csv", "Y2006_0102.csv"}) {
       test::WriteFileBytes(dir_.file(name), test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
@@ -39,10 +39,6 @@ class ReportViewsTest : public ::testing::Test {
     Setting.Groups[1].Enable = -1;
     Setting.Groups[1].Pluvets[2].Enable = -1;
     SetSensors(-1, 0);
-  }
-  void TearDown() override {
-    Setting = saved_;
-    ClearObservationArrays();
   }
   static void SetSensors(int16_t wind, int16_t ground) {
     Setting.Groups[1].Pluvets[2].WindSensor = wind;
@@ -52,9 +48,9 @@ class ReportViewsTest : public ::testing::Test {
     BuildReportView(ReportViewOf(r), LocalDate(2006, 7, 20), g, s, units_, target_, drawings_, log_);
   }
 
+  test::ScopedProgramState state_;
   test::TempDir dir_;
   test::MessageRecorder messages_;
-  SystemSetting saved_;
   DisplayUnits units_{};
   std::vector<int> drawn_;
   int failingBox_ = -1;

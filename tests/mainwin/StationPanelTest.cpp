@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "mainwin/StationPanel.h"
 
@@ -47,7 +48,7 @@ TEST(StationPanel, SunTimes) {
 }
 
 TEST(StationPanel, StationsInUseOfAGroup) {
-  Setting = SystemSetting{};
+  test::ScopedProgramState state;
   Setting.Groups[5].Enable = -1;
   Setting.Groups[5].Name = "G5";
   Setting.Groups[2].Enable = -1;
@@ -65,7 +66,6 @@ TEST(StationPanel, StationsInUseOfAGroup) {
   EXPECT_EQ(StationsInUse(2).first, 0);
   EXPECT_EQ(StationsInUse(0).first, 0);
   EXPECT_EQ(GroupNamesInUse(), (std::vector<std::string>{"G2", "G5"}));
-  Setting = SystemSetting{};
 }
 
 }  // namespace

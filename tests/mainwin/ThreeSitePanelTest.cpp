@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "mainwin/ThreeSitePanel.h"
@@ -10,7 +11,6 @@ namespace {
 class ThreeSitePanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Setting = SystemSetting{};
     Setting.Groups[2].Enable = -1;  // list entry 1
     Setting.Groups[5].Enable = -1;  // list entry 2, no station in use
     Setting.Groups[2].Pluvets[4].Enable = -1;
@@ -18,7 +18,8 @@ class ThreeSitePanelTest : public ::testing::Test {
     Setting.Groups[2].Pluvets[7].Enable = -1;
     Setting.Groups[2].Pluvets[7].Name = "七";
   }
-  void TearDown() override { Setting = SystemSetting{}; }
+
+  test::ScopedProgramState state_;
 };
 
 TEST_F(ThreeSitePanelTest, ChoosingAGroupSelectsItsFirstStation) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "ViewFakes.h"
 #include "mainwin/ViewController.h"
@@ -23,10 +24,10 @@ class ViewControllerTest : public ::testing::Test {
     window.baseTime = LocalDate(2006, 7, 20, 14, 0);
     view.SetFailureLog([this](const std::string& t) { failures.push_back(t); });
   }
-  void TearDown() override { ViewPageCode = 0; }
 
   size_t Builds() const { return builders.calls.size(); }
 
+  test::ScopedProgramState state;
   test::FakeViewWindow window;
   test::FakeBuilders builders;
   test::FakeFileTimes times;

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "CaseNames.h"
 #include "platform/DsrWatch.h"
 #include "platform/FakeTimers.h"
 
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WatchCase{"modem lost power and came back", {true, false, true}, {1, 2}},
                       WatchCase{"a pseudo-terminal cannot report", {std::nullopt, std::nullopt, std::nullopt}, {0, 0}},
                       WatchCase{"unreadable at the start, then read", {std::nullopt, true, false}, {0, 1}},
-                      WatchCase{"an unreadable look is no change", {true, std::nullopt, true, false}, {0, 0, 1}}));
+                      WatchCase{"an unreadable look is no change", {true, std::nullopt, true, false}, {0, 0, 1}}),
+    orvane::test::NameFrom(&WatchCase::what));
 
 TEST(DsrWatch, StopsLookingWhenThePortCloses) {
   FakeClock clock;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "PrintFixture.h"
+#include "ProgramState.h"
 #include "forecast/ForecastCaptions.h"
 #include "print/ForecastPageRules.h"
 #include "print/PageFrame.h"
@@ -18,8 +19,8 @@ namespace {
 using platform::DrawOp;
 using platform::DrawOpKind;
 using platform::RecordingSurface;
+using test::kLine;
 
-constexpr double kLine = 180;
 constexpr platform::Color kGreen = platform::Rgb(0, 128, 0);
 constexpr platform::Color kYellow = platform::Rgb(255, 255, 0);
 constexpr platform::Color kNavy = platform::Rgb(0, 0, 128);
@@ -98,9 +99,7 @@ TEST(ForecastHeaders, ReferenceDateAndHourAndTheElementsOwnTab) {
 class ForecastPages : public ::testing::Test {
  protected:
   void Render(int code) {
-    page_ = std::make_unique<RecordingSurface>(test::kA4Width, test::kA4Height);
-    page_->SetPrinter(true);
-    page_->SetFontSize(9);
+    page_ = test::PrintedSheet();
     ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(code), snap_).ok);
   }
 
@@ -134,6 +133,7 @@ class ForecastPages : public ::testing::Test {
     v.low = {kDayLowHeading, "17.1℃", "7/6 4:30"};
   }
 
+  test::ScopedProgramState state_;
   PrintSnapshot snap_;
   std::unique_ptr<RecordingSurface> page_;
 };
@@ -213,7 +213,6 @@ TEST_F(ForecastPages, EachPageTestsItsOwnElementsForecast) {
   // still shows its own forecast.
   LoadStatus = kLoadNoData;
   Render(28);
-  LoadStatus = kLoadDataPresent;
   EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 2u);
   // The result lines say what the view's labels say, series or not.
   EXPECT_NE(Text("最高値と出現時刻  -  7/5 14:20"), nullptr);

@@ -8,6 +8,7 @@
 
 #include "PrintFixture.h"
 #include "TestSupport.h"
+#include "ProgramState.h"
 #include "app/Settings.h"
 #include "charts/ChartMath.h"
 #include "print/PageFrame.h"
@@ -19,29 +20,17 @@ namespace {
 using platform::DrawOp;
 using platform::DrawOpKind;
 using platform::RecordingSurface;
+using test::kLine;
+using test::Rect;
 
-constexpr double kLine = 180;
 constexpr platform::Color kRed = platform::Rgb(255, 0, 0);
 constexpr platform::Color kRose = 0x22DD22;
 
-struct Rect {
-  double left, top, right, bottom;
-};
-
 class GraphPages : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = GraphUnit; }
-  void TearDown() override {
-    GraphUnit = saved_;
-    LoadStatus = kLoadDataPresent;
-    ClearObservationArrays();
-  }
-
   // Prints `code` on an A4 page; false when the page faulted.
   bool Render(int code) {
-    page_ = std::make_unique<RecordingSurface>(test::kA4Width, test::kA4Height);
-    page_->SetPrinter(true);
-    page_->SetFontSize(9);
+    page_ = test::PrintedSheet();
     source_.code = code;
     PrintSnapshot snap = TakePrintSnapshot(*PageLayoutOf(code), source_);
     return RenderPage(*page_, *PageLayoutOf(code), snap).ok;
@@ -78,11 +67,9 @@ class GraphPages : public ::testing::Test {
 
   PageFrame Frame() const { return PageFrame(*page_); }
 
+  test::ScopedProgramState state_;
   test::FakePrintSource source_;
   std::unique_ptr<RecordingSurface> page_;
-
- private:
-  std::array<int16_t, kGraphUnitCount> saved_{};
 };
 
 TEST_F(GraphPages, StackedCellsFillTheSheetDownToTheBottomMargin) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PrintFixture.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "charts/ChartEngine.h"
@@ -15,27 +16,20 @@ using platform::DrawOpKind;
 class PrintCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedUnits_ = GraphUnit;
     source.code = 8;
     test::FillArrays(false, 72);
-  }
-  void TearDown() override {
-    GraphUnit = savedUnits_;
-    ClearObservationArrays();
   }
 
   PrintOutcome Print() {
     return PrintCurrentView(device, source, printing, [this](const std::string& l) { log.push_back(l); });
   }
 
+  test::ScopedProgramState state;
   test::FakePrintSource source;
   test::FakePrintDevice device;
   test::MessageRecorder messages;
   bool printing = false;
   std::vector<std::string> log;
-
- private:
-  std::array<int16_t, kGraphUnitCount> savedUnits_{};
 };
 
 TEST_F(PrintCommand, CancelPrintsNothingSaysNothingAndClearsTheFlag) {

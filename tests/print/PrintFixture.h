@@ -3,11 +3,13 @@
 // the pages read, a printer that records what reaches it, and simple
 // deterministic observation arrays.
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/PrintDevice.h"
+#include "platform/RecordingSurface.h"
 #include "platform/Replay.h"
 #include "print/PrintSource.h"
 #include "viewdata/ObservationArrays.h"
@@ -17,6 +19,21 @@ namespace orvane::test {
 // A4 portrait in twips, as the printer reports it.
 inline constexpr double kA4Width = 11906;
 inline constexpr double kA4Height = 16838;
+// The step from one printed text line to the next, in twips.
+inline constexpr double kLine = 180;
+
+// A box on a printed page, in twips.
+struct Rect {
+  double left, top, right, bottom;
+};
+
+// An A4 sheet as the printer gives it, its text at 9 points.
+inline std::unique_ptr<platform::RecordingSurface> PrintedSheet() {
+  auto sheet = std::make_unique<platform::RecordingSurface>(kA4Width, kA4Height);
+  sheet->SetPrinter(true);
+  sheet->SetFontSize(9);
+  return sheet;
+}
 
 class FakePrintSource : public PrintSource {
  public:

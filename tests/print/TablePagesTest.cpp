@@ -18,8 +18,7 @@ using platform::DrawOpKind;
 using platform::RecordingSurface;
 using test::kA4Height;
 using test::kA4Width;
-
-constexpr double kLine = 180;
+using test::kLine;
 
 RecordingSurface A4() {
   RecordingSurface s(kA4Width, kA4Height);

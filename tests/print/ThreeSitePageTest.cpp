@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "PrintFixture.h"
+#include "ProgramState.h"
 #include "compare/ThreePlaceSeries.h"
 #include "print/PageFrame.h"
 #include "print/RenderPage.h"
@@ -16,12 +17,8 @@ namespace {
 using platform::DrawOp;
 using platform::DrawOpKind;
 using platform::RecordingSurface;
-
-constexpr double kLine = 180;
-
-struct Rect {
-  double left, top, right, bottom;
-};
+using test::kLine;
+using test::Rect;
 
 class ThreeSitePage : public ::testing::Test {
  protected:
@@ -38,16 +35,10 @@ class ThreeSitePage : public ::testing::Test {
       for (Series& site : *s) site = test::Wave(s == &SiteDayRain ? 24 : 36, 10, 5);
     }
   }
-  void TearDown() override {
-    for (SiteSeries* s : {&SiteDayRain, &SiteYearMaxTemp, &SiteYearMinTemp, &SiteYearRain}) *s = {};
-  }
-
   void Render(int period, int element) {
     source_.selected[PrintTabs::SitePeriod] = period;
     source_.selected[period == 0 ? PrintTabs::SiteDay : PrintTabs::SiteYear] = element;
-    page_ = std::make_unique<RecordingSurface>(test::kA4Width, test::kA4Height);
-    page_->SetPrinter(true);
-    page_->SetFontSize(9);
+    page_ = test::PrintedSheet();
     PrintSnapshot snap = TakePrintSnapshot(*PageLayoutOf(27), source_);
     ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(27), snap).ok);
   }
@@ -67,6 +58,7 @@ class ThreeSitePage : public ::testing::Test {
     return out;
   }
 
+  test::ScopedProgramState state_;
   test::FakePrintSource source_;
   std::unique_ptr<RecordingSurface> page_;
 };

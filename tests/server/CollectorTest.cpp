@@ -2,6 +2,7 @@
 // recovery, and the state of the collection, over fake ports and timers.
 #include <gtest/gtest.h>
 
+#include "CollectorFixture.h"
 #include "FakeSerialPort.h"
 #include "TestSupport.h"
 #include "app/Helpers.h"
@@ -39,50 +40,17 @@ struct RecordingListener : CollectorListener {
   bool Heard(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
 };
 
-class CollectorTest : public ::testing::Test {
+class CollectorTest : public test::CollectorFixture {
  protected:
-  CollectorTest() : clock(test::JstToUtc(2006, 7, 20, 12, 0, 0)), timers(clock.clock()) {}
+  CollectorTest() : CollectorFixture(test::JstToUtc(2006, 7, 20, 12, 0, 0)) {}
   void SetUp() override {
-    TimeZoneBias = -540;
-    setenv("ORVANE_HOME", dir.path().c_str(), 1);
-    platform::SetEventPump(&timers);
+    CollectorFixture::SetUp();
     timers.SetIdleHook([this] { ports.state->Pump(); });
-    platform::ResetRegistry(dir.file("registry.conf"));
-    Setting = SystemSetting{};
-    CollectSet = CollectSetting{};
-    Setting.SystemID = 4660;
-    Setting.ServerAllowed = -1;
-    Setting.DataFolder = dir.file("Data");
-    Setting.LogFolder = dir.file("Log");
-    Setting.ReadCycle = "10分";
-    Setting.Interval = "0";
-    Setting.Retry = "3";
-    for (int g : {1, 2}) {
-      GroupInfo& group = Setting.Groups[g];
-      group.Name = "G" + std::to_string(g);
-      group.Enable = -1;
-      group.ComPort = static_cast<uint8_t>(g);
-      group.Channel = static_cast<uint8_t>(10 + g);
-      PluvetInfo& p = group.Pluvets[1];
-      p.Enable = -1;
-      p.Collect = -1;
-      p.Name = "P1";
-      p.Used_route = 1;
-      p.Hop[1] = 1;
-      p.Route[1][1] = 1;
-      p.LastWriteTimeDate = test::LocalDate(2006, 7, 20, 11, 0);
-    }
-    Setting.Groups[1].ComEnable = -1;  // group 2 is in use with its port off
+    // Group 2 is in use with its port off.
+    for (int g : {1, 2}) AddGroup(g, g == 1, {1}, test::LocalDate(2006, 7, 20, 11, 0));
+    for (int g : {1, 2}) Setting.Groups[g].Channel = static_cast<uint8_t>(10 + g);
     collector = std::make_unique<Collector>(ports, timers);
     collector->AddListener(&heard);
-  }
-  void TearDown() override {
-    collector.reset();
-    platform::SetEventPump(nullptr);
-    unsetenv("ORVANE_HOME");
-    platform::ResetRegistry(dir.file("none.conf"));
-    Setting = SystemSetting{};
-    CollectSet = CollectSetting{};
   }
   // The READ_DATA requests written to the ports so far.
   int ReadRequestsSent() const {
@@ -91,13 +59,8 @@ class CollectorTest : public ::testing::Test {
     return n;
   }
 
-  test::TempDir dir;
-  test::ScopedFakeClock clock;
-  platform::FakeTimerFactory timers;
   test::FakeSerialPortFactory ports;
-  test::MessageRecorder boxes;
   RecordingListener heard;
-  std::unique_ptr<Collector> collector;
 };
 
 TEST_F(CollectorTest, StartConfiguresGroupsInUseAndStartsOnlyEnabledPorts) {

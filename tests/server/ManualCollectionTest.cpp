@@ -181,6 +181,8 @@ TEST_F(ManualRunTest, FollowComesBeforeTheBlockTimeCheck) {
   ManualCollectChoice late = Choice(CollectScope::kGroup, CollectRange::kChosenHour);
   late.hour->end = *ChosenHourEnd("2026", "12", "12", "16:00");
   RunManualCollection(*collector, late, hooks, platform::NowLocalDate());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "現時刻より先の時刻は指定できません。");
   RunManualCollection(*collector, Choice(CollectScope::kStation, CollectRange::kNewestTen), hooks,
                       platform::NowLocalDate());
   RunManualCollection(*collector, Choice(CollectScope::kSystem, CollectRange::kNewestTen), hooks,

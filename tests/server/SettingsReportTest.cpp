@@ -3,6 +3,7 @@
 // box is shown with it.
 #include <gtest/gtest.h>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -17,16 +18,15 @@ class SettingsReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TimeZoneBias = -540;
-    Setting = SystemSetting{};
     Setting.LogFolder = dir.file("Log");
     Setting.LogCollection = -1;
   }
-  void TearDown() override { Setting = SystemSetting{}; }
   std::string LogFile(int groupNo) const {
     return platform::FromCp932(
         test::ReadFileBytes(dir.file("Log/" + LogFileName(test::LocalDate(2026, 12, 12, 9, 0, 0), groupNo))));
   }
 
+  test::ScopedProgramState state;
   test::TempDir dir;
   test::ScopedFakeClock clock{test::JstToUtc(2026, 12, 12, 9, 0, 0)};
   test::MessageRecorder boxes;

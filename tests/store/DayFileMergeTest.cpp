@@ -78,8 +78,8 @@ TEST_F(StoreTest, MidnightRecordGoesToThePreviousDayAsTwentyFour) {
   ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 20, 23, 50)));
   ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 21, 0, 0)));
   ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 21, 0, 10)));
-  EXPECT_EQ(ReadFileBytes(DataFile("D060720_0102.csv")), Golden("midnight/D060720_0102.csv"));
-  EXPECT_EQ(ReadFileBytes(DataFile("D060721_0102.csv")), Golden("midnight/D060721_0102.csv"));
+  EXPECT_TRUE(MatchesGolden(ReadFileBytes(DataFile("D060720_0102.csv")), "store/midnight/D060720_0102.csv"));
+  EXPECT_TRUE(MatchesGolden(ReadFileBytes(DataFile("D060721_0102.csv")), "store/midnight/D060721_0102.csv"));
 }
 
 struct GustCase {

@@ -30,10 +30,11 @@ TEST(Elements, EachRowReachesItsOwnField) {
 }
 
 TEST(Elements, FileColumnsFollowTheTable) {
-  std::string names;
-  for (const auto& e : kElements) names += std::string(",") + e.fileName;
-  EXPECT_EQ(platform::FromCp932(MonthFileHeader()), "年月日,時刻" + names + "\r\n");
-  EXPECT_EQ(platform::FromCp932(DayFileHeader()), "年月日,時刻" + names + ",最大風速起時,DTYPE\r\n");
+  EXPECT_EQ(platform::FromCp932(MonthFileHeader()),
+            "年月日,時刻,降水量,気温,湿度,気圧,風向,平均風速,最大瞬間風速,最大時風向,日射量,露点温度,地中温度\r\n");
+  EXPECT_EQ(platform::FromCp932(DayFileHeader()),
+            "年月日,時刻,降水量,気温,湿度,気圧,風向,平均風速,最大瞬間風速,最大時風向,日射量,露点温度,地中温度,"
+            "最大風速起時,DTYPE\r\n");
 }
 
 TEST(Elements, OnlyOneMaximumAndEveryNameOnce) {

@@ -166,7 +166,7 @@ TEST_F(StoreTest, MonthEndThroughDayMonthAndYearFiles) {
   for (int i = 0; i <= 12; ++i)
     ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 31, 22, 10) + i * 10 / 1440.0, MonthEndObs(i)));
   for (const char* name : {"D060731_0102.csv", "D060801_0102.csv", "M0607_0102.csv", "Y2006_0102.csv"})
-    EXPECT_EQ(ReadFileBytes(DataFile(name)), Golden(std::string("month_end/") + name)) << name;
+    EXPECT_TRUE(MatchesGolden(ReadFileBytes(DataFile(name)), std::string("store/month_end/") + name));
   EXPECT_FALSE(platform::FileExists(DataFile("M0608_0102.csv")));
 }
 

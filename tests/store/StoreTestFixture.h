@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Golden.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Helpers.h"
 #include "app/Settings.h"
@@ -23,27 +25,21 @@ class StoreTest : public ::testing::Test {
  protected:
   StoreTest() : clock_(JstToUtc(2006, 7, 20, 12, 0, 0)) {
     TimeZoneBias = -540;
-    Setting = SystemSetting{};
     Setting.DataFolder = dir_.path() + "/Data";
     Setting.LogFolder = dir_.path() + "/Log";
     Setting.LogCollection = 0;
     platform::MakeDirectories(Setting.DataFolder);
     SetFileBusyProbe([this](const std::string& path) { return busy_ && busy_(path); });
   }
-  ~StoreTest() override {
-    SetFileBusyProbe({});
-    Setting = SystemSetting{};
-  }
+  ~StoreTest() override { SetFileBusyProbe({}); }
 
   std::string DataFolder() const { return AddBackslash(Setting.DataFolder); }
   std::string DataFile(const std::string& name) const { return DataFolder() + name; }
-  std::string Golden(const std::string& name) const {
-    return ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/store/" + name);
-  }
   void SetNow(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     clock_->SetUtcSeconds(JstToUtc(y, mo, d, h, mi, s));
   }
 
+  ScopedProgramState state_;
   TempDir dir_;
   ScopedFakeClock clock_;
   std::function<bool(const std::string&)> busy_;

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/AtomicFile.h"
 #include "platform/CivilCalendar.h"
 
@@ -56,16 +58,59 @@ ScopedFileSizeLimit::~ScopedFileSizeLimit() {
   std::signal(SIGXFSZ, oldHandler_);
 }
 
-MessageRecorder::MessageRecorder() {
-  platform::SetMessageResponder([this](const platform::MessageRequest& r) {
-    boxes.push_back(r);
-    size_t i = boxes.size() - 1;
-    if (i < answers.size()) return answers[i];
-    return platform::DefaultAnswer(r);
-  });
+namespace {
+
+MessageRecorder*& CurrentRecorder() {
+  static MessageRecorder* current = nullptr;
+  return current;
 }
 
-MessageRecorder::~MessageRecorder() { platform::SetMessageResponder({}); }
+std::string Describe(const platform::MessageRequest& box) { return "[" + box.title + "] " + box.text; }
+
+platform::MsgResult AnswerInTest(const platform::MessageRequest& box) {
+  if (MessageRecorder* recorder = CurrentRecorder()) return recorder->Answer(box);
+  ADD_FAILURE() << "unexpected message box " << Describe(box)
+                << " (a test that expects a box answers it through a test::MessageRecorder)";
+  return platform::DefaultAnswer(box);
+}
+
+}  // namespace
+
+std::vector<platform::MessageRequest> RecordedBoxes::Unlooked() const {
+  std::vector<value_type> out;
+  for (size_t i = read_; i < items_.size(); ++i) {
+    if (!answered_[i]) out.push_back(items_[i]);
+  }
+  return out;
+}
+
+MessageRecorder::MessageRecorder() : outer_(CurrentRecorder()) {
+  CurrentRecorder() = this;
+  platform::SetMessageResponder(AnswerInTest);
+}
+
+MessageRecorder::~MessageRecorder() {
+  CurrentRecorder() = outer_;
+  for (const platform::MessageRequest& box : boxes.Unlooked()) {
+    ADD_FAILURE() << "message box that the test never looked at: " << Describe(box);
+  }
+}
+
+platform::MsgResult MessageRecorder::Answer(const platform::MessageRequest& box) {
+  if (respond) {
+    boxes.Add(box, true);
+    return respond(box);
+  }
+  const size_t index = boxes.Count();
+  if (index < answers.size()) {
+    boxes.Add(box, true);
+    return answers[index];
+  }
+  boxes.Add(box, false);
+  return platform::DefaultAnswer(box);
+}
+
+void FailUnexpectedMessageBoxes() { platform::SetMessageResponder(AnswerInTest); }
 
 double LocalDate(int y, int mo, int d, int h, int mi, int s) {
   return static_cast<double>(platform::DaysFromCivil(y, mo, d) + 25569) +

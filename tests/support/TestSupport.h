@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers for tests: a temporary folder, a fake clock installed for
 // the test's lifetime, and a recorder that answers every message box.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,15 +66,74 @@ class ScopedFileSizeLimit {
   void (*oldHandler_)(int);
 };
 
-// Records every message box and answers it (default: its default button).
+// The boxes a MessageRecorder answered, in the order shown. Reading them
+// (size, empty, an element, a loop; or clear) counts as the test having
+// looked at every box shown so far.
+class RecordedBoxes {
+ public:
+  using value_type = platform::MessageRequest;
+  size_t size() const { return Read().size(); }
+  bool empty() const { return Read().empty(); }
+  const value_type& operator[](size_t i) const { return Read()[i]; }
+  const value_type& front() const { return Read().front(); }
+  const value_type& back() const { return Read().back(); }
+  std::vector<value_type>::const_iterator begin() const { return Read().begin(); }
+  std::vector<value_type>::const_iterator end() const { return Read().end(); }
+  void clear() {
+    items_.clear();
+    answered_.clear();
+    read_ = 0;
+  }
+
+  // For the recorder: a box and whether the test answered it itself.
+  void Add(const value_type& box, bool answeredByTest) {
+    items_.push_back(box);
+    answered_.push_back(answeredByTest);
+  }
+  size_t Count() const { return items_.size(); }
+  // The boxes shown after the test last read them that it did not answer.
+  std::vector<value_type> Unlooked() const;
+
+ private:
+  const std::vector<value_type>& Read() const {
+    read_ = items_.size();
+    return items_;
+  }
+  std::vector<value_type> items_;
+  std::vector<bool> answered_;
+  mutable size_t read_ = 0;
+};
+
+// While it lives, every message box is recorded and answered: by `respond`
+// when set, else from `answers`, else with its default button.
+// A box the test did not expect fails it: one shown while no recorder
+// lives (see FailUnexpectedMessageBoxes), and one that was answered with
+// its default button and never looked at (shown after the test last read
+// `boxes`) when the recorder ends. Recorders nest: the newest answers.
 class MessageRecorder {
  public:
   MessageRecorder();
   ~MessageRecorder();
-  std::vector<platform::MessageRequest> boxes;
-  // Answers to give, in order; once used up, the default button answers.
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+  RecordedBoxes boxes;
+  // The answer to each box by its place among `boxes` (the first box gets
+  // answers[0]); a box past the end gets its default button.
   std::vector<platform::MsgResult> answers;
+  // Answers every box in place of `answers` when set.
+  std::function<platform::MsgResult(const platform::MessageRequest&)> respond;
+
+  platform::MsgResult Answer(const platform::MessageRequest& box);
+
+ private:
+  MessageRecorder* outer_;
 };
+
+// Called by the main() of every test program: from then on a message box
+// shown while no MessageRecorder lives fails the running test, naming the
+// box, and is answered with its default button (without it, the program's
+// default writes the box to standard error and goes on).
+void FailUnexpectedMessageBoxes();
 
 // Local date-time (days since 1899-12-30) of a calendar date and time.
 double LocalDate(int y, int mo, int d, int h = 0, int mi = 0, int s = 0);

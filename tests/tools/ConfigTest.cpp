@@ -1,6 +1,7 @@
 // Options from the command line and from a file.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "sim/Config.h"
 
 namespace orvane::sim {
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--fault", "drop:0"},
                       std::vector<std::string>{"--gap", "200..100"},
                       std::vector<std::string>{"--epoch", "2026-13-01T00:00Z"},
-                      std::vector<std::string>{"--config", "/nonexistent/pluvet.conf"}));
+                      std::vector<std::string>{"--config", "/nonexistent/pluvet.conf"}),
+    test::ArgumentsName);
 
 TEST(SimConfig, ParsesTimes) {
   EXPECT_EQ(0, *ParseTime("1970-01-01T00:00Z"));

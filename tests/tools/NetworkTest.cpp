@@ -2,6 +2,7 @@
 // three intervals, gaps, clocks, skew and WRITE_TIME.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "SimTestHelpers.h"
 #include "sim/Network.h"
 #include "sim/Weather.h"
@@ -132,7 +133,10 @@ TEST_P(SimNetworkInterval, StepsByTheIntervalAndBuildsLongRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, SimNetworkInterval,
                          ::testing::Values(IntervalCase{1, 0xA1, 600}, IntervalCase{3, 0xAC, 1800},
-                                           IntervalCase{6, 0xAC, 3600}));
+                                           IntervalCase{6, 0xAC, 3600}),
+    [](const ::testing::TestParamInfo<IntervalCase>& info) {
+      return "Code" + std::to_string(info.param.code);
+    });
 
 TEST(SimNetwork, SkewedClockHoldsRecordsOnlyUpToItsOwnTime) {
   StationSpec behind = Direct(1);

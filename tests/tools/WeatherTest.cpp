@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "CaseNames.h"
 #include "sim/Weather.h"
 
 namespace orvane::sim {
@@ -105,7 +106,10 @@ TEST_P(SimWeatherLong, IsBuiltFromItsTenMinuteRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, SimWeatherLong,
-                         ::testing::Values(LongRecordCase{3, 3}, LongRecordCase{6, 6}));
+                         ::testing::Values(LongRecordCase{3, 3}, LongRecordCase{6, 6}),
+    [](const ::testing::TestParamInfo<LongRecordCase>& info) {
+      return "DType" + std::to_string(info.param.dtype);
+    });
 
 TEST(SimWeather, EncodesEveryFieldLittleEndianAtItsOffset) {
   WeatherRecord r;

@@ -4,13 +4,16 @@
 
 #include <array>
 
+#include "ProgramState.h"
 #include "app/Settings.h"
 
 namespace orvane {
 namespace {
 
+// Metric display units (the program's start) for each test.
 class FormatCellValueTest : public ::testing::Test {
  protected:
+  test::ScopedProgramState state_;
   DisplayUnits units{};  // metric unless a test chooses others
 };
 

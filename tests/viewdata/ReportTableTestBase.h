@@ -4,9 +4,9 @@
 // both sensor kinds, and golden table texts kept with
 // LF in place of the model's CR line ends.
 #include <array>
-#include <cstdlib>
 #include <string>
 
+#include "Golden.h"
 #include "ViewDataTestBase.h"
 #include "app/Settings.h"
 #include "viewdata/ReportTable.h"
@@ -20,12 +20,7 @@ class ReportTableTest : public ViewDataTest {
  protected:
   void SetUp() override {
     ViewDataTest::SetUp();
-    savedStation_ = Setting.Groups[kGroup].Pluvets[kStation];
     SetSensors(true, true);
-  }
-  void TearDown() override {
-    Setting.Groups[kGroup].Pluvets[kStation] = savedStation_;
-    ViewDataTest::TearDown();
   }
   void SetSensors(bool wind, bool ground) {
     Setting.Groups[kGroup].Pluvets[kStation].WindSensor = wind ? -1 : 0;
@@ -42,12 +37,9 @@ class ReportTableTest : public ViewDataTest {
     }
     return text;
   }
-  // Compares the table text with tests/data/viewdata/tables/<name>; with
-  // ORVANE_UPDATE_GOLDEN set the file is written instead.
+  // Compares the table text with tests/data/viewdata/tables/<name>.
   static void ExpectGolden(const std::string& text, const std::string& name) {
-    const std::string path = std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/tables/" + name;
-    if (std::getenv("ORVANE_UPDATE_GOLDEN")) WriteFileBytes(path, WithLineFeeds(text));
-    EXPECT_EQ(WithLineFeeds(text), ReadFileBytes(path)) << name;
+    EXPECT_TRUE(MatchesGolden(WithLineFeeds(text), "viewdata/tables/" + name));
   }
   // The cells of one grid row joined by "|", for compact expectations.
   static std::string Row(const ReportTable& t, int row) {
@@ -57,7 +49,6 @@ class ReportTableTest : public ViewDataTest {
   }
 
   DisplayUnits units{};
-  PluvetInfo savedStation_;
 };
 
 }  // namespace orvane::test

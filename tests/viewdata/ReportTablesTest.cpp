@@ -223,7 +223,6 @@ TEST_F(ReportTablesTest, BrokenYearFileShowsNoOldData) {
       }
     }
   }
-  Setting.Groups[kGroup].Pluvets[4] = PluvetInfo{};
 }
 
 TEST_F(ReportTablesTest, BrokenDayFileKeepsItsGoodLines) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <sstream>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 
@@ -38,8 +39,10 @@ std::vector<std::string> LineOf(const std::string& label) {
   return {};
 }
 
+// Metric display units (the program's start) for each test.
 class TableModelTest : public ::testing::Test {
  protected:
+  test::ScopedProgramState state_;
   DisplayUnits units{};  // metric unless a test chooses others
 };
 

@@ -1,3 +1,5 @@
+#include "CaseNames.h"
+#include "ProgramState.h"
 #include "viewdata/Units.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{55.0f, 5, 1, 55.0, 1e-6},            // humidity has one unit
         ConversionCase{5.5f, 8, 1, 5.5, 1e-6},
         ConversionCase{2.5f, 9, 3, 2.5, 1e-6},
-        ConversionCase{2.5f, -1, 1, 2.5, 1e-6}));
+        ConversionCase{2.5f, -1, 1, 2.5, 1e-6}),
+    [](const ::testing::TestParamInfo<ConversionCase>& info) {
+      const ConversionCase& c = info.param;
+      return "Kind" + test::NumberName(c.kind) + "Unit" + test::NumberName(c.unit) + "From" + test::NumberName(c.value);
+    });
 
 TEST(ConvertUnitValueMissing, StaysMissingForEveryKindAndUnit) {
   for (int16_t kind = -1; kind <= 10; ++kind) {
@@ -61,7 +67,10 @@ struct LabelCase {
   const char* label;
 };
 
-class UnitLabelTest : public ::testing::TestWithParam<LabelCase> {};
+class UnitLabelTest : public ::testing::TestWithParam<LabelCase> {
+ protected:
+  test::ScopedProgramState state_;
+};
 
 TEST_P(UnitLabelTest, FollowsTheCurrentChoice) {
   const LabelCase& c = GetParam();
@@ -84,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{6, 2, "°(度)"}, LabelCase{7, 0, "16方位"},
                       LabelCase{7, 1, "16方位"}, LabelCase{7, 2, "°(度)"},
                       LabelCase{8, 0, "h"}, LabelCase{8, 1, ""}, LabelCase{9, 0, "MJ/㎡"},
-                      LabelCase{10, 0, ""}, LabelCase{10, 1, ""}));
+                      LabelCase{10, 0, ""}, LabelCase{10, 1, ""}),
+    [](const ::testing::TestParamInfo<LabelCase>& info) {
+      return "Kind" + std::to_string(info.param.kind) + "Choice" + std::to_string(info.param.choice);
+    });
 
 TEST(UnitLabel, KindsOutsideTheTableHaveNoText) {
   const DisplayUnits units{};

@@ -1,9 +1,11 @@
 #pragma once
 // Common set-up of the loader and extraction tests: a data folder of their
-// own, empty observation arrays and a recorder that answers message boxes.
+// own, the program state from its start (empty observation arrays) and put
+// back afterwards, and a recorder that answers message boxes.
 #include <gtest/gtest.h>
 
 #include "DataFileFixture.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "viewdata/ObservationArrays.h"
@@ -12,15 +14,7 @@ namespace orvane::test {
 
 class ViewDataTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    savedFolder_ = Setting.DataFolder;
-    Setting.DataFolder = dir_.path();
-    ClearObservationArrays();
-  }
-  void TearDown() override {
-    Setting.DataFolder = savedFolder_;
-    ClearObservationArrays();
-  }
+  void SetUp() override { Setting.DataFolder = dir_.path(); }
   // Copies a fixture of tests/data/viewdata into the data folder.
   void CopyFixture(const std::string& name) {
     WriteFileBytes(dir_.file(name),
@@ -37,9 +31,9 @@ class ViewDataTest : public ::testing::Test {
     EXPECT_EQ(messages_.boxes[0].buttons, platform::MsgButtons::Ok);
   }
 
+  ScopedProgramState state_;
   TempDir dir_;
   MessageRecorder messages_;
-  std::string savedFolder_;
 };
 
 }  // namespace orvane::test

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "app/qt/VersionText.h"
@@ -31,13 +32,13 @@ class StartupWindows : public ::testing::Test {
   void SetUp() override {
     setenv("ORVANE_HOME", dir.path().c_str(), 1);
     platform::ResetRegistry(dir.file("registry.conf"));
-    Setting = SystemSetting{};
     Setting.DataFolder = dir.file("Data");
   }
   void TearDown() override {
     unsetenv("ORVANE_HOME");
     platform::ResetRegistry(dir.file("none.conf"));
   }
+  test::ScopedProgramState state;
   test::TempDir dir;
   test::MessageRecorder boxes;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "../ConsoleFixture.h"
 #include "SimProcess.h"
 #include "TestSupport.h"
@@ -74,27 +75,17 @@ class ConsoleOverPty : public ::testing::Test {
   }
 
   void SetUp() override {
-    saved_ = Setting;
-    bias_ = TimeZoneBias;
     TimeZoneBias = -540;
     platform::SetCurrentClock(&clock_);
     platform::InstallQtEventPump();
     platform::ResetRegistry(dir_.file("registry.conf"));
     test::UseConsoleNetwork(dir_);
-    CableRunning = false;
-    CableAbort = false;
-    CableComIndex = 0;
   }
   void TearDown() override {
     sim_.reset();
     platform::SetEventPump(nullptr);
     platform::SetCurrentClock(nullptr);
     platform::ResetRegistry(dir_.file("none.conf"));
-    Setting = saved_;
-    TimeZoneBias = bias_;
-    CableRunning = false;
-    CableAbort = false;
-    CableComIndex = 0;
   }
 
   static const std::string& Log() { return Setting.Groups[2].CommLog; }
@@ -146,16 +137,13 @@ class ConsoleOverPty : public ::testing::Test {
     return ReadDayFileText(test::ReadFileBytes(Setting.DataFolder + "/" + DayFileName(2026, 12, 12, 2, 5))).records;
   }
 
+  test::ScopedProgramState state_;
   test::TempDir dir_;
   MovedClock clock_{test::JstToUtc(2026, 12, 12, 14, 15)};
   test::MessageRecorder boxes_;
   std::unique_ptr<sim::testing::SimProcess> sim_;
   int records = 0;
   std::function<void()> onRecord;
-
- private:
-  SystemSetting saved_;
-  int bias_ = 0;
 };
 
 TEST_F(ConsoleOverPty, WritesAndVerifiesTheStationsIds) {
@@ -176,6 +164,7 @@ TEST_F(ConsoleOverPty, WritesAndVerifiesTheStationsIds) {
 struct Refusal {
   const char* fault;
   const char* reason;
+  const char* box;  // the first line of the message box that says it too, or ""
 };
 
 class RefusingStation : public ConsoleOverPty, public ::testing::WithParamInterface<Refusal> {};
@@ -190,13 +179,17 @@ TEST_P(RefusingStation, FailsTheWriteAndSaysWhy) {
   EXPECT_TRUE(Logged("[MAT NG]MAT通信NG(COM=3)")) << Log();
   EXPECT_FALSE(Logged("[MAT IDWriteEnd]ID書き込み完了, グループID=2, プルベットID=5")) << Log();
   EXPECT_TRUE(w->cmdWrite->isEnabled());
+  std::vector<std::string> boxes;  // their first lines
+  for (const auto& box : boxes_.boxes) boxes.push_back(box.text.substr(0, box.text.find('\r')));
+  EXPECT_EQ(boxes, *GetParam().box ? std::vector<std::string>{GetParam().box} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RefusingStation,
-                         ::testing::Values(Refusal{"refuse-write", "[ID書き込みエラー]"},
-                                           Refusal{"no-reboot", "[ID書き込みエラー]"},
-                                           Refusal{"no-termid", "[ベリファイエラー]"},
-                                           Refusal{"silent-console", "[COM通信エラー]"}));
+                         ::testing::Values(Refusal{"refuse-write", "[ID書き込みエラー]", ""},
+                                           Refusal{"no-reboot", "[ID書き込みエラー]", ""},
+                                           Refusal{"no-termid", "[ベリファイエラー]", ""},
+                                           Refusal{"silent-console", "[COM通信エラー]", "COM通信に失敗しました。(COM= 3)"}),
+    test::NameFrom(&Refusal::fault));
 
 TEST_F(ConsoleOverPty, SalvagesThirteenRecordsOfAChosenBlockIntoTheDayFile) {
   Start();

@@ -24,10 +24,7 @@ class FrmCableCollectTest : public test::MaintWindowFixture {
  protected:
   explicit FrmCableCollectTest(std::vector<std::string> faults = {},
                                int64_t utc = test::JstToUtc(2026, 12, 12, 14, 15))
-      : MaintWindowFixture(std::move(faults), utc) {
-    CableComIndex = 0;
-  }
-  ~FrmCableCollectTest() override { CableComIndex = 0; }
+      : MaintWindowFixture(std::move(faults), utc) {}
 
   std::unique_ptr<frmCableCollect> Open() {
     auto w = std::make_unique<frmCableCollect>(collector_.get(), &desktop_, nullptr, console_.get(), &timers_);

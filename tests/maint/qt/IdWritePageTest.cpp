@@ -76,8 +76,10 @@ TEST_F(IdWritePageTest, AConfirmedCancelEndsTheWizard) {
 TEST_F(IdWritePageTest, CancellingTheFirstRunEndsTheProgram) {
   Setting.RunFirst = -1;
   windows->ShowPage(WizardPage::IdWrite);
-  IdPage()->cmdCancel->click();
+  IdPage()->cmdCancel->click();  // answered OK
   Settle();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "プルベット接続ウィザードを終了しますか？");
   EXPECT_EQ(calls.endProgram, 1);
 }
 

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "SimCollectorFixture.h"
+#include "CollectorWindowsFixture.h"
 #include "maint/qt/IdWritePage.h"
 #include "maint/qt/frmIDWrite.h"
 #include "mainwin/ViewState.h"
@@ -35,10 +35,10 @@
 namespace orvane {
 namespace {
 
-class FirstRunTest : public test::SimCollectorTest {
+class FirstRunTest : public test::CollectorWindowsTest {
  protected:
   void SetUp() override {
-    SimCollectorTest::SetUp();
+    CollectorWindowsTest::SetUp();
     // What a new installation holds: the system ID, the folders, nothing set up.
     const std::string data = Setting.DataFolder, log = Setting.LogFolder;
     Setting = SystemSetting{};
@@ -50,10 +50,7 @@ class FirstRunTest : public test::SimCollectorTest {
     Setting.Interval = "0";
     Setting.Retry = "3";
     Setting.RunFirst = -1;
-    WizardMode = false;
-    top = std::make_unique<frmTop>(collector.get());
-    server = std::make_unique<frmServer>(*collector);
-    top->SetServer(server.get());
+    OpenWindows();
     SetupHost host;
     host.collector = collector.get();
     host.endProgram = [this] { server->Form_Unload(); };
@@ -67,14 +64,6 @@ class FirstRunTest : public test::SimCollectorTest {
       setup->Host().showIntervalAndCycle();
     };
   }
-  void TearDown() override {
-    setup.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    top.reset();
-    server.reset();
-    WizardMode = false;
-    SimCollectorTest::TearDown();
-  }
   template <typename T>
   T* Page() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -84,9 +73,6 @@ class FirstRunTest : public test::SimCollectorTest {
     EXPECT_NE(p, nullptr) << (w ? w->objectName().toStdString() : "none");
     return p;
   }
-  std::unique_ptr<frmTop> top;
-  std::unique_ptr<frmServer> server;
-  std::unique_ptr<SetupWindows> setup;
 };
 
 TEST_F(FirstRunTest, TheWizardSetsUpTheNetworkAndTheFinishStartsCollecting) {

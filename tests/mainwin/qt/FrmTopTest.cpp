@@ -16,8 +16,7 @@
 #include <QStatusBar>
 
 #include "../ViewFakes.h"
-#include "WindowSetup.h"
-#include "TestSupport.h"
+#include "MainWindowFixture.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "mainwin/ViewState.h"
@@ -35,12 +34,9 @@ namespace {
 
 using test::LocalDate;
 
-class FrmTopTest : public ::testing::Test {
+class FrmTopTest : public test::MainWindowTest {
  protected:
-  FrmTopTest() : clock_(test::JstToUtc(2006, 7, 20, 14, 30)) {}
-
   void SetUp() override {
-    saved_ = Setting;
     test::UseFreshSettings(dir_.path());
     Setting.Interval = "1";
     Station(1, 2, "八王子", true, true);
@@ -53,15 +49,6 @@ class FrmTopTest : public ::testing::Test {
     for (const char* name : {"D060720_0102.csv", "M0607_0102.csv", "Y2006_0102.csv"}) {
       test::WriteFileBytes(dir_.file(name), test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
     }
-    ViewPageCode = 0;
-    WizardMode = false;
-  }
-  void TearDown() override {
-    top_.reset();
-    Setting = saved_;
-    ViewPageCode = 0;
-    WizardMode = false;
-    ClearObservationArrays();
   }
 
   static void Station(int g, int s, const char* name, bool wind, bool ground) {
@@ -94,12 +81,6 @@ class FrmTopTest : public ::testing::Test {
   std::string Text(const char* label) { return top_->PanelLabel(label)->text().toStdString(); }
   // The end of the present turn of the event loop.
   static void EndTurn() { QApplication::processEvents(); }
-
-  test::TempDir dir_;
-  test::ScopedFakeClock clock_;
-  test::MessageRecorder boxes_;
-  SystemSetting saved_;
-  std::unique_ptr<frmTop> top_;
 };
 
 TEST_F(FrmTopTest, LoadFillsTheListsAndChoosesTheFirstStation) {

@@ -28,12 +28,23 @@
 #include "StationHistory.h"
 #include "TestSupport.h"
 #include "WindowSetup.h"
+#include <functional>
+
+#include "MainWindowFixture.h"
+#include "compare/ComparisonGraphs.h"
+#include "forecast/DayForecastDrawing.h"
+#include "forecast/ForecastViewState.h"
+#include "forecast/TwelveMonthDrawing.h"
+#include "mainwin/ViewDrawings.h"
+#include "platform/qt/ImageSurface.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "compare/ComparisonGraphs.h"
 #include "compare/ThreePlaceView.h"
 #include "forecast/ForecastModels.h"
+#include "forecast/DayForecastDrawing.h"
 #include "forecast/ForecastViewState.h"
+#include "forecast/TwelveMonthDrawing.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/ForecastContainers.h"
 #include "mainwin/qt/ReportPage.h"
@@ -47,45 +58,10 @@ namespace {
 
 std::string InBuild(const std::string& name) { return std::string(ORVANE_BINARY_DIR) + "/" + name; }
 
-class MainWindowPictures : public ::testing::Test {
+class MainWindowPictures : public test::NetworkWindowTest {
  protected:
-  MainWindowPictures() : clock_(test::JstToUtc(2006, 7, 20, 14, 30)) {}
-
   void SetUp() override {
-    saved_ = Setting;
-    test::UseFreshSettings(dir_.path());
-    Setting.Groups[1].Name = "東京";
-    Setting.Groups[1].Enable = -1;
-    const char* names[] = {"本所", "八王子", "青梅", "奥多摩"};
-    for (int s = 1; s <= 4; ++s) {
-      PluvetInfo& p = Setting.Groups[1].Pluvets[s];
-      p.Name = names[s - 1];
-      p.Enable = -1;
-      p.WindSensor = -1;
-      p.GroundTempSensor = s == 1 ? -1 : 0;
-      p.Latitude = 35.7f;
-      p.Longitude = 139.3f;
-      p.LatitudeDegrees = 35;
-      p.LatitudeMinutes = 42;
-      p.LongitudeDegrees = 139;
-      p.LongitudeMinutes = 18;
-    }
-    for (int s = 1; s <= 3; ++s) scene::WriteStationFiles(dir_.path(), CivilDate{2006, 7, 20}, 1, s);
-    test::HistoryPlan history;
-    history.group = 1;
-    history.station = 4;
-    history.firstYear = 2001;
-    history.months = {6, 7, 8};
-    test::WriteStationHistory(dir_.path(), history);
-    ViewPageCode = 0;
-    top_ = std::make_unique<frmTop>();
-    test::ShowLaidOut(*top_, 1280, 900);
-  }
-  void TearDown() override {
-    top_.reset();
-    Setting = saved_;
-    ViewPageCode = 0;
-    ClearObservationArrays();
+    ShowNetwork({{"本所", "八王子", "青梅", "奥多摩"}, 2001, true, true});
   }
   void ChooseStation(int index) {
     top_->StationList()->setCurrentIndex(index);
@@ -97,25 +73,23 @@ class MainWindowPictures : public ::testing::Test {
     image.save(QString::fromStdString(InBuild(name)));
     return image;
   }
-  // Pixels of a graph box that are neither white, black nor grey: what was
-  // drawn in colour.
-  static int Coloured(GraphBox* box) {
-    const QImage img = box->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y) {
-      for (int x = 0; x < img.width(); ++x) {
-        const QRgb c = img.pixel(x, y);
-        if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c)) ++n;
-      }
-    }
-    return n;
+  // The box shows what `draw` draws for the view shown: the same drawing
+  // made again on a blank surface of the box's size, not a blank box.
+  static void ExpectShows(GraphBox* box, const std::function<void(platform::DrawSurface&)>& draw,
+                          const std::string& what) {
+    const QImage shown = box->Surface().Image();
+    platform::ImageSurface blank(shown.width(), shown.height());
+    platform::ImageSurface again(shown.width(), shown.height());
+    draw(again);
+    EXPECT_NE(shown, blank.Image()) << what << ": nothing drawn";
+    EXPECT_TRUE(shown == again.Image()) << what << ": not the graph of the view shown";
   }
-
-  test::TempDir dir_;
-  test::ScopedFakeClock clock_;
-  test::MessageRecorder boxes_;
-  SystemSetting saved_;
-  std::unique_ptr<frmTop> top_;
+  // A report's graph box as the main window draws it for the day shown.
+  static std::function<void(platform::DrawSurface&)> ReportBox(Report report, int box) {
+    return [report, box](platform::DrawSurface& s) {
+      ProgramDrawings().reportBox(report, box, s, test::LocalDate(2006, 7, 20));
+    };
+  }
 };
 
 TEST_F(MainWindowPictures, EveryReport) {
@@ -124,15 +98,15 @@ TEST_F(MainWindowPictures, EveryReport) {
   EXPECT_GT(detail->Grid()->Table().rows, 140);
   detail->ChooseTab(1);
   Save("mainwin_detail_graphs.png");
-  EXPECT_GT(Coloured(detail->Graph(0)), 100);
+  ExpectShows(detail->Graph(0), ReportBox(Report::Detail, 0), "temperature");
   detail->ChooseTab(3);
   Save("mainwin_wind.png");
-  EXPECT_GT(Coloured(detail->Graph(8)), 100);
+  ExpectShows(detail->Graph(8), ReportBox(Report::Detail, 8), "wind rose");
 
   top_->mnuViewSub_Click(2);
   top_->Page(Report::Day)->ChooseTab(2);
   Save("mainwin_day.png");
-  EXPECT_GT(Coloured(top_->Page(Report::Day)->Graph(3)), 100);
+  ExpectShows(top_->Page(Report::Day)->Graph(3), ReportBox(Report::Day, 3), "day report box 3");
   top_->mnuViewSub_Click(3);
   top_->Page(Report::Month)->ChooseTab(1);
   Save("mainwin_month.png");
@@ -155,15 +129,17 @@ TEST_F(MainWindowPictures, ThreeSitesAndForecasts) {
   three->PeriodTabs()->ChooseTab(2);
   three->ElementTabs(2)->ChooseTab(1);
   Save("mainwin_three.png");
-  EXPECT_GT(Coloured(three->Graph(4)), 100);
+  ExpectShows(three->Graph(4), [](platform::DrawSurface& s) { DrawThreePlaceGraph(s, 4); }, "year graph");
 
   ChooseStation(3);  // the station with years of history
   top_->mnuViewSub_Click(8);
   Save("mainwin_forecast24.png");
-  EXPECT_GT(Coloured(top_->DayForecast()->Graph(0)), 100);
+  ExpectShows(top_->DayForecast()->Graph(0),
+              [](platform::DrawSurface& s) { DrawDayForecastView(s, CurrentDayForecast().of(DayElement::Temperature)); }, "24-hour temperature");
   top_->mnuViewSub_Click(9);
   Save("mainwin_forecast12.png");
-  EXPECT_GT(Coloured(top_->MonthForecast()->Graph()), 100);
+  ExpectShows(top_->MonthForecast()->Graph(), [](platform::DrawSurface& s) { DrawTwelveMonthView(s, CurrentTwelveMonthForecast()); },
+              "12-month forecast");
 }
 
 // ---- the forecast views (station 4 has years of history) ----

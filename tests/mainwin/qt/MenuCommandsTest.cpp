@@ -11,7 +11,7 @@
 #include <QToolBar>
 
 #include "BlockedWindows.h"
-#include "SimCollectorFixture.h"
+#include "CollectorWindowsFixture.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
 #include "maint/qt/frmCableCollect.h"
@@ -23,29 +23,14 @@
 namespace orvane {
 namespace {
 
-class MenuCommandsTest : public test::SimCollectorTest {
+class MenuCommandsTest : public test::CollectorWindowsTest {
  protected:
   void SetUp() override {
-    SimCollectorTest::SetUp();
-    WizardMode = false;
-    top = std::make_unique<frmTop>(collector.get());
-    server = std::make_unique<frmServer>(*collector);
-    top->SetServer(server.get());
+    CollectorWindowsTest::SetUp();
+    OpenWindows();
     server->onShowMainWindow = [this] { ++shows; };
     collector->StartServer();
   }
-  void TearDown() override {
-    top.reset();
-    server.reset();
-    SimCollectorTest::TearDown();
-  }
-  QAction* MenuOf(const char* caption) {
-    for (QAction* a : top->menuBar()->actions())
-      if (a->text() == QString::fromUtf8(caption)) return a;
-    return nullptr;
-  }
-  std::unique_ptr<frmTop> top;
-  std::unique_ptr<frmServer> server;
   int shows = 0;
 };
 

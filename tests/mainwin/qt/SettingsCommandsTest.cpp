@@ -12,7 +12,7 @@
 #include <QToolBar>
 
 #include "BlockedWindows.h"
-#include "SimCollectorFixture.h"
+#include "CollectorWindowsFixture.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
 #include "server/TrayClicks.h"
@@ -24,32 +24,16 @@
 namespace orvane {
 namespace {
 
-class SettingsCommandsTest : public test::SimCollectorTest {
+class SettingsCommandsTest : public test::CollectorWindowsTest {
  protected:
   void SetUp() override {
-    SimCollectorTest::SetUp();
-    WizardMode = false;
+    CollectorWindowsTest::SetUp();
     Setting.RunFirst = 0;
-    top = std::make_unique<frmTop>(collector.get());
-    server = std::make_unique<frmServer>(*collector);
-    top->SetServer(server.get());
+    OpenWindows();
     SetupHost host;
     host.collector = collector.get();
     host.endProgram = [this] { ++programEnds; };
     setup = std::make_unique<SetupWindows>(host);
-  }
-  void TearDown() override {
-    setup.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    top.reset();
-    server.reset();
-    WizardMode = false;
-    SimCollectorTest::TearDown();
-  }
-  QAction* MenuOf(const char* caption) {
-    for (QAction* a : top->menuBar()->actions())
-      if (a->text() == QString::fromUtf8(caption)) return a;
-    return nullptr;
   }
   // The commands a wizard keeps away, as one can see them.
   bool WizardCommandsUsable() {
@@ -64,10 +48,6 @@ class SettingsCommandsTest : public test::SimCollectorTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return page;
   }
-  std::unique_ptr<frmTop> top;
-  std::unique_ptr<frmServer> server;
-  std::unique_ptr<SetupWindows> setup;
-  test::MessageRecorder boxes;
   int programEnds = 0;
 };
 
@@ -98,6 +78,9 @@ TEST_F(SettingsCommandsTest, EachSettingsItemOpensItsEditorInsideTheDialogFlag) 
       EXPECT_EQ(opened, name) << item->text().toStdString();
       EXPECT_TRUE(flagWhileOpen) << name;
       EXPECT_FALSE(server->frmFlg) << name;
+      // An editor that can hold edits asks before its close box drops them (OK).
+      for (const auto& box : boxes.boxes) EXPECT_EQ(box.text, "設定を保存せずに終了しますか？") << name;
+      boxes.boxes.clear();
     }
   }
   EXPECT_TRUE(WizardCommandsUsable());
@@ -186,6 +169,7 @@ TEST_F(SettingsCommandsTest, OverASettingsDialogTheIconsMenuOpensWithTheLogWindo
     dlg->close();
   });
   top->SettingItem(SettingsEditor::Group)->trigger();
+  EXPECT_EQ(boxes.boxes.size(), 1u);  // "設定を保存せずに終了しますか？" OK
   EXPECT_TRUE(topBlocked);
   EXPECT_FALSE(iconBlocked);
   EXPECT_FALSE(logBlocked);

@@ -15,11 +15,8 @@
 #include <functional>
 #include <sys/stat.h>
 
+#include "MainWindowFixture.h"
 #include "PdfTools.h"
-#include "StationFiles.h"
-#include "StationHistory.h"
-#include "TestSupport.h"
-#include "WindowSetup.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/ForecastContainers.h"
 #include "mainwin/qt/ReportPage.h"
@@ -37,39 +34,9 @@ namespace {
 
 using test::PdfHasText;
 
-class WindowPrint : public ::testing::Test {
+class WindowPrint : public test::NetworkWindowTest {
  protected:
-  WindowPrint() : clock_(test::JstToUtc(2006, 7, 20, 14, 30)) {}
-
-  void SetUp() override {
-    saved_ = Setting;
-    test::UseFreshSettings(dir_.path());
-    Setting.Groups[1].Name = "東京";
-    Setting.Groups[1].Enable = -1;
-    const char* names[] = {"本所", "八王子", "奥多摩"};
-    for (int s = 1; s <= 3; ++s) {
-      PluvetInfo& p = Setting.Groups[1].Pluvets[s];
-      p.Name = names[s - 1];
-      p.Enable = -1;
-      p.WindSensor = -1;
-    }
-    for (int s = 1; s <= 2; ++s) scene::WriteStationFiles(dir_.path(), CivilDate{2006, 7, 20}, 1, s);
-    test::HistoryPlan history;
-    history.group = 1;
-    history.station = 3;
-    history.firstYear = 2003;
-    history.months = {6, 7, 8};
-    test::WriteStationHistory(dir_.path(), history);
-    ViewPageCode = 0;
-    top_ = std::make_unique<frmTop>();
-    test::ShowLaidOut(*top_, 1280, 900);
-  }
-  void TearDown() override {
-    top_.reset();
-    Setting = saved_;
-    ViewPageCode = 0;
-    ClearObservationArrays();
-  }
+  void SetUp() override { ShowNetwork({{"本所", "八王子", "奥多摩"}, 2003}); }
 
   // Prints the view shown; the PDF's path.
   std::string Print() {
@@ -118,11 +85,6 @@ class WindowPrint : public ::testing::Test {
     top_->StationList()->setCurrentIndex(station - 1);
     emit top_->StationList()->activated(station - 1);
   }
-  test::TempDir dir_;
-  test::ScopedFakeClock clock_;
-  test::MessageRecorder boxes_;
-  SystemSetting saved_;
-  std::unique_ptr<frmTop> top_;
 };
 
 TEST_F(WindowPrint, ReportPagesPrintTheViewShown) {

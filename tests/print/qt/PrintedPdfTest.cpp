@@ -12,6 +12,7 @@
 #include "../../charts/StationFiles.h"
 #include "../PrintFixture.h"
 #include "PdfTools.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "charts/ReportGraphs.h"
@@ -37,7 +38,6 @@ constexpr int kStation = 2;
 class PrintedPdf : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Setting;
     for (int station : {kStation, kStation + 1}) {
       PluvetInfo& p = Setting.Groups[kGroup].Pluvets[station];
       p.Name = station == kStation ? "本社" : "支社";
@@ -47,10 +47,6 @@ class PrintedPdf : public ::testing::Test {
     Setting.DataFolder = dir_.path();
     source_.date = shown_;
     for (auto& b : boxes_) b = std::make_unique<platform::ImageSurface>(660, 220);
-  }
-  void TearDown() override {
-    Setting = saved_;
-    ClearObservationArrays();
   }
 
   double Date() const { return test::LocalDate(shown_.year, shown_.month, shown_.day); }
@@ -103,11 +99,11 @@ class PrintedPdf : public ::testing::Test {
     }
   }
 
+  test::ScopedProgramState state_;
   CivilDate shown_{2006, 9, 20};
   test::TempDir dir_;
   test::MessageRecorder messages_;
   test::FakePrintSource source_;
-  SystemSetting saved_;
   std::array<std::unique_ptr<platform::ImageSurface>, kReportBoxCount> boxes_;
 };
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "platform/Clock.h"
@@ -40,7 +41,6 @@ class BackupTest : public ::testing::Test {
   void SetUp() override {
     setenv("ORVANE_HOME", dir.path().c_str(), 1);
     platform::ResetRegistry(dir.file("registry.conf"));
-    Setting = SystemSetting{};
     Setting.DataFolder = dir.file("Obs");
     fs::create_directories(Setting.DataFolder + "/sub");
     for (const char* n : {"D060720_0101.csv", "M0607_0101.csv", "Y2006_0101.csv", "D060720_0102.csv"})
@@ -58,12 +58,12 @@ class BackupTest : public ::testing::Test {
     fs::current_path("/");
     unsetenv("ORVANE_HOME");
     platform::ResetRegistry(dir.file("none.conf"));
-    Setting = SystemSetting{};
   }
   // Runs the dialog's copy to its end.
   void Finish(frmBackup& w) {
     for (int i = 0; i < 1000 && w.Copying(); ++i) QCoreApplication::processEvents();
   }
+  test::ScopedProgramState state;
   test::TempDir dir;
   test::ScopedFakeClock clock;
   test::MessageRecorder boxes;
@@ -213,7 +213,9 @@ TEST_F(BackupTest, Picture) {
   // Halfway through a copy: the destination and 参照 are locked.
   w.stepBytes = 1000;
   w.Text1->setText(QString::fromStdString(dir.file("Save")));
-  w.cmdOK_Click();
+  w.cmdOK_Click();  // confirmed
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "入力確認");
   while (w.Copying() && w.Frame1->title() != "50%") QCoreApplication::processEvents();
   EXPECT_TRUE(w.grab().save(QString(ORVANE_BINARY_DIR) + "/server_backup_copying.png"));
   Finish(w);

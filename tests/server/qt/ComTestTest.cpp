@@ -56,7 +56,7 @@ class ComTestTest : public test::SimCollectorTest {
 };
 
 TEST(ComTestLists, RouteEndsLeaveOutTheRelays) {
-  Setting = SystemSetting{};
+  test::ScopedProgramState state;
   GroupInfo& g = Setting.Groups[1];
   g.Enable = -1;
   // Standard routes 1, 1-2, 1-2-3.
@@ -211,8 +211,10 @@ TEST_F(ComTestTest, WizardCloseAsksAndCancelKeepsTheTestRunning) {
   EXPECT_TRUE(w.Running());
   ASSERT_EQ(boxes.boxes.back().text, "プルベット接続ウィザードを終了しますか？");
   EXPECT_EQ(boxes.boxes.back().title, "終了確認");
-  boxes.answers = {platform::MsgResult::Ok};
+  boxes.answers.push_back(platform::MsgResult::Ok);
   w.close();
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].text, "プルベット接続ウィザードを終了しますか？");
   EXPECT_FALSE(w.Running());
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(unlocks, std::vector<bool>{false});

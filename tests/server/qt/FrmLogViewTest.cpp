@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "server/qt/frmLogView.h"
@@ -20,16 +21,12 @@ namespace {
 class FrmLogViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Setting = SystemSetting{};
     view = std::make_unique<frmLogView>();
     view->Timer1.stop();  // the test ticks
     view->resize(500, 240);
     view->show();
   }
-  void TearDown() override {
-    view.reset();
-    Setting = SystemSetting{};
-  }
+  void TearDown() override { view.reset(); }
   void AddLines(int group, int count) {
     for (int i = 0; i < count; ++i) AppendRolling(Setting.Groups[group].CommLog, "2026/12/12 10:00:00 line " + std::to_string(next_++));
   }
@@ -37,6 +34,7 @@ class FrmLogViewTest : public ::testing::Test {
     const int top = view->TopLine();
     return view->Text1->document()->findBlockByNumber(top).text().toStdString();
   }
+  test::ScopedProgramState state;
   std::unique_ptr<frmLogView> view;
   int next_ = 0;
 };

@@ -121,12 +121,12 @@ TEST_F(FrmServerTest, ClicksAreGatedByTheFlags) {
 
 TEST_F(FrmServerTest, EveryMessageBoxSetsTheBoxFlagWhileItIsShown) {
   bool flagWhileShown = false;
-  platform::SetMessageResponder([&](const platform::MessageRequest&) {
+  boxes.respond = [&](const platform::MessageRequest&) {
     flagWhileShown = server->msgFlg;
     return platform::MsgResult::Ok;
-  });
+  };
   collector->ManualReadGroup(1);  // group 2's port is off: refused with a box
-  platform::SetMessageResponder({});
+  boxes.respond = nullptr;
   EXPECT_TRUE(flagWhileShown);
   EXPECT_FALSE(server->msgFlg);
 }

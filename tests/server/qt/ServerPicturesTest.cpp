@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 
+#include "ImageChecks.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
 #include "server/qt/TrayPictures.h"
@@ -35,7 +40,7 @@ TEST(ServerPictures, NotificationIconImages) {
 }
 
 TEST(ServerPictures, LogWindow) {
-  Setting = SystemSetting{};
+  test::ScopedProgramState state;
   std::string& log = Setting.Groups[2].CommLog;
   const char* lines[] = {
       "------------------------------サーバ開始",
@@ -65,18 +70,28 @@ TEST(ServerPictures, LogWindow) {
   view.mnuGroupLog_Click(1);
   QApplication::processEvents();
   const QImage shot = view.grab().toImage();
-  EXPECT_TRUE(view.AtBottom());
-  int dark = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 80;
-  EXPECT_GT(dark, 2000);  // the text is drawn
   EXPECT_TRUE(shot.save(QString(ORVANE_BINARY_DIR) + "/server_logview.png"));
-  // Held: the status line below the text says so.
+  // The newest line stands at the bottom of the text box (above the empty
+  // line its line end opens), drawn there.
+  EXPECT_TRUE(view.AtBottom());
+  QPlainTextEdit* text = view.Text1;
+  QTextBlock last = text->cursorForPosition(QPoint(4, text->viewport()->height() - 4)).block();
+  if (last.text().isEmpty()) last = last.previous();
+  EXPECT_EQ(last.text().toStdString(), "2026/12/12 10:17:05 [JobEnd]コマンド処理終了");
+  const QRect lastLine(text->viewport()->mapTo(&view, text->cursorRect(QTextCursor(last)).topLeft()),
+                       QSize(text->viewport()->width(), text->fontMetrics().height()));
+  EXPECT_TRUE(test::HasInk(shot, lastLine, 1));
+  // Held: the status line below the text says so, in red.
   for (QAction* a : view.menuBar()->actions())
     if (a->text() == QString::fromUtf8("ポーズ(&P)")) a->trigger();
   QApplication::processEvents();
-  EXPECT_TRUE(view.grab().save(QString(ORVANE_BINARY_DIR) + "/server_logview_paused.png"));
-  Setting = SystemSetting{};
+  const QImage held = view.grab().toImage();
+  EXPECT_TRUE(held.save(QString(ORVANE_BINARY_DIR) + "/server_logview_paused.png"));
+  const auto* note = view.findChild<QLabel*>("PausedNote");
+  ASSERT_NE(note, nullptr);
+  ASSERT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text().toStdString(), "ポーズ中: 表示を止めています。もう一度「ポーズ」で再開します。");
+  EXPECT_GT(test::CountPixels(held.copy(QRect(note->mapTo(&view, QPoint(0, 0)), note->size())), qRgb(0xC0, 0, 0)), 0);
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST_F(ChannelSetupTest, CancelAfterTwoGroupsPutsEveryRouteBack) {
   w.CmdCrea_Click();
   w.ComboGroupName->setCurrentIndex(0);
   w.ComboGroupName_Click();
-  w.cmdCancel_Click();
+  w.cmdCancel_Click();  // answered OK
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"設定を保存せずに終了しますか？"});
   EXPECT_TRUE(w.Unloaded());
   EXPECT_EQ(Setting, before);
 }

@@ -127,6 +127,7 @@ TEST_F(EnvironmentWindowsTest, ARefusedStationSwitchReturnsToTheStationShown) {
   // The same through the group list: both lists come back.
   w.Box[kTempOffset]->Text()->setText("-30");
   Choose(w.ComboGroupName, 1, w, true);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>(2, "気温加算値の設定可能範囲は -20.00～20.00 です。"));
   EXPECT_EQ(w.ComboGroupName->currentIndex(), 0);
   EXPECT_EQ(w.ComboPluvetName->currentIndex(), 0);
   EXPECT_EQ(w.ShownGroup(), 1);

@@ -204,6 +204,7 @@ TEST_F(PluvetInfoTest, CancelAfterEditingTwoGroupsPutsBothBack) {
   // Meanwhile the collector sets a station's clock.
   Setting.Groups[2].Pluvets[1].LastWriteTimeDate = 46368.25;
   w.cmdCancel_Click();  // answered OK
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"設定を保存せずに終了しますか？"});
   EXPECT_TRUE(w.Unloaded());
   SystemSetting expected = before;
   expected.Groups[2].Pluvets[1].LastWriteTimeDate = 46368.25;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FakeSerialPort.h"
+#include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -45,7 +46,6 @@ class SetupTest : public ::testing::Test {
     platform::SetEventPump(&timers);
     platform::ResetRegistry(dir.file("registry.conf"));
     platform::SetHelpResponder([this](int context) { helpTopics.push_back(context); });
-    Setting = SystemSetting{};
     Setting.DataFolder = dir.file("Data");
     Setting.LogFolder = dir.file("Log");
     Setting.ServerName = "本社サーバ";
@@ -54,8 +54,6 @@ class SetupTest : public ::testing::Test {
     Setting.Retry = "5";
     Setting.LogCollection = -1;
     Setting.Locale = "00000";
-    GraphUnit.fill(0);
-    WizardMode = false;
     collector = std::make_unique<Collector>(ports, timers);
     windows = std::make_unique<SetupWindows>(MakeHost());
   }
@@ -65,7 +63,6 @@ class SetupTest : public ::testing::Test {
     collector.reset();
     // Pages closed by code go at the next turn of the event loop.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    WizardMode = false;
     platform::SetHelpResponder({});
     platform::SetEventPump(nullptr);
     unsetenv("ORVANE_HOME");
@@ -138,6 +135,7 @@ class SetupTest : public ::testing::Test {
   // The settings file as saved, in UTF-8.
   std::string SavedSettings() const { return platform::FromCp932(ReadFileBytes(dir.file("orvane.ini"))); }
 
+  ScopedProgramState state;
   TempDir dir;
   ScopedFakeClock clock;
   platform::FakeTimerFactory timers;

@@ -1,14 +1,17 @@
 // Every settings window and wizard page with a realistic network, drawn
 // offscreen and written as PNG files into the build folder (setup_*.png)
 // to be looked at.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "ImageChecks.h"
 #include "SetupFixture.h"
 #include "app/SettingsNotices.h"
 #include "setup/qt/WizardGroupListPage.h"
@@ -41,8 +44,9 @@ class SetupPictures : public test::SetupTest {
     QApplication::setFont(savedFont_);
     SetupTest::TearDown();
   }
-  // Draws the window at its natural size; the picture must show more than
-  // the bare background.
+  // Draws the window at its natural size: every label, button and box that
+  // carries a text lies within the picture, and every label's place in the
+  // picture holds its text's ink.
   static void Save(QWidget* w, const std::string& name) {
     w->adjustSize();
     w->show();
@@ -51,10 +55,25 @@ class SetupPictures : public test::SetupTest {
     const std::string path = std::string(ORVANE_BINARY_DIR) + "/setup_" + name + ".png";
     ASSERT_TRUE(img.save(QString::fromStdString(path))) << path;
     EXPECT_GT(img.width(), 250) << name;
-    int dark = 0;  // text and frames
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 80;
-    EXPECT_GT(dark, 500) << name;
+    int texts = 0;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      const QString text = ShownText(c);
+      if (!c->isVisibleTo(w) || text.trimmed().isEmpty()) continue;
+      const QRect place(c->mapTo(w, QPoint(0, 0)), c->size());
+      const std::string what = name + ": \"" + text.toStdString() + "\"";
+      EXPECT_TRUE(img.rect().contains(place)) << what << " is cut off";
+      if (qobject_cast<const QLabel*>(c)) EXPECT_TRUE(test::HasInk(img, place, 0)) << what << " is not drawn";
+      ++texts;
+    }
+    EXPECT_GT(texts, 0) << name;
+  }
+  // The text a control shows in its own place.
+  static QString ShownText(const QWidget* c) {
+    if (const auto* l = qobject_cast<const QLabel*>(c)) return l->pixmap().isNull() ? l->text() : QString();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(c)) return b->text();
+    if (const auto* e = qobject_cast<const QLineEdit*>(c)) return e->text();
+    if (const auto* box = qobject_cast<const QComboBox*>(c)) return box->currentText();
+    return {};
   }
   QFont savedFont_;
 };
@@ -130,6 +149,9 @@ TEST_F(SetupPictures, WizardPages) {
     w->close();  // answered OK: ends the wizard; the next page starts it again
     WizardMode = true;
   }
+  // Every close asked first.
+  EXPECT_EQ(boxes.boxes.size(), 9u);
+  for (const auto& box : boxes.boxes) EXPECT_EQ(box.title, "終了確認") << box.text;
 }
 
 }  // namespace

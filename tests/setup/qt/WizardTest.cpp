@@ -121,6 +121,8 @@ TEST_F(WizardTest, TheFirstPageSaysWhenTheSettingsCouldNotBeRead) {
 
   windows->StartFirstRun("設定ファイルを読み込めませんでした");
   windows->CurrentPage()->close();
+  // Each close asked first (answered OK).
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>(3, "プルベット接続ウィザードを終了しますか？"));
   Setting.RunFirst = 0;
   windows->StartConnectionWizard();
   EXPECT_EQ(Page<frmWizOpen>()->LabelSettingsNotice, nullptr);
@@ -130,7 +132,8 @@ TEST_F(WizardTest, TheLastPagesCloseBoxEndsTheFirstRunToo) {
   Setting.RunFirst = -1;
   WizardMode = true;
   windows->ShowPage(WizardPage::Close);
-  windows->CurrentPage()->close();
+  windows->CurrentPage()->close();  // answered OK
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"プルベット接続ウィザードを終了しますか？"});
   EXPECT_EQ(calls.endProgram, 1);
   EXPECT_EQ(Setting.RunFirst, -1);
 }
@@ -186,6 +189,7 @@ TEST_F(WizardTest, AListPagesCloseBoxKeepsWhatItsEditorSaved) {
   editor->cmdOK_Click();
   ASSERT_NE(SavedSettings().find("本庁舎屋上A"), std::string::npos);
   page->close();  // answered OK
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"プルベット接続ウィザードを終了しますか？"});
   EXPECT_EQ(Setting.Groups[1].Pluvets[1].Name, "本庁舎屋上A");
   EXPECT_EQ(calls.lockedControls, (std::vector<bool>{false, true}));
   EXPECT_FALSE(WizardMode);
@@ -229,7 +233,8 @@ TEST_F(WizardTest, EndingTheWizardUnderAnOpenEditorDropsTheEditorsUnsavedEdits) 
   auto* editor = qobject_cast<frmPluvetInfo*>(page->Editor());
   editor->CheckPluvetID[1]->setChecked(false);
   editor->CheckPluvetID_Click(1);  // reaches Setting at once
-  page->cmdCancel_Click();
+  page->cmdCancel_Click();  // answered OK
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"プルベット接続ウィザードを終了しますか？"});
   EXPECT_TRUE(editor->Unloaded());
   EXPECT_EQ(Setting, before);
 }

@@ -10,8 +10,11 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "../ReportTableTestBase.h"
+#include "ImageChecks.h"
 #include "viewdata/ReportTables.h"
 
 namespace orvane {
@@ -236,8 +239,7 @@ class ReportGridPictureTest : public test::ReportTableTest {
       CopyTableFixture(name);
     }
   }
-  QImage Render(const ReportTable& table, const std::string& name) {
-    ReportGrid grid;
+  QImage Render(ReportGrid& grid, const ReportTable& table, const std::string& name) {
     grid.SetTable(table);
     grid.resize(grid.FullTableSize());
     grid.setAttribute(Qt::WA_DontShowOnScreen);
@@ -251,12 +253,32 @@ class ReportGridPictureTest : public test::ReportTableTest {
     }
     return image;
   }
-  static int CountPixels(const QImage& image, QColor colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+  // Every cell of the table where the grid draws it: its colour in its
+  // corner, and text in it exactly when it has a text. Cells under a
+  // merged cell's text are left out. Returns the colours met.
+  static std::set<QRgb> ExpectCellsShown(const QImage& image, const ReportGrid& grid, const ReportTable& t,
+                                         const std::string& what) {
+    std::set<std::pair<int, int>> covered;
+    for (const CellSpan& s : t.spans) {
+      for (int r = s.row; r < s.row + s.rows; ++r)
+        for (int c = s.col; c < s.col + s.cols; ++c) covered.insert({r, c});
     }
-    return n;
+    std::set<QRgb> colours;
+    for (int r = 0; r < t.rows; ++r) {
+      for (int c = 0; c < t.cols; ++c) {
+        const QRect cell = grid.CellRect(r, c);
+        if (cell.width() < 6 || cell.height() < 6 || covered.count({r, c})) continue;
+        const std::string where = what + " cell " + std::to_string(r) + "," + std::to_string(c);
+        if (const std::optional<Rgb> back = t.BackColor(r, c)) {
+          const QColor colour(back->r, back->g, back->b);
+          EXPECT_EQ(image.pixelColor(cell.topLeft() + QPoint(2, 2)), colour) << where;
+          colours.insert(colour.rgb());
+        }
+        const bool blank = t.Cell(r, c).find_first_not_of(' ') == std::string::npos;
+        EXPECT_EQ(test::HasInk(image, cell), !blank) << where << " \"" << t.Cell(r, c) << "\"";
+      }
+    }
+    return colours;
   }
 };
 
@@ -274,18 +296,12 @@ TEST_F(ReportGridPictureTest, EachReportRendersWithItsColours) {
       {"report-year.png", MakeYearTable(day, kGroup, kStation, units), true},
   };
   for (const Picture& p : pictures) {
-    const QImage image = Render(p.table, p.name);
+    ReportGrid grid;
+    const QImage image = Render(grid, p.table, p.name);
     ASSERT_FALSE(image.isNull()) << p.name;
-    EXPECT_GT(CountPixels(image, QColor(230, 230, 255)), 1000) << p.name;
-    if (p.yellow) {
-      EXPECT_GT(CountPixels(image, QColor(255, 255, 220)), 1000) << p.name;
-    }
-    // Text was drawn: plenty of dark pixels.
-    int dark = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) dark += image.pixelColor(x, y).lightness() < 96;
-    }
-    EXPECT_GT(dark, 2000) << p.name;
+    const std::set<QRgb> colours = ExpectCellsShown(image, grid, p.table, p.name);
+    EXPECT_EQ(colours.count(QColor(230, 230, 255).rgb()), 1u) << p.name;  // the header blue
+    EXPECT_EQ(colours.count(QColor(255, 255, 220).rgb()), p.yellow ? 1u : 0u) << p.name;  // the summary yellow
   }
 }
 
