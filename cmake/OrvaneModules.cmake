@@ -2,8 +2,10 @@
 #   src/<name>/*.cpp     -> orvane_<name>     plain C++, no Qt
 #   src/<name>/qt/*.cpp  -> orvane_<name>_qt  windows and Qt-backed pieces
 # New files are picked up without editing any CMakeLists.
+# STRICT: the plain library also compiles with -Wshadow -Wconversion; keep
+# it for the folders that are clean with them, so they stay clean.
 function(orvane_module name)
-  cmake_parse_arguments(M "" "" "DEPS;QT_DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "STRICT" "" "DEPS;QT_DEPS;LIBS" ${ARGN})
   file(GLOB core_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB qt_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/qt/*.h)
   set(core orvane_${name})
@@ -11,6 +13,9 @@ function(orvane_module name)
     add_library(${core} STATIC ${core_src})
     target_include_directories(${core} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     set_target_properties(${core} PROPERTIES AUTOMOC OFF)
+    if(M_STRICT)
+      target_compile_options(${core} PRIVATE -Wshadow -Wconversion)
+    endif()
     foreach(d ${M_DEPS})
       target_link_libraries(${core} PUBLIC orvane_${d})
     endforeach()

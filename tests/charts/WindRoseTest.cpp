@@ -289,8 +289,12 @@ TEST(RosePrinted, DrawsIntoItsCellOfThePage) {
   EXPECT_EQ(title->font.size, 9);
   EXPECT_FALSE(title->font.bold);
   for (const auto& op : ops) {
-    if (op.kind == DrawOpKind::Text && op.text == "180") EXPECT_EQ(op.x1, 8100 - 50);
-    if (op.color == kGreen) EXPECT_EQ(op.width, 10);
+    if (op.kind == DrawOpKind::Text && op.text == "180") {
+      EXPECT_EQ(op.x1, 8100 - 50);
+    }
+    if (op.color == kGreen) {
+      EXPECT_EQ(op.width, 10);
+    }
   }
   EXPECT_EQ(ops.back().kind, DrawOpKind::Box);
   EXPECT_EQ(ops.back().x1, 6100);

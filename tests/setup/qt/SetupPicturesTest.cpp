@@ -62,7 +62,9 @@ class SetupPictures : public test::SetupTest {
       const QRect place(c->mapTo(w, QPoint(0, 0)), c->size());
       const std::string what = name + ": \"" + text.toStdString() + "\"";
       EXPECT_TRUE(img.rect().contains(place)) << what << " is cut off";
-      if (qobject_cast<const QLabel*>(c)) EXPECT_TRUE(test::HasInk(img, place, 0)) << what << " is not drawn";
+      if (qobject_cast<const QLabel*>(c)) {
+        EXPECT_TRUE(test::HasInk(img, place, 0)) << what << " is not drawn";
+      }
       ++texts;
     }
     EXPECT_GT(texts, 0) << name;
