@@ -29,7 +29,7 @@ StationFileSetup StationSetupFor(int32_t group, int32_t station) {
   StationFileSetup s;
   s.GroupNo = group + 1;
   s.ID = station + 1;
-  s.GTempSensor = GetGTempSensor(group, station);
+  s.GTempSensor = GetGTempSensor(group, station) != 0;  // the settings keep -1 for mounted
   s.Latitude = GetLatitude(group, station);
   s.Longitude = GetLongitude(group, station);
   s.Path = AddBackslash(Setting.DataFolder);
