@@ -9,21 +9,6 @@ namespace orvane {
 
 namespace {
 
-clsCore_ReportFileA MakeFile(const StationFileSetup& s) {
-  clsCore_ReportFileA file;
-  file.GroupNo = s.GroupNo;
-  file.ID = s.ID;
-  file.GTempSensor = s.GTempSensor != 0;
-  file.Latitude = s.Latitude;
-  file.Longitude = s.Longitude;
-  file.Path = s.Path;
-  return file;
-}
-
-StationFiles StationFilesOf(const StationFileSetup& s) {
-  return {s.GroupNo, s.ID, s.Path, s.GTempSensor != 0, s.Latitude, s.Longitude};
-}
-
 DayFileOutcome OutcomeOf(const clsCore_ReportFileA& file) {
   DayFileOutcome outcome;
   outcome.done = file.LastResult == StoreResult::Stored;
@@ -36,7 +21,7 @@ DayFileOutcome OutcomeOf(const clsCore_ReportFileA& file) {
 }  // namespace
 
 LastStoredRecord ReportFileDayFiles::SearchLastDate(const StationFileSetup& station) {
-  clsCore_ReportFileA file = MakeFile(station);
+  clsCore_ReportFileA file(station);
   LastStoredRecord last;
   last.date = file.SearchLastDate();
   last.fileDType = file.FileDType;
@@ -45,20 +30,20 @@ LastStoredRecord ReportFileDayFiles::SearchLastDate(const StationFileSetup& stat
 }
 
 DayFileOutcome ReportFileDayFiles::DelData(const StationFileSetup& station, double date) {
-  clsCore_ReportFileA file = MakeFile(station);
+  clsCore_ReportFileA file(station);
   file.DelData(date);
   return OutcomeOf(file);
 }
 
 DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, const ObservationRecord& record) {
-  clsCore_ReportFileA file = MakeFile(station);
+  clsCore_ReportFileA file(station);
   file.WriteData(record);
   return OutcomeOf(file);
 }
 
 RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
                                                 const std::vector<ObservationRecord>& records) {
-  clsCore_ReportFileA file = MakeFile(station);
+  clsCore_ReportFileA file(station);
   RecordsOutcome result;
   result.stored = file.WriteRecords(records);
   result.outcome = OutcomeOf(file);
@@ -68,7 +53,7 @@ RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
 
 DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest,
                                                       bool atStart) {
-  const DerivedRepair repair = RepairDerivedFilesOf(StationFilesOf(station), newest, atStart);
+  const DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart);
   DayFileOutcome outcome;
   outcome.done = !repair.failure;
   outcome.error = !repair.failure ? 0 : repair.failure->busy ? EBUSY : repair.failure->error;

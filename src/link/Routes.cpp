@@ -46,6 +46,29 @@ bool HasUsableRoute(const PluvetInfo& p) {
   return true;
 }
 
+// The settings' correction pair of each element that has one.
+struct RevisePair {
+  Element element;
+  float ReviseData::*factor;
+  float ReviseData::*offset;
+};
+
+constexpr RevisePair kRevisePairs[] = {
+    {Element::Rain, &ReviseData::Rain_X, &ReviseData::Rain},
+    {Element::Temp, &ReviseData::Temp_X, &ReviseData::Temp},
+    {Element::Humi, &ReviseData::Humi_X, &ReviseData::Humi},
+    {Element::Atmo, &ReviseData::Atmo_X, &ReviseData::Atmo},
+    {Element::Sun, &ReviseData::Sun_X, &ReviseData::Sun},
+    {Element::Wind, &ReviseData::Wind_X, &ReviseData::Wind},
+    {Element::GTemp, &ReviseData::GTemp_X, &ReviseData::GTemp},
+};
+
+ReviseValues AllOnes() {
+  ReviseValues values;
+  for (const ElementDef& e : kElements) values[e.id] = 1;
+  return values;
+}
+
 float FactorOrOne(float& factor) {
   if (factor == kNotSet || factor == 0.0f) factor = 1.0f;
   return factor;
@@ -115,16 +138,10 @@ double GetLongitude(int32_t group, int32_t station) {
 }
 
 ReviseValues GetReviseGain(int32_t group, int32_t station) {
-  ReviseValues out{1, 1, 1, 1, 1, 1, 1};
+  ReviseValues out = AllOnes();
   if (!ValidStation(group, station)) return out;
   ReviseData& r = Station(group, station).Revise;
-  out.Rain = FactorOrOne(r.Rain_X);
-  out.Temp = FactorOrOne(r.Temp_X);
-  out.Humi = FactorOrOne(r.Humi_X);
-  out.Atmo = FactorOrOne(r.Atmo_X);
-  out.Sun = FactorOrOne(r.Sun_X);
-  out.Wind = FactorOrOne(r.Wind_X);
-  out.GTemp = FactorOrOne(r.GTemp_X);
+  for (const RevisePair& p : kRevisePairs) out[p.element] = FactorOrOne(r.*p.factor);
   return out;
 }
 
@@ -132,13 +149,7 @@ ReviseValues GetReviseOffset(int32_t group, int32_t station) {
   ReviseValues out;
   if (!ValidStation(group, station)) return out;
   ReviseData& r = Station(group, station).Revise;
-  out.Rain = OffsetOrZero(r.Rain);
-  out.Temp = OffsetOrZero(r.Temp);
-  out.Humi = OffsetOrZero(r.Humi);
-  out.Atmo = OffsetOrZero(r.Atmo);
-  out.Sun = OffsetOrZero(r.Sun);
-  out.Wind = OffsetOrZero(r.Wind);
-  out.GTemp = OffsetOrZero(r.GTemp);
+  for (const RevisePair& p : kRevisePairs) out[p.element] = OffsetOrZero(r.*p.offset);
   return out;
 }
 

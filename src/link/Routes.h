@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "link/Packet.h"
+#include "store/Elements.h"
 
 namespace orvane {
 
@@ -46,17 +47,11 @@ int16_t GetGTempSensor(int32_t group, int32_t station);
 double GetLatitude(int32_t group, int32_t station);
 double GetLongitude(int32_t group, int32_t station);
 
-// Correction values of the seven corrected elements, in the order the
-// collector applies them.
-struct ReviseValues {
-  double Rain = 0;
-  double Temp = 0;
-  double Humi = 0;
-  double Atmo = 0;
-  double Sun = 0;
-  double Wind = 0;
-  double GTemp = 0;
-};
+// A station's correction values, one per element. Rain, temperature,
+// humidity, pressure, solar radiation, wind and ground temperature have a
+// pair of their own in the settings; the other elements hold factor 1 and
+// offset 0.
+using ReviseValues = ObservationValues;
 
 // Factors: a factor of 9999 (not set) or 0 is written back into `Setting`
 // as 1 before it is handed out, so the next save stores it; negative

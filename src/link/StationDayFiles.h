@@ -3,23 +3,13 @@
 // a station's records end, deleting a stored record, storing a new one.
 // ReportFileDayFiles does this through the data-file class of the store;
 // tests may stand in another.
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "store/StationFileSetup.h"
 #include "store/StoreTypes.h"
 
 namespace orvane {
-
-// The public variables a day-file object is set up with for one station.
-struct StationFileSetup {
-  int32_t GroupNo = 1;  // group number 1 to 8
-  int32_t ID = 1;       // station number 1 to 16
-  int16_t GTempSensor = 0;
-  double Latitude = 0;
-  double Longitude = 0;
-  std::string Path;  // data folder with its closing separator
-};
 
 struct LastStoredRecord {
   double date = 0;       // local date-time of the newest stored record (or the fallback)

@@ -1,7 +1,5 @@
 #include "link/StoredRecord.h"
 
-#include <utility>
-
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -13,15 +11,8 @@ namespace orvane {
 RecordCorrection StationCorrection(int32_t group, int32_t station) {
   const ReviseValues g = GetReviseGain(group, station);
   const ReviseValues o = GetReviseOffset(group, station);
-  // The settings keep a pair for each of these elements.
-  constexpr std::pair<Element, double ReviseValues::*> kPairs[] = {
-      {Element::Rain, &ReviseValues::Rain},   {Element::Temp, &ReviseValues::Temp},
-      {Element::Humi, &ReviseValues::Humi},   {Element::Atmo, &ReviseValues::Atmo},
-      {Element::Sun, &ReviseValues::Sun},     {Element::Wind, &ReviseValues::Wind},
-      {Element::GTemp, &ReviseValues::GTemp},
-  };
   RecordCorrection c;
-  for (const auto& [element, field] : kPairs) c[element] = {g.*field, o.*field};
+  for (const ElementDef& e : kElements) c[e.id] = {g[e.id], o[e.id]};
   return c;
 }
 
@@ -29,7 +20,7 @@ StationFileSetup StationSetupFor(int32_t group, int32_t station) {
   StationFileSetup s;
   s.GroupNo = group + 1;
   s.ID = station + 1;
-  s.GTempSensor = GetGTempSensor(group, station);
+  s.GTempSensor = GetGTempSensor(group, station) != 0;  // the settings keep -1 for mounted
   s.Latitude = GetLatitude(group, station);
   s.Longitude = GetLongitude(group, station);
   s.Path = AddBackslash(Setting.DataFolder);

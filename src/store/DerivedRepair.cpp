@@ -34,7 +34,7 @@ std::set<std::string> MonthLines(const std::string& file) {
 
 // The hourly records that the day file of the day starting at `dayStart`
 // gives, each as the month file should hold it.
-std::vector<clsCore_ReportFileB::HourEntry> HoursOfDay(const StationFiles& s, double dayStart) {
+std::vector<clsCore_ReportFileB::HourEntry> HoursOfDay(const StationFileSetup& s, double dayStart) {
   const CivilDateTime day = SplitLocalDate(dayStart);
   const std::string file = DataFilePath(s.Path, DayFileName(day.Year, day.Month, day.Day, s.GroupNo, s.ID));
   std::vector<clsCore_ReportFileB::HourEntry> hours;
@@ -50,17 +50,6 @@ std::vector<clsCore_ReportFileB::HourEntry> HoursOfDay(const StationFiles& s, do
     hours.push_back({hour.Exist, UnixTimeToDate(startSeconds + r.Time.Hour * kHourSeconds), hour});
   }
   return hours;
-}
-
-clsCore_ReportFileB MonthFileOf(const StationFiles& s) {
-  clsCore_ReportFileB month;
-  month.GroupNo = s.GroupNo;
-  month.ID = s.ID;
-  month.Path = s.Path;
-  month.GTempSensor = s.GTempSensor;
-  month.Latitude = s.Latitude;
-  month.Longitude = s.Longitude;
-  return month;
 }
 
 std::string RepairText(const std::string& monthTitle, int hours) {
@@ -82,10 +71,10 @@ void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t i
   WholeStations().erase(StationKey(path, groupNo, id));
 }
 
-DerivedRepair RepairDerivedFilesOf(const StationFiles& s, double newest, bool checkYear) {
+DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear) {
   DerivedRepair result;
   const double newestDay = RecordDay(newest);
-  clsCore_ReportFileB month = MonthFileOf(s);
+  clsCore_ReportFileB month(s);
   const std::string key = StationKey(s.Path, s.GroupNo, s.ID);
   const std::string newestMonth = month.MonthFileName(newest);
   if (!checkYear && WholeStations().count(key) && MonthFileKnown(newestMonth)) return result;

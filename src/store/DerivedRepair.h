@@ -12,18 +12,9 @@
 #include <vector>
 
 #include "store/ReportFileB.h"
+#include "store/StationFileSetup.h"
 
 namespace orvane {
-
-// Where a station's files are and what its year file needs.
-struct StationFiles {
-  int32_t GroupNo = 0;  // 1..8
-  int32_t ID = 0;       // 1..16
-  std::string Path;     // the data folder, ending with the path separator
-  bool GTempSensor = false;
-  double Latitude = 0;
-  double Longitude = 0;
-};
 
 struct DerivedRepair {
   int hoursRewritten = 0;  // month-file hours put back or corrected
@@ -45,7 +36,7 @@ struct DerivedRepair {
 // later repair of it (the next collection going on) then reads nothing. A
 // write that fails, or a month file changed behind the program's back,
 // makes the next repair look again.
-DerivedRepair RepairDerivedFilesOf(const StationFiles& station, double newest, bool checkYear = false);
+DerivedRepair RepairDerivedFilesOf(const StationFileSetup& station, double newest, bool checkYear = false);
 
 // A write of the station's day or month file failed: its derived files are
 // looked at again at the next repair.

@@ -287,16 +287,7 @@ bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& wo
   return outcome == ReplaceOutcome::Replaced;
 }
 
-clsCore_ReportFileB clsCore_ReportFileA::MonthFile() const {
-  clsCore_ReportFileB month;
-  month.GroupNo = GroupNo;
-  month.ID = ID;
-  month.GTempSensor = GTempSensor;
-  month.Latitude = Latitude;
-  month.Longitude = Longitude;
-  month.Path = Path;
-  return month;
-}
+clsCore_ReportFileB clsCore_ReportFileA::MonthFile() const { return clsCore_ReportFileB(*this); }
 
 void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
   const HourRecord hour = AggregateHour(Records, DateToParts(DataDate));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/ReportFileB.h"
+#include "store/StationFileSetup.h"
 #include "store/StoreTypes.h"
 
 namespace orvane {
@@ -19,14 +20,13 @@ enum class StoreResult {
   Failed,  // a file error; nothing written (logged)
 };
 
-class clsCore_ReportFileA {
+// GroupNo, ID, Path, GTempSensor, Latitude and Longitude are set before
+// any method is called.
+class clsCore_ReportFileA : public StationFileSetup {
  public:
-  int32_t GroupNo = 0;  // 1..8
-  int32_t ID = 0;       // 1..16 within the group
-  std::string Path;     // the data folder, ending with the path separator
-  bool GTempSensor = false;
-  double Latitude = 0;
-  double Longitude = 0;
+  clsCore_ReportFileA() = default;
+  explicit clsCore_ReportFileA(const StationFileSetup& setup) : StationFileSetup(setup) {}
+
   float FileDType = 1;  // type of the newest stored record, set by SearchLastDate
   bool LastDateFound = false;  // SearchLastDate found a record (else it gave now minus 6 hours)
 

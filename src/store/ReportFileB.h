@@ -8,18 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "store/StationFileSetup.h"
 #include "store/StoreTypes.h"
 
 namespace orvane {
 
-class clsCore_ReportFileB {
+// GroupNo, ID, Path, Latitude and Longitude are set before any method is
+// called.
+class clsCore_ReportFileB : public StationFileSetup {
  public:
-  int32_t GroupNo = 0;  // 1..8
-  int32_t ID = 0;       // 1..16 within the group
-  std::string Path;     // the data folder, ending with the path separator
-  bool GTempSensor = false;
-  double Latitude = 0;
-  double Longitude = 0;
+  clsCore_ReportFileB() = default;
+  explicit clsCore_ReportFileB(const StationFileSetup& setup) : StationFileSetup(setup) {}
 
   // The texts the last WriteData logged for the operator's status bar (a
   // busy or failed month file, what kept the year file from being rebuilt).

@@ -96,6 +96,7 @@ TEST_F(SequenceReadData, StoredForTheAnsweringStation) {
   EXPECT_EQ(s.GroupNo, 1);
   EXPECT_EQ(s.ID, 3);
   EXPECT_DOUBLE_EQ(s.Latitude, 0.01);  // no position set
+  EXPECT_FALSE(s.GTempSensor);
   EXPECT_EQ(s.Path, AddBackslash(dir_.path()));
   EXPECT_DOUBLE_EQ(files_.written[0].date, LocalDate(2006, 7, 20, 12, 30));
 }

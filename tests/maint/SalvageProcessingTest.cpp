@@ -129,7 +129,7 @@ TEST_F(SalvageProcessingTest, StationPairsAndSetup) {
   EXPECT_DOUBLE_EQ(w.date, LocalDate(2024, 7, 19, 10, 10));
   EXPECT_EQ(w.station.GroupNo, 2);
   EXPECT_EQ(w.station.ID, 5);
-  EXPECT_EQ(w.station.GTempSensor, -1);
+  EXPECT_TRUE(w.station.GTempSensor);
   EXPECT_EQ(w.station.Path, AddBackslash(dir_.path()));
   // Pairs that were not set are now stored as factor 1 and offset 0.
   EXPECT_FLOAT_EQ(Station().Revise.Rain_X, 1.0f);

@@ -12,7 +12,7 @@
 namespace orvane::test {
 namespace {
 
-StationFiles Station(const std::string& folder) { return {1, 2, folder, false, 35.0, 139.0}; }
+StationFileSetup Station(const std::string& folder) { return {1, 2, folder, false, 35.0, 139.0}; }
 
 // A day of records from 00:10 up to `lastHour`:`lastMinute` of 2006-07-20
 // (24:00 is the 00:00 record of the next day), with values that change.
