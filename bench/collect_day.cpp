@@ -128,8 +128,7 @@ void SeedStations(const std::string& folder, double date) {
 }
 
 std::unique_ptr<sim::GroupSim> MakeGroup() {
-  std::vector<std::string> args = {"--system-id", "4660", "--epoch", std::to_string(kNowUtc), "--stations",
-                                   "1=1-16"};
+  std::vector<std::string> args = {"--system-id", "4660", "--epoch", std::to_string(kNowUtc), "--stations", "1=1-16"};
   std::string error;
   auto config = sim::ParseOptions(args, error);
   auto group = std::make_unique<sim::GroupSim>(*config, config->groups[0]);

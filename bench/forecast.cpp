@@ -80,8 +80,8 @@ class Station {
         const double solar = h < 6 || h > 18 ? 0.0 : 1.5 * std::sin((h - 6) * 0.2618) + 0.3 * noise_.next();
         std::snprintf(line, sizeof line,
                       "\"%02d/%02d/%02d\",\"%02d:00\",0.0,%.1f,%.1f,1010.2,225.0,%.1f,%.1f,247.5,%.2f,%.1f,%.1f\r\n",
-                      y % 100, m, d, h, temp, 70 - 20 * day + 10 * noise_.next(), 2.5 + day + noise_.next(),
-                      5.0 + day, solar < 0 ? 0.0 : solar, temp - 5, Season(m));
+                      y % 100, m, d, h, temp, 70 - 20 * day + 10 * noise_.next(), 2.5 + day + noise_.next(), 5.0 + day,
+                      solar < 0 ? 0.0 : solar, temp - 5, Season(m));
         text += line;
       }
     }
@@ -97,9 +97,10 @@ class Station {
     for (int m = 1; m <= 12; ++m) {
       for (int d = 1; d <= DaysOf(y, m); ++d) {
         const double mean = Season(m) + 3 * noise_.next();
-        std::snprintf(line, sizeof line,
-                      "\"%02d/%02d/%02d\",1.5,%.1f,%.1f,%.1f,65.0,1012.4,NNE,2.3,9.8,NE,12.35,5.2,6.1,11.9,5.12,2.3,14.0\r\n",
-                      y % 100, m, d, mean, mean + 5 + noise_.next(), mean - 5 + noise_.next());
+        std::snprintf(
+            line, sizeof line,
+            "\"%02d/%02d/%02d\",1.5,%.1f,%.1f,%.1f,65.0,1012.4,NNE,2.3,9.8,NE,12.35,5.2,6.1,11.9,5.12,2.3,14.0\r\n",
+            y % 100, m, d, mean, mean + 5 + noise_.next(), mean - 5 + noise_.next());
         text += line;
       }
     }
@@ -124,8 +125,7 @@ Station& TheStation() {
   return station;
 }
 
-constexpr DayElement kElements[] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity,
-                                    DayElement::Wind};
+constexpr DayElement kElements[] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity, DayElement::Wind};
 
 void RunFive(ForecastFileCache* cache, benchmark::State& state) {
   const std::string folder = TheStation().folder();

@@ -115,7 +115,14 @@ void BM_RefreshReport(benchmark::State& state) {
   top.mnuViewSub_Click(static_cast<int>(state.range(0)));
   for (auto _ : state) top.RefreshView();
 }
-BENCHMARK(BM_RefreshReport)->ArgName("menuItem")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RefreshReport)
+    ->ArgName("menuItem")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 // What the window adds to each record a collection stores while automatic
 // scrolling is on and the detailed daily report is shown: the stations'

@@ -16,10 +16,10 @@ std::vector<double> Readings() {
   std::vector<double> v;
   for (int i = 0; i < 1024; ++i) {
     switch (i % 4) {
-      case 0: v.push_back(-15.0 + 0.1 * (i % 500)); break;        // temperature
-      case 1: v.push_back(980.0 + 0.1 * (i % 600)); break;        // pressure
-      case 2: v.push_back(0.01 * (i % 300)); break;               // radiation
-      default: v.push_back((i % 7) * 0.5 + 0.1 * 0.3); break;     // rain, a sum
+      case 0: v.push_back(-15.0 + 0.1 * (i % 500)); break;     // temperature
+      case 1: v.push_back(980.0 + 0.1 * (i % 600)); break;     // pressure
+      case 2: v.push_back(0.01 * (i % 300)); break;            // radiation
+      default: v.push_back((i % 7) * 0.5 + 0.1 * 0.3); break;  // rain, a sum
     }
   }
   return v;

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "../tests/print/PrintFixture.h"
 #include "GuiBenchmarkMain.h"
 #include "ReportStation.h"
-#include "../tests/print/PrintFixture.h"
 #include "charts/ReportGraphs.h"
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/PdfPrintDevice.h"
@@ -71,8 +71,7 @@ void BM_GraphPageToPdf(benchmark::State& state, Report family, int code) {
   BuildView(family);
   PrintEachTime(state, source, station.File("page.pdf"));
 }
-BENCHMARK_CAPTURE(BM_GraphPageToPdf, DetailedDailyTemperature, Report::Detail, 2)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphPageToPdf, DetailedDailyTemperature, Report::Detail, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GraphPageToPdf, DailyWind, Report::Day, 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Settings.h"
 #include "app/LocalTime.h"
+#include "app/Settings.h"
 #include "store/ReportFileA.h"
 
 namespace {

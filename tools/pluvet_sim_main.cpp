@@ -1,11 +1,11 @@
 // pluvet-sim: plays the radio modems and Pluvet stations of a network on
 // pseudo-terminals, so the collector can be run and tested without hardware.
-#include <atomic>
-#include <csignal>
-#include <iostream>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <csignal>
+#include <iostream>
 #include <string>
 #include <vector>
 

@@ -27,9 +27,7 @@ std::vector<std::string> SplitAtCrLf(const std::string& text) {
   }
 }
 
-bool IsSectionLine(const std::string& line) {
-  return line.size() >= 2 && line.front() == '[' && line.back() == ']';
-}
+bool IsSectionLine(const std::string& line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 }  // namespace
 
 void clsIniFile::LoadIniText(const std::string& text) {

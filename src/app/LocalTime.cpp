@@ -42,8 +42,7 @@ int32_t DateToUnixTime(double date) {
 double UnixTimeToDate(int32_t t) {
   // Widened so that the ends of the 32-bit range do not overflow.
   const int64_t localSeconds = static_cast<int64_t>(t) - static_cast<int64_t>(TimeZoneBias) * 60;
-  return static_cast<double>(localSeconds) / static_cast<double>(kSecondsPerDay) +
-         static_cast<double>(kUnixEpochDay);
+  return static_cast<double>(localSeconds) / static_cast<double>(kSecondsPerDay) + static_cast<double>(kUnixEpochDay);
 }
 
 bool IsGregorianLeapYear(int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -55,9 +54,7 @@ int GregorianMonthDays(int64_t year, int month) {
   return kDays[month - 1];
 }
 
-int64_t DayNumberOf(int year, int month, int day) {
-  return platform::DaysFromCivil(year, month, day) + kUnixEpochDay;
-}
+int64_t DayNumberOf(int year, int month, int day) { return platform::DaysFromCivil(year, month, day) + kUnixEpochDay; }
 
 double MakeLocalDate(int year, int month, int day, int hour, int minute, int second) {
   return static_cast<double>(DayNumberOf(year, month, day)) +

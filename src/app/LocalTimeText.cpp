@@ -148,8 +148,7 @@ std::optional<double> TextToDate(std::string text) {
     }
   }
   if (!day && !seconds) return std::nullopt;
-  const double date =
-      static_cast<double>(day.value_or(0)) + seconds.value_or(0) / static_cast<double>(kSecondsPerDay);
+  const double date = static_cast<double>(day.value_or(0)) + seconds.value_or(0) / static_cast<double>(kSecondsPerDay);
   return nextDay ? date + 1.0 : date;
 }
 
@@ -177,8 +176,7 @@ bool IsValidTimeText(std::string_view text) { return ParseTimePart(text).has_val
 std::string FormatLocalDateTime(double date) {
   const CivilDateTime c = SplitLocalDate(date);
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", c.Year, c.Month, c.Day, c.Hour, c.Minute,
-                c.Second);
+  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", c.Year, c.Month, c.Day, c.Hour, c.Minute, c.Second);
   return buf;
 }
 

@@ -13,8 +13,8 @@ struct CycleRow {
   int32_t seconds;
 };
 
-constexpr CycleRow kCycles[] = {{"手動収集", 0},  {"10分", 600},   {"20分", 1200},
-                                {"30分", 1800}, {"1時間", 3600}, {"2時間", 7200}};
+constexpr CycleRow kCycles[] = {{"手動収集", 0}, {"10分", 600},   {"20分", 1200},
+                                {"30分", 1800},  {"1時間", 3600}, {"2時間", 7200}};
 
 int32_t ClampToInt32(double v) {
   if (!(v >= std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();

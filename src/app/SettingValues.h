@@ -16,7 +16,7 @@ namespace orvane {
 class CollectCycle {
  public:
   CollectCycle() = default;
-  CollectCycle(std::string text);  // NOLINT: a cycle is set from its text
+  CollectCycle(std::string text);                                      // NOLINT: a cycle is set from its text
   CollectCycle(const char* text) : CollectCycle(std::string(text)) {}  // NOLINT
   // The text of a cycle of `seconds` (0 for manual collection only).
   static CollectCycle OfSeconds(int32_t seconds);
@@ -41,7 +41,7 @@ class CollectCycle {
 class RecordInterval {
  public:
   RecordInterval() = default;
-  RecordInterval(std::string text);  // NOLINT
+  RecordInterval(std::string text);                                        // NOLINT
   RecordInterval(const char* text) : RecordInterval(std::string(text)) {}  // NOLINT
 
   const std::string& Text() const { return text_; }
@@ -59,7 +59,7 @@ class RecordInterval {
 class RetryCount {
  public:
   RetryCount() = default;
-  RetryCount(std::string text);  // NOLINT
+  RetryCount(std::string text);                                    // NOLINT
   RetryCount(const char* text) : RetryCount(std::string(text)) {}  // NOLINT
 
   const std::string& Text() const { return text_; }

@@ -87,9 +87,18 @@ SettingsFileState ReadSettingsFile(const std::string& path, clsIniFile& ini) {
 
 void DeriveWindDirectionUnits(std::array<int16_t, kGraphUnitCount>& units) {
   switch (units[6]) {
-    case 0: units[7] = 0; units[10] = 0; break;
-    case 1: units[7] = 1; units[10] = 1; break;
-    default: units[7] = 2; units[10] = 0; break;
+    case 0:
+      units[7] = 0;
+      units[10] = 0;
+      break;
+    case 1:
+      units[7] = 1;
+      units[10] = 1;
+      break;
+    default:
+      units[7] = 2;
+      units[10] = 0;
+      break;
   }
 }
 }  // namespace
@@ -106,7 +115,8 @@ std::optional<int32_t> RegistrySystemId() {
   if (!raw || raw->empty()) return std::nullopt;
   long long v = 0;
   const auto r = std::from_chars(raw->data(), raw->data() + raw->size(), v);
-  if (r.ec != std::errc() || r.ptr != raw->data() + raw->size() || v < INT32_MIN || v > static_cast<long long>(UINT32_MAX))
+  if (r.ec != std::errc() || r.ptr != raw->data() + raw->size() || v < INT32_MIN ||
+      v > static_cast<long long>(UINT32_MAX))
     return std::nullopt;
   return static_cast<int32_t>(static_cast<uint32_t>(v));
 }
@@ -161,7 +171,8 @@ SettingsFileState LoadSettings() {
   }
 
   std::array<int16_t, kGraphUnitCount> units{};
-  for (const auto& unit : GraphUnitKeys()) units[unit.index] = UnitFromText(ini.GetString(kGeneral, unit.key, "0"), "0");
+  for (const auto& unit : GraphUnitKeys())
+    units[unit.index] = UnitFromText(ini.GetString(kGeneral, unit.key, "0"), "0");
   DeriveWindDirectionUnits(units);
 
   Setting = std::move(loaded);

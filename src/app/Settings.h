@@ -65,7 +65,7 @@ struct PluvetInfo {
   OneBased<std::array<uint8_t, kRouteEntries>, kRouteCount> Route;
   OneBased<uint8_t, kRouteCount> Hop;  // Hop[r], r = 1..3
   uint8_t No_route = 0;
-  uint8_t Used_route = 0;  // route in use 1..3, 0 = none
+  uint8_t Used_route = 0;        // route in use 1..3, 0 = none
   double LastWriteTimeDate = 0;  // when the station clock was last set
 
   bool operator==(const PluvetInfo&) const = default;
@@ -81,7 +81,7 @@ struct GroupInfo {
   int16_t North = 0;
   int16_t East = 0;
   OneBased<PluvetInfo, kPluvetCount> Pluvets;  // Pluvets[s], s = 1..16
-  std::string CommLog;  // rolling communication log; never saved
+  std::string CommLog;                         // rolling communication log; never saved
 
   bool operator==(const GroupInfo&) const = default;
 };
@@ -96,7 +96,7 @@ struct SystemSetting {
   std::string LogFolder;
   std::string BackupPath;
   OneBased<GroupInfo, kGroupCount> Groups;  // Groups[g], g = 1..8
-  int32_t SystemID = 0;  // from the registry, never in the settings file
+  int32_t SystemID = 0;                     // from the registry, never in the settings file
   int32_t Pref = 0;
   std::string Locale;
   ReviseData MinWarn;

@@ -87,10 +87,11 @@ const std::vector<Field<S>>& GeneralFields() {
 
 const std::vector<Field<C>>& CollectFields() {
   static const std::vector<Field<C>> fields = {
-      Int16("System", "2", &C::System), Int16("Range", "0", &C::Range), Text("Group", "", &C::Group),
-      Text("Pluvet", "", &C::Pluvet),   Text("Year", "", &C::Year),     Text("Month", "", &C::Month),
-      Text("Day", "", &C::Day),         Text("Time", "", &C::Time),     Truth("Last", "0", &C::Last),
-      Truth("Infinity", "0", &C::Infinity),
+      Int16("System", "2", &C::System), Int16("Range", "0", &C::Range),
+      Text("Group", "", &C::Group),     Text("Pluvet", "", &C::Pluvet),
+      Text("Year", "", &C::Year),       Text("Month", "", &C::Month),
+      Text("Day", "", &C::Day),         Text("Time", "", &C::Time),
+      Truth("Last", "0", &C::Last),     Truth("Infinity", "0", &C::Infinity),
   };
   return fields;
 }

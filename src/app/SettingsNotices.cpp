@@ -47,16 +47,18 @@ std::optional<SettingsNotice> UnreadableFileNotice(const SettingsFileState& file
   SettingsNotice notice;
   notice.logText = std::string(kTag) + "設定ファイルを読み込めません: " + path + " (" + file.reason + ")" +
                    Utf8LogHint(file) + " 初期設定で起動します";
-  notice.message = "設定ファイルを読み込めませんでした (" + file.reason + ")。\r\n" + path + "\r\n" + Utf8Line(file) +
-                   "保存されている設定は使われず、初期設定から始めます。[次へ]で保存するとこのファイルは置き換えられます。"
-                   "ファイルを直すときは[キャンセル]で終了してください。";
+  notice.message =
+      "設定ファイルを読み込めませんでした (" + file.reason + ")。\r\n" + path + "\r\n" + Utf8Line(file) +
+      "保存されている設定は使われず、初期設定から始めます。[次へ]で保存するとこのファイルは置き換えられます。"
+      "ファイルを直すときは[キャンセル]で終了してください。";
   return notice;
 }
 
 std::optional<SettingsNotice> UnknownCycleNotice(const SettingsFileState& file, const CollectCycle& cycle) {
   if (cycle.Seconds() && !file.cycleMissing) return std::nullopt;
   const std::string path = VisibleText(file.path);
-  const std::string value = file.cycleMissing && cycle.Seconds() ? "ReadCycle がありません" : "ReadCycle=" + VisibleText(cycle.Text());
+  const std::string value =
+      file.cycleMissing && cycle.Seconds() ? "ReadCycle がありません" : "ReadCycle=" + VisibleText(cycle.Text());
   SettingsNotice notice;
   notice.logText = std::string(kTag) + "収集周期を読めません: " + path + " の " + value + Utf8LogHint(file) +
                    " 自動収集は行いません";

@@ -16,8 +16,8 @@ std::optional<double> WholeNumber(const std::string& text);
 // it does not start with one.
 double LeadingNumber(const std::string& text);
 
-int16_t FlagFromText(const std::string& text, const std::string& def);    // -1 / 0
-int16_t TruthFromText(const std::string& text, const std::string& def);   // -1 / 0, also True/False
+int16_t FlagFromText(const std::string& text, const std::string& def);   // -1 / 0
+int16_t TruthFromText(const std::string& text, const std::string& def);  // -1 / 0, also True/False
 int16_t Int16FromText(const std::string& text, const std::string& def);
 uint8_t ByteFromText(const std::string& text, const std::string& def);
 int32_t LongFromText(const std::string& text, const std::string& def);

@@ -30,8 +30,8 @@ ChartEngine& Chart() {
   return engine;
 }
 
-void ChartEngine::InitGraph(platform::DrawSurface& target, int32_t left, int32_t right,
-                            int32_t top, int32_t bottom, int16_t mode) {
+void ChartEngine::InitGraph(platform::DrawSurface& target, int32_t left, int32_t right, int32_t top, int32_t bottom,
+                            int16_t mode) {
   target_ = &target;
   marginLeft_ = left;
   marginRight_ = right;
@@ -51,8 +51,8 @@ void ChartEngine::InitGraph(platform::DrawSurface& target, int32_t left, int32_t
   barCountA_ = barCountB_ = lineCountA_ = lineCountB_ = 0;
 }
 
-void ChartEngine::SetGraphOptions(int16_t kind, int16_t gapPercent, int16_t cellCount,
-                                  int32_t xOffset, bool rawValues) {
+void ChartEngine::SetGraphOptions(int16_t kind, int16_t gapPercent, int16_t cellCount, int32_t xOffset,
+                                  bool rawValues) {
   graphKind_ = kind;
   barGapPercent_ = gapPercent;
   cellCount_ = cellCount;
@@ -60,9 +60,7 @@ void ChartEngine::SetGraphOptions(int16_t kind, int16_t gapPercent, int16_t cell
   rawValues_ = rawValues;
 }
 
-int16_t ChartEngine::UnitOf(int16_t kind) const {
-  return settings_.graphUnit ? settings_.graphUnit(kind) : 0;
-}
+int16_t ChartEngine::UnitOf(int16_t kind) const { return settings_.graphUnit ? settings_.graphUnit(kind) : 0; }
 
 std::vector<float> ChartEngine::Registered(const std::vector<float>& values) const {
   if (rawValues_) return values;
@@ -75,8 +73,7 @@ std::vector<float> ChartEngine::Registered(const std::vector<float>& values) con
 }
 
 void ChartEngine::AddLineSeriesA(const std::string& name, const std::vector<float>& values,
-                                 const std::vector<float>& dtypes, platform::Color color,
-                                 int16_t lastIndex) {
+                                 const std::vector<float>& dtypes, platform::Color color, int16_t lastIndex) {
   LineSeriesA& e = NextEntry(lineA_, lineCountA_);
   e.values = Registered(values);
   // A longer dtypes array keeps its length; only the slots of values are copied.
@@ -87,8 +84,8 @@ void ChartEngine::AddLineSeriesA(const std::string& name, const std::vector<floa
   e.name = name;
 }
 
-void ChartEngine::AddLineSeriesB(const std::string& name, const std::vector<float>& values,
-                                 platform::Color color, int16_t lastIndex) {
+void ChartEngine::AddLineSeriesB(const std::string& name, const std::vector<float>& values, platform::Color color,
+                                 int16_t lastIndex) {
   LineSeriesB& e = NextEntry(lineB_, lineCountB_);
   e.values = Registered(values);
   e.color = color;
@@ -97,8 +94,7 @@ void ChartEngine::AddLineSeriesB(const std::string& name, const std::vector<floa
 }
 
 void ChartEngine::AddBarSeriesA(const std::string& name, const std::vector<float>& values,
-                                const std::vector<float>& dtypes, float largestDType,
-                                platform::Color color) {
+                                const std::vector<float>& dtypes, float largestDType, platform::Color color) {
   BarSeriesA& e = NextEntry(barA_, barCountA_);
   e.values = Registered(values);
   e.dtypes.assign(dtypes.size(), 0.0f);
@@ -122,8 +118,7 @@ void ChartEngine::AddBarSeriesA(const std::string& name, const std::vector<float
   }
 }
 
-void ChartEngine::AddBarSeriesB(const std::string& name, const std::vector<float>& values,
-                                platform::Color color) {
+void ChartEngine::AddBarSeriesB(const std::string& name, const std::vector<float>& values, platform::Color color) {
   BarSeriesB& e = NextEntry(barB_, barCountB_);
   e.values = Registered(values);
   e.color = color;

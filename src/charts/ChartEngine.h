@@ -72,23 +72,21 @@ class ChartEngine {
   // --- set-up ---
   // The engine keeps a pointer to `target`; it must outlive the graph.
   // mode < 1: screen (target cleared); 1: printer page (contents kept).
-  void InitGraph(platform::DrawSurface& target, int32_t left, int32_t right, int32_t top,
-                 int32_t bottom, int16_t mode);
-  void SetGraphOptions(int16_t kind, int16_t gapPercent = 0, int16_t cellCount = 0,
-                       int32_t xOffset = 0, bool rawValues = false);
+  void InitGraph(platform::DrawSurface& target, int32_t left, int32_t right, int32_t top, int32_t bottom, int16_t mode);
+  void SetGraphOptions(int16_t kind, int16_t gapPercent = 0, int16_t cellCount = 0, int32_t xOffset = 0,
+                       bool rawValues = false);
   int32_t GetPlotWidth() const { return plotWidth_; }
 
   // --- series ---
-  void AddLineSeriesA(const std::string& name, const std::vector<float>& values,
-                      const std::vector<float>& dtypes, platform::Color color, int16_t lastIndex);
-  void AddLineSeriesB(const std::string& name, const std::vector<float>& values,
+  void AddLineSeriesA(const std::string& name, const std::vector<float>& values, const std::vector<float>& dtypes,
                       platform::Color color, int16_t lastIndex);
+  void AddLineSeriesB(const std::string& name, const std::vector<float>& values, platform::Color color,
+                      int16_t lastIndex);
   // Regroups the copy into 30- or 60-minute totals when largestDType is 3
   // or 6 (the total stands in each block's last slot, the others hold 0).
-  void AddBarSeriesA(const std::string& name, const std::vector<float>& values,
-                     const std::vector<float>& dtypes, float largestDType, platform::Color color);
-  void AddBarSeriesB(const std::string& name, const std::vector<float>& values,
-                     platform::Color color);
+  void AddBarSeriesA(const std::string& name, const std::vector<float>& values, const std::vector<float>& dtypes,
+                     float largestDType, platform::Color color);
+  void AddBarSeriesB(const std::string& name, const std::vector<float>& values, platform::Color color);
 
   // --- value axis ---
   void DrawAxisA() { DrawAxis(true); }
@@ -106,12 +104,10 @@ class ChartEngine {
   void DrawLegendA();
   void DrawLegendB();
   void DrawXAxisLabels(int32_t step, const std::vector<std::string>& labels, double offset = 0);
-  void DrawXAxisSubLabels(int32_t step, const std::vector<std::string>& labels,
-                          double offset = 0);
+  void DrawXAxisSubLabels(int32_t step, const std::vector<std::string>& labels, double offset = 0);
   void DrawVerticalGrid(int32_t step, int16_t count, double offset = 0);
   void DrawVerticalGridMajor(int32_t step, int16_t count, double offset = 0);
-  void DrawDateAxis(int16_t previousDays, int16_t currentDays, int16_t previousMonth,
-                    int16_t currentMonth);
+  void DrawDateAxis(int16_t previousDays, int16_t currentDays, int16_t previousMonth, int16_t currentMonth);
   // Prints the text (padded to 7 CP932 bytes) so that it ends at x, top at y.
   void PrintRightAligned(const std::string& text, int32_t x, int32_t y);
 
@@ -154,8 +150,7 @@ class ChartEngine {
   void DrawHorizontalGrid(const std::vector<bool>& emphasis);
   void DrawGrid(int32_t step, int16_t count, double offset, platform::Color color, int width);
   template <class Line, class Bar>
-  void DrawLegend(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars,
-                  int16_t barCount);
+  void DrawLegend(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars, int16_t barCount);
   void DrawBars(const std::vector<float>& values, platform::Color color, int16_t k, int16_t n);
   void PrepareLineSeries(platform::Color color, int16_t barCount);
   double PointX(int32_t k, int16_t lastIndex) const;

@@ -26,8 +26,7 @@ void ChartEngine::DrawPlotFrame() {
   target_->SetForeColor(kBlack);
   target_->SetDrawWidth(2);
   target_->SetFillStyle(platform::FillStyle::Transparent);
-  target_->Box(originX_, originY_, static_cast<double>(marginLeft_) + plotWidth_, marginTop_,
-               target_->ForeColor());
+  target_->Box(originX_, originY_, static_cast<double>(marginLeft_) + plotWidth_, marginTop_, target_->ForeColor());
 }
 
 void ChartEngine::DrawGraphTitle(const std::string& title) {
@@ -48,23 +47,22 @@ void ChartEngine::DrawLegendA() { DrawLegend(lineA_, lineCountA_, barA_, barCoun
 void ChartEngine::DrawLegendB() { DrawLegend(lineB_, lineCountB_, barB_, barCountB_); }
 
 template <class Line, class Bar>
-void ChartEngine::DrawLegend(const std::vector<Line>& lines, int16_t lineCount,
-                             const std::vector<Bar>& bars, int16_t barCount) {
+void ChartEngine::DrawLegend(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars,
+                             int16_t barCount) {
   if (!target_) return;
   target_->SetForeColor(kBlack);
   target_->SetFillStyle(platform::FillStyle::Solid);
   SetChartFont(false);
   auto widthPerByte = [this] {
-    return FontWidthPercent(target_->FontName(), target_->FontSize(),
-                                        target_->FontBold(), target_->FontItalic());
+    return FontWidthPercent(target_->FontName(), target_->FontSize(), target_->FontBold(), target_->FontItalic());
   };
   const int32_t w = widthPerByte();
   int32_t bytes = 0;
   for (int16_t k = 0; k < lineCount; ++k) bytes += AnsiByteLength(lines[static_cast<size_t>(k)].name);
   for (int16_t k = 0; k < barCount; ++k) bytes += AnsiByteLength(bars[static_cast<size_t>(k)].name);
   const int32_t entries = lineCount + barCount;
-  const int32_t width = w * bytes + kSampleGap * entries + kEntryGap * (entries - 1) +
-                        kLineSample * lineCount + kBarSample * barCount;
+  const int32_t width =
+      w * bytes + kSampleGap * entries + kEntryGap * (entries - 1) + kLineSample * lineCount + kBarSample * barCount;
   const int32_t y = marginTop_ - 230;
   target_->MoveTo(RoundHalfEven(static_cast<double>(plotWidth_) + marginLeft_ - width), y);
 
@@ -100,8 +98,7 @@ void ChartEngine::PrintRightAligned(const std::string& text, int32_t x, int32_t 
   target_->Print(padded);
 }
 
-void ChartEngine::DrawXAxisLabels(int32_t step, const std::vector<std::string>& labels,
-                                  double offset) {
+void ChartEngine::DrawXAxisLabels(int32_t step, const std::vector<std::string>& labels, double offset) {
   if (!target_) return;
   SetChartFont(false);
   target_->SetForeColor(kBlack);
@@ -131,8 +128,7 @@ void ChartEngine::DrawXAxisLabels(int32_t step, const std::vector<std::string>& 
   target_->SetFontSize(9);
 }
 
-void ChartEngine::DrawXAxisSubLabels(int32_t step, const std::vector<std::string>& labels,
-                                     double offset) {
+void ChartEngine::DrawXAxisSubLabels(int32_t step, const std::vector<std::string>& labels, double offset) {
   if (!target_) return;
   SetChartFont(true);
   target_->SetForeColor(kBlack);
@@ -147,8 +143,7 @@ void ChartEngine::DrawXAxisSubLabels(int32_t step, const std::vector<std::string
   target_->SetFontSize(9);
 }
 
-void ChartEngine::DrawGrid(int32_t step, int16_t count, double offset, platform::Color color,
-                           int width) {
+void ChartEngine::DrawGrid(int32_t step, int16_t count, double offset, platform::Color color, int width) {
   if (!target_) return;
   target_->SetForeColor(color);
   target_->SetDrawWidth(width);
@@ -166,8 +161,7 @@ void ChartEngine::DrawVerticalGridMajor(int32_t step, int16_t count, double offs
   DrawGrid(step, count, offset, kGridMajor, 2);
 }
 
-void ChartEngine::DrawDateAxis(int16_t previousDays, int16_t currentDays, int16_t previousMonth,
-                               int16_t currentMonth) {
+void ChartEngine::DrawDateAxis(int16_t previousDays, int16_t currentDays, int16_t previousMonth, int16_t currentMonth) {
   if (!target_) return;
   // Bars own one cell per day; line points have one interval fewer.
   int32_t n = previousDays + currentDays - (barCountB_ > 0 ? 0 : 1);
@@ -185,8 +179,7 @@ void ChartEngine::DrawDateAxis(int16_t previousDays, int16_t currentDays, int16_
   DrawVerticalGridMajor(0, 0, offsetOf(previousDays));
   dayMarks(previousDays, currentDays);
   DrawXAxisSubLabels(RoundHalfEven(plotWidth_ / 2.0),
-                     {std::to_string(previousMonth) + "月", std::to_string(currentMonth) + "月"},
-                     plotWidth_ / 4.0);
+                     {std::to_string(previousMonth) + "月", std::to_string(currentMonth) + "月"}, plotWidth_ / 4.0);
 }
 
 }  // namespace orvane

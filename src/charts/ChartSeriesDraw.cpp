@@ -49,8 +49,7 @@ void ChartEngine::DrawGraphB() {
   for (int16_t k = 0; k < lines; ++k) DrawLineSeriesB(k);
 }
 
-void ChartEngine::DrawBars(const std::vector<float>& values, platform::Color color, int16_t k,
-                           int16_t n) {
+void ChartEngine::DrawBars(const std::vector<float>& values, platform::Color color, int16_t k, int16_t n) {
   if (!target_ || cellCount_ == 0) return;  // no cells: nowhere to put a bar
   const double cell = static_cast<double>(plotWidth_) / cellCount_;
   const int32_t g = RoundHalfEven(cell * barGapPercent_ / ((n + 1) * 100.0));
@@ -85,8 +84,7 @@ void ChartEngine::DrawLineSeriesB(int16_t k) {
   for (int32_t j = 0; j < last; ++j) {
     const float yj = ValueY(v[j]);
     if (!Missing(v[j]) && !Missing(v[j + 1])) {
-      target_->Line(PointX(j, s.lastIndex), yj, PointX(j + 1, s.lastIndex), ValueY(v[j + 1]),
-                    s.color);
+      target_->Line(PointX(j, s.lastIndex), yj, PointX(j + 1, s.lastIndex), ValueY(v[j + 1]), s.color);
     }
     if (!Missing(v[j]) && previousMissing && Missing(v[j + 1])) {
       target_->Circle(PointX(j, s.lastIndex), yj, kSmallMarker, s.color);

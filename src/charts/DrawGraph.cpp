@@ -53,8 +53,7 @@ int SlotCount(Report family, const CivilDate& date) {
 }
 
 int32_t RoundedShare(int32_t width, int64_t parts, int64_t of) {
-  return RoundHalfEven(static_cast<double>(static_cast<int64_t>(width) * parts) /
-                       static_cast<double>(of));
+  return RoundHalfEven(static_cast<double>(static_cast<int64_t>(width) * parts) / static_cast<double>(of));
 }
 
 bool HasBars(const GraphDef& def) {
@@ -128,8 +127,8 @@ void StepXAxis(ChartEngine& engine, const StepAxisDef& axis) {
   const int32_t step = axis.step.den == 0 ? 0 : RoundedShare(width, axis.step.num, axis.step.den);
   const PlotShare shift = axis.labelShift;
   const double offset = shift.den == 0 ? 0.0 : static_cast<double>(width) * shift.num / shift.den;
-  const std::vector<std::string> labels = NumberedLabels(
-      axis.labelCount, axis.labelFirst, axis.labelStride, axis.labelSuffix.c_str());
+  const std::vector<std::string> labels =
+      NumberedLabels(axis.labelCount, axis.labelFirst, axis.labelStride, axis.labelSuffix.c_str());
   engine.DrawXAxisLabels(step, labels, offset);
   engine.DrawVerticalGrid(step, axis.gridCount);
 }
@@ -166,15 +165,13 @@ void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const G
   const int slots = ownAxis ? ownAxis->slotCount : SlotCount(graphDef.family, data.date);
   const auto slots16 = static_cast<int16_t>(slots);
 
-  engine.InitGraph(surface, placement.left, placement.right, placement.top, placement.bottom,
-                   placement.mode);
+  engine.InitGraph(surface, placement.left, placement.right, placement.top, placement.bottom, placement.mode);
   if (bars) {
     engine.SetGraphOptions(graphDef.kind, rules.barGap, slots16, 0, raw);
   } else if (raw) {
     engine.SetGraphOptions(graphDef.kind, 0, 0, 0, true);
   } else {
-    const int32_t offset =
-        rules.centredPoints ? RoundedShare(engine.GetPlotWidth(), 1, 2LL * slots) : 0;
+    const int32_t offset = rules.centredPoints ? RoundedShare(engine.GetPlotWidth(), 1, 2LL * slots) : 0;
     engine.SetGraphOptions(graphDef.kind, 0, 0, offset, false);
   }
 
@@ -223,8 +220,7 @@ void DrawGraph(platform::DrawSurface& surface, const GraphDef& graphDef, const G
     case Report::Month: {
       const MonthSpan m = MonthSpanOf(data.date);
       engine.DrawDateAxis(static_cast<int16_t>(m.previousDays), static_cast<int16_t>(m.currentDays),
-                          static_cast<int16_t>(m.previousMonth),
-                          static_cast<int16_t>(data.date.month));
+                          static_cast<int16_t>(m.previousMonth), static_cast<int16_t>(data.date.month));
       break;
     }
     case Report::Year: YearXAxis(engine); break;

@@ -11,8 +11,7 @@ Series* GraphData::Values(GraphArray a) const {
 
 TextSeries* GraphData::Names(GraphArray a) const {
   const auto i = static_cast<size_t>(a);
-  return IsNameArray(a) && i - kGraphValueArrays < kGraphNameArrays ? names[i - kGraphValueArrays]
-                                                                    : nullptr;
+  return IsNameArray(a) && i - kGraphValueArrays < kGraphNameArrays ? names[i - kGraphValueArrays] : nullptr;
 }
 
 GraphArrays GraphArrays::CopyOf(const GraphData& data) {
@@ -39,10 +38,9 @@ GraphData GraphArrays::Data() {
 
 GraphData RawGraphData(const CivilDate& date) {
   GraphData d;
-  d.values = {&RawTemp,        &RawGTemp,    &RawHumi,       &RawDPoint,  &RawAtmo,
-              &RawWind,        &RawMaxWind,  &RawRain,       &RawSun,     &RawWDir,
-              &RawMaxWindDir,  &RawMaxTemp,  &RawAvgTemp,    &RawMinTemp, &RawNetRadiation,
-              &RawEvaporation, &RawSunshine, &RawPossibleSun};
+  d.values = {&RawTemp,    &RawGTemp,   &RawHumi,         &RawDPoint,      &RawAtmo,       &RawWind,
+              &RawMaxWind, &RawRain,    &RawSun,          &RawWDir,        &RawMaxWindDir, &RawMaxTemp,
+              &RawAvgTemp, &RawMinTemp, &RawNetRadiation, &RawEvaporation, &RawSunshine,   &RawPossibleSun};
   d.names = {&RawModeWindDirName, &RawMaxWindDirName};
   d.dtypes = &RawDType;
   d.date = date;
@@ -51,10 +49,9 @@ GraphData RawGraphData(const CivilDate& date) {
 
 GraphData ViewGraphData(const CivilDate& date) {
   GraphData d;
-  d.values = {&ViewTemp,        &ViewGTemp,    &ViewHumi,       &ViewDPoint,  &ViewAtmo,
-              &ViewWind,        &ViewMaxWind,  &ViewRain,       &ViewSun,     &ViewWDir,
-              &ViewMaxWindDir,  &ViewMaxTemp,  &ViewAvgTemp,    &ViewMinTemp, &ViewNetRadiation,
-              &ViewEvaporation, &ViewSunshine, &ViewPossibleSun};
+  d.values = {&ViewTemp,    &ViewGTemp,   &ViewHumi,         &ViewDPoint,      &ViewAtmo,       &ViewWind,
+              &ViewMaxWind, &ViewRain,    &ViewSun,          &ViewWDir,        &ViewMaxWindDir, &ViewMaxTemp,
+              &ViewAvgTemp, &ViewMinTemp, &ViewNetRadiation, &ViewEvaporation, &ViewSunshine,   &ViewPossibleSun};
   d.names = {&ViewModeWindDirName, &ViewMaxWindDirName};
   d.date = date;
   return d;

@@ -15,22 +15,39 @@ namespace orvane {
 
 enum class GraphArray : uint8_t {
   // Value arrays.
-  Temp, GTemp, Humi, DPoint, Atmo, Wind, MaxWind, Rain, Sun, WDir, MaxWindDir,
-  MaxTemp, AvgTemp, MinTemp, NetRadiation, Evaporation, Sunshine, PossibleSun,
+  Temp,
+  GTemp,
+  Humi,
+  DPoint,
+  Atmo,
+  Wind,
+  MaxWind,
+  Rain,
+  Sun,
+  WDir,
+  MaxWindDir,
+  MaxTemp,
+  AvgTemp,
+  MinTemp,
+  NetRadiation,
+  Evaporation,
+  Sunshine,
+  PossibleSun,
   // One element at the three sites A, B and C of the three-site comparison.
-  SiteA, SiteB, SiteC,
+  SiteA,
+  SiteB,
+  SiteC,
   // Name arrays (16-point English names).
-  ModeWindDirName, MaxWindDirName,
+  ModeWindDirName,
+  MaxWindDirName,
 };
 inline constexpr size_t kGraphValueArrays = 21;
 inline constexpr size_t kGraphNameArrays = 2;
 
-constexpr bool IsNameArray(GraphArray a) {
-  return static_cast<size_t>(a) >= kGraphValueArrays;
-}
+constexpr bool IsNameArray(GraphArray a) { return static_cast<size_t>(a) >= kGraphValueArrays; }
 
 struct GraphData {
-  std::array<Series*, kGraphValueArrays> values{};     // null: not part of this report
+  std::array<Series*, kGraphValueArrays> values{};  // null: not part of this report
   std::array<TextSeries*, kGraphNameArrays> names{};
   const Series* dtypes = nullptr;  // recording interval of each ten-minute slot
   CivilDate date;                  // the date of the view

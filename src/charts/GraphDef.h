@@ -81,8 +81,7 @@ struct GraphDef {
 
 // The one of four things that belongs to `family`.
 template <class T>
-const T& ForFamily(Report family, const T& detail, const T& day, const T& month,
-                   const T& year) {
+const T& ForFamily(Report family, const T& detail, const T& day, const T& month, const T& year) {
   switch (family) {
     case Report::Detail: return detail;
     case Report::Day: return day;

@@ -17,9 +17,8 @@ constexpr platform::Color kDirection = platform::Rgb(0, 128, 0);
 constexpr SeriesForm kBars = SeriesForm::Bars;
 constexpr SeriesForm kLine = SeriesForm::Line;
 
-GraphDef Graph(Report family, int box, const char* title, int16_t kind,
-               std::vector<GraphSeriesDef> series, SensorNeed need = SensorNeed::Always,
-               std::optional<GraphArray> calmSpeed = std::nullopt) {
+GraphDef Graph(Report family, int box, const char* title, int16_t kind, std::vector<GraphSeriesDef> series,
+               SensorNeed need = SensorNeed::Always, std::optional<GraphArray> calmSpeed = std::nullopt) {
   return GraphDef{family, box, title, kind, std::move(series), need, calmSpeed, {}};
 }
 
@@ -36,10 +35,8 @@ std::vector<GraphDef> HourGraphs(Report f) {
       Graph(f, 6, "平均風速グラフ", 3, {{"平均風速", A::Wind, kTeal, kLine}}, wind),
       Graph(f, 7, "風向グラフ", 7, {{"風向", A::WDir, kDirection, kLine}}, wind, A::Wind),
       Graph(f, 9, "最大瞬間風速グラフ", 3, {{"最大瞬間風速", A::MaxWind, kTeal, kLine}}, wind),
-      Graph(f, 10, "最大時風向グラフ", 7, {{"最大時風向", A::MaxWindDir, kDirection, kLine}}, wind,
-            A::MaxWind),
-      Graph(f, 12, "地中温度グラフ", 0, {{"地中温度", A::GTemp, kRed, kLine}},
-            SensorNeed::GroundTemp),
+      Graph(f, 10, "最大時風向グラフ", 7, {{"最大時風向", A::MaxWindDir, kDirection, kLine}}, wind, A::MaxWind),
+      Graph(f, 12, "地中温度グラフ", 0, {{"地中温度", A::GTemp, kRed, kLine}}, SensorNeed::GroundTemp),
   };
 }
 
@@ -60,14 +57,11 @@ std::vector<GraphDef> PeriodGraphs(Report f) {
       Graph(f, 7, "日照時間／可照時間グラフ", 8,
             {{"日照時間", A::Sunshine, kRed, kBars}, {"可照時間", A::PossibleSun, kGreen, kLine}}),
       Graph(f, 9, "最大瞬間風速グラフ", 3, {{"最大瞬間風速", A::MaxWind, kTeal, kLine}}, wind),
-      Graph(f, 10, "地中温度グラフ", 0, {{"地中温度", A::GTemp, kRed, kLine}},
-            SensorNeed::GroundTemp),
+      Graph(f, 10, "地中温度グラフ", 0, {{"地中温度", A::GTemp, kRed, kLine}}, SensorNeed::GroundTemp),
       Graph(f, 12, "純放射量グラフ", 9, {{"純放射量", A::NetRadiation, kRed, kLine}}),
       Graph(f, 13, "水面蒸発量グラフ", 1, {{"水面蒸発量", A::Evaporation, kBlue, kBars}}),
-      Graph(f, 14, "最多風向グラフ", 6, {{"最多風向", A::ModeWindDirName, kDirection, kLine}}, wind,
-            A::Wind),
-      Graph(f, 15, "最大時風向グラフ", 6, {{"最大時風向", A::MaxWindDirName, kDirection, kLine}},
-            wind, A::MaxWind),
+      Graph(f, 14, "最多風向グラフ", 6, {{"最多風向", A::ModeWindDirName, kDirection, kLine}}, wind, A::Wind),
+      Graph(f, 15, "最大時風向グラフ", 6, {{"最大時風向", A::MaxWindDirName, kDirection, kLine}}, wind, A::MaxWind),
   };
 }
 
@@ -81,8 +75,6 @@ const std::vector<GraphDef>& ReportGraphDefs(Report family) {
   return ForFamily(family, detail, day, month, year);
 }
 
-const GraphDef* FindGraphDef(Report family, int box) {
-  return RowOnBox(ReportGraphDefs(family), box);
-}
+const GraphDef* FindGraphDef(Report family, int box) { return RowOnBox(ReportGraphDefs(family), box); }
 
 }  // namespace orvane

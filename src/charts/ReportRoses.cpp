@@ -8,9 +8,8 @@ namespace {
 
 using A = GraphArray;
 
-std::vector<RoseDef> Roses(Report f, const char* meanTitle, double meanLeft,
-                           RoseDateLine date, double dateLeft, GraphArray meanDir,
-                           GraphArray maxDir, RoseRows rows) {
+std::vector<RoseDef> Roses(Report f, const char* meanTitle, double meanLeft, RoseDateLine date, double dateLeft,
+                           GraphArray meanDir, GraphArray maxDir, RoseRows rows) {
   return {
       RoseDef{f, 8, meanTitle, meanLeft, date, dateLeft, A::Wind, meanDir, rows},
       RoseDef{f, 11, "最大時風向出現率 (%)", 900, date, dateLeft, A::MaxWind, maxDir, rows},
@@ -28,8 +27,7 @@ size_t FirstRow(const RoseDef& rose, const CivilDate& date) {
   switch (rose.rows) {
     case RoseRows::All: return 0;
     case RoseRows::ShownDay: return 48;
-    case RoseRows::ShownMonth:
-      return static_cast<size_t>(DaysInMonth(PreviousMonth(date.month), date.year));
+    case RoseRows::ShownMonth: return static_cast<size_t>(DaysInMonth(PreviousMonth(date.month), date.year));
   }
   return 0;
 }
@@ -38,23 +36,17 @@ size_t FirstRow(const RoseDef& rose, const CivilDate& date) {
 
 const std::vector<RoseDef>& ReportRoseDefs(Report family) {
   static const std::vector<RoseDef> detail =
-      Roses(Report::Detail, "風向出現率 (%)", 500, RoseDateLine::None, 0, A::WDir,
-            A::MaxWindDir, RoseRows::All);
+      Roses(Report::Detail, "風向出現率 (%)", 500, RoseDateLine::None, 0, A::WDir, A::MaxWindDir, RoseRows::All);
   static const std::vector<RoseDef> day =
-      Roses(Report::Day, "風向出現率 (%)", 500, RoseDateLine::Day, 1900, A::WDir,
-            A::MaxWindDir, RoseRows::ShownDay);
-  static const std::vector<RoseDef> month =
-      Roses(Report::Month, "最多風向出現率 (%)", 800, RoseDateLine::Month, 1500,
-            A::ModeWindDirName, A::MaxWindDirName, RoseRows::ShownMonth);
-  static const std::vector<RoseDef> year =
-      Roses(Report::Year, "最多風向出現率 (%)", 800, RoseDateLine::Year, 1100,
-            A::ModeWindDirName, A::MaxWindDirName, RoseRows::All);
+      Roses(Report::Day, "風向出現率 (%)", 500, RoseDateLine::Day, 1900, A::WDir, A::MaxWindDir, RoseRows::ShownDay);
+  static const std::vector<RoseDef> month = Roses(Report::Month, "最多風向出現率 (%)", 800, RoseDateLine::Month, 1500,
+                                                  A::ModeWindDirName, A::MaxWindDirName, RoseRows::ShownMonth);
+  static const std::vector<RoseDef> year = Roses(Report::Year, "最多風向出現率 (%)", 800, RoseDateLine::Year, 1100,
+                                                 A::ModeWindDirName, A::MaxWindDirName, RoseRows::All);
   return ForFamily(family, detail, day, month, year);
 }
 
-const RoseDef* FindRoseDef(Report family, int box) {
-  return RowOnBox(ReportRoseDefs(family), box);
-}
+const RoseDef* FindRoseDef(Report family, int box) { return RowOnBox(ReportRoseDefs(family), box); }
 
 RosePercentages CountRose(const RoseDef& rose, const GraphData& data) {
   // The counted rows, as names; a row beyond the speeds has no wind.

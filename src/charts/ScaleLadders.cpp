@@ -27,6 +27,7 @@ struct TableLadder {
 };
 
 const std::vector<TableLadder>& Tables() {
+  // clang-format off
   static const std::vector<TableLadder> kTables = {
       {Ladder::NetRadiation, true,
        {{-1, 1, 4, "#0.0"}, {-2, 2, 4, "#0.0"}, {-5, 5, 4, "#0.0"}, {-10, 10, 4, "##0"},
@@ -66,6 +67,7 @@ const std::vector<TableLadder>& Tables() {
       {Ladder::WindKnot, false, {{0, 40, 4, "#0"}, {0, 80, 8, "#0"}}, Row{0, 160, 16, "##0"}},
       {Ladder::Hours, false, {{0, 18, 6, "#0"}}, Row{0, 180, 6, "##0"}},
   };
+  // clang-format on
   return kTables;
 }
 
@@ -148,8 +150,7 @@ LadderChoice ChooseLadder(int16_t kind, int16_t unit) {
       if (unit == 1) return {Ladder::SolarKW, ""};
       return {std::nullopt, "日射量レンジエラー"};
     case 3: {
-      static constexpr Ladder kWind[] = {Ladder::WindMs, Ladder::WindKmh, Ladder::WindMph,
-                                         Ladder::WindKnot};
+      static constexpr Ladder kWind[] = {Ladder::WindMs, Ladder::WindKmh, Ladder::WindMph, Ladder::WindKnot};
       if (unit >= 0 && unit <= 3) return {kWind[unit], ""};
       return {std::nullopt, "風速レンジエラー"};
     }
@@ -173,25 +174,18 @@ LadderChoice ChooseLadder(int16_t kind, int16_t unit) {
     case 9:
       if (unit == 0) return {Ladder::NetRadiation, ""};
       return {std::nullopt, "放射量レンジエラー"};
-    default:
-      return {std::nullopt, "その他のエラー"};
+    default: return {std::nullopt, "その他のエラー"};
   }
 }
 
 std::optional<AxisScale> RunLadder(Ladder ladder, float minimum, float maximum, bool noLimit) {
   switch (ladder) {
-    case Ladder::TempC:
-      return TempC(minimum, maximum);
-    case Ladder::TempF:
-      return TempF(minimum, maximum);
-    case Ladder::PressureHPa:
-      return PressureHPa(minimum, maximum);
-    case Ladder::Humidity:
-      return noLimit ? AxisScale{0, 120, 6, "##0"} : AxisScale{0, 100, 5, "##0"};
-    case Ladder::Direction:
-      return AxisScale{0, 360, 4, "##0"};
-    default:
-      break;
+    case Ladder::TempC: return TempC(minimum, maximum);
+    case Ladder::TempF: return TempF(minimum, maximum);
+    case Ladder::PressureHPa: return PressureHPa(minimum, maximum);
+    case Ladder::Humidity: return noLimit ? AxisScale{0, 120, 6, "##0"} : AxisScale{0, 100, 5, "##0"};
+    case Ladder::Direction: return AxisScale{0, 360, 4, "##0"};
+    default: break;
   }
   const TableLadder* t = FindTable(ladder);
   if (!t) return std::nullopt;

@@ -18,8 +18,23 @@ struct AxisScale {
 };
 
 enum class Ladder {
-  TempC, TempF, RainMm, RainInch, SolarMJ, SolarKW, WindMs, WindKmh, WindMph, WindKnot,
-  PressureHPa, PressureMmHg, PressureInHg, Humidity, Direction, Hours, NetRadiation,
+  TempC,
+  TempF,
+  RainMm,
+  RainInch,
+  SolarMJ,
+  SolarKW,
+  WindMs,
+  WindKmh,
+  WindMph,
+  WindKnot,
+  PressureHPa,
+  PressureMmHg,
+  PressureInHg,
+  Humidity,
+  Direction,
+  Hours,
+  NetRadiation,
 };
 
 struct LadderChoice {

@@ -99,9 +99,7 @@ void DrawPolygon(platform::DrawSurface& t, const Centre& c, const RosePercentage
     xs[j] = c.X(r, a);
     ys[j] = c.Y(r, a);
   }
-  auto mark = [&](int j) {
-    t.FilledBox(xs[j] + kMarker, ys[j] + kMarker, xs[j] - kMarker, ys[j] - kMarker, kPolygon);
-  };
+  auto mark = [&](int j) { t.FilledBox(xs[j] + kMarker, ys[j] + kMarker, xs[j] - kMarker, ys[j] - kMarker, kPolygon); };
   for (int j = 0; j < kCompassPoints - 1; ++j) {
     mark(j);
     t.Line(xs[j], ys[j], xs[j + 1], ys[j + 1], kPolygon);

@@ -58,9 +58,8 @@ ComparisonGraphDef DefOf(const Row& r) {
   for (int s = 0; s < kSiteCount; ++s) {
     d.graph.series.push_back({SiteName(s), arrays[s], SiteColor(s), r.form});
   }
-  d.graph.stepAxis =
-      StepAxisDef{r.slots, r.labelCount, r.labelFirst, r.labelStride,  r.labelSuffix,
-                  r.step,  r.gridCount,  r.labelShift, kBarGapPercent, r.shownValues};
+  d.graph.stepAxis = StepAxisDef{r.slots, r.labelCount, r.labelFirst, r.labelStride,  r.labelSuffix,
+                                 r.step,  r.gridCount,  r.labelShift, kBarGapPercent, r.shownValues};
   return d;
 }
 
@@ -75,8 +74,8 @@ const ComparisonGraphDef& ComparisonGraph(int id) {
   return kGraphs[static_cast<size_t>(id >= 0 && id < kComparisonGraphCount ? id : 0)];
 }
 
-void DrawComparisonGraph(ChartEngine& engine, platform::DrawSurface& target,
-                         const ComparisonGraphDef& def, const SiteSeries& sites) {
+void DrawComparisonGraph(ChartEngine& engine, platform::DrawSurface& target, const ComparisonGraphDef& def,
+                         const SiteSeries& sites) {
   SiteSeries values = sites;
   GraphData data;
   data.values[static_cast<size_t>(GraphArray::SiteA)] = &values[0];
@@ -87,8 +86,7 @@ void DrawComparisonGraph(ChartEngine& engine, platform::DrawSurface& target,
 
 const SiteSeries& ComparisonGraphSeries(int id) {
   static const std::array<const SiteSeries*, kComparisonGraphCount> kSeries = {
-      &SiteDayTemp,     &SiteDayRain,     &SiteMonthTemp, &SiteMonthRain,
-      &SiteYearMaxTemp, &SiteYearMinTemp, &SiteYearRain,
+      &SiteDayTemp, &SiteDayRain, &SiteMonthTemp, &SiteMonthRain, &SiteYearMaxTemp, &SiteYearMinTemp, &SiteYearRain,
   };
   return *kSeries[static_cast<size_t>(id >= 0 && id < kComparisonGraphCount ? id : 0)];
 }
@@ -97,8 +95,6 @@ void DrawThreePlaceGraph(ChartEngine& engine, platform::DrawSurface& target, int
   DrawComparisonGraph(engine, target, ComparisonGraph(id), ComparisonGraphSeries(id));
 }
 
-void DrawThreePlaceGraph(platform::DrawSurface& target, int id) {
-  DrawThreePlaceGraph(Chart(), target, id);
-}
+void DrawThreePlaceGraph(platform::DrawSurface& target, int id) { DrawThreePlaceGraph(Chart(), target, id); }
 
 }  // namespace orvane

@@ -31,8 +31,8 @@ struct ComparisonGraphDef {
 const ComparisonGraphDef& ComparisonGraph(int id);
 
 // Draws one graph of `sites` on a screen target (the target is cleared).
-void DrawComparisonGraph(ChartEngine& engine, platform::DrawSurface& target,
-                         const ComparisonGraphDef& def, const SiteSeries& sites);
+void DrawComparisonGraph(ChartEngine& engine, platform::DrawSurface& target, const ComparisonGraphDef& def,
+                         const SiteSeries& sites);
 
 // The kept series each graph draws: SiteDayTemp for the day temperature
 // graph, SiteYearMaxTemp for the year maximum graph, and so on.

@@ -21,8 +21,8 @@ std::string EntryCell(const Series& series, int index, int16_t kind, const std::
   return ValueCell(series[static_cast<size_t>(index)], kind, format, units);
 }
 
-std::string ExtremeTimeCell(const Series& series, float extreme, TieRule tie,
-                            const std::string& suffix, bool zeroHasNoTime) {
+std::string ExtremeTimeCell(const Series& series, float extreme, TieRule tie, const std::string& suffix,
+                            bool zeroHasNoTime) {
   if (extreme == kMissingValue) return "-";
   if (zeroHasNoTime && extreme == 0.0f) return "-";
   const int n = static_cast<int>(series.size());
@@ -35,8 +35,7 @@ std::string ExtremeTimeCell(const Series& series, float extreme, TieRule tie,
   return found < 0 ? "-" : std::to_string(found + 1) + suffix;
 }
 
-std::string DisplayedSumCell(const Series& series, int16_t kind, const std::string& format,
-                             const DisplayUnits& units) {
+std::string DisplayedSumCell(const Series& series, int16_t kind, const std::string& format, const DisplayUnits& units) {
   const int16_t unit = ChosenUnit(units, kind);
   float sum = 0.0f;
   bool any = false;

@@ -26,15 +26,14 @@ enum class TieRule { Earliest, Latest };
 // the suffix. "-" for a series without any value (the extreme is then the
 // missing marker itself, which no time is for) and, with `zeroHasNoTime`,
 // for an extreme of 0 (a day or month without rain).
-std::string ExtremeTimeCell(const Series& series, float extreme, TieRule tie,
-                            const std::string& suffix, bool zeroHasNoTime);
+std::string ExtremeTimeCell(const Series& series, float extreme, TieRule tie, const std::string& suffix,
+                            bool zeroHasNoTime);
 
 // The sum of the values as displayed: each value converted into the
 // display unit, then summed. Under ℃ this is the stored sum; under °F a
 // month of n days shows sum × 1.8 + 32·n, not the sum taken as one
 // temperature. "-" when no value.
-std::string DisplayedSumCell(const Series& series, int16_t kind, const std::string& format,
-                             const DisplayUnits& units);
+std::string DisplayedSumCell(const Series& series, int16_t kind, const std::string& format, const DisplayUnits& units);
 
 // One row of a site table: a label and the three site cells.
 using SiteRow = std::array<std::string, 3>;

@@ -31,18 +31,14 @@ void FillGrid(ReportTable& table, const std::string& text, const MergeRules& mer
   table.spans = MergedSpans(table, merge);
 }
 
-void FillSiteGrid(ReportTable& table, const std::string& text) {
-  FillGrid(table, text, MergeRules{{0}, {}});
-}
+void FillSiteGrid(ReportTable& table, const std::string& text) { FillGrid(table, text, MergeRules{{0}, {}}); }
 
 void FitSiteColumns(ReportTable& table, int gridWidthTwips) {
-  table.columnWidthsTwips.assign(static_cast<size_t>(table.cols),
-                                 RoundedShare(gridWidthTwips, 500, 4));
+  table.columnWidthsTwips.assign(static_cast<size_t>(table.cols), RoundedShare(gridWidthTwips, 500, 4));
 }
 
 void FitYearColumns(ReportTable& table, int gridWidthTwips) {
-  table.columnWidthsTwips.assign(static_cast<size_t>(table.cols),
-                                 RoundedShare(gridWidthTwips, 300, 13));
+  table.columnWidthsTwips.assign(static_cast<size_t>(table.cols), RoundedShare(gridWidthTwips, 300, 13));
   if (!table.columnWidthsTwips.empty()) table.columnWidthsTwips[0] = 1000;
 }
 

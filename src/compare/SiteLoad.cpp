@@ -14,8 +14,7 @@ Series FirstEntries(const Series& values, size_t rows) {
 }  // namespace
 
 SiteTemperatureAndRain LoadSites(const ThreePlaceSites& sites, size_t rows,
-                                 const std::function<void(const SiteStation&)>& load,
-                                 const Series& temp) {
+                                 const std::function<void(const SiteStation&)>& load, const Series& temp) {
   SiteTemperatureAndRain out;
   for (int s = 0; s < kSiteCount; ++s) {
     const size_t i = static_cast<size_t>(s);

@@ -19,7 +19,6 @@ struct SiteTemperatureAndRain {
 // loaded, and it and a failed load get `rows` entries of -999. LoadStatus
 // ends as the last site left it.
 SiteTemperatureAndRain LoadSites(const ThreePlaceSites& sites, size_t rows,
-                                 const std::function<void(const SiteStation&)>& load,
-                                 const Series& temp);
+                                 const std::function<void(const SiteStation&)>& load, const Series& temp);
 
 }  // namespace orvane

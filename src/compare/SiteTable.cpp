@@ -35,15 +35,15 @@ ReportTable MakeSiteTable(const SiteTableLayout& layout, const SiteSeries& serie
 
 SiteStatRow BlankRow() { return {}; }
 
-SiteStatRow ValueRow(const std::string& label, RangeStatistic statistic, int16_t kind,
-                     const std::string& format, RangeIndex first, RangeIndex last) {
+SiteStatRow ValueRow(const std::string& label, RangeStatistic statistic, int16_t kind, const std::string& format,
+                     RangeIndex first, RangeIndex last) {
   return {label, [=](const Series& s, const DisplayUnits& units) {
             return ValueCell(statistic(s, first, last), kind, format, units);
           }};
 }
 
-SiteStatRow TimeOfRow(const std::string& label, RangeStatistic extreme, TieRule tie,
-                      const std::string& suffix, bool zeroHasNoTime) {
+SiteStatRow TimeOfRow(const std::string& label, RangeStatistic extreme, TieRule tie, const std::string& suffix,
+                      bool zeroHasNoTime) {
   return {label, [=](const Series& s, const DisplayUnits&) {
             return ExtremeTimeCell(s, extreme(s, {}, {}), tie, suffix, zeroHasNoTime);
           }};

@@ -36,11 +36,11 @@ using RangeStatistic = float (*)(std::span<const float>, RangeIndex, RangeIndex)
 
 SiteStatRow BlankRow();
 // The statistic over the series (or over first..last), in the display unit.
-SiteStatRow ValueRow(const std::string& label, RangeStatistic statistic, int16_t kind,
-                     const std::string& format, RangeIndex first = {}, RangeIndex last = {});
+SiteStatRow ValueRow(const std::string& label, RangeStatistic statistic, int16_t kind, const std::string& format,
+                     RangeIndex first = {}, RangeIndex last = {});
 // The hour or day of the series' extreme (ExtremeTimeCell).
-SiteStatRow TimeOfRow(const std::string& label, RangeStatistic extreme, TieRule tie,
-                      const std::string& suffix, bool zeroHasNoTime);
+SiteStatRow TimeOfRow(const std::string& label, RangeStatistic extreme, TieRule tie, const std::string& suffix,
+                      bool zeroHasNoTime);
 // The sum of the displayed values (DisplayedSumCell).
 SiteStatRow DisplayedSumRow(const std::string& label, int16_t kind, const std::string& format);
 

@@ -15,27 +15,37 @@ constexpr int kHours = 24;
 SiteTableLayout TemperatureLayout() {
   const int16_t k = kKindTemperature;
   const std::string f = "###0.0";
-  return {"時間", "時", kHours, k, f, {
-      BlankRow(),
-      ValueRow("平均値", &MeanOfRange, k, f),
-      ValueRow("最高値", &MaxOfRange, k, f),
-      ValueRow("最低値", &MinOfRange, k, f),
-      BlankRow(),
-      TimeOfRow("最高値起時", &MaxOfRange, TieRule::Earliest, "時", false),
-      TimeOfRow("最低値起時", &MinOfRange, TieRule::Earliest, "時", false),
-  }};
+  return {"時間",
+          "時",
+          kHours,
+          k,
+          f,
+          {
+              BlankRow(),
+              ValueRow("平均値", &MeanOfRange, k, f),
+              ValueRow("最高値", &MaxOfRange, k, f),
+              ValueRow("最低値", &MinOfRange, k, f),
+              BlankRow(),
+              TimeOfRow("最高値起時", &MaxOfRange, TieRule::Earliest, "時", false),
+              TimeOfRow("最低値起時", &MinOfRange, TieRule::Earliest, "時", false),
+          }};
 }
 
 SiteTableLayout RainfallLayout(const DisplayUnits& units) {
   const int16_t k = kKindRainfall;
   const std::string f = RainFormat(units);
-  return {"時間", "時", kHours, k, f, {
-      BlankRow(),
-      ValueRow("積算値", &SumOfRange, k, f),
-      ValueRow("最高値", &MaxOfRange, k, f),
-      BlankRow(),
-      TimeOfRow("最高値起時", &MaxOfRange, TieRule::Latest, "時", true),
-  }};
+  return {"時間",
+          "時",
+          kHours,
+          k,
+          f,
+          {
+              BlankRow(),
+              ValueRow("積算値", &SumOfRange, k, f),
+              ValueRow("最高値", &MaxOfRange, k, f),
+              BlankRow(),
+              TimeOfRow("最高値起時", &MaxOfRange, TieRule::Latest, "時", true),
+          }};
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ float CellTextValue(std::string_view text) {
   if (start == std::string_view::npos) return kMissingValue;
   text.remove_prefix(start);
   float value = 0.0f;
-  const auto [end, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (ec != std::errc() || end == text.data()) return kMissingValue;
   return value;
 }

@@ -26,8 +26,7 @@ struct ThreePlaceMonthTables {
 ThreePlaceDayTables MakeThreePlaceTable(const ThreePlaceSites& sites, double date, const DisplayUnits& units);
 
 // Its month in the year files "Y" + yyyy + "_" + GGSS + ".csv".
-ThreePlaceMonthTables MakeThreePlaceMonthTable(const ThreePlaceSites& sites, double date,
-                                               const DisplayUnits& units);
+ThreePlaceMonthTables MakeThreePlaceMonthTable(const ThreePlaceSites& sites, double date, const DisplayUnits& units);
 
 // Its year: ten-day mean, highest and lowest temperature and rainfall of
 // the three sites with month rows and the year row (53 x 13). Leaves the

@@ -28,8 +28,7 @@ ThreePlaceComparison BuildThreePlaceComparison(const ThreePlaceSites& sites, dou
   view.grids[kMonthTempGrid] = std::move(month.temp);
   view.grids[kMonthRainGrid] = std::move(month.rain);
   for (int g = kDayTempGrid; g <= kMonthRainGrid; ++g) {
-    FitSiteColumns(view.grids[static_cast<size_t>(g)],
-                   OrDesign(widths.siteGrid, kSiteGridWidthTwips));
+    FitSiteColumns(view.grids[static_cast<size_t>(g)], OrDesign(widths.siteGrid, kSiteGridWidthTwips));
   }
 
   view.grids[kYearGrid] = MakeThreePlaceYearTable(sites, date, units);

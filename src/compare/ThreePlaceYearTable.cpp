@@ -68,8 +68,7 @@ std::vector<std::string> AcrossGroups(Cell cell) {
 }
 
 void HeaderRows(TableText& text, const DisplayUnits& units) {
-  text.RowOf("要素",
-             AcrossGroups([](const ColumnGroup& g, int) { return std::string(g.caption); }));
+  text.RowOf("要素", AcrossGroups([](const ColumnGroup& g, int) { return std::string(g.caption); }));
   text.RowOf("単位", AcrossGroups([&](const ColumnGroup& g, int) { return GetUnitLabel(g.kind, units); }));
   text.RowOf("旬", AcrossGroups([](const ColumnGroup&, int s) { return SiteName(s); }));
 }
@@ -116,8 +115,7 @@ ReportTable MakeThreePlaceYearTable(const ThreePlaceSites& sites, double date, c
                AcrossGroups([&](const ColumnGroup& g, int s) { return SpanCell(g, s, k - 2, k, units); }));
   }
   text.BlankRow();
-  text.RowOf("年",
-             AcrossGroups([&](const ColumnGroup& g, int s) { return SpanCell(g, s, {}, {}, units); }));
+  text.RowOf("年", AcrossGroups([&](const ColumnGroup& g, int s) { return SpanCell(g, s, {}, {}, units); }));
 
   ReportTable table = EmptyYearGrid();
   FillGrid(table, text.Text(), MergeRules{{0, 1}, {0}});

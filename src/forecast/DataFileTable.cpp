@@ -93,8 +93,8 @@ bool IsBlank(std::string_view raw) {
 // 1-based value columns: element e of a month file is column IndexOf(e) + 1.
 constexpr int ColumnOf(Element e) { return static_cast<int>(IndexOf(e)) + 1; }
 
-constexpr std::array<int, 4> kMonthColumns{ColumnOf(Element::Temp), ColumnOf(Element::Humi),
-                                           ColumnOf(Element::Wind), ColumnOf(Element::Sun)};
+constexpr std::array<int, 4> kMonthColumns{ColumnOf(Element::Temp), ColumnOf(Element::Humi), ColumnOf(Element::Wind),
+                                           ColumnOf(Element::Sun)};
 constexpr std::array<int, 2> kKeptYearColumns{NumberOf(YearColumn::TempMax), NumberOf(YearColumn::TempMin)};
 
 }  // namespace

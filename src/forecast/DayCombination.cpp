@@ -12,8 +12,7 @@ float Store(double v) { return static_cast<float>(v); }
 float CombineHour(CombineRule rule, float s, double d, float lowWind) {
   const double shifted = static_cast<double>(s) + d;
   switch (rule) {
-    case CombineRule::Shift:
-      return Store(shifted);
+    case CombineRule::Shift: return Store(shifted);
     case CombineRule::Solar:
       if (d >= 0) return static_cast<double>(s) <= 0.2 ? s : Store(shifted);
       return Store(std::max(shifted, 0.0));

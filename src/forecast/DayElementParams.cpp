@@ -22,8 +22,6 @@ constexpr std::array<DayElementParams, 4> kParams{{
 
 }  // namespace
 
-const DayElementParams& ParamsOf(DayElement element) {
-  return kParams[static_cast<size_t>(element)];
-}
+const DayElementParams& ParamsOf(DayElement element) { return kParams[static_cast<size_t>(element)]; }
 
 }  // namespace orvane

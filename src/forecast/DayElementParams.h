@@ -11,12 +11,12 @@ struct DayElementParams {
   int valueColumn;  // month-file value column after date and time (1 = rainfall)
   int halfWidth;    // window: reference day +- halfWidth days
   HarmonicPrecision precision;
-  bool clipLow;     // curve values below clipLowAt become clipLowAt
+  bool clipLow;  // curve values below clipLowAt become clipLowAt
   double clipLowAt;
-  bool clipHigh;    // curve values above clipHighAt become clipHighAt
+  bool clipHigh;  // curve values above clipHighAt become clipHighAt
   double clipHighAt;
   CombineRule rule;
-  bool trendBend;   // temperature: bend by the recent trend before refitting
+  bool trendBend;  // temperature: bend by the recent trend before refitting
 };
 
 const DayElementParams& ParamsOf(DayElement element);

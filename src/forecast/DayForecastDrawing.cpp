@@ -13,8 +13,8 @@ namespace {
 using namespace forecast_colors;
 using platform::DrawSurface;
 
-constexpr int kGridEvery = 3;   // hours between time grid lines
-constexpr int kDateEvery = 6;   // hours between date and hour labels
+constexpr int kGridEvery = 3;  // hours between time grid lines
+constexpr int kDateEvery = 6;  // hours between date and hour labels
 
 void DrawFrame(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style) {
   s.SetFillStyle(platform::FillStyle::Transparent);
@@ -37,15 +37,12 @@ void DrawValueGrid(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle&
   s.SetFontSize(10);
   s.SetFontItalic(false);
   const std::string unit = style.axisUnit;
-  PrintAt(s, g.left - 8 - 0.8 * s.TextWidth(unit), g.y(g.axis.top) - 2 * s.TextHeight(unit), unit,
-          kDarkBlue);
+  PrintAt(s, g.left - 8 - 0.8 * s.TextWidth(unit), g.y(g.axis.top) - 2 * s.TextHeight(unit), unit, kDarkBlue);
 }
 
 }  // namespace
 
-PlotArea DayPlotArea(double width, double height) {
-  return CentredPlotArea(width, height, 0.8, 0.62, 25);
-}
+PlotArea DayPlotArea(double width, double height) { return CentredPlotArea(width, height, 0.8, 0.62, 25); }
 
 DayPlotGeometry::DayPlotGeometry(double w, double h, const ValueAxis& valueAxis)
     : DayPlotGeometry(DayPlotArea(w, h), h, valueAxis) {
@@ -87,8 +84,7 @@ void DrawObservedCurve(DrawSurface& s, const DayPlotGeometry& g, std::optional<d
   }
 }
 
-void DrawForecastPoints(DrawSurface& s, const DayPlotGeometry& g, const DayForecastResult& forecast,
-                        double radius) {
+void DrawForecastPoints(DrawSurface& s, const DayPlotGeometry& g, const DayForecastResult& forecast, double radius) {
   for (int k = 1; k <= kLastHourOffset; ++k) {
     const float v = forecast.series[static_cast<size_t>(k)];
     if (v == kForecastMissing) continue;

@@ -40,8 +40,8 @@ void DrawDayForecastView(platform::DrawSurface& surface, const DayForecastView& 
 void DrawHourAxis(platform::DrawSurface& s, const DayPlotGeometry& g);
 void DrawObservedCurve(platform::DrawSurface& s, const DayPlotGeometry& g, std::optional<double> limit,
                        const HourSeries& observed);
-void DrawForecastPoints(platform::DrawSurface& s, const DayPlotGeometry& g,
-                        const DayForecastResult& forecast, double radius);
+void DrawForecastPoints(platform::DrawSurface& s, const DayPlotGeometry& g, const DayForecastResult& forecast,
+                        double radius);
 void DrawDayLegend(platform::DrawSurface& s, const DayPlotGeometry& g, double forecastRadius);
 void DrawDateLabels(platform::DrawSurface& s, const DayPlotGeometry& g, const HourTable& hours);
 

@@ -5,8 +5,8 @@
 #include "forecast/DayElementParams.h"
 #include "forecast/DayHistory.h"
 #include "forecast/DayWindow.h"
-#include "forecast/ForecastFileCache.h"
 #include "forecast/ExtremeDating.h"
+#include "forecast/ForecastFileCache.h"
 #include "forecast/HarmonicFit.h"
 #include "forecast/TemperatureTrend.h"
 
@@ -64,8 +64,8 @@ HarmonicCoefficients Fit(const DayElementParams& params, const HourCurve& y) {
   return FitHarmonics(y.data(), kHours, kHarmonics, params.precision);
 }
 
-void FindExtremes(const DayElementParams& params, const HarmonicCoefficients& c, const DayWindow& window,
-                  int s, DayForecastResult& result) {
+void FindExtremes(const DayElementParams& params, const HarmonicCoefficients& c, const DayWindow& window, int s,
+                  DayForecastResult& result) {
   double maxValue = -9999.0;
   double minValue = 9999.0;
   int qMax = 1;
@@ -89,8 +89,7 @@ void FindExtremes(const DayElementParams& params, const HarmonicCoefficients& c,
 
 }  // namespace
 
-DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& request,
-                              ForecastFileCache* cache) {
+DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& request, ForecastFileCache* cache) {
   const DayElementParams& params = ParamsOf(element);
   DayForecastResult result;
   result.series.fill(kForecastMissing);
@@ -98,8 +97,8 @@ DayForecastResult ForecastDay(DayElement element, const DayForecastRequest& requ
   const DayWindow window(request.year, request.month, request.day, params.halfWidth);
   if (window.seasonCount() < 1) return result;
 
-  const DayHistory history = LoadDayHistory(window, request.dataFolder, request.group,
-                                            request.station, params.valueColumn, cache);
+  const DayHistory history =
+      LoadDayHistory(window, request.dataFolder, request.group, request.station, params.valueColumn, cache);
   const HourCurve p = MeanProfile(history);
   for (int h = 1; h <= kHours; ++h) {
     if (p[static_cast<size_t>(h)] == static_cast<float>(kMissing)) return result;

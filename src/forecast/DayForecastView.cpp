@@ -40,9 +40,8 @@ DayForecastView Build(DayElement element, const DayViewRequest& request, const H
   v.station = request.station;
   v.hours = hours;
   v.observed = observations.of(element);
-  const DayForecastRequest model{request.dataFolder, v.reference.year, v.reference.month,
-                                 v.reference.day,    v.reference.hour,  request.group,
-                                 request.station};
+  const DayForecastRequest model{request.dataFolder, v.reference.year, v.reference.month, v.reference.day,
+                                 v.reference.hour,   request.group,    request.station};
   v.forecast = ForecastDay(element, model, cache);
   v.axis = AxisOf(style, v);
   SetCaptions(style, v);
@@ -67,8 +66,7 @@ std::array<std::string, 4> DayForecastView::Captions() const {
   return {high.value, high.when, low.value, low.when};
 }
 
-DayForecastView BuildDayForecastView(DayElement element, const DayViewRequest& request,
-                                     ForecastFileCache* cache) {
+DayForecastView BuildDayForecastView(DayElement element, const DayViewRequest& request, ForecastFileCache* cache) {
   const HourTable hours(DayReferenceOf(request.year, request.month, request.day, request.hour));
   const DayObservations observations =
       ReadDayObservations(request.dataFolder, hours, request.group, request.station, cache);

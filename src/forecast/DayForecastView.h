@@ -29,15 +29,15 @@ struct DayViewRequest {
 
 struct DayForecastView {
   DayElement element = DayElement::Temperature;
-  bool built = false;         // false: an empty view, never built
+  bool built = false;  // false: an empty view, never built
   DayReference reference;
   int group = 0;
   int station = 0;
   HourTable hours;
-  HourSeries observed;        // offsets -24..24
-  DayForecastResult forecast; // the element's own model run
+  HourSeries observed;         // offsets -24..24
+  DayForecastResult forecast;  // the element's own model run
   ValueAxis axis;
-  ResultLine high;            // heading, highest value, its time ("-" without forecast)
+  ResultLine high;  // heading, highest value, its time ("-" without forecast)
   ResultLine low;
 
   bool hasForecast() const { return forecast.status == ForecastStatus::Ok; }
@@ -46,8 +46,7 @@ struct DayForecastView {
 };
 
 // One element: reads the observations, runs the element's model.
-DayForecastView BuildDayForecastView(DayElement element, const DayViewRequest& request,
-                                     ForecastFileCache* cache);
+DayForecastView BuildDayForecastView(DayElement element, const DayViewRequest& request, ForecastFileCache* cache);
 
 // The views of the four elements, by element.
 struct DayForecastViewSet {

@@ -23,7 +23,9 @@ class DayHistory {
  private:
   size_t index(int season, int k, int hour) const {
     return (static_cast<size_t>(season - 1) * static_cast<size_t>(2 * halfWidth_ + 1) +
-            static_cast<size_t>(k + halfWidth_)) * 25 + static_cast<size_t>(hour);
+            static_cast<size_t>(k + halfWidth_)) *
+               25 +
+           static_cast<size_t>(hour);
   }
   int seasons_;
   int halfWidth_;
@@ -34,7 +36,7 @@ class DayHistory {
 // unreadable file is skipped) and keeps value column `column` of each line
 // whose month and day are a window day. A later line of the same date and
 // hour replaces an earlier value; a missing field leaves it unchanged.
-DayHistory LoadDayHistory(const DayWindow& window, const std::string& folder, int group,
-                          int station, int column, ForecastFileCache* cache);
+DayHistory LoadDayHistory(const DayWindow& window, const std::string& folder, int group, int station, int column,
+                          ForecastFileCache* cache);
 
 }  // namespace orvane

@@ -10,14 +10,13 @@ namespace orvane {
 
 namespace {
 
-constexpr std::array<DayElement, 4> kElements{DayElement::Temperature, DayElement::Solar,
-                                              DayElement::Humidity, DayElement::Wind};
+constexpr std::array<DayElement, 4> kElements{DayElement::Temperature, DayElement::Solar, DayElement::Humidity,
+                                              DayElement::Wind};
 
 // Hourly values of the three days, [day offset + 1][hour 1..24].
 using DayTable = std::array<std::array<float, 25>, 3>;
 
-void ReadInto(const DataFileTable& table, const std::array<CalendarDay, 3>& days,
-              std::array<DayTable, 4>& cells) {
+void ReadInto(const DataFileTable& table, const std::array<CalendarDay, 3>& days, std::array<DayTable, 4>& cells) {
   for (size_t i = 0; i < table.rowCount(); ++i) {
     const DataFileRow& row = table.row(i);
     if (row.hour < 1 || row.hour > 24) continue;
@@ -34,8 +33,8 @@ void ReadInto(const DataFileTable& table, const std::array<CalendarDay, 3>& days
 
 }  // namespace
 
-DayObservations ReadDayObservations(const std::string& folder, const HourTable& hours, int group,
-                                    int station, ForecastFileCache* cache) {
+DayObservations ReadDayObservations(const std::string& folder, const HourTable& hours, int group, int station,
+                                    ForecastFileCache* cache) {
   std::array<DayTable, 4> cells;
   for (DayTable& t : cells) {
     for (auto& day : t) day.fill(kForecastMissing);
@@ -58,8 +57,8 @@ DayObservations ReadDayObservations(const std::string& folder, const HourTable& 
     for (int k = kFirstHourOffset; k <= kLastHourOffset; ++k) {
       const HourSlot& slot = hours.at(k);
       if (slot.hour < 1 || slot.hour > 24) continue;
-      series.set(k, cells[static_cast<size_t>(e)][static_cast<size_t>(slot.dayOffset + 1)]
-                         [static_cast<size_t>(slot.hour)]);
+      series.set(
+          k, cells[static_cast<size_t>(e)][static_cast<size_t>(slot.dayOffset + 1)][static_cast<size_t>(slot.hour)]);
     }
   }
   return out;

@@ -26,7 +26,7 @@ struct DayObservations {
 // three whose month and day it carries, the year aside; a line further on
 // for the same day and hour replaces the one before. Reads through `cache`
 // when one is given.
-DayObservations ReadDayObservations(const std::string& folder, const HourTable& hours, int group,
-                                    int station, ForecastFileCache* cache);
+DayObservations ReadDayObservations(const std::string& folder, const HourTable& hours, int group, int station,
+                                    ForecastFileCache* cache);
 
 }  // namespace orvane

@@ -6,9 +6,7 @@
 
 namespace orvane {
 
-std::string ResultValueText(float value, const std::string& unit) {
-  return FormatSingle(value, "0.0") + unit;
-}
+std::string ResultValueText(float value, const std::string& unit) { return FormatSingle(value, "0.0") + unit; }
 
 std::string ResultTimeText(const ForecastTime& t) {
   char buf[48];

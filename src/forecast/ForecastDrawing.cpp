@@ -17,8 +17,8 @@ PlotArea MovedPlotArea(const PlotArea& a, double dx, double dy) {
   return {a.left + dx, a.right + dx, a.top + dy, a.bottom + dy};
 }
 
-void DrawMarker(platform::DrawSurface& s, double x, double y, platform::Color outline,
-                platform::Color fill, double radius) {
+void DrawMarker(platform::DrawSurface& s, double x, double y, platform::Color outline, platform::Color fill,
+                double radius) {
   s.SetFillStyle(platform::FillStyle::Solid);
   s.SetFillColor(fill);
   s.Circle(x, y, radius, outline);
@@ -30,15 +30,13 @@ void SetTextFont(platform::DrawSurface& s, double points, bool bold) {
   s.SetFontBold(bold);
 }
 
-void PrintAt(platform::DrawSurface& s, double x, double y, const std::string& text,
-             platform::Color color) {
+void PrintAt(platform::DrawSurface& s, double x, double y, const std::string& text, platform::Color color) {
   s.SetForeColor(color);
   s.MoveTo(x, y);
   s.Print(text);
 }
 
-void PrintCentred(platform::DrawSurface& s, double x, double y, const std::string& text,
-                  platform::Color color) {
+void PrintCentred(platform::DrawSurface& s, double x, double y, const std::string& text, platform::Color color) {
   PrintAt(s, x - s.TextWidth(text) / 2, y, text, color);
 }
 

@@ -38,18 +38,16 @@ inline constexpr double kMarkerRadius = 30;
 
 // A circle outlined in `outline` and filled with `fill`; the fill is
 // switched off again afterwards.
-void DrawMarker(platform::DrawSurface& s, double x, double y, platform::Color outline,
-                platform::Color fill, double radius = kMarkerRadius);
+void DrawMarker(platform::DrawSurface& s, double x, double y, platform::Color outline, platform::Color fill,
+                double radius = kMarkerRadius);
 
 // Font size and weight of the next texts (the face is the surface's own).
 void SetTextFont(platform::DrawSurface& s, double points, bool bold);
 
 // `text` in `color` with its top-left corner at (x, y).
-void PrintAt(platform::DrawSurface& s, double x, double y, const std::string& text,
-             platform::Color color);
+void PrintAt(platform::DrawSurface& s, double x, double y, const std::string& text, platform::Color color);
 // The same, centred horizontally on x.
-void PrintCentred(platform::DrawSurface& s, double x, double y, const std::string& text,
-                  platform::Color color);
+void PrintCentred(platform::DrawSurface& s, double x, double y, const std::string& text, platform::Color color);
 
 // y held within ten picture heights of the picture: a value far off its
 // axis is drawn off the picture all the same, without overflowing a device.

@@ -17,8 +17,7 @@ std::shared_ptr<const DataFileTable> ReadAndParse(const std::string& path, DataF
 
 ForecastFileCache::ForecastFileCache(size_t capacity) : capacity_(capacity == 0 ? 1 : capacity) {}
 
-std::shared_ptr<const DataFileTable> ForecastFileCache::load(const std::string& path,
-                                                             DataFileLayout layout) {
+std::shared_ptr<const DataFileTable> ForecastFileCache::load(const std::string& path, DataFileLayout layout) {
   auto found = entries_.find(path);
   std::optional<platform::FileStamp> stamp = platform::ReadFileStamp(path);
   if (!stamp) {

@@ -66,8 +66,7 @@ std::array<std::string, 4> ShowSolar24HourEst(platform::DrawSurface& box, double
   return ShowDay(DayElement::Solar, box, dateTime, group, station);
 }
 
-std::array<std::string, 4> ShowHumidity24HourEst(platform::DrawSurface& box, double dateTime, int group,
-                                                 int station) {
+std::array<std::string, 4> ShowHumidity24HourEst(platform::DrawSurface& box, double dateTime, int group, int station) {
   return ShowDay(DayElement::Humidity, box, dateTime, group, station);
 }
 

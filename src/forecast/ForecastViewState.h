@@ -40,8 +40,7 @@ const TwelveMonthView& BuildCurrentTwelveMonthForecast(double date, int group, i
 // period of the lowest). "-" for each without a forecast.
 std::array<std::string, 4> ShowTemp24HourEst(platform::DrawSurface& box, double dateTime, int group, int station);
 std::array<std::string, 4> ShowSolar24HourEst(platform::DrawSurface& box, double dateTime, int group, int station);
-std::array<std::string, 4> ShowHumidity24HourEst(platform::DrawSurface& box, double dateTime, int group,
-                                                 int station);
+std::array<std::string, 4> ShowHumidity24HourEst(platform::DrawSurface& box, double dateTime, int group, int station);
 std::array<std::string, 4> ShowWind24HourEst(platform::DrawSurface& box, double dateTime, int group, int station);
 std::array<std::string, 8> Show12MonthEst(platform::DrawSurface& box, double date, int group, int station);
 

@@ -20,8 +20,7 @@ double HarmonicAngle(double a, double b) {
   return 0.0;
 }
 
-HarmonicCoefficients FitHarmonics(const float* y, int period, int harmonics,
-                                  const HarmonicPrecision& p) {
+HarmonicCoefficients FitHarmonics(const float* y, int period, int harmonics, const HarmonicPrecision& p) {
   HarmonicCoefficients c;
   c.period = period;
   const size_t n = static_cast<size_t>(harmonics) + 1;

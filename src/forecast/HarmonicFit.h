@@ -19,7 +19,7 @@ struct HarmonicPrecision {
 };
 
 struct HarmonicCoefficients {
-  int period = 0;  // samples per cycle (24 hours, 36 ten-day periods)
+  int period = 0;                 // samples per cycle (24 hours, 36 ten-day periods)
   std::vector<double> cosSum;     // a(j), j = 0..harmonics (a(0): the mean)
   std::vector<double> sinSum;     // b(j), single precision values
   std::vector<double> amplitude;  // A(j); A(0) = a(0)
@@ -33,8 +33,7 @@ double HarmonicAngle(double a, double b);
 
 // Fits y[1..period] (y[0] takes no part) with the mean and `harmonics`
 // harmonics: a(j) = sum y(t) cos(pi t j / (period / 2)) / (period / 2).
-HarmonicCoefficients FitHarmonics(const float* y, int period, int harmonics,
-                                  const HarmonicPrecision& precision);
+HarmonicCoefficients FitHarmonics(const float* y, int period, int harmonics, const HarmonicPrecision& precision);
 
 // The fitted curve at time x = numerator / divisor samples:
 // sum over j of A(j) cos(phi(j) + numerator j omega / divisor), omega = 2 pi / period,

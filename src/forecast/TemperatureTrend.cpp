@@ -68,8 +68,8 @@ void BendByRecentTrend(HourCurve& f, int s, float delta) {
   const HourCurve before = f;
   std::array<float, 25> inc{};
   for (int k = 1; k <= 24; ++k) {
-    inc[static_cast<size_t>(k)] = before[static_cast<size_t>(WrapHour(s + k))] -
-                                  before[static_cast<size_t>(WrapHour(s + k - 1))];
+    inc[static_cast<size_t>(k)] =
+        before[static_cast<size_t>(WrapHour(s + k))] - before[static_cast<size_t>(WrapHour(s + k - 1))];
   }
   if (minHour < s) minHour += 24;
   if (maxHour < s) maxHour += 24;
@@ -77,8 +77,8 @@ void BendByRecentTrend(HourCurve& f, int s, float delta) {
   int second = minHour <= maxHour ? maxHour : minHour;
   const int n = first - s;
   for (int k = 1; k <= n; ++k) {
-    const double raised = static_cast<double>(before[static_cast<size_t>(WrapHour(s + k - 1))]) +
-                          inc[static_cast<size_t>(k)] + delta;
+    const double raised =
+        static_cast<double>(before[static_cast<size_t>(WrapHour(s + k - 1))]) + inc[static_cast<size_t>(k)] + delta;
     at(WrapHour(s + k)) = static_cast<float>(raised);
   }
   const float o1 = n == 0 ? 0.0f : at(WrapHour(first)) - before[static_cast<size_t>(WrapHour(first))];

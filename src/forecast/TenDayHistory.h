@@ -24,8 +24,8 @@ class TenDayHistory {
 
  private:
   size_t index(int y, int m, int t, TenDaySeriesKind kind) const {
-    return ((static_cast<size_t>(y - 1) * 12 + static_cast<size_t>(m - 1)) * 3 +
-            static_cast<size_t>(t - 1)) * 2 + static_cast<size_t>(kind);
+    return ((static_cast<size_t>(y - 1) * 12 + static_cast<size_t>(m - 1)) * 3 + static_cast<size_t>(t - 1)) * 2 +
+           static_cast<size_t>(kind);
   }
   int years_;
   std::vector<double> means_;
@@ -34,7 +34,6 @@ class TenDayHistory {
 // Reads the year files of 1999 .. 1998 + years (a missing or unreadable
 // file is skipped) and averages each ten-day period (days 1-10, 11-20,
 // 21-31) of the daily maximum (value column 3) and minimum (column 4).
-TenDayHistory LoadTenDayHistory(int years, const std::string& folder, int group, int station,
-                                ForecastFileCache* cache);
+TenDayHistory LoadTenDayHistory(int years, const std::string& folder, int group, int station, ForecastFileCache* cache);
 
 }  // namespace orvane

@@ -64,9 +64,8 @@ YearPeriods TenDayMeans(const YearDays& days) {
 
 }  // namespace
 
-TenDayObservations ReadTenDayObservations(const std::string& folder, const TenDayReference& ref,
-                                          const PeriodWalk& walk, int group, int station,
-                                          ForecastFileCache* cache) {
+TenDayObservations ReadTenDayObservations(const std::string& folder, const TenDayReference& ref, const PeriodWalk& walk,
+                                          int group, int station, ForecastFileCache* cache) {
   std::array<YearPeriods, 3> years;
   for (int o = -1; o <= 1; ++o) {
     years[static_cast<size_t>(o + 1)] =

@@ -18,8 +18,7 @@ struct TenDayObservations {
 // A period needs one day with a value; the mean is formed in single
 // precision. Missing files leave their periods at -999. Reads through
 // `cache` when one is given.
-TenDayObservations ReadTenDayObservations(const std::string& folder, const TenDayReference& ref,
-                                          const PeriodWalk& walk, int group, int station,
-                                          ForecastFileCache* cache);
+TenDayObservations ReadTenDayObservations(const std::string& folder, const TenDayReference& ref, const PeriodWalk& walk,
+                                          int group, int station, ForecastFileCache* cache);
 
 }  // namespace orvane

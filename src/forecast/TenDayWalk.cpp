@@ -48,13 +48,9 @@ std::string TenDayMark(int tenDay) {
   }
 }
 
-std::string PeriodAxisLabel(int month, int tenDay) {
-  return std::to_string(month) + "月/" + TenDayMark(tenDay);
-}
+std::string PeriodAxisLabel(int month, int tenDay) { return std::to_string(month) + "月/" + TenDayMark(tenDay); }
 
-std::string PeriodName(int month, int tenDay) {
-  return std::to_string(month) + "月" + TenDayMark(tenDay) + "旬";
-}
+std::string PeriodName(int month, int tenDay) { return std::to_string(month) + "月" + TenDayMark(tenDay) + "旬"; }
 
 PeriodSeries::PeriodSeries() { values_.fill(kForecastMissing); }
 

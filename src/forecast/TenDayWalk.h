@@ -17,10 +17,10 @@ inline constexpr int kPeriodOffsets = kLastPeriodOffset - kFirstPeriodOffset + 1
 int TenDayOfDay(int day);
 
 struct TenDayReference {
-  int year = 0;    // year of the chosen date
-  int month = 0;   // its month
-  int tenDay = 0;  // its ten-day number (the period still running)
-  int refYear = 0;   // the reference period, one period earlier
+  int year = 0;     // year of the chosen date
+  int month = 0;    // its month
+  int tenDay = 0;   // its ten-day number (the period still running)
+  int refYear = 0;  // the reference period, one period earlier
   int refMonth = 0;
   int refTenDay = 0;
   bool operator==(const TenDayReference&) const = default;

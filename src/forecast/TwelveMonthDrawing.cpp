@@ -20,13 +20,9 @@ constexpr const char* kNote = "（現在の１旬前を 0 としています．�
 
 }  // namespace
 
-PlotArea YearPlotArea(double width, double height) {
-  return CentredPlotArea(width, height, 0.85, 0.61, 30);
-}
+PlotArea YearPlotArea(double width, double height) { return CentredPlotArea(width, height, 0.85, 0.61, 30); }
 
-YearPlotGeometry::YearPlotGeometry(double w, double h) : YearPlotGeometry(YearPlotArea(w, h), h) {
-  width = w;
-}
+YearPlotGeometry::YearPlotGeometry(double w, double h) : YearPlotGeometry(YearPlotArea(w, h), h) { width = w; }
 
 YearPlotGeometry::YearPlotGeometry(const PlotArea& a, double h) : width(a.right - a.left), height(h) {
   left = a.left, right = a.right, top = a.top, bottom = a.bottom;
@@ -131,15 +127,11 @@ void DrawPeriodLabels(DrawSurface& s, const YearPlotGeometry& g, const PeriodWal
   s.SetFontBold(false);
 }
 
-
-
 double YearPlotGeometry::x(int k) const {
   return left + (k - kFirstPeriodOffset) * ((right - left) / (kLastPeriodOffset - kFirstPeriodOffset));
 }
 
-double YearPlotGeometry::y(double v) const {
-  return bottom - (v - kLowest) * ((bottom - top) / (kHighest - kLowest));
-}
+double YearPlotGeometry::y(double v) const { return bottom - (v - kLowest) * ((bottom - top) / (kHighest - kLowest)); }
 
 void DrawTwelveMonthSeries(DrawSurface& s, const YearPlotGeometry& g, const TwelveMonthView& view,
                            double forecastRadius) {

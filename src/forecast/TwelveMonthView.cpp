@@ -32,9 +32,9 @@ TwelveMonthView BuildTwelveMonthView(const TwelveMonthRequest& request, Forecast
   v.group = request.group;
   v.station = request.station;
   v.periods = PeriodWalk(v.reference);
-  v.observed = ReadTenDayObservations(request.dataFolder, v.reference, v.periods, request.group,
-                                      request.station, cache);
-  const YearForecastRequest model{request.dataFolder, request.year, request.month,
+  v.observed =
+      ReadTenDayObservations(request.dataFolder, v.reference, v.periods, request.group, request.station, cache);
+  const YearForecastRequest model{request.dataFolder, request.year,  request.month,
                                   v.reference.tenDay, request.group, request.station};
   v.forecast = ForecastTwelveMonths(model, cache);
   const bool ok = v.hasForecast();

@@ -115,8 +115,7 @@ YearForecastResult ForecastTwelveMonths(const YearForecastRequest& request, Fore
   const int years = request.year - 1998;
   if (years < 1) return result;
 
-  const TenDayHistory history = LoadTenDayHistory(years, request.dataFolder, request.group,
-                                                  request.station, cache);
+  const TenDayHistory history = LoadTenDayHistory(years, request.dataFolder, request.group, request.station, cache);
   const Reference ref = ReferenceOf(request, years);
   const std::array<TenDaySeriesKind, 2> kinds{TenDaySeriesKind::High, TenDaySeriesKind::Low};
   std::array<PeriodCurve, 2> normals{};

@@ -14,7 +14,6 @@ class ForecastFileCache;
 // or a reference period without an observation, in either series, gives
 // NoData. A request outside the calendar or before the history begins
 // gives NoData without reading anything.
-YearForecastResult ForecastTwelveMonths(const YearForecastRequest& request,
-                                        ForecastFileCache* cache = nullptr);
+YearForecastResult ForecastTwelveMonths(const YearForecastRequest& request, ForecastFileCache* cache = nullptr);
 
 }  // namespace orvane

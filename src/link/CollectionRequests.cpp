@@ -24,12 +24,9 @@ ReadPlan UpToNow(int64_t start, int64_t now, int intervalSeconds) {
 
 ReadKind ReadKindForInterval(int intervalSetting) {
   switch (intervalSetting) {
-    case 1:
-      return {0x2C, 3, 1800};
-    case 2:
-      return {0x2C, 6, 3600};
-    default:
-      return {0x21, 1, 600};
+    case 1: return {0x2C, 3, 1800};
+    case 2: return {0x2C, 6, 3600};
+    default: return {0x21, 1, 600};
   }
 }
 
@@ -46,9 +43,7 @@ ReadPlan PlanAfterLastStored(int intervalSetting, int64_t lastStored, double sto
       start = (LocalMinute(b, bias) == 30 && storedDType == 1.0) ? b : b + 1800;
       break;
     }
-    case 6:
-      start = Floor(lastStored, 3600) + 3600;
-      break;
+    case 6: start = Floor(lastStored, 3600) + 3600; break;
     default: {
       // A 30-minute record at minute 30 is asked for again as its three
       // 10-minute records.

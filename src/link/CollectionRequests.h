@@ -14,8 +14,8 @@ constexpr int kMaxRecordsPerRequest = 6;
 
 // Command and interval of the READ_DATA requests for one interval setting.
 struct ReadKind {
-  uint8_t command = 0x21;    // 0x21 (10-minute) or 0x2C (30/60-minute)
-  int intervalCode = 1;      // DType of the records asked for: 1, 3 or 6
+  uint8_t command = 0x21;  // 0x21 (10-minute) or 0x2C (30/60-minute)
+  int intervalCode = 1;    // DType of the records asked for: 1, 3 or 6
   int intervalSeconds = 600;
 };
 

@@ -15,7 +15,7 @@ namespace orvane {
 constexpr uint8_t kCmdActionChangeProg = 0x13;
 constexpr uint8_t kCmdActionReset = 0x14;
 constexpr uint8_t kCmdActionMemClear = 0x15;
-constexpr uint8_t kCmdReadData = 0x21;      // 10-minute records
+constexpr uint8_t kCmdReadData = 0x21;  // 10-minute records
 constexpr uint8_t kCmdReadTime = 0x22;
 constexpr uint8_t kCmdReadStatus = 0x23;
 constexpr uint8_t kCmdReadVer = 0x24;
@@ -38,9 +38,9 @@ constexpr int32_t kModeWriteTime = kCmdWriteTime;        // 66
 
 // What the answer checks do with a good answer of each code.
 enum class AnswerHandling {
-  EndJob,       // no data block read; the job ends
-  Records,      // observation records
-  ReadTime,     // minor answers: length check (and the clock rule for the two clocks)
+  EndJob,    // no data block read; the job ends
+  Records,   // observation records
+  ReadTime,  // minor answers: length check (and the clock rule for the two clocks)
   ReadStatus,
   ReadVer,
   ReadTraffic,
@@ -52,8 +52,8 @@ enum class AnswerHandling {
 
 struct CommandInfo {
   uint8_t code;
-  const char* name;          // the job name shown in the log
-  int requestBlockLength;    // bytes of the request's data block
+  const char* name;        // the job name shown in the log
+  int requestBlockLength;  // bytes of the request's data block
   AnswerHandling handling;
 };
 
@@ -74,9 +74,9 @@ bool IsMinorAnswerLengthAccepted(uint8_t answerCode, int32_t dbLen);
 
 // The verdict on one minor answer.
 struct MinorAnswerCheck {
-  bool wellFormed = true;   // false: log kBlockLengthErrorLog, have the job sent again
-  bool setClock = false;    // true: queue a clock setting for `station`
-  int32_t station = 0;      // index 0 to 15 of the answering station
+  bool wellFormed = true;  // false: log kBlockLengthErrorLog, have the job sent again
+  bool setClock = false;   // true: queue a clock setting for `station`
+  int32_t station = 0;     // index 0 to 15 of the answering station
 };
 
 // Length check of every minor answer and, for READ_TIME and READ_TIME2, the

@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-void clsCore_Queue::EnQueue(const std::string& name, std::shared_ptr<clsCore_Packet> packet, int32_t id,
-                            int32_t flag, int32_t nRetry, int32_t failed) {
+void clsCore_Queue::EnQueue(const std::string& name, std::shared_ptr<clsCore_Packet> packet, int32_t id, int32_t flag,
+                            int32_t nRetry, int32_t failed) {
   jobs_.push_back(Job{name, std::move(packet), id, flag, nRetry, failed});
 }
 

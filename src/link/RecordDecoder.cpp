@@ -14,9 +14,9 @@ struct RawField {
 };
 
 constexpr RawField kRawFields[] = {
-    {Element::Temp, 4, 0.1},         {Element::Humi, 6, 0.1}, {Element::Atmo, 8, 0.1},
-    {Element::Sun, 10, 0.01},        {Element::WDir, 14, 0.1}, {Element::Wind, 16, 0.1},
-    {Element::MaxWindDir, 20, 0.1},  {Element::MaxWind, 22, 0.1}, {Element::GTemp, 24, 0.1},
+    {Element::Temp, 4, 0.1},        {Element::Humi, 6, 0.1},     {Element::Atmo, 8, 0.1},
+    {Element::Sun, 10, 0.01},       {Element::WDir, 14, 0.1},    {Element::Wind, 16, 0.1},
+    {Element::MaxWindDir, 20, 0.1}, {Element::MaxWind, 22, 0.1}, {Element::GTemp, 24, 0.1},
 };
 
 constexpr size_t kRainOffset = 12;

@@ -13,8 +13,8 @@ struct Corrected {
 };
 
 constexpr Corrected kCorrections[] = {
-    {Element::Rain, Element::Rain}, {Element::Temp, Element::Temp},       {Element::Humi, Element::Humi},
-    {Element::Atmo, Element::Atmo}, {Element::Sun, Element::Sun},         {Element::Wind, Element::Wind},
+    {Element::Rain, Element::Rain},    {Element::Temp, Element::Temp},   {Element::Humi, Element::Humi},
+    {Element::Atmo, Element::Atmo},    {Element::Sun, Element::Sun},     {Element::Wind, Element::Wind},
     {Element::MaxWind, Element::Wind}, {Element::GTemp, Element::GTemp},
 };
 
@@ -32,14 +32,10 @@ struct LimitRow {
 // Solar radiation is handled apart: its upper limit depends on the interval.
 // The dew point is computed from the limited values and has no limits.
 constexpr LimitRow kLimits[] = {
-    {Element::Rain, {0, 120}, {0, 200}},
-    {Element::Temp, {-50, 60}, {-100, 100}},
-    {Element::Humi, {0, 100}, {0, 200}},
-    {Element::Atmo, {600, 1100}, {300, 1200}},
-    {Element::Wind, {0, 60}, {0, 100}},
-    {Element::MaxWind, {0, 60}, {0, 100}},
-    {Element::WDir, {0, 359.9}, {0, 359.9}},
-    {Element::MaxWindDir, {0, 359.9}, {0, 359.9}},
+    {Element::Rain, {0, 120}, {0, 200}},       {Element::Temp, {-50, 60}, {-100, 100}},
+    {Element::Humi, {0, 100}, {0, 200}},       {Element::Atmo, {600, 1100}, {300, 1200}},
+    {Element::Wind, {0, 60}, {0, 100}},        {Element::MaxWind, {0, 60}, {0, 100}},
+    {Element::WDir, {0, 359.9}, {0, 359.9}},   {Element::MaxWindDir, {0, 359.9}, {0, 359.9}},
     {Element::GTemp, {-60, 130}, {-100, 200}},
 };
 
@@ -50,12 +46,9 @@ Range SunRange(int intervalCode, bool noLimit) {
   // one step below 3.6 and 7.2, as the stations' counterpart computes them.
   const double kSunPerStep = 1.2;
   switch (intervalCode) {
-    case 3:
-      return noLimit ? Range{0, 6} : Range{0, kSunPerStep * 3};
-    case 6:
-      return noLimit ? Range{0, 12} : Range{0, kSunPerStep * 6};
-    default:
-      return noLimit ? Range{0, 2} : Range{0, kSunPerStep};
+    case 3: return noLimit ? Range{0, 6} : Range{0, kSunPerStep * 3};
+    case 6: return noLimit ? Range{0, 12} : Range{0, kSunPerStep * 6};
+    default: return noLimit ? Range{0, 2} : Range{0, kSunPerStep};
   }
 }
 

@@ -51,8 +51,7 @@ RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
   return result;
 }
 
-DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest,
-                                                      bool atStart) {
+DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) {
   const DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart);
   DayFileOutcome outcome;
   outcome.done = !repair.failure;

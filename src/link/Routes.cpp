@@ -54,12 +54,9 @@ struct RevisePair {
 };
 
 constexpr RevisePair kRevisePairs[] = {
-    {Element::Rain, &ReviseData::Rain_X, &ReviseData::Rain},
-    {Element::Temp, &ReviseData::Temp_X, &ReviseData::Temp},
-    {Element::Humi, &ReviseData::Humi_X, &ReviseData::Humi},
-    {Element::Atmo, &ReviseData::Atmo_X, &ReviseData::Atmo},
-    {Element::Sun, &ReviseData::Sun_X, &ReviseData::Sun},
-    {Element::Wind, &ReviseData::Wind_X, &ReviseData::Wind},
+    {Element::Rain, &ReviseData::Rain_X, &ReviseData::Rain},    {Element::Temp, &ReviseData::Temp_X, &ReviseData::Temp},
+    {Element::Humi, &ReviseData::Humi_X, &ReviseData::Humi},    {Element::Atmo, &ReviseData::Atmo_X, &ReviseData::Atmo},
+    {Element::Sun, &ReviseData::Sun_X, &ReviseData::Sun},       {Element::Wind, &ReviseData::Wind_X, &ReviseData::Wind},
     {Element::GTemp, &ReviseData::GTemp_X, &ReviseData::GTemp},
 };
 

@@ -77,7 +77,8 @@ void clsCore_Sequence::DeleteMissingPeriods(const clsCore_Packet& answer, const 
   const int32_t n = Int16At(block, kCountOffset);
 
   std::vector<double> answered;
-  for (int32_t j = 0; j < n; ++j) answered.push_back(UnixTimeToDate(Int32At(block, kRecordsOffset + j * kRawRecordSize)));
+  for (int32_t j = 0; j < n; ++j)
+    answered.push_back(UnixTimeToDate(Int32At(block, kRecordsOffset + j * kRawRecordSize)));
   for (int32_t k = 0; k < requested; ++k) {
     const double slot = UnixTimeToDate(static_cast<int32_t>(start + k * interval));
     bool present = false;
@@ -116,7 +117,8 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
   }
   const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
   NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
-  for (int32_t i = 0; i < outcome.stored && i < count; ++i) events_.RecordStored(station, dates[static_cast<size_t>(i)]);
+  for (int32_t i = 0; i < outcome.stored && i < count; ++i)
+    events_.RecordStored(station, dates[static_cast<size_t>(i)]);
   if (!outcome.outcome.done) StopStation(station, outcome.stoppedAt, outcome.outcome);
 }
 

@@ -16,9 +16,7 @@ namespace {
 constexpr uint8_t kRefusedResult = 240;
 constexpr uint8_t kNoDataBlockLength = 18;
 
-bool IsReadDataAnswer(uint8_t code) {
-  return code == AnswerCode(kCmdReadData) || code == AnswerCode(kCmdReadDataLong);
-}
+bool IsReadDataAnswer(uint8_t code) { return code == AnswerCode(kCmdReadData) || code == AnswerCode(kCmdReadDataLong); }
 
 // Answers of the action and clear commands carry nothing to read.
 bool EndsWithoutData(uint8_t code) {
@@ -33,8 +31,7 @@ bool IsMinorAnswer(uint8_t code) { return (code >= 0xA2 && code <= 0xA7) || code
 bool clsCore_Sequence::CheckBuffer(ByteArray& buffer) {
   FrameScan scan = ScanForFrame(buffer);
   switch (scan.kind) {
-    case FrameScan::Kind::kIncomplete:
-      return false;
+    case FrameScan::Kind::kIncomplete: return false;
     case FrameScan::Kind::kNoise:
       noiseCount_ += static_cast<int32_t>(buffer.size());
       buffer.clear();
@@ -43,8 +40,7 @@ bool clsCore_Sequence::CheckBuffer(ByteArray& buffer) {
       buffer.clear();
       WriteEventLog("[IllegalData]異常データ受信 " + ByteArrayToHexString(scan.payload, " "));
       return true;
-    case FrameScan::Kind::kFrame:
-      break;
+    case FrameScan::Kind::kFrame: break;
   }
   // The frame leaves the buffer before it is handled: storing records can
   // show a message box, during which further port events scan the buffer

@@ -80,7 +80,8 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
         const LastStoredRecord last = dayFiles_->SearchLastDate(StationSetup(station));
         // The collection goes on after the newest day record: an hour that
         // reached the day file but not the month file is put there now.
-        for (const std::string& text : dayFiles_->RepairDerivedFiles(StationSetup(station), last.date, false).statusTexts)
+        for (const std::string& text :
+             dayFiles_->RepairDerivedFiles(StationSetup(station), last.date, false).statusTexts)
           events_.StatusText(text, StatusKind::kDataFile);
         plan = PlanAfterLastStored(interval, DateToUnixTime(last.date), last.fileDType, now, TimeZoneBias);
         break;
@@ -88,9 +89,7 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
       case ReadRule::Kind::kChosenHour:
         plan = PlanChosenHour(interval, rule.chkLast, DateToUnixTime(rule.selectTime), now, TimeZoneBias);
         break;
-      case ReadRule::Kind::kLatest:
-        plan = PlanLatest(DateToUnixTime(rule.selectTime));
-        break;
+      case ReadRule::Kind::kLatest: plan = PlanLatest(DateToUnixTime(rule.selectTime)); break;
     }
     for (const ReadChunk& chunk : SplitIntoChunks(plan, kind.intervalSeconds)) {
       auto packet = MakeRequest(station, kind.command);

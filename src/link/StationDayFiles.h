@@ -53,8 +53,7 @@ class StationDayFiles {
   // that ended between the month and the year file). A month file that
   // cannot take them is reported as not done (busy: error EBUSY). Nothing
   // by default.
-  virtual DayFileOutcome RepairDerivedFiles(const StationFileSetup& /*station*/, double /*newest*/,
-                                            bool /*atStart*/) {
+  virtual DayFileOutcome RepairDerivedFiles(const StationFileSetup& /*station*/, double /*newest*/, bool /*atStart*/) {
     return {};
   }
   // Merges the records of one answer, in order, stopping at the first that

@@ -5,13 +5,13 @@
 #include <exception>
 
 #include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/ProgramVersion.h"
 #include "app/Settings.h"
 #include "link/CollectionSchedule.h"
 #include "link/LinkLogText.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
-#include "app/LocalTime.h"
 #include "store/EventLog.h"
 
 namespace orvane {
@@ -42,8 +42,7 @@ ctlCore::ctlCore(platform::SerialPortFactory& ports, platform::TimerFactory& tim
   tmrComRevival_->onTimeout = [this] { OnRevival(); };
   tmrComRevival_->Start(30000);
   dsrWatch_ = std::make_unique<platform::DsrWatch>(
-      timers.Create(), [this] { return port_->DsrLine(); },
-      [this] { OnComm(platform::SerialPort::kEventDsr); });
+      timers.Create(), [this] { return port_->DsrLine(); }, [this] { OnComm(platform::SerialPort::kEventDsr); });
   sequence_ = std::make_unique<clsCore_Sequence>(*this, services);
 }
 
@@ -203,18 +202,17 @@ void ctlCore::OnComm(int eventCode) {
   // whatever else follows: nothing is said to a modem that is not there,
   // and the device can be opened again as soon as it is back.
   if (eventCode == platform::SerialPort::kEventDeviceLost && port_->IsOpen()) ClosePort();
-  const bool lost = blnModemInit
-                        ? (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDeviceLost)
-                        : (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDsr ||
-                           eventCode == platform::SerialPort::kEventDeviceLost);
+  const bool lost = blnModemInit ? (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDeviceLost)
+                                 : (!port_->IsOpen() || eventCode == platform::SerialPort::kEventDsr ||
+                                    eventCode == platform::SerialPort::kEventDeviceLost);
   if (lost) {
     const std::string now = TimeOfDayText(platform::NowLocalDate());
     if (now == lastLossTime_) return;
     lastLossTime_ = now;
     // The failure that came with the loss, if any (the port forgets it).
     const int err = port_->TakeLastError();
-    WriteEventLog("[COM Port]通信ポート切断 COM:" + std::to_string(Port) + "(Event:" + SignedNumber(eventCode) +
-                  ")" + "(Err:" + SignedNumber(err) + ")");
+    WriteEventLog("[COM Port]通信ポート切断 COM:" + std::to_string(Port) + "(Event:" + SignedNumber(eventCode) + ")" +
+                  "(Err:" + SignedNumber(err) + ")");
     StopServer();
     platform::WaitMilliseconds(1000);
     StartServer();
@@ -282,8 +280,7 @@ void ctlCore::OnEventTick() {
   // comes late (a long wait, a busy machine) still runs the seconds that
   // passed since the last one, so no 30/33/36 mark is skipped; after the
   // clock was set back the schedule goes on from the new time.
-  const SecondsToRun run =
-      SecondsSince(lastScheduledSecond_, platform::CurrentClock().UtcSeconds(), catchUpLimit_);
+  const SecondsToRun run = SecondsSince(lastScheduledSecond_, platform::CurrentClock().UtcSeconds(), catchUpLimit_);
   catchUpLimit_ = kMaxCatchUpSeconds;
   // Second after second from where the schedule stands: a second that a
   // tick nested in this one has run meanwhile (a send that waits) is not

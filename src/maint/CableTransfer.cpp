@@ -27,8 +27,8 @@ void Progress(const CableTransferHooks& hooks, int value) {
 
 }  // namespace
 
-CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& choice,
-                              const CableTransferHooks& hooks, StationDayFiles& files) {
+CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& choice, const CableTransferHooks& hooks,
+                              StationDayFiles& files) {
   CableTransferResult result;
   console.Port = comPort;
   if (!console.StartComm()) return result;
@@ -114,17 +114,14 @@ CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& c
 
 std::string TransferEndText(const CableTransferResult& result) {
   switch (result.end) {
-    case End::kCompleted:
-      return std::string("\r\n\r\n") + kTransferDoneText;
-    case End::kAborted:
-      return std::string("\r\n\r\n") + kTransferAbortedText;
+    case End::kCompleted: return std::string("\r\n\r\n") + kTransferDoneText;
+    case End::kAborted: return std::string("\r\n\r\n") + kTransferAbortedText;
     case End::kFailed: {
       std::string text = "\r\n\r\n";
       for (const std::string& s : result.statusTexts) text += s + "\r\n";
       return text + kTransferAbortedText;
     }
-    case End::kNotStarted:
-      break;
+    case End::kNotStarted: break;
   }
   return "";
 }

@@ -43,7 +43,7 @@ struct CableTransferResult {
     kFailed,      // a record could not be stored: the transfer ended there
   };
   End end = End::kNotStarted;
-  int groupNo = 0, stationNo = 0;     // the station the console answered for
+  int groupNo = 0, stationNo = 0;        // the station the console answered for
   std::vector<std::string> statusTexts;  // what the store said about a failed record
 };
 
@@ -53,8 +53,8 @@ inline constexpr const char* kTransferAbortedText = "データ収集が中止さ
 
 // One transfer over the console on COM port `comPort`. CableRunning is set
 // while the console is open and CableAbort is read before each request.
-CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& choice,
-                              const CableTransferHooks& hooks, StationDayFiles& files);
+CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& choice, const CableTransferHooks& hooks,
+                              StationDayFiles& files);
 
 // The line the window appends when a transfer that started has ended.
 std::string TransferEndText(const CableTransferResult& result);

@@ -48,7 +48,8 @@ std::string Connect() {
 }
 
 std::string NotConfigured(bool wizard) {
-  return wizard ? "グループ情報、プルベット情報の設定が完了していません。\r\n\r\n前の画面に戻り、設定してから実行してください。"
+  return wizard ? "グループ情報、プルベット情報の設定が完了していません。\r\n\r\n前の画面に戻り、設定してから実行してく"
+                  "ださい。"
                 : "COMポートが有効なグループがありません。\r\n\r\nグループ情報設定を確認してください。";
 }
 
@@ -65,7 +66,8 @@ std::string Done(bool wizard) {
 }
 
 std::string Failed(bool wizard, const std::string& reason) {
-  std::string text = "書き込みに失敗しました。" + reason + "\r\n\r\n再書き込みする場合は「書き込み」を押して下さい。\r\n";
+  std::string text =
+      "書き込みに失敗しました。" + reason + "\r\n\r\n再書き込みする場合は「書き込み」を押して下さい。\r\n";
   if (wizard) return text + "\r\n次のプルベットへの書き込みに進む場合は「スキップ」を押してください。";
   return text + "終了する場合は「完了」を押してください。";
 }

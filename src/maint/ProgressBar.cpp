@@ -34,8 +34,7 @@ ProgressBarModel::Layout ProgressBarModel::LayoutIn(double width, double height)
       layout.bar = {0, 0, width, v};
       layout.rest = {0, v, width, h};
       break;
-    default:
-      return layout;
+    default: return layout;
   }
   layout.drawn = true;
   return layout;

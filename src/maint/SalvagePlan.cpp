@@ -37,10 +37,8 @@ int64_t StartAfterLastStored(int intervalCode, const LastStoredRecord& last, int
   switch (intervalCode) {
     case 0:  // a 30-minute record at minute 30 is asked for as its three 10-minute records
       return atHalfHour && last.fileDType == 3.0 ? t / 600 * 600 - 1200 : (t / 600 + 1) * 600;
-    case 1:
-      return atHalfHour && last.fileDType == 1.0 ? t / 1800 * 1800 : (t / 1800 + 1) * 1800;
-    default:
-      return (t / 3600 + 1) * 3600;
+    case 1: return atHalfHour && last.fileDType == 1.0 ? t / 1800 * 1800 : (t / 1800 + 1) * 1800;
+    default: return (t / 3600 + 1) * 3600;
   }
 }
 
@@ -58,9 +56,7 @@ SalvagePlan PlanSalvage(const SalvagePlanInput& in) {
   ReadKind kind = LatestReadKind();
   const bool knownInterval = in.intervalCode >= 0 && in.intervalCode <= 2;
   switch (in.range) {
-    case SalvageRange::Latest:
-      read = PlanLatest(now);
-      break;
+    case SalvageRange::Latest: read = PlanLatest(now); break;
     case SalvageRange::ChosenBlock: {
       const auto end = BlockEnd(in);
       if (!end) {

@@ -27,7 +27,7 @@ struct SalvagePlanInput {
   // Setting.Interval.Code(): 0, 1 or 2. Any other code fetches nothing,
   // except for the newest ten minutes, which are 10-minute records anyway.
   int32_t intervalCode = 0;
-  double now = 0;                   // local date-time
+  double now = 0;  // local date-time
   // Continue: the newest stored record among the station's day files of
   // today and the 60 days before (SearchLastDate); without one the cable
   // asks from the first slot after now minus 6 hours.

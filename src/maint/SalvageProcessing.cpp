@@ -14,8 +14,8 @@ SalvageOutcome ProcessSalvagedRecords(const std::vector<DecodedRecord>& records,
   const StationFileSetup setup = StationSetupFor(group, station);
   for (size_t k = 0; k < records.size(); ++k) {
     if (how.pumpEvents) how.pumpEvents();
-    const ObservationRecord record = PrepareStoredRecord(records[k], correction, how.dtype, how.noLimit,
-                                                         GustTimeRule::kDoneAtDecoding);
+    const ObservationRecord record =
+        PrepareStoredRecord(records[k], correction, how.dtype, how.noLimit, GustTimeRule::kDoneAtDecoding);
     const double date = record.date;
     const DayFileOutcome written = files.WriteData(setup, record);
     outcome.statusTexts.insert(outcome.statusTexts.end(), written.statusTexts.begin(), written.statusTexts.end());

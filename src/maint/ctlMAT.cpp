@@ -68,7 +68,8 @@ bool ctlMAT::OpenConsole(int32_t group) {
     port_->Close();
     WriteLog(group, "[MAT PortNG]COMポートオープンエラー(COM=" + ComText(true) + ")");
     if (onOpenFailed)
-      onOpenFailed("COMポートのオープンに失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort, "COMポートエラー");
+      onOpenFailed("COMポートのオープンに失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort,
+                   "COMポートエラー");
     return false;
   }
   dsr_ = port_->DsrLine();
@@ -81,7 +82,8 @@ bool ctlMAT::OpenConsole(int32_t group) {
     return true;
   }
   StopComm();
-  if (onOpenFailed) onOpenFailed("COM通信に失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort, "COM通信エラー");
+  if (onOpenFailed)
+    onOpenFailed("COM通信に失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort, "COM通信エラー");
   WriteLog(group, "[MAT NG]MAT通信NG(COM=" + ComText(false) + ")");
   return false;
 }
@@ -180,9 +182,9 @@ SalvageRead ctlMAT::ReadSalvage(int32_t groupId, const std::string& time, const 
   const std::string asked = "指定時刻=" + GeneralDateText(UnixTimeToDate(ReadConsoleHex(time).value_or(0))) +
                             ", 個数=" + std::to_string(DigitsValue(num, 9).value_or(0));
   if (read != SalvageRead::kReply) {
-    const char* reason = read == SalvageRead::kAborted     ? "中止"
-                         : read == SalvageRead::kTimedOut  ? "応答タイムアウト"
-                                                           : "通信ポート切断";
+    const char* reason = read == SalvageRead::kAborted    ? "中止"
+                         : read == SalvageRead::kTimedOut ? "応答タイムアウト"
+                                                          : "通信ポート切断";
     WriteLog(groupId, std::string("[MAT NG]有線収集 ") + reason + " " + asked);
     return read;
   }

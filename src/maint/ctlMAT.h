@@ -77,8 +77,8 @@ class ctlMAT {
   // Sends a salvage request and gathers its reply into `data` (prompts
   // removed). The request and its reply are logged to `groupId`; a reply
   // that did not come is logged with its reason.
-  SalvageRead ReadSalvage(int32_t groupId, const std::string& time, const std::string& num,
-                          const std::string& interval, std::string& data);
+  SalvageRead ReadSalvage(int32_t groupId, const std::string& time, const std::string& num, const std::string& interval,
+                          std::string& data);
   // Appends a dated line to group `groupNo`'s log (1..8; others: nothing).
   // Line breaks in `text` stay as they are.
   void WriteLog(int32_t groupNo, const std::string& text);

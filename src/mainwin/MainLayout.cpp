@@ -47,11 +47,9 @@ ReportPageLayout PlanReport(const ReportPageDef& page, const TwipRect& viewArea)
 ThreeSiteLayout PlanThreeSites(const TwipRect& viewArea) {
   ThreeSiteLayout out;
   out.container = ViewContainer(viewArea);
-  out.periodTabs = {kThreeSitePeriodLeft, kThreeSitePeriodTop, out.container.width - 240,
-                    out.container.height - 1300};
+  out.periodTabs = {kThreeSitePeriodLeft, kThreeSitePeriodTop, out.container.width - 240, out.container.height - 1300};
   for (size_t i = 0; i < 3; ++i) {
-    out.elementTabs[i] = {kElementTabLeft, kElementTabTop, out.periodTabs.width - 240,
-                          out.periodTabs.height - 600};
+    out.elementTabs[i] = {kElementTabLeft, kElementTabTop, out.periodTabs.width - 240, out.periodTabs.height - 600};
   }
   // Day and month: a grid and beside it the graph of the same element, on
   // each of the two tabs.

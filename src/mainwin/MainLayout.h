@@ -40,12 +40,12 @@ struct ReportPageLayout {
 };
 
 struct ThreeSiteLayout {
-  TwipRect container;                 // Picture7, in the view area
-  TwipRect periodTabs;                // SSTab5, in Picture7
+  TwipRect container;                   // Picture7, in the view area
+  TwipRect periodTabs;                  // SSTab5, in Picture7
   std::array<TwipRect, 3> elementTabs;  // SSTab6(i), in SSTab5
-  std::array<TwipRect, 5> grids;      // MSFlexGrid5(i), in their SSTab6
-  std::array<ScrollPlan, 5> scrolls;  // ScrollBox19 .. ScrollBox23, in their SSTab6
-  std::array<TwipRect, 7> graphs;     // Picture8(i), inside their container
+  std::array<TwipRect, 5> grids;        // MSFlexGrid5(i), in their SSTab6
+  std::array<ScrollPlan, 5> scrolls;    // ScrollBox19 .. ScrollBox23, in their SSTab6
+  std::array<TwipRect, 7> graphs;       // Picture8(i), inside their container
 };
 
 struct DayForecastLayout {
@@ -89,8 +89,8 @@ int ContentHeightPixels(double bottomTwips);
 inline constexpr double kToolbarHeight = 660;
 inline constexpr double kViewAreaTop = 1680;
 inline constexpr double kViewAreaBottomGap = 2000;  // inner height less the view area's height
-inline constexpr double kContainerInset = 120;     // every view container's Left and Top
-inline constexpr double kGraphPlanWidth = 14625;   // container width the graphs' figures are designed for
+inline constexpr double kContainerInset = 120;      // every view container's Left and Top
+inline constexpr double kGraphPlanWidth = 14625;    // container width the graphs' figures are designed for
 
 // Three-site design places (twips).
 inline constexpr double kThreeSitePeriodLeft = 90;

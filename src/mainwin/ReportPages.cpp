@@ -4,10 +4,10 @@ namespace orvane {
 
 namespace {
 
-constexpr int kNarrow = 6495;   // detailed daily: one of two graphs side by side
-constexpr int kWide = 8055;     // detailed daily: wind graphs beside their rose
-constexpr int kRose = 4935;     // detailed daily: the square rose boxes
-constexpr int kFull = 13455;    // daily, monthly, yearly: every graph
+constexpr int kNarrow = 6495;  // detailed daily: one of two graphs side by side
+constexpr int kWide = 8055;    // detailed daily: wind graphs beside their rose
+constexpr int kRose = 4935;    // detailed daily: the square rose boxes
+constexpr int kFull = 13455;   // daily, monthly, yearly: every graph
 constexpr int kDetailHeight = 3855;
 constexpr int kDetailRoseHeight = 4935;
 constexpr int kReportHeight = 2535;
@@ -24,8 +24,8 @@ std::vector<int> Heights(int count, int plain, int rose) {
 
 const std::vector<std::string> kGraphTabs{"気温・湿度・露点温度", "降水量・気圧・日射量", "平均風速・風向",
                                           "最大瞬間風速・風向", "地中温度"};
-const std::vector<std::string> kLongTabs{"気温・湿度・露点温度",   "降水量・気圧・日射量", "日照・純放射・水面蒸発",
-                                         "平均風速・風向", "最大瞬間風速・風向", "地中温度"};
+const std::vector<std::string> kLongTabs{"気温・湿度・露点温度", "降水量・気圧・日射量", "日照・純放射・水面蒸発",
+                                         "平均風速・風向",       "最大瞬間風速・風向",   "地中温度"};
 
 std::vector<std::string> WithFirst(const char* first, const std::vector<std::string>& rest) {
   std::vector<std::string> tabs{first};
@@ -38,8 +38,8 @@ ReportPageDef MakeDetail() {
   d.report = Report::Detail;
   d.firstCode = 1;
   d.tabCaptions = WithFirst("詳細日報一覧", kGraphTabs);
-  d.titles = {"気温", "湿度", "露点温度", "降水量", "気圧", "日射量", "平均風速",
-              "風向", "風向出現率", "最大瞬間風速", "最大時風向", "最大時風向出現率", "地中温度"};
+  d.titles = {"気温",       "湿度",         "露点温度",   "降水量",           "気圧",    "日射量", "平均風速", "風向",
+              "風向出現率", "最大瞬間風速", "最大時風向", "最大時風向出現率", "地中温度"};
   d.graphHeights = Heights(13, kDetailHeight, kDetailRoseHeight);
   d.titleWidth = 345;
   using P = RowPlace;
@@ -60,7 +60,7 @@ ReportPageDef MakeDay() {
   d.report = Report::Day;
   d.firstCode = 7;
   d.tabCaptions = WithFirst("日報一覧", kGraphTabs);
-  d.titles = {"気温", "湿度", "露点温度", "降水量", "気圧", "日射量", "平均風速",
+  d.titles = {"気温", "湿度",         "露点温度",   "降水量",   "気圧",       "日射量",          "平均風速",
               "風向", "最大瞬間風速", "最大時風向", "地中温度", "風向出現率", "最大時風向出現率"};
   d.graphHeights = Heights(13, kReportHeight, kReportRoseHeight);
   d.titleWidth = 345;
@@ -85,9 +85,10 @@ ReportPageDef MakeLong(Report report, int firstCode, const char* tableCaption, i
   d.report = report;
   d.firstCode = firstCode;
   d.tabCaptions = WithFirst(tableCaption, kLongTabs);
-  d.titles = {"気温",     "湿度",         "露点温度", "降水量",       "気圧",     "日射量",
-              "日照時間／可照時間", "純放射量", "水面蒸発量", "平均風速", "最多風向",     "最大瞬間風速",
-              "最大時風向", "地中温度",     "最多風向出現率", "最大時風向出現率"};
+  d.titles = {"気温",       "湿度",     "露点温度",           "降水量",
+              "気圧",       "日射量",   "日照時間／可照時間", "純放射量",
+              "水面蒸発量", "平均風速", "最多風向",           "最大瞬間風速",
+              "最大時風向", "地中温度", "最多風向出現率",     "最大時風向出現率"};
   d.graphHeights = Heights(16, kReportHeight, kReportRoseHeight);
   d.titleWidth = titleWidth;
   using P = RowPlace;

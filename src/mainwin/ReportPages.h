@@ -21,8 +21,8 @@ enum class RowPlace {
 
 // One row: a title box and a graph box of the same report at one Top.
 struct GraphRow {
-  int title = 0;   // index among the report's title boxes
-  int graph = 0;   // index among the report's graph boxes
+  int title = 0;  // index among the report's title boxes
+  int graph = 0;  // index among the report's graph boxes
   RowPlace place = RowPlace::Top;
   int figure = 0;  // design width of the graph box at a container 14625 twips wide
 };
@@ -38,11 +38,11 @@ struct ReportPageDef {
   Report report = Report::Detail;
   int firstCode = 0;  // view page code of tab 0
   std::vector<std::string> tabCaptions;
-  std::vector<std::string> titles;  // element name of each title box, by index
-  std::vector<int> graphHeights;    // height of each graph box in twips, by index
-  int titleWidth = 345;             // twips
-  std::vector<ScrollPageDef> pages; // graph tabs in processing order
-  std::array<int, 2> windTabs{};    // the mean-wind and the maximum-gust tab
+  std::vector<std::string> titles;   // element name of each title box, by index
+  std::vector<int> graphHeights;     // height of each graph box in twips, by index
+  int titleWidth = 345;              // twips
+  std::vector<ScrollPageDef> pages;  // graph tabs in processing order
+  std::array<int, 2> windTabs{};     // the mean-wind and the maximum-gust tab
   int groundTab = 0;
 };
 

@@ -15,12 +15,9 @@ namespace {
 
 bool Drawn(SensorNeed need, const ReportSensors& sensors) {
   switch (need) {
-    case SensorNeed::Wind:
-      return sensors.wind;
-    case SensorNeed::GroundTemp:
-      return sensors.groundTemp;
-    default:
-      return true;
+    case SensorNeed::Wind: return sensors.wind;
+    case SensorNeed::GroundTemp: return sensors.groundTemp;
+    default: return true;
   }
 }
 

@@ -24,7 +24,6 @@ SiteLabels SiteStationChosen(int groupListIndex, int stationListIndex) {
   return {IdText(g), IdText(PluvetNoFromListIndex(g, stationListIndex))};
 }
 
-
 std::array<std::string, 3> ThreeSitePeriodCaptions(double date) {
   const CivilDate d = CivilDateFromSerial(date);
   const std::string y = std::to_string(d.year) + "年";

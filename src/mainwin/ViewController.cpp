@@ -65,15 +65,11 @@ void ViewController::RunPending() {
 
 void ViewController::BuildView(const ViewDef& view, const ViewIdentity& id) {
   switch (view.kind) {
-    case ViewKind::ThreeSites:
-      builders_.BuildThreeSites();
-      break;
+    case ViewKind::ThreeSites: builders_.BuildThreeSites(); break;
     case ViewKind::DayForecast:
       builders_.BuildDayForecast(ReferenceTime(id.date, id.baseTime), id.groupNo, id.pluvetNo);
       break;
-    case ViewKind::MonthForecast:
-      builders_.BuildMonthForecast(id.date, id.groupNo, id.pluvetNo);
-      break;
+    case ViewKind::MonthForecast: builders_.BuildMonthForecast(id.date, id.groupNo, id.pluvetNo); break;
     default:
       if (const std::optional<Report> report = ReportOfView(view.kind)) {
         builders_.BuildReport(*report, id.date, id.groupNo, id.pluvetNo);
@@ -233,9 +229,7 @@ void ViewController::ShowThreeSites() {
   RunPending();
 }
 
-void ViewController::ReportTabChanged(Report report, int tab) {
-  ViewPageCode = ReportPageOf(report).firstCode + tab;
-}
+void ViewController::ReportTabChanged(Report report, int tab) { ViewPageCode = ReportPageOf(report).firstCode + tab; }
 
 void ViewController::DayForecastTabChanged(int tab) { ViewPageCode = kDayForecastFirstCode + tab; }
 

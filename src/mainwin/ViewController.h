@@ -19,10 +19,10 @@ namespace orvane {
 
 // The identity of the view as last built.
 struct ViewIdentity {
-  int groupNo = 0;   // CurrentGroupNo, 0 = none chosen
-  int pluvetNo = 0;  // CurrentPluvetNo
-  double date = 0;   // CurrentDate
-  double baseTime = 0;   // CurrentBaseTime (only its hour is used)
+  int groupNo = 0;        // CurrentGroupNo, 0 = none chosen
+  int pluvetNo = 0;       // CurrentPluvetNo
+  double date = 0;        // CurrentDate
+  double baseTime = 0;    // CurrentBaseTime (only its hour is used)
   DataFileTime fileTime;  // CurrentFileTime
 };
 

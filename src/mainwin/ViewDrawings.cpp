@@ -29,7 +29,8 @@ void BuildThreePlaces(ViewTarget& target, const std::vector<SiteChoice>& chosen,
                       const DisplayUnits& units) {
   ThreePlaceSites sites;
   for (size_t k = 0; k < sites.size() && k < chosen.size(); ++k) {
-    if (chosen[k].groupNo != 0 && chosen[k].pluvetNo != 0) sites[k] = SiteStation{chosen[k].groupNo, chosen[k].pluvetNo};
+    if (chosen[k].groupNo != 0 && chosen[k].pluvetNo != 0)
+      sites[k] = SiteStation{chosen[k].groupNo, chosen[k].pluvetNo};
   }
   ThreePlaceGridWidths widths;
   widths.yearGrid = target.ThreeSiteGridWidth(kYearGrid);

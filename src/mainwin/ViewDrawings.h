@@ -18,8 +18,7 @@ namespace orvane {
 // A report's graph or wind rose by its box (Picture3 .. Picture6 index):
 // draws on `surface` from the observation arrays the report's table and
 // loaders filled, for the view's date.
-using ReportBoxDrawer =
-    std::function<void(Report report, int box, platform::DrawSurface& surface, double viewDate)>;
+using ReportBoxDrawer = std::function<void(Report report, int box, platform::DrawSurface& surface, double viewDate)>;
 // A forecast view: draws on `box` and returns its result-label texts.
 using ForecastDrawer =
     std::function<std::vector<std::string>(platform::DrawSurface& box, double dateTime, int groupNo, int pluvetNo)>;

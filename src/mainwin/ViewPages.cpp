@@ -33,10 +33,17 @@ const std::vector<ViewDef>& ViewDefs() {
       {ViewKind::Month, 3, "Month", 13, 19, TabControlId::SSTab3, {C::SSTab3}, WatchedFile::Year, "前月", "翌月"},
       {ViewKind::Year, 4, "year", 20, 26, TabControlId::SSTab4, {C::SSTab4}, WatchedFile::Year, "前年", "翌年"},
       {ViewKind::ThreeSites, 6, "three", 27, 27, std::nullopt, {C::Picture7}, WatchedFile::None, "前日", "翌日"},
-      {ViewKind::DayForecast, 8, "yosoku", 28, 31, TabControlId::SSTab7, {C::SSTab7, C::Picture12},
-       WatchedFile::Month, nullptr, nullptr},
-      {ViewKind::MonthForecast, 9, "yosoku12", 32, 32, std::nullopt, {C::Picture1}, WatchedFile::Year, "前旬",
-       "翌旬"},
+      {ViewKind::DayForecast,
+       8,
+       "yosoku",
+       28,
+       31,
+       TabControlId::SSTab7,
+       {C::SSTab7, C::Picture12},
+       WatchedFile::Month,
+       nullptr,
+       nullptr},
+      {ViewKind::MonthForecast, 9, "yosoku12", 32, 32, std::nullopt, {C::Picture1}, WatchedFile::Year, "前旬", "翌旬"},
   };
   return defs;
 }
@@ -66,28 +73,20 @@ std::optional<std::string> WatchedFileName(WatchedFile file, double date, int gr
   if (file == WatchedFile::None || groupNo == 0 || pluvetNo == 0) return std::nullopt;
   const CivilDate d = CivilDateFromSerial(date);
   switch (file) {
-    case WatchedFile::Day:
-      return DayFileName(d.year, d.month, d.day, groupNo, pluvetNo);
-    case WatchedFile::Month:
-      return MonthFileName(d.year, d.month, groupNo, pluvetNo);
-    case WatchedFile::Year:
-      return YearFileName(d.year, groupNo, pluvetNo);
-    case WatchedFile::None:
-      break;
+    case WatchedFile::Day: return DayFileName(d.year, d.month, d.day, groupNo, pluvetNo);
+    case WatchedFile::Month: return MonthFileName(d.year, d.month, groupNo, pluvetNo);
+    case WatchedFile::Year: return YearFileName(d.year, groupNo, pluvetNo);
+    case WatchedFile::None: break;
   }
   return std::nullopt;
 }
 
 std::optional<std::pair<const char*, const char*>> PeriodStepCaptions(int periodTab) {
   switch (periodTab) {
-    case 0:
-      return std::pair{"前日", "翌日"};
-    case 1:
-      return std::pair{"前月", "翌月"};
-    case 2:
-      return std::pair{"前年", "翌年"};
-    default:
-      return std::nullopt;
+    case 0: return std::pair{"前日", "翌日"};
+    case 1: return std::pair{"前月", "翌月"};
+    case 2: return std::pair{"前年", "翌年"};
+    default: return std::nullopt;
   }
 }
 

@@ -27,7 +27,7 @@ std::optional<Report> ReportOfView(ViewKind view);
 // The view containers, in the order a view switch hides them.
 enum class ViewContainer { SSTab1, SSTab2, SSTab3, SSTab4, Picture7, SSTab7, Picture1, Picture12 };
 inline constexpr ViewContainer kHidingOrder[] = {
-    ViewContainer::SSTab1,   ViewContainer::SSTab2, ViewContainer::SSTab3,  ViewContainer::SSTab4,
+    ViewContainer::SSTab1,   ViewContainer::SSTab2, ViewContainer::SSTab3,   ViewContainer::SSTab4,
     ViewContainer::Picture7, ViewContainer::SSTab7, ViewContainer::Picture1, ViewContainer::Picture12};
 
 // The tab controls whose selection the view code reads or that a build

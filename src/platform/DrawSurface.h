@@ -56,18 +56,36 @@ class DrawSurface {
   bool FontBold() const { return font_.bold; }
   bool FontItalic() const { return font_.italic; }
   bool FontUnderline() const { return font_.underline; }
-  void SetFontName(const std::string& name) { font_.name = name; FontChanged(); }
-  void SetFontSize(double size) { font_.size = AcceptFontSize(size); FontChanged(); }
-  void SetFontBold(bool on) { font_.bold = on; FontChanged(); }
-  void SetFontItalic(bool on) { font_.italic = on; FontChanged(); }
-  void SetFontUnderline(bool on) { font_.underline = on; FontChanged(); }
+  void SetFontName(const std::string& name) {
+    font_.name = name;
+    FontChanged();
+  }
+  void SetFontSize(double size) {
+    font_.size = AcceptFontSize(size);
+    FontChanged();
+  }
+  void SetFontBold(bool on) {
+    font_.bold = on;
+    FontChanged();
+  }
+  void SetFontItalic(bool on) {
+    font_.italic = on;
+    FontChanged();
+  }
+  void SetFontUnderline(bool on) {
+    font_.underline = on;
+    FontChanged();
+  }
 
   // Text position.
   double CurrentX() const { return currentX_; }
   double CurrentY() const { return currentY_; }
   void SetCurrentX(double x) { currentX_ = x; }
   void SetCurrentY(double y) { currentY_ = y; }
-  void MoveTo(double x, double y) { currentX_ = x; currentY_ = y; }
+  void MoveTo(double x, double y) {
+    currentX_ = x;
+    currentY_ = y;
+  }
 
   // Measurements of a text in the current font, in twips.
   virtual double TextWidth(const std::string& text) const = 0;

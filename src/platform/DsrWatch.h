@@ -14,8 +14,7 @@ namespace orvane::platform {
 class DsrWatch {
  public:
   // `readDsr`: the line now, nullopt when it cannot be read.
-  DsrWatch(std::unique_ptr<Timer> timer, std::function<std::optional<bool>()> readDsr,
-           std::function<void()> onChange);
+  DsrWatch(std::unique_ptr<Timer> timer, std::function<std::optional<bool>()> readDsr, std::function<void()> onChange);
   // When the port opens: the line as it is now is the starting state.
   void Start();
   // When the port closes.

@@ -24,12 +24,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -53,7 +53,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
     reason = std::strerror(errno);
     return false;
   }
-  struct stat st{};
+  struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   int error = 0;
   const char* p = bytes.data();
@@ -79,7 +79,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
 }
 
 std::optional<FileStamp> ReadFileStamp(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   if (::access(path.c_str(), R_OK) != 0) return std::nullopt;
   return FileStamp{static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,

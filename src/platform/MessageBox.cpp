@@ -20,12 +20,9 @@ std::function<void()>& After() {
 
 MsgResult DefaultAnswer(const MessageRequest& r) {
   static const MsgResult kButtons[][3] = {
-      {MsgResult::Ok, MsgResult::Ok, MsgResult::Ok},
-      {MsgResult::Ok, MsgResult::Cancel, MsgResult::Cancel},
-      {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore},
-      {MsgResult::Yes, MsgResult::No, MsgResult::Cancel},
-      {MsgResult::Yes, MsgResult::No, MsgResult::No},
-      {MsgResult::Retry, MsgResult::Cancel, MsgResult::Cancel},
+      {MsgResult::Ok, MsgResult::Ok, MsgResult::Ok},           {MsgResult::Ok, MsgResult::Cancel, MsgResult::Cancel},
+      {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore}, {MsgResult::Yes, MsgResult::No, MsgResult::Cancel},
+      {MsgResult::Yes, MsgResult::No, MsgResult::No},          {MsgResult::Retry, MsgResult::Cancel, MsgResult::Cancel},
   };
   int i = r.defaultButton < 0 || r.defaultButton > 2 ? 0 : r.defaultButton;
   return kButtons[static_cast<int>(r.buttons)][i];

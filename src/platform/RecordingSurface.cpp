@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-
 namespace orvane::platform {
 namespace {
 
@@ -40,17 +39,12 @@ const TextMetrics& FixedMetrics() {
 RecordingSurface::RecordingSurface(double widthTwips, double heightTwips)
     : RecordingSurface(widthTwips, heightTwips, FixedMetrics()) {}
 
-RecordingSurface::RecordingSurface(double widthTwips, double heightTwips,
-                                   const TextMetrics& metrics)
+RecordingSurface::RecordingSurface(double widthTwips, double heightTwips, const TextMetrics& metrics)
     : width_(widthTwips), height_(heightTwips), metrics_(&metrics) {}
 
-double RecordingSurface::TextWidth(const std::string& text) const {
-  return metrics_->TextWidth(Font(), text);
-}
+double RecordingSurface::TextWidth(const std::string& text) const { return metrics_->TextWidth(Font(), text); }
 
-double RecordingSurface::TextHeight(const std::string& text) const {
-  return metrics_->TextHeight(Font(), text);
-}
+double RecordingSurface::TextHeight(const std::string& text) const { return metrics_->TextHeight(Font(), text); }
 
 std::vector<size_t> RecordingSurface::PageBreaks() const {
   std::vector<size_t> breaks;
@@ -82,8 +76,7 @@ void RecordingSurface::DoLine(double x1, double y1, double x2, double y2, const 
   ops_.push_back(op);
 }
 
-void RecordingSurface::DoBox(double x1, double y1, double x2, double y2, const Pen& pen,
-                             bool filled) {
+void RecordingSurface::DoBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled) {
   DrawOp op = Make(filled ? DrawOpKind::FilledBox : DrawOpKind::Box, pen);
   op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
   ops_.push_back(op);
@@ -112,29 +105,26 @@ void RecordingSurface::KillDoc() { Note("killdoc"); }
 
 std::string RecordingSurface::DumpOp(const DrawOp& op) {
   switch (op.kind) {
-    case DrawOpKind::Clear:
-      return "clear";
+    case DrawOpKind::Clear: return "clear";
     case DrawOpKind::Line:
-      return "line " + Num(op.x1) + "," + Num(op.y1) + " - " + Num(op.x2) + "," + Num(op.y2) +
-             " " + Hex(op.color) + " w" + std::to_string(op.width);
+      return "line " + Num(op.x1) + "," + Num(op.y1) + " - " + Num(op.x2) + "," + Num(op.y2) + " " + Hex(op.color) +
+             " w" + std::to_string(op.width);
     case DrawOpKind::Box:
-      return "box " + Num(op.x1) + "," + Num(op.y1) + " - " + Num(op.x2) + "," + Num(op.y2) +
-             " " + Hex(op.color) + " w" + std::to_string(op.width) + " " +
-             FillText(op.fillStyle, op.fillColor);
+      return "box " + Num(op.x1) + "," + Num(op.y1) + " - " + Num(op.x2) + "," + Num(op.y2) + " " + Hex(op.color) +
+             " w" + std::to_string(op.width) + " " + FillText(op.fillStyle, op.fillColor);
     case DrawOpKind::FilledBox:
-      return "boxfill " + Num(op.x1) + "," + Num(op.y1) + " - " + Num(op.x2) + "," +
-             Num(op.y2) + " " + Hex(op.color) + " w" + std::to_string(op.width);
+      return "boxfill " + Num(op.x1) + "," + Num(op.y1) + " - " + Num(op.x2) + "," + Num(op.y2) + " " + Hex(op.color) +
+             " w" + std::to_string(op.width);
     case DrawOpKind::Circle:
-      return "circle " + Num(op.x1) + "," + Num(op.y1) + " r" + Num(op.x2) + " " +
-             Hex(op.color) + " w" + std::to_string(op.width) + " " +
-             FillText(op.fillStyle, op.fillColor);
+      return "circle " + Num(op.x1) + "," + Num(op.y1) + " r" + Num(op.x2) + " " + Hex(op.color) + " w" +
+             std::to_string(op.width) + " " + FillText(op.fillStyle, op.fillColor);
     case DrawOpKind::Text: {
       std::string style;
       if (op.font.bold) style += " bold";
       if (op.font.italic) style += " italic";
       if (op.font.underline) style += " underline";
-      return "text " + Num(op.x1) + "," + Num(op.y1) + " " + Hex(op.color) + " \"" +
-             op.font.name + "\" " + Num(op.font.size) + "pt" + style + " \"" + op.text + "\"";
+      return "text " + Num(op.x1) + "," + Num(op.y1) + " " + Hex(op.color) + " \"" + op.font.name + "\" " +
+             Num(op.font.size) + "pt" + style + " \"" + op.text + "\"";
     }
   }
   return "?";

@@ -50,7 +50,10 @@ class RecordingSurface : public DrawSurface {
   const std::vector<DrawOp>& Ops() const { return ops_; }
   // Where each new page began: the index of its first primitive.
   std::vector<size_t> PageBreaks() const;
-  void ClearOps() { ops_.clear(); notes_.clear(); }
+  void ClearOps() {
+    ops_.clear();
+    notes_.clear();
+  }
   // One line per primitive, in drawing order.
   std::string Dump() const;
   static std::string DumpOp(const DrawOp& op);

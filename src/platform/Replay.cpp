@@ -18,9 +18,7 @@ void ApplyFont(DrawSurface& t, const FontSpec& f) {
 
 void Draw(DrawSurface& t, const DrawOp& op) {
   switch (op.kind) {
-    case DrawOpKind::Clear:
-      t.Cls();
-      return;
+    case DrawOpKind::Clear: t.Cls(); return;
     case DrawOpKind::Line:
       t.SetDrawWidth(op.width);
       t.Line(op.x1, op.y1, op.x2, op.y2, op.color);

@@ -29,8 +29,7 @@ Converter& Decoder() {
 
 // Converts `in`; on an unconvertible or invalid sequence writes `bad` and
 // skips `skip` input bytes (one UTF-8 character when encoding).
-std::string Convert(Converter& conv, std::string_view in, std::string_view bad, bool utf8Input,
-                    bool* lossless) {
+std::string Convert(Converter& conv, std::string_view in, std::string_view bad, bool utf8Input, bool* lossless) {
   std::lock_guard<std::mutex> lock(conv.mu);
   if (lossless) *lossless = true;
   std::string out;
@@ -84,9 +83,7 @@ std::string Convert(Converter& conv, std::string_view in, std::string_view bad, 
 
 std::string ToCp932(std::string_view utf8) { return Convert(Encoder(), utf8, "?", true, nullptr); }
 
-std::string FromCp932(std::string_view cp932) {
-  return Convert(Decoder(), cp932, "\xEF\xBF\xBD", false, nullptr);
-}
+std::string FromCp932(std::string_view cp932) { return Convert(Decoder(), cp932, "\xEF\xBF\xBD", false, nullptr); }
 
 std::optional<std::string> FirstCharacterLostInCp932(std::string_view utf8) {
   for (size_t at = 0; at < utf8.size();) {

@@ -8,8 +8,6 @@ double FixedTextMetrics::TextWidth(const FontSpec& font, const std::string& text
   return static_cast<double>(ToCp932(text).size()) * font.size * 10.0;
 }
 
-double FixedTextMetrics::TextHeight(const FontSpec& font, const std::string&) const {
-  return font.size * 20.0;
-}
+double FixedTextMetrics::TextHeight(const FontSpec& font, const std::string&) const { return font.size * 20.0; }
 
 }  // namespace orvane::platform

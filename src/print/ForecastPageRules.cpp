@@ -64,12 +64,10 @@ std::vector<std::string> DayForecastHeaderLines(const HeaderTexts& t) {
 }
 
 std::vector<std::string> TwelveMonthHeaderLines(const HeaderTexts& t) {
-  return {"12ヶ月先予測", GroupLine(t.groupName, t.pluvetName), "", t.tabCaption,
-          "予測基準日  " + SlashDate(t.date), ""};
+  return {"12ヶ月先予測", GroupLine(t.groupName, t.pluvetName), "",
+          t.tabCaption,   "予測基準日  " + SlashDate(t.date),   ""};
 }
 
-std::string ResultLineText(const ResultLine& line) {
-  return line.heading + "  " + line.value + "  " + line.when;
-}
+std::string ResultLineText(const ResultLine& line) { return line.heading + "  " + line.value + "  " + line.when; }
 
 }  // namespace orvane

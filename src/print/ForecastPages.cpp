@@ -112,8 +112,8 @@ void PrintTwelveMonthPage(DrawSurface& s, const PrintSnapshot& snap) {
   DrawYearFrameAndGrids(s, g, 4);
   DrawTwelveMonthSeries(s, g, view, kPrintedForecastRadius);
   DrawYearLegend(s, g, kPrintedForecastRadius);
-  DrawPeriodLabels(s, g, PeriodWalk(TenDayReferenceOf(snap.header.date.year, snap.header.date.month,
-                                                      snap.header.date.day)));
+  DrawPeriodLabels(s, g,
+                   PeriodWalk(TenDayReferenceOf(snap.header.date.year, snap.header.date.month, snap.header.date.day)));
 
   s.SetForeColor(kBlack);
   auto column = [](const TenDayResults& r) {

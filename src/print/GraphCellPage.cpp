@@ -40,10 +40,10 @@ struct CellContext {
 
 // A graph drawn in a cell: the plot 600 inside the box's left edge, 500
 // inside its right edge and 500 below its top; the margins are whole twips.
-void DrawCellGraph(CellContext& c, const GraphDef& graph, double left, double right, double top,
-                   double bottom, double boxLeft, double boxTop, double boxWidth, double boxHeight) {
-  const GraphPlacement placement{RoundHalfEven(left), RoundHalfEven(right), RoundHalfEven(top),
-                                 RoundHalfEven(bottom), 1};
+void DrawCellGraph(CellContext& c, const GraphDef& graph, double left, double right, double top, double bottom,
+                   double boxLeft, double boxTop, double boxWidth, double boxHeight) {
+  const GraphPlacement placement{RoundHalfEven(left), RoundHalfEven(right), RoundHalfEven(top), RoundHalfEven(bottom),
+                                 1};
   DrawGraph(c.s, graph, c.data, placement, c.engine);
   FrameCell(c.s, boxLeft, boxTop, boxWidth, boxHeight);
 }
@@ -62,8 +62,7 @@ void StackedCells(CellContext& c, const PageLayout& layout) {
     const int below = 2 - static_cast<int>(k);
     if (cell.graph) {
       const double bottom = 0.1 * f.H + layout.plotBelow + below * (3 * LineHeight(s) + height);
-      DrawCellGraph(c, *cell.graph, f.L + 855, f.L + 755, y + 500, bottom, f.L + 255, y, width,
-                    height);
+      DrawCellGraph(c, *cell.graph, f.L + 855, f.L + 755, y + 500, bottom, f.L + 255, y, width, height);
     } else if (cell.rose) {
       PrintRoseCell(s, *cell.rose, c.data, RoseBox{f.L + 255.0, y, width, height}, c.labelStyle);
     }
@@ -105,20 +104,19 @@ void TwoColumnCells(CellContext& c, const PageLayout& layout) {
     const double topRowBottom = 0.1 * f.H + layout.plotBelow + 3 * LineHeight(s) + height;
     switch (cell.place) {
       case CellPlace::TopLeft:
-        DrawCellGraph(c, *cell.graph, f.L + 855, f.L + 955 + columnWidth, y + 500, topRowBottom,
-                      f.L + 255, y, columnWidth, height);
+        DrawCellGraph(c, *cell.graph, f.L + 855, f.L + 955 + columnWidth, y + 500, topRowBottom, f.L + 255, y,
+                      columnWidth, height);
         break;
       case CellPlace::BottomLeft:
-        DrawCellGraph(c, *cell.graph, f.L + 855, f.L + 955 + columnWidth, y + 500,
-                      0.1 * f.H + layout.plotBelow, f.L + 255, y, columnWidth, height);
+        DrawCellGraph(c, *cell.graph, f.L + 855, f.L + 955 + columnWidth, y + 500, 0.1 * f.H + layout.plotBelow,
+                      f.L + 255, y, columnWidth, height);
         break;
       case CellPlace::TopRight:
-        DrawCellGraph(c, *cell.graph, right + 700, 0.1 * f.W + 755, y + 500, topRowBottom,
-                      right + 100, y, columnWidth, height);
+        DrawCellGraph(c, *cell.graph, right + 700, 0.1 * f.W + 755, y + 500, topRowBottom, right + 100, y, columnWidth,
+                      height);
         break;
       default:  // the whole width, as high as a top-row cell
-        DrawCellGraph(c, *cell.graph, f.L + 855, f.L + 755, y + 500, topRowBottom, f.L + 255, y,
-                      f.W8 - 510.0, height);
+        DrawCellGraph(c, *cell.graph, f.L + 855, f.L + 755, y + 500, topRowBottom, f.L + 255, y, f.W8 - 510.0, height);
         break;
     }
   }
@@ -126,8 +124,7 @@ void TwoColumnCells(CellContext& c, const PageLayout& layout) {
 
 }  // namespace
 
-void PrintGraphCells(DrawSurface& s, const PageLayout& layout, PrintSnapshot& snap,
-                     ChartEngine& engine) {
+void PrintGraphCells(DrawSurface& s, const PageLayout& layout, PrintSnapshot& snap, ChartEngine& engine) {
   const PageFrame f(s);
   s.SetFontBold(false);
   PrintReportHeader(s, f, layout, snap.header);

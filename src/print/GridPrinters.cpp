@@ -20,8 +20,8 @@ struct TableGeometry {
 
 // A cell's text centred in the cell, shrunk a point at a time until it is
 // narrower than the column.
-void PrintCell(platform::DrawSurface& s, const std::string& text, double left, double top,
-               double columnWidth, double rowHeight) {
+void PrintCell(platform::DrawSurface& s, const std::string& text, double left, double top, double columnWidth,
+               double rowHeight) {
   s.SetFontSize(kCellPoints);
   while (s.TextWidth(text) >= columnWidth && s.FontSize() > 1) s.SetFontSize(s.FontSize() - 1);
   s.SetCurrentX(left + columnWidth / 2 - s.TextWidth(text) / 2);
@@ -30,17 +30,14 @@ void PrintCell(platform::DrawSurface& s, const std::string& text, double left, d
   s.SetFontSize(kCellPoints);
 }
 
-void VerticalRules(platform::DrawSurface& s, const TableGeometry& g, int cols, double top,
-                   double bottom) {
+void VerticalRules(platform::DrawSurface& s, const TableGeometry& g, int cols, double top, double bottom) {
   for (int j = 0; j <= cols; ++j) {
     const double x = g.x0 + j * g.columnWidth;
     s.Line(x, top, x, bottom);
   }
 }
 
-void HorizontalRule(platform::DrawSurface& s, const TableGeometry& g, double y) {
-  s.Line(g.x0, y, g.x0 + g.width, y);
-}
+void HorizontalRule(platform::DrawSurface& s, const TableGeometry& g, double y) { s.Line(g.x0, y, g.x0 + g.width, y); }
 
 }  // namespace
 
@@ -63,8 +60,7 @@ void PrintGridPaged(platform::DrawSurface& s, const GridTexts& grid) {
     for (size_t k = 0; k < slots.size(); ++k) {
       const double slotTop = top + static_cast<double>(k) * rowHeight;
       for (int c = 0; c < grid.cols; ++c) {
-        PrintCell(s, grid.Cell(slots[k], c), g.x0 + c * g.columnWidth, slotTop, g.columnWidth,
-                  rowHeight);
+        PrintCell(s, grid.Cell(slots[k], c), g.x0 + c * g.columnWidth, slotTop, g.columnWidth, rowHeight);
       }
     }
     if (!numbered) return;
@@ -112,8 +108,7 @@ void PrintGridFitted(platform::DrawSurface& s, const GridTexts& grid) {
   VerticalRules(s, g, grid.cols, top, top + grid.rows * rowHeight);
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.cols; ++c) {
-      PrintCell(s, grid.Cell(r, c), g.x0 + c * g.columnWidth, top + r * rowHeight, g.columnWidth,
-                rowHeight);
+      PrintCell(s, grid.Cell(r, c), g.x0 + c * g.columnWidth, top + r * rowHeight, g.columnWidth, rowHeight);
     }
   }
 }

@@ -44,8 +44,7 @@ std::string DateLineText(DateLine line, const CivilDate& date) {
 }
 
 std::vector<std::string> ReportHeaderLines(const PageLayout& layout, const HeaderTexts& texts) {
-  return {texts.title, DateLineText(layout.header.date, texts.date),
-          GroupLine(texts.groupName, texts.pluvetName), ""};
+  return {texts.title, DateLineText(layout.header.date, texts.date), GroupLine(texts.groupName, texts.pluvetName), ""};
 }
 
 void PrintReportHeader(platform::DrawSurface& s, const PageFrame& f, const PageLayout& layout,

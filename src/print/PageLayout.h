@@ -42,8 +42,8 @@ struct PageHeaderDef {
 
 // Where a cell sits on a graph page.
 enum class CellPlace : uint8_t {
-  Stacked,      // the next of up to three cells down the page
-  TopLeft,      // the two columns and two rows of the detailed daily pages
+  Stacked,  // the next of up to three cells down the page
+  TopLeft,  // the two columns and two rows of the detailed daily pages
   BottomLeft,
   TopRight,
   RightColumn,  // the right column over both rows (the detailed daily rose)

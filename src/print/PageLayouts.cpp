@@ -66,8 +66,7 @@ void Detail(std::map<int, PageLayout>& pages) {
                    {Graph(F::Detail, "平均風速", 6, P::TopLeft), Graph(F::Detail, "風向", 7, P::BottomLeft),
                     Rose(F::Detail, "風向出現率", 8, "風向出現率(%)", 0, P::RightColumn)});
   pages[5] = Cells(5, F::Detail, header, 9, 300,
-                   {Graph(F::Detail, "最大瞬間風速", 9, P::TopLeft),
-                    Graph(F::Detail, "最大時風向", 10, P::BottomLeft),
+                   {Graph(F::Detail, "最大瞬間風速", 9, P::TopLeft), Graph(F::Detail, "最大時風向", 10, P::BottomLeft),
                     Rose(F::Detail, "最大時風向出現率", 11, "最大時風向出現率(%)", 0, P::RightColumn)});
   pages[6] = Cells(6, F::Detail, header, 9, 300, {Graph(F::Detail, "地中温度", 12, P::WholeWidth)});
 }
@@ -76,13 +75,12 @@ void Day(std::map<int, PageLayout>& pages) {
   const PageHeaderDef header{TitleSource::Fixed, "日報", DateLine::Day};
   const F d = F::Day;
   pages[7] = Page(7, PageKind::Table, d, header);
-  pages[8] = Cells(8, d, header, 12, kDayPlotBelow,
-                   {Graph(d, "気温", 0), Graph(d, "湿度", 1), Graph(d, "露点温度", 2)});
-  pages[9] = Cells(9, d, header, 12, kDayPlotBelow,
-                   {Graph(d, "降水量", 3), Graph(d, "気圧", 4), Graph(d, "日射量", 5)});
+  pages[8] =
+      Cells(8, d, header, 12, kDayPlotBelow, {Graph(d, "気温", 0), Graph(d, "湿度", 1), Graph(d, "露点温度", 2)});
+  pages[9] =
+      Cells(9, d, header, 12, kDayPlotBelow, {Graph(d, "降水量", 3), Graph(d, "気圧", 4), Graph(d, "日射量", 5)});
   pages[10] = Cells(10, d, header, 12, kDayPlotBelow,
-                    {Graph(d, "平均風速", 6), Graph(d, "風向", 7),
-                     Rose(d, "風向出現率", 8, "風向出現率(%)", 300)});
+                    {Graph(d, "平均風速", 6), Graph(d, "風向", 7), Rose(d, "風向出現率", 8, "風向出現率(%)", 300)});
   pages[11] = Cells(11, d, header, 12, kDayPlotBelow,
                     {Graph(d, "最大瞬間風速", 9), Graph(d, "最大時風向", 10),
                      Rose(d, "最大時風向出現率", 11, "最大時風向出現率(%)", 300)});
@@ -91,9 +89,8 @@ void Day(std::map<int, PageLayout>& pages) {
 
 // The monthly and the yearly report print the same pages; only their
 // codes, header, x axis and the rose's date line differ.
-void Periods(std::map<int, PageLayout>& pages, F f, int first, TitleSource tableTitle,
-             const char* title, DateLine date, int32_t plotBelow, double meanDateLeft,
-             double maxDateLeft) {
+void Periods(std::map<int, PageLayout>& pages, F f, int first, TitleSource tableTitle, const char* title, DateLine date,
+             int32_t plotBelow, double meanDateLeft, double maxDateLeft) {
   pages[first] = Page(first, PageKind::Table, f, PageHeaderDef{tableTitle, "", date});
   const PageHeaderDef header{TitleSource::Fixed, title, date};
   auto cells = [&](int code, std::vector<PageCellDef> c) {
@@ -111,16 +108,15 @@ void Periods(std::map<int, PageLayout>& pages, F f, int first, TitleSource table
 
 void Forecasts(std::map<int, PageLayout>& pages) {
   pages[27] = Page(27, PageKind::ThreeSites, F::Day, PageHeaderDef{TitleSource::Fixed, "3地点比較", DateLine::Day});
-  const DayElement elements[4] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity,
-                                  DayElement::Wind};
+  const DayElement elements[4] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity, DayElement::Wind};
   for (int k = 0; k < 4; ++k) {
-    PageLayout p = Page(28 + k, PageKind::DayForecast, F::Day,
-                        PageHeaderDef{TitleSource::Fixed, "24時間先予測", DateLine::Day});
+    PageLayout p =
+        Page(28 + k, PageKind::DayForecast, F::Day, PageHeaderDef{TitleSource::Fixed, "24時間先予測", DateLine::Day});
     p.element = elements[k];
     pages[28 + k] = p;
   }
-  pages[32] = Page(32, PageKind::TwelveMonthForecast, F::Day,
-                   PageHeaderDef{TitleSource::Fixed, "12ヶ月先予測", DateLine::Day});
+  pages[32] =
+      Page(32, PageKind::TwelveMonthForecast, F::Day, PageHeaderDef{TitleSource::Fixed, "12ヶ月先予測", DateLine::Day});
 }
 
 std::map<int, PageLayout> AllPages() {

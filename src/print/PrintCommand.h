@@ -22,10 +22,10 @@
 namespace orvane {
 
 enum class PrintOutcome {
-  Cancelled,     // the dialog was cancelled
+  Cancelled,       // the dialog was cancelled
   NothingToPrint,  // no page for the view, or an empty one
-  PageFault,     // the page could not be drawn from its data: abandoned
-  DeviceFailed,  // the printer failed
+  PageFault,       // the page could not be drawn from its data: abandoned
+  DeviceFailed,    // the printer failed
   Printed,
 };
 

@@ -12,8 +12,7 @@ namespace orvane {
 void PrintTablePage(platform::DrawSurface& s, const PageLayout& layout, const PrintSnapshot& snap);
 
 // Graph and wind pages: header, then the layout's cells.
-void PrintGraphCells(platform::DrawSurface& s, const PageLayout& layout, PrintSnapshot& snap,
-                     ChartEngine& engine);
+void PrintGraphCells(platform::DrawSurface& s, const PageLayout& layout, PrintSnapshot& snap, ChartEngine& engine);
 
 // The three-site comparison: the sites, then the table and graph, the year
 // table or the year graphs the view shows.
@@ -26,7 +25,7 @@ void PrintTwelveMonthPage(platform::DrawSurface& s, const PrintSnapshot& snap);
 // A wind rose in a printed cell, counting the rows of `rose` in `data`:
 // the rows of the shown day, month or year must be exactly there, else the
 // page faults.
-void PrintRoseCell(platform::DrawSurface& s, const PrintedRoseDef& rose, const GraphData& data,
-                   const RoseBox& box, int16_t labelStyle);
+void PrintRoseCell(platform::DrawSurface& s, const PrintedRoseDef& rose, const GraphData& data, const RoseBox& box,
+                   int16_t labelStyle);
 
 }  // namespace orvane

@@ -41,16 +41,16 @@ void CheckRoseRows(const PrintedRoseDef& rose, const GraphData& data) {
   const size_t directions = LengthOf(data, rose.directions);
   const size_t expected = ExpectedRows(rose, data.date);
   if (speeds != directions || (expected != 0 && speeds != expected)) {
-    throw PageFault("wind rose: " + std::to_string(speeds) + " speeds and " +
-                    std::to_string(directions) + " directions where the view shows " +
+    throw PageFault("wind rose: " + std::to_string(speeds) + " speeds and " + std::to_string(directions) +
+                    " directions where the view shows " +
                     (expected != 0 ? std::to_string(expected) : std::string("as many of each")));
   }
 }
 
 }  // namespace
 
-void PrintRoseCell(platform::DrawSurface& s, const PrintedRoseDef& rose, const GraphData& data,
-                   const RoseBox& box, int16_t labelStyle) {
+void PrintRoseCell(platform::DrawSurface& s, const PrintedRoseDef& rose, const GraphData& data, const RoseBox& box,
+                   int16_t labelStyle) {
   CheckRoseRows(rose, data);
   RoseStyle style = PrintedCellRoseStyle();
   style.labelStyle = labelStyle;

@@ -62,8 +62,8 @@ void PrintThreeSitePage(DrawSurface& s, PrintSnapshot& snap, ChartEngine& engine
     const int graph = period == 0 ? (element == 0 ? kDayTempGraph : kDayRainGraph)
                                   : (element == 0 ? kMonthTempGraph : kMonthRainGraph);
     DrawSiteGraph(s,
-                  {graph, f.L + 1055 + quarter, f.L + 755, top + 500, f.T + 1300.0, f.L + 455 + quarter,
-                   top, 3 * quarter, f.H8 - 1400.0},
+                  {graph, f.L + 1055 + quarter, f.L + 755, top + 500, f.T + 1300.0, f.L + 455 + quarter, top,
+                   3 * quarter, f.H8 - 1400.0},
                   snap, engine);
     return;
   }
@@ -76,8 +76,7 @@ void PrintThreeSitePage(DrawSurface& s, PrintSnapshot& snap, ChartEngine& engine
   const double top2 = top + ch + 200;
   const SiteGraphCell cells[3] = {
       {kYearMaxTempGraph, f.L + 855, f.L + 605 + cw, top + 500, f.T + 600 + ch, f.L + 255, top, cw, ch},
-      {kYearMinTempGraph, f.L + 1055 + cw, f.L + 405, top + 500, f.T + 600 + ch, f.L + 455 + cw, top, cw,
-       ch},
+      {kYearMinTempGraph, f.L + 1055 + cw, f.L + 405, top + 500, f.T + 600 + ch, f.L + 455 + cw, top, cw, ch},
       {kYearRainGraph, f.L + 855, f.L + 405, top2 + 500, f.T + 400.0, f.L + 255, top2, f.W8 - 510.0, ch},
   };
   for (const SiteGraphCell& c : cells) DrawSiteGraph(s, c, snap, engine);

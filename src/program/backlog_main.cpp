@@ -16,19 +16,19 @@
 #include <QTimer>
 #include <charconv>
 #include <chrono>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "app/SettingsNotices.h"
-#include "program/StartupChecks.h"
 #include "platform/Clock.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/SessionEnd.h"
 #include "platform/qt/SingleInstance.h"
+#include "program/StartupChecks.h"
 #include "server/Collector.h"
 #include "server/FetchSummary.h"
 #include "server/ManualCollection.h"

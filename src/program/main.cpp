@@ -5,9 +5,9 @@
 // start the collector and open the first window, then start the sibling
 // programs.
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QFont>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -21,7 +21,6 @@
 #include "app/SiblingPrograms.h"
 #include "app/StartupSwitches.h"
 #include "app/qt/frmSplash.h"
-#include "program/StartupChecks.h"
 #include "charts/ChartEngine.h"
 #include "charts/qt/ChartMessages.h"
 #include "maint/qt/IdWritePage.h"
@@ -41,6 +40,7 @@
 #include "platform/qt/QtTranslations.h"
 #include "platform/qt/SessionEnd.h"
 #include "platform/qt/SingleInstance.h"
+#include "program/StartupChecks.h"
 #include "server/Collector.h"
 #include "server/ProgramModes.h"
 #include "server/SettingsReport.h"

@@ -23,11 +23,11 @@ std::string FolderLastName(const std::string& folder);
 std::string BackupPercentText(int index, int count);
 
 struct BackupPlan {
-  std::string destination;   // D
-  std::string dataFolder;    // the folder whose files are copied
-  std::string settingsFile;  // the settings file the program saves
+  std::string destination;         // D
+  std::string dataFolder;          // the folder whose files are copied
+  std::string settingsFile;        // the settings file the program saves
   std::vector<std::string> files;  // names in the data folder, listed when the window opened
-  double now = 0;            // local date-time: the stamp
+  double now = 0;                  // local date-time: the stamp
 };
 
 // Names of the files a backup of `dataFolder` copies.

@@ -8,8 +8,8 @@
 namespace orvane {
 
 struct ChosenHour {
-  double end = 0;         // local date-time at which the chosen hour ends
-  bool upToNow = false;   // "最新まで": read from that hour up to now
+  double end = 0;        // local date-time at which the chosen hour ends
+  bool upToNow = false;  // "最新まで": read from that hour up to now
 };
 
 // The end of the chosen hour from the lists of a collection window: the

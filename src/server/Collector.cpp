@@ -167,12 +167,9 @@ RequestResult Collector::Refuse(const Refusal& refusal) {
 // modem.
 RequestResult Collector::Checked(LinkCheck check, int32_t groupIndex) {
   switch (check) {
-    case LinkCheck::kReady:
-      return RequestResult::kAsked;
-    case LinkCheck::kPortNotOpened:
-      return Refuse(PortNotOpenedRefusal(cores_[groupIndex]->Port));
-    case LinkCheck::kModemNotReady:
-      return Refuse(ModemNotReadyRefusal(cores_[groupIndex]->Port));
+    case LinkCheck::kReady: return RequestResult::kAsked;
+    case LinkCheck::kPortNotOpened: return Refuse(PortNotOpenedRefusal(cores_[groupIndex]->Port));
+    case LinkCheck::kModemNotReady: return Refuse(ModemNotReadyRefusal(cores_[groupIndex]->Port));
   }
   return RequestResult::kRefused;
 }
@@ -223,13 +220,11 @@ RequestResult Collector::LastDataReadAll() {
   return ForEveryGroup([](ctlCore& c, int i) { return c.LastDataReadAll(i); });
 }
 RequestResult Collector::SelectRead(int32_t groupIndex, int32_t stationIndex, const ChosenHour& hour) {
-  return ForStation(groupIndex, stationIndex, [&](ctlCore& c) {
-    return c.SelectRead(groupIndex, stationIndex, hour.upToNow ? 1 : 0, hour.end);
-  });
+  return ForStation(groupIndex, stationIndex,
+                    [&](ctlCore& c) { return c.SelectRead(groupIndex, stationIndex, hour.upToNow ? 1 : 0, hour.end); });
 }
 RequestResult Collector::SelectReadGroup(int32_t groupIndex, const ChosenHour& hour) {
-  return ForGroup(groupIndex,
-                  [&](ctlCore& c) { return c.SelectReadAll(groupIndex, hour.upToNow ? 1 : 0, hour.end); });
+  return ForGroup(groupIndex, [&](ctlCore& c) { return c.SelectReadAll(groupIndex, hour.upToNow ? 1 : 0, hour.end); });
 }
 RequestResult Collector::SelectReadAll(const ChosenHour& hour) {
   return ForEveryGroup([&](ctlCore& c, int i) { return c.SelectReadAll(i, hour.upToNow ? 1 : 0, hour.end); });
@@ -323,7 +318,8 @@ void Collector::WaitEnded(int32_t) { StopMovie(); }
 // The group is done when no queue of it is left; the manual collection's
 // pause of the schedule ends with the first queue that runs out.
 void Collector::QueueRanOut(int32_t groupIndex) {
-  if (groupIndex >= 0 && groupIndex < kGroupCount && !cores_[static_cast<size_t>(groupIndex)]->Sequence().IsExistQueue())
+  if (groupIndex >= 0 && groupIndex < kGroupCount &&
+      !cores_[static_cast<size_t>(groupIndex)]->Sequence().IsExistQueue())
     SetGroupCollecting(groupIndex, false);
   manualCollecting_ = false;
 }

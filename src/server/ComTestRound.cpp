@@ -53,8 +53,8 @@ std::vector<std::string> ComTestRound::Rows() const {
 
 std::string ComTestRound::HistoryLine(int32_t position, double now) const {
   if (position < 1 || position > Count() || ResultAt(position) == kNone) return {};
-  return LogTimestamp(now) + " グループ" + std::to_string(group_ + 1) + " ID" + std::to_string(StationAt(position) + 1) +
-         (ResultAt(position) == kOk ? " OK" : " NG");
+  return LogTimestamp(now) + " グループ" + std::to_string(group_ + 1) + " ID" +
+         std::to_string(StationAt(position) + 1) + (ResultAt(position) == kOk ? " OK" : " NG");
 }
 
 void AppendTestHistory(std::string& history, const std::string& line) { AppendRolling(history, line); }

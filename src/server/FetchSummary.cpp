@@ -6,18 +6,12 @@ namespace orvane {
 
 const char* ReasonText(IncompleteReason why) {
   switch (why) {
-    case IncompleteReason::kNoAnswer:
-      return "no answer";
-    case IncompleteReason::kPortLost:
-      return "port lost";
-    case IncompleteReason::kFileBusy:
-      return "busy file";
-    case IncompleteReason::kDiskFull:
-      return "disk full";
-    case IncompleteReason::kWriteError:
-      return "write error";
-    case IncompleteReason::kStopped:
-      return "collection stopped";
+    case IncompleteReason::kNoAnswer: return "no answer";
+    case IncompleteReason::kPortLost: return "port lost";
+    case IncompleteReason::kFileBusy: return "busy file";
+    case IncompleteReason::kDiskFull: return "disk full";
+    case IncompleteReason::kWriteError: return "write error";
+    case IncompleteReason::kStopped: return "collection stopped";
   }
   return "";
 }

@@ -99,19 +99,19 @@ bool RunManualCollection(Collector& collector, const ManualCollectChoice& choice
   switch (choice.scope) {
     case CollectScope::kSystem:
       collector.RemoveJobAll();
-      result = hour ? collector.SelectReadAll(*hour)
+      result = hour                                       ? collector.SelectReadAll(*hour)
                : choice.range == CollectRange::kNewestTen ? collector.LastDataReadAll()
                                                           : collector.ManualReadAll();
       break;
     case CollectScope::kGroup:
       collector.RemoveJob(g);
-      result = hour ? collector.SelectReadGroup(g, *hour)
+      result = hour                                       ? collector.SelectReadGroup(g, *hour)
                : choice.range == CollectRange::kNewestTen ? collector.LastDataReadGroup(g)
                                                           : collector.ManualReadGroup(g);
       break;
     case CollectScope::kStation:
       collector.RemoveJob(g);
-      result = hour ? collector.SelectRead(g, s, *hour)
+      result = hour                                       ? collector.SelectRead(g, s, *hour)
                : choice.range == CollectRange::kNewestTen ? collector.LastDataRead(g, s)
                                                           : collector.ManualRead(g, s);
       break;

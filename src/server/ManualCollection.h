@@ -39,10 +39,10 @@ bool BlockTimeTooLate(double blockEnd, double now);
 struct ManualCollectChoice {
   CollectScope scope = CollectScope::kStation;
   CollectRange range = CollectRange::kAfterNewest;
-  std::string groupText;     // the group list's text ("" when empty)
-  int32_t groupIndex = -1;   // 0..7, -1 when no group is chosen
-  std::string pluvetText;    // the station list's text
-  int32_t stationIndex = -1; // 0..15, -1 when no station is chosen
+  std::string groupText;      // the group list's text ("" when empty)
+  int32_t groupIndex = -1;    // 0..7, -1 when no group is chosen
+  std::string pluvetText;     // the station list's text
+  int32_t stationIndex = -1;  // 0..15, -1 when no station is chosen
   // The chosen hour of the date and time lists (range kChosenHour); nullopt
   // when the lists make no date.
   std::optional<ChosenHour> hour;

@@ -9,7 +9,8 @@ constexpr const char* kCheckGroupSettings = "「設定」－「接続設定」�
 }
 
 Refusal PortDisabledRefusal(int32_t groupNo) {
-  return {"エラー", "グループID=" + std::to_string(groupNo) + "のCOMポートが無効の状態です。\r\n" + kCheckGroupSettings};
+  return {"エラー",
+          "グループID=" + std::to_string(groupNo) + "のCOMポートが無効の状態です。\r\n" + kCheckGroupSettings};
 }
 
 Refusal NoPortEnabledRefusal() {
@@ -23,8 +24,8 @@ Refusal PortNotOpenedRefusal(int32_t comPort) {
 }
 
 Refusal NoRouteRefusal(int32_t groupNo, int32_t stationNo) {
-  return {"実行エラー",
-          "グループID:" + SignedNumber(groupNo) + ", プルベットID:" + SignedNumber(stationNo) + "の標準通信ルートが未設定です。"};
+  return {"実行エラー", "グループID:" + SignedNumber(groupNo) + ", プルベットID:" + SignedNumber(stationNo) +
+                            "の標準通信ルートが未設定です。"};
 }
 
 Refusal NoTestableStationRefusal() { return {"実行エラー", "通信可能なプルベットが１つもありません。"}; }

@@ -14,7 +14,7 @@ enum TrayMouseCode : int {
 };
 
 struct TrayClickAction {
-  bool toFront = false;       // the program comes to the foreground
+  bool toFront = false;  // the program comes to the foreground
   bool showMainWindow = false;
   bool showMenu = false;
 };

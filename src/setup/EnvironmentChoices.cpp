@@ -22,7 +22,7 @@ int CycleItemOf(const CollectCycle& cycle) {
 CollectCycle CycleOfItem(int item) {
   const auto& items = CollectCycle::Texts();
   return item >= 0 && static_cast<size_t>(item) < items.size() ? CollectCycle(items[static_cast<size_t>(item)])
-                                                                : CollectCycle::OfSeconds(0);
+                                                               : CollectCycle::OfSeconds(0);
 }
 
 std::optional<int> RetryEntryOf(const RetryCount& retry) {

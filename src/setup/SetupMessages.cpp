@@ -21,8 +21,9 @@ bool ConfirmEnd(const std::string& question) {
 
 bool SaveSettingsOrSay() {
   if (SaveSettings()) return true;
-  platform::ShowMessage("設定ファイル " + SettingsFilePath() + " に書き込めませんでした。\r\n設定は保存されていません。",
-                        "実行エラー", MsgIcon::Critical);
+  platform::ShowMessage(
+      "設定ファイル " + SettingsFilePath() + " に書き込めませんでした。\r\n設定は保存されていません。", "実行エラー",
+      MsgIcon::Critical);
   return false;
 }
 

@@ -99,8 +99,7 @@ int32_t clsUpDown::TextError(const std::string& text, double Max, double Min, in
     case Sign::None:
       if (!IsDigit(text[0])) return 0;
       break;
-    case Sign::Nothing:
-      return 0;
+    case Sign::Nothing: return 0;
   }
   const auto point = text.find('.');
   if (point != std::string::npos && CharCount(text.substr(point + 1)) > static_cast<size_t>(std::max<int>(keta, 0)))

@@ -37,7 +37,6 @@ enum class DaysSummarised {
 // Month 1..12. Longitude is accepted for symmetry and not used. A rebuild
 // that would write the year file as it stands writes nothing.
 AnnualReportResult MakeAnnualReport(const std::string& Path, int32_t Year, int32_t Month, int32_t GroupNo, int32_t ID,
-                                    double Latitude, double Longitude,
-                                    DaysSummarised days = DaysSummarised::kEveryDay);
+                                    double Latitude, double Longitude, DaysSummarised days = DaysSummarised::kEveryDay);
 
 }  // namespace orvane

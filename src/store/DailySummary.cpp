@@ -56,16 +56,11 @@ YearCell Summary(const HourlyDay& hours, const YearColumnDef& column) {
   const Stats s = Collect(hours, column.source);
   if (s.count == 0) return {};
   switch (column.statistic) {
-    case DayStatistic::Sum:
-      return YearCell::Of(s.sum);
-    case DayStatistic::Mean:
-      return YearCell::Of(s.mean());
-    case DayStatistic::Max:
-      return YearCell::Of(s.max);
-    case DayStatistic::Min:
-      return YearCell::Of(s.min);
-    default:
-      return {};
+    case DayStatistic::Sum: return YearCell::Of(s.sum);
+    case DayStatistic::Mean: return YearCell::Of(s.mean());
+    case DayStatistic::Max: return YearCell::Of(s.max);
+    case DayStatistic::Min: return YearCell::Of(s.min);
+    default: return {};
   }
 }
 

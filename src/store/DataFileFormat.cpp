@@ -31,8 +31,8 @@ std::string FormatLine(const Record& r, const char* missing, std::string (*tail)
 
 std::string DayTail(const DayRecord& r) {
   const auto& g = r.MaxWindTime;
-  return ",\"" + FormatTwoDigits(g.Hour) + ":" + FormatTwoDigits(g.Minute) + ":" + FormatTwoDigits(g.Second) +
-         "\"," + std::to_string(r.DType);
+  return ",\"" + FormatTwoDigits(g.Hour) + ":" + FormatTwoDigits(g.Minute) + ":" + FormatTwoDigits(g.Second) + "\"," +
+         std::to_string(r.DType);
 }
 
 // Lines of the file (ended by CR LF, LF or CR; a last line without an end
@@ -170,13 +170,9 @@ bool DayExtra(DayRecord& r, const std::vector<std::string_view>& fields, const C
 
 }  // namespace
 
-const std::string& DayFileHeader() {
-  return HeaderLine(DataFileKind::Day);
-}
+const std::string& DayFileHeader() { return HeaderLine(DataFileKind::Day); }
 
-const std::string& MonthFileHeader() {
-  return HeaderLine(DataFileKind::Month);
-}
+const std::string& MonthFileHeader() { return HeaderLine(DataFileKind::Month); }
 
 std::string FormatDayLine(const DayRecord& record) {
   return FormatLine<DayRecord>(record, "X,X,X,X,X,X,X,X,X,X,X,X,X", &DayTail);

@@ -32,8 +32,8 @@ std::optional<SunGeometry> CalcSunGeometry(double Latitude, double Month, double
   const double omegaS = SummerHalf(j) ? kPi - omega0 : omega0;
   SunGeometry g;
   g.N = (24.0 / (2 * kPi)) * (2 * omegaS);
-  const double e0 = 1.00011 + 0.034221 * std::cos(theta) + 0.00128 * std::sin(theta) +
-                    0.000719 * std::cos(2 * theta) + 0.000077 * std::sin(2 * theta);
+  const double e0 = 1.00011 + 0.034221 * std::cos(theta) + 0.00128 * std::sin(theta) + 0.000719 * std::cos(2 * theta) +
+                    0.000077 * std::sin(2 * theta);
   g.Ra = (1365.0 / kPi) * e0 *
          (omegaS * std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::sin(omegaS)) * 86400.0 /
          1e6;
@@ -48,8 +48,8 @@ double CalcSunshineHours(double Rs, double Ra, double N) {
 }
 
 double CalcNetRadiation(double Rs, double Ra, double T, double RH) {
-  const double es = std::exp(1.80938 + 0.0726615 * T - 3.00388e-4 * T * T + 1.18176e-6 * T * T * T -
-                             3.86308e-9 * T * T * T * T);
+  const double es =
+      std::exp(1.80938 + 0.0726615 * T - 3.00388e-4 * T * T + 1.18176e-6 * T * T * T - 3.86308e-9 * T * T * T * T);
   const double ea = RH * es / 100.0;
   const double x = Rs / Ra;
   const double longWave =

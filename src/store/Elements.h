@@ -20,10 +20,10 @@ inline constexpr size_t kElementCount = 11;
 // Quantity kind of a value column, graph axis or table column; also the
 // index into GraphUnit. The table model uses -1 for "no conversion".
 enum ElementKind : int16_t {
-  kKindTemperature = 0,     // also dew point and ground temperature
-  kKindRainfall = 1,        // also evaporation
+  kKindTemperature = 0,  // also dew point and ground temperature
+  kKindRainfall = 1,     // also evaporation
   kKindSolar = 2,
-  kKindWindSpeed = 3,       // mean wind and gust
+  kKindWindSpeed = 3,  // mean wind and gust
   kKindPressure = 4,
   kKindHumidity = 5,
   kKindWindDirName = 6,     // wind direction held as 16-point names

@@ -9,11 +9,11 @@
 #include <cerrno>
 
 #include "app/Helpers.h"
+#include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCodec.h"
-#include "app/LocalTime.h"
 
 namespace orvane {
 

@@ -27,8 +27,8 @@ HourRecord AggregateHour(const std::vector<DayRecord>& records, const DateTimePa
   int count = 0;
   for (const auto& r : records) {
     if (r.Time.Year != hourEnd.Year || r.Time.Month != hourEnd.Month || r.Time.Day != hourEnd.Day) continue;
-    const bool inHour = (r.Time.Hour == hourEnd.Hour - 1 && r.Time.Minute != 0) ||
-                        (r.Time.Hour == hourEnd.Hour && r.Time.Minute == 0);
+    const bool inHour =
+        (r.Time.Hour == hourEnd.Hour - 1 && r.Time.Minute != 0) || (r.Time.Hour == hourEnd.Hour && r.Time.Minute == 0);
     if (!inHour || !r.Exist) continue;
     if (r.Time.Minute == hourEnd.Minute) {
       instantFound = true;

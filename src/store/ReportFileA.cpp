@@ -90,8 +90,7 @@ DayRecord clsCore_ReportFileA::DayRecordOf(const ObservationRecord& stored) cons
   // round the clock: a time the station sends far outside its period (or a
   // record at the very end of the link's time range) still names a time of
   // day instead of overflowing.
-  const int64_t gustAt =
-      int64_t{DateToSecondsOfDay(DataDate)} + stored.MaxWindTime - RecordPeriodSeconds(record.DType);
+  const int64_t gustAt = int64_t{DateToSecondsOfDay(DataDate)} + stored.MaxWindTime - RecordPeriodSeconds(record.DType);
   record.MaxWindTime = SecondsToTimeParts(static_cast<int32_t>((gustAt % 86400 + 86400) % 86400));
   return record;
 }

@@ -27,7 +27,7 @@ class clsCore_ReportFileA : public StationFileSetup {
   clsCore_ReportFileA() = default;
   explicit clsCore_ReportFileA(const StationFileSetup& setup) : StationFileSetup(setup) {}
 
-  float FileDType = 1;  // type of the newest stored record, set by SearchLastDate
+  float FileDType = 1;         // type of the newest stored record, set by SearchLastDate
   bool LastDateFound = false;  // SearchLastDate found a record (else it gave now minus 6 hours)
 
   // Records of the day file read last, in file order, and the number of its

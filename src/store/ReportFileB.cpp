@@ -1,15 +1,15 @@
 #include "store/ReportFileB.h"
 
+#include "app/LocalTime.h"
 #include "platform/FileSystem.h"
 #include "store/AnnualReport.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
-#include "app/LocalTime.h"
+#include "store/DataFolder.h"
 #include "store/EventLog.h"
 #include "store/FileBusyProbe.h"
 #include "store/KnownFiles.h"
-#include "store/DataFolder.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"
 

@@ -14,17 +14,12 @@ bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 std::string WriteErrorCause(int error) {
   if (IsDiskFull(error)) return "ディスクの空き容量不足";
   switch (error) {
-    case EROFS:
-      return "読み取り専用のファイルシステム";
+    case EROFS: return "読み取り専用のファイルシステム";
     case EACCES:
-    case EPERM:
-      return "書き込みが許可されていません";
-    case EISDIR:
-      return "同じ名前のフォルダがあります";
-    case EIO:
-      return "ディスクの入出力エラー";
-    default:
-      return "";
+    case EPERM: return "書き込みが許可されていません";
+    case EISDIR: return "同じ名前のフォルダがあります";
+    case EIO: return "ディスクの入出力エラー";
+    default: return "";
   }
 }
 
@@ -54,11 +49,8 @@ void ReportAnnualResult(int groupNo, const AnnualReportResult& result, std::vect
   if (!result.keptOriginalAs.empty())
     LogAndNote(groupNo, OriginalKeptText(FileTitle(result.file), FileTitle(result.keptOriginalAs)), notes);
   switch (result.status) {
-    case AnnualReportStatus::Written:
-      return;
-    case AnnualReportStatus::MonthFileMissing:
-      LogAndNote(groupNo, FileMissingText(result.file), notes);
-      return;
+    case AnnualReportStatus::Written: return;
+    case AnnualReportStatus::MonthFileMissing: LogAndNote(groupNo, FileMissingText(result.file), notes); return;
     case AnnualReportStatus::BadMonthFile:
       LogAndNote(groupNo, FileReadErrorText(FileTitle(result.file)), notes);
       return;

@@ -11,8 +11,8 @@ int WindSector(double degrees) {
 }
 
 std::string CompassName(int sector) {
-  static const char* const kNames[] = {"",    "NNE", "NE", "ENE", "E",  "ESE", "SE",  "SSE", "S",
-                                       "SSW", "SW",  "WSW", "W",  "WNW", "NW", "NNW", "N"};
+  static const char* const kNames[] = {"",    "NNE", "NE",  "ENE", "E",   "ESE", "SE",  "SSE", "S",
+                                       "SSW", "SW",  "WSW", "W",   "WNW", "NW",  "NNW", "N"};
   return sector >= 1 && sector <= 16 ? kNames[sector] : "";
 }
 

@@ -69,12 +69,9 @@ bool Present(const std::string& field) { return !field.empty() && field != "X"; 
 
 std::string CellText(int column, const YearCell& cell) {
   switch (cell.kind) {
-    case YearCell::Kind::Missing:
-      return "X";
-    case YearCell::Kind::Text:
-      return cell.text;
-    case YearCell::Kind::Number:
-      break;
+    case YearCell::Kind::Missing: return "X";
+    case YearCell::Kind::Text: return cell.text;
+    case YearCell::Kind::Number: break;
   }
   return FormatFixed(cell.number, kYearColumns[static_cast<size_t>(column) - 1].decimals);
 }

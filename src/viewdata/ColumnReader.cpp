@@ -12,9 +12,7 @@ namespace {
 // Far beyond any row count; a computed slot past it is no slot at all.
 constexpr int kMaxSlot = 1000000;
 
-bool HoldsOnlyBlanks(std::string_view line) {
-  return line.find_first_not_of(' ') == std::string_view::npos;
-}
+bool HoldsOnlyBlanks(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
 // The part of `text` before the first `sep`, or after the n-th.
 std::string_view PartOf(std::string_view text, char sep, int n) {
@@ -38,8 +36,7 @@ std::string CheckTime(std::string_view field, bool* ok) {
 
 }  // namespace
 
-bool DataColumnReader::Open(const std::string& path, std::vector<std::string> keyColumns,
-                            int16_t mode, int rowCount) {
+bool DataColumnReader::Open(const std::string& path, std::vector<std::string> keyColumns, int16_t mode, int rowCount) {
   path_ = path;
   missing_ = !platform::FileExists(path);
   keyNames_ = std::move(keyColumns);
@@ -61,8 +58,7 @@ void DataColumnReader::PrepareHeader(const std::string& line) {
   }
 }
 
-bool DataColumnReader::CheckFields(const std::vector<std::string_view>& fields,
-                                   std::vector<std::string>& checked) {
+bool DataColumnReader::CheckFields(const std::vector<std::string_view>& fields, std::vector<std::string>& checked) {
   bool good = true;
   for (size_t p = 0; p < header_.size(); ++p) {
     const std::string_view field = fields[p];
@@ -108,11 +104,8 @@ int DataColumnReader::SlotOf(int16_t mode, const std::vector<std::string>& keys,
       return slot >= -1 && slot <= kMaxSlot ? static_cast<int>(slot) : -1;
     }
     case 2:
-    case 3:
-      return 0;
-    default:
-      *modeError = true;
-      return 0;
+    case 3: return 0;
+    default: *modeError = true; return 0;
   }
 }
 
@@ -203,20 +196,15 @@ DataColumnReader& ViewColumnReader() {
   return reader;
 }
 
-bool OpenDataFile(const std::string& fileName, const std::vector<std::string>& keyColumns,
-                  int16_t mode, int rowCount) {
+bool OpenDataFile(const std::string& fileName, const std::vector<std::string>& keyColumns, int16_t mode, int rowCount) {
   return ViewColumnReader().Open(fileName, keyColumns, mode, rowCount);
 }
 
 bool LoadDataFile() { return ViewColumnReader().Load(); }
 
-void GetColumnText(const std::string& name, TextSeries& values) {
-  ViewColumnReader().GetColumnText(name, values);
-}
+void GetColumnText(const std::string& name, TextSeries& values) { ViewColumnReader().GetColumnText(name, values); }
 
-void GetColumnValues(const std::string& name, Series& values) {
-  ViewColumnReader().GetColumnValues(name, values);
-}
+void GetColumnValues(const std::string& name, Series& values) { ViewColumnReader().GetColumnValues(name, values); }
 
 bool LoadDataError() { return ViewColumnReader().Error(); }
 

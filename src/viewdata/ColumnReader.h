@@ -26,8 +26,7 @@ class DataColumnReader {
   // Remembers the file and how to place its rows; clears the error flag.
   // rowCount 0 counts the rows from the file. False when the file is
   // missing.
-  bool Open(const std::string& path, std::vector<std::string> keyColumns, int16_t mode,
-            int rowCount = 0);
+  bool Open(const std::string& path, std::vector<std::string> keyColumns, int16_t mode, int rowCount = 0);
   // Reads the file into the column store. True when nothing was wrong (and
   // at once for a missing file).
   bool Load();
@@ -67,8 +66,8 @@ class DataColumnReader {
 // another on the user-interface thread).
 DataColumnReader& ViewColumnReader();
 
-bool OpenDataFile(const std::string& fileName, const std::vector<std::string>& keyColumns,
-                  int16_t mode, int rowCount = 0);
+bool OpenDataFile(const std::string& fileName, const std::vector<std::string>& keyColumns, int16_t mode,
+                  int rowCount = 0);
 bool LoadDataFile();
 void GetColumnText(const std::string& name, TextSeries& values);
 void GetColumnValues(const std::string& name, Series& values);

@@ -35,9 +35,7 @@ bool IsTimeOfDayText(std::string_view text) {
   const std::string_view h = text.substr(0, a);
   const std::string_view m = text.substr(a + 1, b == std::string_view::npos ? b : b - a - 1);
   const std::string_view s = b == std::string_view::npos ? std::string_view() : text.substr(b + 1);
-  auto part = [](std::string_view p, long limit) {
-    return AllDigits(p) && p.size() <= 2 && DigitsValue(p) <= limit;
-  };
+  auto part = [](std::string_view p, long limit) { return AllDigits(p) && p.size() <= 2 && DigitsValue(p) <= limit; };
   if (!part(h, 23) || !part(m, 59)) return false;
   return b == std::string_view::npos || part(s, 59);
 }

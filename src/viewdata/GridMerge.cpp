@@ -11,15 +11,13 @@ bool Contains(const std::vector<int>& list, int value) {
 
 // Half-open column runs [first, end) of one row: equal, non-empty texts,
 // never across a cut.
-std::vector<std::pair<int, int>> RowRuns(const ReportTable& t, int row,
-                                         const std::vector<bool>& cutBefore) {
+std::vector<std::pair<int, int>> RowRuns(const ReportTable& t, int row, const std::vector<bool>& cutBefore) {
   std::vector<std::pair<int, int>> runs;
   int c = 0;
   while (c < t.cols) {
     int end = c + 1;
     const std::string& text = t.Cell(row, c);
-    while (!text.empty() && end < t.cols && !cutBefore[static_cast<size_t>(end)] &&
-           t.Cell(row, end) == text) {
+    while (!text.empty() && end < t.cols && !cutBefore[static_cast<size_t>(end)] && t.Cell(row, end) == text) {
       ++end;
     }
     runs.emplace_back(c, end);
@@ -49,8 +47,7 @@ std::vector<CellSpan> MergedSpans(const ReportTable& t, const MergeRules& rules)
       if (first > 0) cutBefore[static_cast<size_t>(first)] = true;
       if (end - first < 2) continue;
       spans.push_back({row, first, 1, end - first});
-      for (int c = first; c < end; ++c)
-        taken[static_cast<size_t>(row)][static_cast<size_t>(c)] = true;
+      for (int c = first; c < end; ++c) taken[static_cast<size_t>(row)][static_cast<size_t>(c)] = true;
     }
     previousRow = row;
   }
@@ -62,9 +59,7 @@ std::vector<CellSpan> MergedSpans(const ReportTable& t, const MergeRules& rules)
     while (r < t.rows) {
       int end = r + 1;
       const std::string& text = t.Cell(r, col);
-      const auto free = [&](int row) {
-        return !taken[static_cast<size_t>(row)][static_cast<size_t>(col)];
-      };
+      const auto free = [&](int row) { return !taken[static_cast<size_t>(row)][static_cast<size_t>(col)]; };
       if (free(r) && !text.empty()) {
         while (end < t.rows && end != t.fixedRows && free(end) && t.Cell(end, col) == text) ++end;
       }

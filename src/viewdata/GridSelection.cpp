@@ -4,9 +4,7 @@
 
 namespace orvane {
 
-GridSelection WholeGridSelection(const ReportTable& table) {
-  return {0, 0, table.rows - 1, table.cols - 1};
-}
+GridSelection WholeGridSelection(const ReportTable& table) { return {0, 0, table.rows - 1, table.cols - 1}; }
 
 std::string SelectionText(const ReportTable& table, const GridSelection& s) {
   const int top = std::max(std::min(s.row, s.rowSel), 0);

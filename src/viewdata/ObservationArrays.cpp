@@ -22,18 +22,18 @@ Series ViewSunshine, ViewPossibleSun, ViewNetRadiation, ViewEvaporation;
 TextSeries ViewModeWindDirName, ViewMaxWindDirName;
 
 void ClearObservationArrays() {
-  for (TextSeries* t : {&RawDate, &RawTime, &RawMaxWindTime, &RawModeWindDirName,
-                        &RawMaxWindDirName, &ViewDate, &ViewTime, &ViewModeWindDirName,
-                        &ViewMaxWindDirName}) {
+  for (TextSeries* t : {&RawDate, &RawTime, &RawMaxWindTime, &RawModeWindDirName, &RawMaxWindDirName, &ViewDate,
+                        &ViewTime, &ViewModeWindDirName, &ViewMaxWindDirName}) {
     t->clear();
   }
-  for (Series* s : {&RawRain, &RawTemp, &RawHumi, &RawAtmo, &RawWDir, &RawWind, &RawMaxWind,
-                    &RawMaxWindDir, &RawSun, &RawDPoint, &RawGTemp, &RawDType, &RawAvgTemp,
-                    &RawMaxTemp, &RawMinTemp, &RawSunshine, &RawPossibleSun, &RawNetRadiation,
-                    &RawEvaporation, &ViewRain, &ViewTemp, &ViewHumi, &ViewAtmo, &ViewWDir,
-                    &ViewWind, &ViewMaxWind, &ViewMaxWindDir, &ViewSun, &ViewDPoint, &ViewGTemp,
-                    &ViewAvgTemp, &ViewMaxTemp, &ViewMinTemp, &ViewSunshine, &ViewPossibleSun,
-                    &ViewNetRadiation, &ViewEvaporation}) {
+  for (Series* s :
+       {&RawRain,        &RawTemp,       &RawHumi,        &RawAtmo,      &RawWDir,         &RawWind,
+        &RawMaxWind,     &RawMaxWindDir, &RawSun,         &RawDPoint,    &RawGTemp,        &RawDType,
+        &RawAvgTemp,     &RawMaxTemp,    &RawMinTemp,     &RawSunshine,  &RawPossibleSun,  &RawNetRadiation,
+        &RawEvaporation, &ViewRain,      &ViewTemp,       &ViewHumi,     &ViewAtmo,        &ViewWDir,
+        &ViewWind,       &ViewMaxWind,   &ViewMaxWindDir, &ViewSun,      &ViewDPoint,      &ViewGTemp,
+        &ViewAvgTemp,    &ViewMaxTemp,   &ViewMinTemp,    &ViewSunshine, &ViewPossibleSun, &ViewNetRadiation,
+        &ViewEvaporation}) {
     s->clear();
   }
   LoadStatus = kLoadDataPresent;

@@ -19,8 +19,8 @@ namespace orvane {
 enum LoadState : int16_t {
   kLoadDataPresent = 0,
   kLoadNoData = 1,
-  kLoadShortData = 2,    // the file holds fewer rows than the period asked for
-  kLoadBrokenFile = 3,   // the user acknowledged the broken-file message
+  kLoadShortData = 2,   // the file holds fewer rows than the period asked for
+  kLoadBrokenFile = 3,  // the user acknowledged the broken-file message
 };
 extern LoadState LoadStatus;
 

@@ -9,7 +9,6 @@ namespace orvane {
 
 enum class Report { Detail, Day, Month, Year };
 inline constexpr int kReportCount = 4;
-inline constexpr std::array<Report, kReportCount> kReports{Report::Detail, Report::Day, Report::Month,
-                                                           Report::Year};
+inline constexpr std::array<Report, kReportCount> kReports{Report::Detail, Report::Day, Report::Month, Report::Year};
 
 }  // namespace orvane

@@ -206,8 +206,7 @@ const ReportLayout& YearReportLayout() {
         Column(YearColumn::Atmo, Of(ViewAtmo), kSummaryMean, Of(RawAtmo)).Format(kPressure),
         Column(YearColumn::Sun, Of(ViewSun), kSummaryTotal, Of(RawSun)),
         Column(YearColumn::Sunshine, Of(ViewSunshine), kSummaryTotal, Of(RawSunshine)).Format(kWideOneDecimal),
-        Column(YearColumn::PossibleSun, Of(ViewPossibleSun), kSummaryTotal, Of(RawPossibleSun))
-            .Format(kWideOneDecimal),
+        Column(YearColumn::PossibleSun, Of(ViewPossibleSun), kSummaryTotal, Of(RawPossibleSun)).Format(kWideOneDecimal),
         Column(YearColumn::NetRadiation, Of(ViewNetRadiation), kSummaryTotal, Of(RawNetRadiation))
             .Format(kWideTwoDecimals),
         Column(YearColumn::Evaporation, Of(ViewEvaporation), kSummaryTotal, Of(RawEvaporation))

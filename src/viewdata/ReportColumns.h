@@ -59,7 +59,7 @@ inline constexpr int kLastColumn = -1;
 
 struct ReportLayout {
   std::vector<ReportColumnDef> columns;
-  int dataRows = 0;  // rows of the table model
+  int dataRows = 0;                // rows of the table model
   Report report = Report::Detail;  // whose row maker writes the table
   int gridRows = 0;
   int fixedRows = 1;

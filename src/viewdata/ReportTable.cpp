@@ -16,10 +16,8 @@ ReportTable EmptyReportTable(int rows, int cols) {
   ReportTable t;
   t.rows = std::max(rows, 0);
   t.cols = std::max(cols, 0);
-  t.cells.assign(static_cast<size_t>(t.rows),
-                 std::vector<std::string>(static_cast<size_t>(t.cols)));
-  t.backColors.assign(static_cast<size_t>(t.rows),
-                      std::vector<std::optional<Rgb>>(static_cast<size_t>(t.cols)));
+  t.cells.assign(static_cast<size_t>(t.rows), std::vector<std::string>(static_cast<size_t>(t.cols)));
+  t.backColors.assign(static_cast<size_t>(t.rows), std::vector<std::optional<Rgb>>(static_cast<size_t>(t.cols)));
   t.columnWidthsTwips.assign(static_cast<size_t>(t.cols), 0);
   t.headerFontWidths.assign(static_cast<size_t>(t.cols), 0);
   return t;

@@ -39,7 +39,7 @@ struct ReportTable {
   int fixedRows = 1;  // header rows that belong to the grid's frame
   int fixedCols = 1;
   std::string fontName = "ＭＳ ゴシック";
-  std::string text;  // the model's table text: TAB between cells, CR after each line
+  std::string text;                             // the model's table text: TAB between cells, CR after each line
   std::vector<std::vector<std::string>> cells;  // rows x cols
   // rows x cols; nullopt = the grid's own background.
   std::vector<std::vector<std::optional<Rgb>>> backColors;

@@ -21,18 +21,10 @@ constexpr int16_t kKiloWattPerSquareMetre = 1;
 
 void RunRowMaker(Report report) {
   switch (report) {
-    case Report::Detail:
-      MakeDetailRows();
-      break;
-    case Report::Day:
-      MakeDayRows();
-      break;
-    case Report::Month:
-      MakeMonthRows();
-      break;
-    case Report::Year:
-      MakeYearRows();
-      break;
+    case Report::Detail: MakeDetailRows(); break;
+    case Report::Day: MakeDayRows(); break;
+    case Report::Month: MakeMonthRows(); break;
+    case Report::Year: MakeYearRows(); break;
   }
 }
 
@@ -40,11 +32,10 @@ void AddLayoutColumn(const ReportColumnDef& column, Report report, const Display
   if (column.texts) {
     AddTextColumn(column.caption, *column.texts);
   } else if (report == Report::Year) {
-    AddYearColumn(column.caption, column.rows.Read(), column.days.Read(), column.kind,
-                  column.format.Resolve(units), column.summary);
+    AddYearColumn(column.caption, column.rows.Read(), column.days.Read(), column.kind, column.format.Resolve(units),
+                  column.summary);
   } else {
-    AddColumn(column.caption, column.rows.Read(), column.kind, column.format.Resolve(units),
-              column.summary);
+    AddColumn(column.caption, column.rows.Read(), column.kind, column.format.Resolve(units), column.summary);
   }
 }
 
@@ -97,20 +88,17 @@ ReportTable BuildReportTable(const ReportLayout& layout, double date, int group,
   PlaceTableText(table, table.text);
 
   for (const ColourBand& band : layout.bands) {
-    PaintCells(table, band.top, band.bottom, band.left,
-               band.right == kLastColumn ? cols - 1 : band.right, band.colour);
+    PaintCells(table, band.top, band.bottom, band.left, band.right == kLastColumn ? cols - 1 : band.right, band.colour);
   }
   if (layout.intervalTints) PaintIntervalTints(table);
 
   const int width = layout.columnWidthTwips > 0
                         ? layout.columnWidthTwips
-                        : static_cast<int>(std::lround(static_cast<double>(kSharedWidthTwips) /
-                                                       std::max(cols - 1, 1)));
+                        : static_cast<int>(std::lround(static_cast<double>(kSharedWidthTwips) / std::max(cols - 1, 1)));
   table.columnWidthsTwips.assign(static_cast<size_t>(cols), width);
   table.columnWidthsTwips[0] = layout.labelWidthTwips;
   for (int c = 0; c < cols && static_cast<size_t>(c) < layout.headerFontWidths.size(); ++c) {
-    table.headerFontWidths[static_cast<size_t>(c)] =
-        layout.headerFontWidths[static_cast<size_t>(c)];
+    table.headerFontWidths[static_cast<size_t>(c)] = layout.headerFontWidths[static_cast<size_t>(c)];
   }
   return table;
 }

@@ -93,8 +93,8 @@ float VectorMeanOfRange(std::span<const float> series, RangeIndex first, RangeIn
   return static_cast<float>(a);
 }
 
-std::string LabelAtMaxOfRange(std::span<const float> series, std::span<const std::string> labels,
-                              RangeIndex first, RangeIndex last) {
+std::string LabelAtMaxOfRange(std::span<const float> series, std::span<const std::string> labels, RangeIndex first,
+                              RangeIndex last) {
   const Range r = Resolve(std::min(series.size(), labels.size()), first, last);
   float best = kMissingValue;
   int at = -1;

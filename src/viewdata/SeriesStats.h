@@ -30,12 +30,11 @@ float MeanOfRange(std::span<const float> series, RangeIndex first = {}, RangeInd
 float SumOfRange(std::span<const float> series, RangeIndex first = {}, RangeIndex last = {});
 // Mean direction (0..360 degrees) of wind directions in degrees by summing
 // unit vectors; -999 when the range holds no value other than -999.
-float VectorMeanOfRange(std::span<const float> series, RangeIndex first = {},
-                        RangeIndex last = {});
+float VectorMeanOfRange(std::span<const float> series, RangeIndex first = {}, RangeIndex last = {});
 // Label at the first index of the series' maximum (as MaxOfRange); "-999"
 // when no value exceeds -999.
-std::string LabelAtMaxOfRange(std::span<const float> series, std::span<const std::string> labels,
-                              RangeIndex first = {}, RangeIndex last = {});
+std::string LabelAtMaxOfRange(std::span<const float> series, std::span<const std::string> labels, RangeIndex first = {},
+                              RangeIndex last = {});
 
 void FillRangeWithOne(std::span<float> series, RangeIndex first = {}, RangeIndex last = {});
 

@@ -28,12 +28,11 @@ struct Term {
   double a, b, c;
 };
 constexpr Term kLongitudeTerms[] = {
-    {0.0200, 355.05, 719.981}, {0.0048, 234.95, 19.341}, {0.0020, 247.1, 329.64},
-    {0.0018, 297.8, 4452.67},  {0.0018, 251.3, 0.20},    {0.0015, 343.2, 450.37},
-    {0.0013, 81.4, 225.18},    {0.0008, 132.5, 659.29},  {0.0007, 153.3, 90.38},
-    {0.0007, 206.8, 30.35},    {0.0006, 29.8, 337.18},   {0.0005, 207.4, 1.5},
-    {0.0005, 291.2, 22.81},    {0.0004, 234.9, 315.56},  {0.0004, 157.3, 299.3},
-    {0.0004, 21.1, 720.02},    {0.0003, 352.5, 1079.97}, {0.0003, 329.7, 44.43},
+    {0.0200, 355.05, 719.981}, {0.0048, 234.95, 19.341}, {0.0020, 247.1, 329.64}, {0.0018, 297.8, 4452.67},
+    {0.0018, 251.3, 0.20},     {0.0015, 343.2, 450.37},  {0.0013, 81.4, 225.18},  {0.0008, 132.5, 659.29},
+    {0.0007, 153.3, 90.38},    {0.0007, 206.8, 30.35},   {0.0006, 29.8, 337.18},  {0.0005, 207.4, 1.5},
+    {0.0005, 291.2, 22.81},    {0.0004, 234.9, 315.56},  {0.0004, 157.3, 299.3},  {0.0004, 21.1, 720.02},
+    {0.0003, 352.5, 1079.97},  {0.0003, 329.7, 44.43},
 };
 
 // Apparent ecliptic longitude of the sun (degrees, 0..360).
@@ -45,9 +44,8 @@ double SunLongitude(double t) {
 
 // Distance of the sun in astronomical units.
 double SunDistance(double t) {
-  const double q = (0.007256 - 0.0000002 * t) * SinDeg(267.54 + 359.991 * t) +
-                   0.000091 * SinDeg(265.1 + 719.98 * t) + 0.000030 * SinDeg(90) +
-                   0.000013 * SinDeg(27.8 + 4452.67 * t) + 0.000007 * SinDeg(254 + 450.4 * t) +
+  const double q = (0.007256 - 0.0000002 * t) * SinDeg(267.54 + 359.991 * t) + 0.000091 * SinDeg(265.1 + 719.98 * t) +
+                   0.000030 * SinDeg(90) + 0.000013 * SinDeg(27.8 + 4452.67 * t) + 0.000007 * SinDeg(254 + 450.4 * t) +
                    0.000007 * SinDeg(156 + 329.6 * t);
   return std::pow(10.0, q);
 }
@@ -79,8 +77,7 @@ SunEventTime SolveEvent(double k, bool rising, double latitude, double longitude
   // Altitude of the upper edge at rising and setting (semi-diameter,
   // refraction and parallax) and the hour angle of that altitude.
   const double altitude = -0.266994 / r - 0.585556 + 0.0024428 / r;
-  const double c = (SinDeg(altitude) - SinDeg(latitude) * SinDeg(delta)) /
-                   (CosDeg(latitude) * CosDeg(delta));
+  const double c = (SinDeg(altitude) - SinDeg(latitude) * SinDeg(delta)) / (CosDeg(latitude) * CosDeg(delta));
   // Polar day or night: the sun never crosses that altitude.
   if (!(std::fabs(c) < 1.0)) return SunEventTime{0, 0, false};
   double tk = RadToDeg(ArcCos(c));

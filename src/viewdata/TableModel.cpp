@@ -26,8 +26,7 @@ using table_detail::State;
 constexpr float kCalmSpeed = 0.2f;
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 bool IsCalmSpeed(float speed) { return speed >= 0.0f && speed <= kCalmSpeed; }
@@ -35,8 +34,7 @@ bool IsCalmSpeed(float speed) { return speed >= 0.0f && speed <= kCalmSpeed; }
 template <typename T>
 std::vector<T> Resized(const std::vector<T>& source, int count, const T& filler) {
   std::vector<T> out(source.begin(),
-                     source.begin() + std::min<ptrdiff_t>(static_cast<ptrdiff_t>(source.size()),
-                                                          std::max(count, 0)));
+                     source.begin() + std::min<ptrdiff_t>(static_cast<ptrdiff_t>(source.size()), std::max(count, 0)));
   out.resize(static_cast<size_t>(std::max(count, 0)), filler);
   return out;
 }
@@ -86,8 +84,8 @@ void InitTable(int rowCount, double date, const DisplayUnits& units) {
   s.date = date;
 }
 
-void AddColumn(const std::string& name, const Series& values, int16_t kind,
-               const std::string& format, int32_t summary) {
+void AddColumn(const std::string& name, const Series& values, int16_t kind, const std::string& format,
+               int32_t summary) {
   auto& s = State();
   TableColumn c;
   c.Name = name;
@@ -141,8 +139,7 @@ void MakeTenDayLabels() {
   auto& labels = State().rowLabels;
   labels.clear();
   for (int m = 1; m <= 12; ++m) {
-    for (const char* part : {"月上旬", "月中旬", "月下旬"})
-      labels.push_back(std::to_string(m) + part);
+    for (const char* part : {"月上旬", "月中旬", "月下旬"}) labels.push_back(std::to_string(m) + part);
   }
 }
 
@@ -162,8 +159,7 @@ void AppendDataRow(int row) {
   if (row < 0 || row >= s.rowCount) return;  // the row makers never ask for one
   TextSeries cells;
   for (size_t c = 0; c < s.columns.size(); ++c) cells.push_back(DataCell(c, row));
-  const std::string label =
-      static_cast<size_t>(row) < s.rowLabels.size() ? s.rowLabels[static_cast<size_t>(row)] : "";
+  const std::string label = static_cast<size_t>(row) < s.rowLabels.size() ? s.rowLabels[static_cast<size_t>(row)] : "";
   AppendLine(label, cells);
 }
 

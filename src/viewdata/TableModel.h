@@ -48,8 +48,7 @@ void InitTable(int rowCount, double date, const DisplayUnits& units);
 
 // Appends a value column; the series is copied, cut or extended with -999
 // to the row count.
-void AddColumn(const std::string& name, const Series& values, int16_t kind,
-               const std::string& format, int32_t summary);
+void AddColumn(const std::string& name, const Series& values, int16_t kind, const std::string& format, int32_t summary);
 // Appends a text column ("X" and "-999" show as "-"); extended with "-999".
 void AddTextColumn(const std::string& name, const TextSeries& texts);
 // As AddColumn; `daily` is kept whole for the month and year rows.

@@ -16,31 +16,23 @@ using table_detail::State;
 // Which series of the columns a summary row reads.
 enum class Source { Rows, Days };
 
-const Series& SourceOf(const TableColumn& c, Source source) {
-  return source == Source::Days ? c.Daily : c.Values;
-}
+const Series& SourceOf(const TableColumn& c, Source source) { return source == Source::Days ? c.Daily : c.Values; }
 
 // The summarised value of a series in stored units, or nullopt when the
 // kind condenses nothing by itself (none, unknown, or the neighbour rule).
 std::optional<float> Statistic(const Series& s, int32_t kind, int first, int last) {
   switch (kind) {
-    case kSummaryMean:
-      return MeanOfRange(s, first, last);
-    case kSummaryTotal:
-      return SumOfRange(s, first, last);
-    case kSummaryMax:
-      return MaxOfRange(s, first, last);
-    case kSummaryMin:
-      return MinOfRange(s, first, last);
+    case kSummaryMean: return MeanOfRange(s, first, last);
+    case kSummaryTotal: return SumOfRange(s, first, last);
+    case kSummaryMax: return MaxOfRange(s, first, last);
+    case kSummaryMin: return MinOfRange(s, first, last);
     case kSummaryModeDirection: {
       TextSeries names;
       DegreesToNamesArray(s, names);
       return CompassNameToDegrees(GetMostFrequentDirection(names, first, last));
     }
-    case kSummaryVectorMean:
-      return VectorMeanOfRange(s, first, last);
-    default:
-      return std::nullopt;
+    case kSummaryVectorMean: return VectorMeanOfRange(s, first, last);
+    default: return std::nullopt;
   }
 }
 
@@ -61,8 +53,7 @@ std::string NeighbourExtremeCell(size_t index, int first, int last, Source sourc
   const int end = std::min<int>(last, static_cast<int>(beforeValues.size()) - 1);
   for (int j = std::max(first, 0); j <= end; ++j) {
     if (beforeValues[static_cast<size_t>(j)] != *extreme) continue;
-    const float v =
-        static_cast<size_t>(j) < values.size() ? values[static_cast<size_t>(j)] : kMissingValue;
+    const float v = static_cast<size_t>(j) < values.size() ? values[static_cast<size_t>(j)] : kMissingValue;
     return FormatCellValue(v, self.Kind, self.Format, s.units);
   }
   return {};
@@ -80,8 +71,7 @@ void FillSummaryCells(int first, int last, Source source) {
       cell = NeighbourExtremeCell(i, first, last, source);
     } else if (source == Source::Days && c.Summary == kSummaryVectorMean) {
       cell = "-";
-    } else if (const std::optional<float> v =
-                   Statistic(SourceOf(c, source), c.Summary, first, last)) {
+    } else if (const std::optional<float> v = Statistic(SourceOf(c, source), c.Summary, first, last)) {
       cell = FormatCellValue(*v, c.Kind, c.Format, s.units);
     } else {
       cell = "-";
@@ -89,9 +79,7 @@ void FillSummaryCells(int first, int last, Source source) {
   }
 }
 
-bool IsDirection(const TableColumn& c) {
-  return c.Kind == kKindWindDirName || c.Kind == kKindWindDirDegrees;
-}
+bool IsDirection(const TableColumn& c) { return c.Kind == kKindWindDirName || c.Kind == kKindWindDirDegrees; }
 
 // Sets every column's summary kind: `direction` for the direction columns,
 // `other(c)` for the rest; then the row over all data rows.
@@ -122,8 +110,7 @@ void AppendYearSummaryRow(int first, int last, const std::string& caption) {
 }
 
 void AppendMaxRow() {
-  AppendFamilyRow("最大値", kSummaryAtNeighbourExtreme,
-                  [](const TableColumn&) { return kSummaryMax; });
+  AppendFamilyRow("最大値", kSummaryAtNeighbourExtreme, [](const TableColumn&) { return kSummaryMax; });
 }
 
 void AppendMeanRow() {
@@ -131,15 +118,13 @@ void AppendMeanRow() {
 }
 
 void AppendMinRow() {
-  AppendFamilyRow("最小値", kSummaryAtNeighbourExtreme,
-                  [](const TableColumn&) { return kSummaryMin; });
+  AppendFamilyRow("最小値", kSummaryAtNeighbourExtreme, [](const TableColumn&) { return kSummaryMin; });
 }
 
 void AppendTotalRow() {
   AppendFamilyRow("合計値", kSummaryNone, [](const TableColumn& c) {
-    return IsOneOf(c.Kind, {kKindTemperature, kKindWindSpeed, kKindPressure, kKindHumidity})
-               ? kSummaryNone
-               : kSummaryTotal;
+    return IsOneOf(c.Kind, {kKindTemperature, kKindWindSpeed, kKindPressure, kKindHumidity}) ? kSummaryNone
+                                                                                             : kSummaryTotal;
   });
 }
 
@@ -149,8 +134,8 @@ void AppendMonthMeanRow() {
 
 void AppendMonthTotalRow() {
   AppendFamilyRow("月合計", kSummaryNone, [](const TableColumn& c) {
-    const bool noTotal = IsOneOf(c.Kind, {kKindWindSpeed, kKindPressure, kKindHumidity}) ||
-                         c.Name == "最高気温" || c.Name == "最低気温" || c.Name == "露点温度";
+    const bool noTotal = IsOneOf(c.Kind, {kKindWindSpeed, kKindPressure, kKindHumidity}) || c.Name == "最高気温" ||
+                         c.Name == "最低気温" || c.Name == "露点温度";
     return noTotal ? kSummaryNone : kSummaryTotal;
   });
 }

@@ -4,9 +4,7 @@
 
 namespace orvane {
 
-int AnsiByteLength(const std::string& text) {
-  return static_cast<int>(platform::ToCp932(text).size());
-}
+int AnsiByteLength(const std::string& text) { return static_cast<int>(platform::ToCp932(text).size()); }
 
 std::string PadLeftToBytes(const std::string& text, int width) {
   const int length = AnsiByteLength(text);

@@ -44,16 +44,20 @@ float ConvertUnitValue(float value, int16_t kind, int16_t unit) {
       if (unit == 1) r = v / 3.6;
       break;
     case kKindWindSpeed:
-      if (unit == 1) r = v * 3.6;
-      else if (unit == 2) r = v * 2.237;
-      else if (unit == 3) r = v / 0.51444444;
+      if (unit == 1)
+        r = v * 3.6;
+      else if (unit == 2)
+        r = v * 2.237;
+      else if (unit == 3)
+        r = v / 0.51444444;
       break;
     case kKindPressure:
-      if (unit == 2) r = v / 1.33322;
-      else if (unit == 3) r = v / 33.863788;
+      if (unit == 2)
+        r = v / 1.33322;
+      else if (unit == 3)
+        r = v / 33.863788;
       break;
-    default:
-      break;
+    default: break;
   }
   return static_cast<float>(r);
 }

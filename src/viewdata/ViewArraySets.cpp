@@ -48,42 +48,40 @@ void ViewArraySet::EmptyRaw() const {
 }
 
 const ViewArraySet& HourlyViewSet() {
-  static const ViewArraySet set = {
-      {{&ViewDate, &RawDate, kMissingText}, {&ViewTime, &RawTime, kMissingText}},
-      {{&ViewRain, &RawRain},
-       {&ViewTemp, &RawTemp},
-       {&ViewHumi, &RawHumi},
-       {&ViewAtmo, &RawAtmo},
-       {&ViewWDir, &RawWDir},
-       {&ViewWind, &RawWind},
-       {&ViewMaxWind, &RawMaxWind},
-       {&ViewMaxWindDir, &RawMaxWindDir},
-       {&ViewSun, &RawSun},
-       {&ViewDPoint, &RawDPoint},
-       {&ViewGTemp, &RawGTemp}}};
+  static const ViewArraySet set = {{{&ViewDate, &RawDate, kMissingText}, {&ViewTime, &RawTime, kMissingText}},
+                                   {{&ViewRain, &RawRain},
+                                    {&ViewTemp, &RawTemp},
+                                    {&ViewHumi, &RawHumi},
+                                    {&ViewAtmo, &RawAtmo},
+                                    {&ViewWDir, &RawWDir},
+                                    {&ViewWind, &RawWind},
+                                    {&ViewMaxWind, &RawMaxWind},
+                                    {&ViewMaxWindDir, &RawMaxWindDir},
+                                    {&ViewSun, &RawSun},
+                                    {&ViewDPoint, &RawDPoint},
+                                    {&ViewGTemp, &RawGTemp}}};
   return set;
 }
 
 const ViewArraySet& DailyViewSet() {
-  static const ViewArraySet set = {
-      {{&ViewDate, &RawDate, kMissingText},
-       {&ViewModeWindDirName, &RawModeWindDirName, "X"},
-       {&ViewMaxWindDirName, &RawMaxWindDirName, "X"}},
-      {{&ViewRain, &RawRain},
-       {&ViewAvgTemp, &RawAvgTemp},
-       {&ViewMaxTemp, &RawMaxTemp},
-       {&ViewMinTemp, &RawMinTemp},
-       {&ViewHumi, &RawHumi},
-       {&ViewAtmo, &RawAtmo},
-       {&ViewWind, &RawWind},
-       {&ViewMaxWind, &RawMaxWind},
-       {&ViewSun, &RawSun},
-       {&ViewDPoint, &RawDPoint},
-       {&ViewSunshine, &RawSunshine},
-       {&ViewPossibleSun, &RawPossibleSun},
-       {&ViewNetRadiation, &RawNetRadiation},
-       {&ViewEvaporation, &RawEvaporation},
-       {&ViewGTemp, &RawGTemp}}};
+  static const ViewArraySet set = {{{&ViewDate, &RawDate, kMissingText},
+                                    {&ViewModeWindDirName, &RawModeWindDirName, "X"},
+                                    {&ViewMaxWindDirName, &RawMaxWindDirName, "X"}},
+                                   {{&ViewRain, &RawRain},
+                                    {&ViewAvgTemp, &RawAvgTemp},
+                                    {&ViewMaxTemp, &RawMaxTemp},
+                                    {&ViewMinTemp, &RawMinTemp},
+                                    {&ViewHumi, &RawHumi},
+                                    {&ViewAtmo, &RawAtmo},
+                                    {&ViewWind, &RawWind},
+                                    {&ViewMaxWind, &RawMaxWind},
+                                    {&ViewSun, &RawSun},
+                                    {&ViewDPoint, &RawDPoint},
+                                    {&ViewSunshine, &RawSunshine},
+                                    {&ViewPossibleSun, &RawPossibleSun},
+                                    {&ViewNetRadiation, &RawNetRadiation},
+                                    {&ViewEvaporation, &RawEvaporation},
+                                    {&ViewGTemp, &RawGTemp}}};
   return set;
 }
 

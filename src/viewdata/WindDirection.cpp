@@ -4,12 +4,11 @@
 
 namespace orvane {
 
-const std::array<const char*, kCompassPoints> kCompassNames = {
-    "N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-    "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
-const std::array<const char*, kCompassPoints> kCompassNamesJp = {
-    "北", "北北東", "北東", "東北東", "東", "東南東", "南東", "南南東",
-    "南", "南南西", "南西", "西南西", "西", "西北西", "北西", "北北西"};
+const std::array<const char*, kCompassPoints> kCompassNames = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                                                               "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+const std::array<const char*, kCompassPoints> kCompassNamesJp = {"北",   "北北東", "北東", "東北東", "東",   "東南東",
+                                                                 "南東", "南南東", "南",   "南南西", "南西", "西南西",
+                                                                 "西",   "西北西", "北西", "北北西"};
 
 namespace {
 
@@ -67,12 +66,10 @@ bool ConvertDirectionArray(TextSeries& names, Series& degrees, int16_t kind, int
   return true;
 }
 
-std::string GetMostFrequentDirection(const TextSeries& names, std::optional<int> from,
-                                     std::optional<int> to) {
+std::string GetMostFrequentDirection(const TextSeries& names, std::optional<int> from, std::optional<int> to) {
   std::array<int, kCompassPoints> count{};
   const int first = std::max(from.value_or(0), 0);
-  const int last = std::min(to.value_or(static_cast<int>(names.size()) - 1),
-                            static_cast<int>(names.size()) - 1);
+  const int last = std::min(to.value_or(static_cast<int>(names.size()) - 1), static_cast<int>(names.size()) - 1);
   for (int i = first; i <= last; ++i) {
     const int k = CompassSectorOfName(names[i]);
     if (k >= 0) ++count[k];
@@ -83,8 +80,7 @@ std::string GetMostFrequentDirection(const TextSeries& names, std::optional<int>
   int bestScore = -1;
   for (int k = 0; k < kCompassPoints; ++k) {
     if (count[k] != top) continue;
-    const int score = count[(k + kCompassPoints - 1) % kCompassPoints] + count[k] +
-                      count[(k + 1) % kCompassPoints];
+    const int score = count[(k + kCompassPoints - 1) % kCompassPoints] + count[k] + count[(k + 1) % kCompassPoints];
     if (score > bestScore) {
       best = k;
       bestScore = score;

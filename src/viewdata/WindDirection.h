@@ -26,8 +26,8 @@ int CompassSectorOf(float degrees);
 // Sector of an English name, or -1 for any other text.
 int CompassSectorOfName(const std::string& name);
 
-std::string DegreesToCompassName(float degrees);    // "-" outside 0..360
-std::string DegreesToCompassNameJp(float degrees);  // "-" outside 0..360
+std::string DegreesToCompassName(float degrees);      // "-" outside 0..360
+std::string DegreesToCompassNameJp(float degrees);    // "-" outside 0..360
 float CompassNameToDegrees(const std::string& name);  // -999 for other texts
 
 void DegreesToNamesArray(const Series& degrees, TextSeries& names);
@@ -43,8 +43,7 @@ bool ConvertDirectionArray(TextSeries& names, Series& degrees, int16_t kind, int
 // Most frequent English name among names[from..to]; among sectors of equal
 // count the one whose two neighbours add most wins, then the first from N.
 // "-999" when no entry is one of the 16 names.
-std::string GetMostFrequentDirection(const TextSeries& names, std::optional<int> from = {},
-                                     std::optional<int> to = {});
+std::string GetMostFrequentDirection(const TextSeries& names, std::optional<int> from = {}, std::optional<int> to = {});
 
 // Share in percent of each sector among the records that carry wind: a
 // speed below 0.2 (single precision, so 0.2 itself is wind and -999 is not)

@@ -27,9 +27,9 @@ struct LoadedColumn {
 
 std::vector<LoadedColumn> MakeLoadedColumns() {
   const YearArray values[] = {
-      &RawRain,           &RawAvgTemp,     &RawMaxTemp,     &RawMinTemp,      &RawHumi,        &RawAtmo,
-      &RawModeWindDirName, &RawWind,       &RawMaxWind,     &RawMaxWindDirName, &RawSun,       &RawDPoint,
-      &RawSunshine,       &RawPossibleSun, &RawNetRadiation, &RawEvaporation, &RawGTemp,
+      &RawRain,         &RawAvgTemp,     &RawMaxTemp,        &RawMinTemp, &RawHumi,   &RawAtmo,     &RawModeWindDirName,
+      &RawWind,         &RawMaxWind,     &RawMaxWindDirName, &RawSun,     &RawDPoint, &RawSunshine, &RawPossibleSun,
+      &RawNetRadiation, &RawEvaporation, &RawGTemp,
   };
   std::vector<LoadedColumn> columns{{kDateColumnName, &RawDate}};
   for (const auto& c : kYearColumns) columns.push_back({c.fileName, values[NumberOf(c.id) - 1]});
@@ -45,9 +45,9 @@ void SetYearDefaults() {
   RawDate.assign(kYearEntries, kMissingText);
   RawModeWindDirName.assign(kYearEntries, "X");
   RawMaxWindDirName.assign(kYearEntries, "X");
-  for (Series* s : {&RawRain, &RawAvgTemp, &RawMaxTemp, &RawMinTemp, &RawHumi, &RawAtmo, &RawWind,
-                    &RawMaxWind, &RawMaxWindDir, &RawSun, &RawDPoint, &RawSunshine,
-                    &RawPossibleSun, &RawNetRadiation, &RawEvaporation, &RawGTemp}) {
+  for (Series* s :
+       {&RawRain, &RawAvgTemp, &RawMaxTemp, &RawMinTemp, &RawHumi, &RawAtmo, &RawWind, &RawMaxWind, &RawMaxWindDir,
+        &RawSun, &RawDPoint, &RawSunshine, &RawPossibleSun, &RawNetRadiation, &RawEvaporation, &RawGTemp}) {
     s->assign(kYearEntries, kMissingValue);
   }
 }
@@ -143,9 +143,7 @@ class YearFileReader {
   std::vector<int> positions_;
 };
 
-int FileYear(const std::string& fileName) {
-  return fileName.size() >= 5 ? LeadingInteger(fileName.substr(1, 4)) : 0;
-}
+int FileYear(const std::string& fileName) { return fileName.size() >= 5 ? LeadingInteger(fileName.substr(1, 4)) : 0; }
 
 }  // namespace
 

@@ -28,11 +28,13 @@ TEST(EntryTextsTest, RefusesWhatTheFilesCannotGiveBack) {
       {EntryText::BackupFolder, "/mnt/バックアップ\xE2\x80\x8B",  // a zero-width space
        "保存先フォルダに使用できない文字「\xE2\x80\x8B」(U+200B)が含まれています。使用できる文字で設定してください。"},
       {EntryText::StationName, "地点\xF0\x9F\x98\x80",
-       "プルベット名に使用できない文字「\xF0\x9F\x98\x80」(U+1F600)が含まれています。使用できる文字で設定してください。"},
+       "プルベット名に使用できない文字「\xF0\x9F\x98\x80」(U+1F600)"
+       "が含まれています。使用できる文字で設定してください。"},
       {EntryText::DataFolder, "/srv/" + ascii255.substr(5), nullptr},
       {EntryText::DataFolder, "/srv/" + ascii255.substr(4),
        "フォルダが長すぎます。半角255文字（全角文字は2文字分）以内で設定してください。"},
-      {EntryText::DataFolder, kanji128, "フォルダが長すぎます。半角255文字（全角文字は2文字分）以内で設定してください。"},
+      {EntryText::DataFolder, kanji128,
+       "フォルダが長すぎます。半角255文字（全角文字は2文字分）以内で設定してください。"},
       {EntryText::DataFolder, kanji128.substr(3), nullptr},
       {EntryText::ServerName, "①～㈱サーバ", nullptr},
   };

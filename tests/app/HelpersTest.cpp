@@ -9,7 +9,6 @@
 namespace orvane {
 namespace {
 
-
 TEST(AddBackslash, EndsWithOneSeparator) {
   EXPECT_EQ(AddBackslash("/data"), "/data/");
   EXPECT_EQ(AddBackslash("/data/"), "/data/");

@@ -68,14 +68,30 @@ TEST(LocalTime, DateTextValidation) {
   struct Case {
     const char* text;
     bool valid;
-  } cases[] = {{"06/07/20", true},  {"6/7/20", true},    {"08/02/29", true},  {"00/02/29", true},
-               {"06/02/29", false}, {"06/13/01", false}, {"06/04/31", false}, {"6/7/20/1", false},
-               {"06//20", false},   {"06/07", false},    {"06/0a/20", false}, {"06/07/00", false},
-               {"2100/02/29", false}, {"2000/02/29", true},
+  } cases[] = {{"06/07/20", true},
+               {"6/7/20", true},
+               {"08/02/29", true},
+               {"00/02/29", true},
+               {"06/02/29", false},
+               {"06/13/01", false},
+               {"06/04/31", false},
+               {"6/7/20/1", false},
+               {"06//20", false},
+               {"06/07", false},
+               {"06/0a/20", false},
+               {"06/07/00", false},
+               {"2100/02/29", false},
+               {"2000/02/29", true},
                // Digit runs of any length are judged exactly, never overflowed.
-               {"1000000000000/02/29", true}, {"999999999999/02/29", false},
-               {"06/99999999999/01", false}, {"06/01/99999999999", false}, {"06/001/0031", true},
-               {"", false}, {"X", false}, {"\"06/05/01\"", false}, {"-999", false}};
+               {"1000000000000/02/29", true},
+               {"999999999999/02/29", false},
+               {"06/99999999999/01", false},
+               {"06/01/99999999999", false},
+               {"06/001/0031", true},
+               {"", false},
+               {"X", false},
+               {"\"06/05/01\"", false},
+               {"-999", false}};
   for (const auto& c : cases) EXPECT_EQ(IsValidDateText(c.text), c.valid) << c.text;
 }
 
@@ -84,14 +100,10 @@ TEST(LocalTime, TextToDateCompletesTheCenturyAndReadsTwentyFour) {
     const char* text;
     double date;
   } cases[] = {
-      {"06/07/20 10:20", LocalDate(2006, 7, 20, 10, 20)},
-      {"69/01/01 00:10", LocalDate(2069, 1, 1, 0, 10)},
-      {"70/01/01 00:10", LocalDate(1970, 1, 1, 0, 10)},
-      {"99/12/31 12:00", LocalDate(1999, 12, 31, 12, 0)},
-      {"00/02/29 12:00", LocalDate(2000, 2, 29, 12, 0)},
-      {"06/07/20 24:00", LocalDate(2006, 7, 21, 0, 0)},
-      {"06/07/31 24:00", LocalDate(2006, 8, 1, 0, 0)},
-      {"10:13:40", LocalDate(1899, 12, 30, 10, 13, 40)},
+      {"06/07/20 10:20", LocalDate(2006, 7, 20, 10, 20)}, {"69/01/01 00:10", LocalDate(2069, 1, 1, 0, 10)},
+      {"70/01/01 00:10", LocalDate(1970, 1, 1, 0, 10)},   {"99/12/31 12:00", LocalDate(1999, 12, 31, 12, 0)},
+      {"00/02/29 12:00", LocalDate(2000, 2, 29, 12, 0)},  {"06/07/20 24:00", LocalDate(2006, 7, 21, 0, 0)},
+      {"06/07/31 24:00", LocalDate(2006, 8, 1, 0, 0)},    {"10:13:40", LocalDate(1899, 12, 30, 10, 13, 40)},
       {"10:24:00", LocalDate(1899, 12, 30, 10, 24, 0)},
   };
   for (const auto& c : cases) {

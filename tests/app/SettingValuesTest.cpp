@@ -18,7 +18,7 @@ TEST(CollectCycle, TextsAndSeconds) {
   const struct {
     const char* text;
     std::optional<int32_t> seconds;
-  } cases[] = {{"手動収集", 0},  {"10分", 600},   {"20分", 1200},        {"30分", 1800},
+  } cases[] = {{"手動収集", 0}, {"10分", 600},   {"20分", 1200},        {"30分", 1800},
                {"1時間", 3600}, {"2時間", 7200}, {"5分", std::nullopt}, {"", std::nullopt}};
   for (const auto& c : cases) {
     const CollectCycle cycle(c.text);

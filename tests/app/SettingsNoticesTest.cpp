@@ -40,8 +40,7 @@ TEST(SettingsNotices, UnknownCycleNamesTheFileAndTheValue) {
   const SettingsFileState utf8{Kind::kRead, "/opt/orvane/orvane.ini", "", true};
   const auto garbled = UnknownCycleNotice(utf8, "10\xE8\x9B\xBB\xEF\xBF\xBD");
   ASSERT_TRUE(garbled);
-  EXPECT_NE(garbled->logText.find("ReadCycle=10\xE8\x9B\xBB\xEF\xBF\xBD (UTF-8 で保存されています)"),
-            std::string::npos)
+  EXPECT_NE(garbled->logText.find("ReadCycle=10\xE8\x9B\xBB\xEF\xBF\xBD (UTF-8 で保存されています)"), std::string::npos)
       << garbled->logText;
   EXPECT_NE(garbled->message.find("UTF-8 で保存されたファイルです。Shift_JIS で保存してください。\r\n"),
             std::string::npos);
@@ -53,8 +52,9 @@ TEST(SettingsNotices, MissingCycleIsToldToo) {
   file.cycleMissing = true;
   const auto notice = UnknownCycleNotice(file, "手動収集");
   ASSERT_TRUE(notice);
-  EXPECT_EQ(notice->logText,
-            "[SettingError]収集周期を読めません: /opt/orvane/orvane.ini の ReadCycle がありません 自動収集は行いません");
+  EXPECT_EQ(
+      notice->logText,
+      "[SettingError]収集周期を読めません: /opt/orvane/orvane.ini の ReadCycle がありません 自動収集は行いません");
 }
 
 TEST(SettingsNotices, OnlyAFileThatCouldNotBeReadIsToldAbout) {
@@ -62,7 +62,8 @@ TEST(SettingsNotices, OnlyAFileThatCouldNotBeReadIsToldAbout) {
   EXPECT_FALSE(UnreadableFileNotice({Kind::kRead, "/opt/orvane/orvane.ini", "", true}));
   const auto notice = UnreadableFileNotice({Kind::kUnreadable, "/opt/orvane/orvane.ini", "空です", false});
   ASSERT_TRUE(notice);
-  EXPECT_EQ(notice->logText, "[SettingError]設定ファイルを読み込めません: /opt/orvane/orvane.ini (空です) 初期設定で起動します");
+  EXPECT_EQ(notice->logText,
+            "[SettingError]設定ファイルを読み込めません: /opt/orvane/orvane.ini (空です) 初期設定で起動します");
   EXPECT_EQ(notice->message.rfind("設定ファイルを読み込めませんでした (空です)。\r\n/opt/orvane/orvane.ini\r\n", 0), 0u)
       << notice->message;
 }

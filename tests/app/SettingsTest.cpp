@@ -213,8 +213,9 @@ TEST_F(SettingsTest, SavedRecordLoadsBackAndSavesIdentically) {
 }
 
 TEST_F(SettingsTest, FixedTextsSurviveTheCp932File) {
-  const char* texts[] = {"Tessivalサーバ", "手動収集", "10分", "20分", "30分", "1時間", "2時間",
-                         "気温(℃)", "日射量(MJ/㎡)", "「設定」－「接続設定」", "①～②"};
+  const char* texts[] = {
+      "Tessivalサーバ",         "手動収集", "10分", "20分", "30分", "1時間", "2時間", "気温(℃)", "日射量(MJ/㎡)",
+      "「設定」－「接続設定」", "①～②"};
   for (const char* text : texts) {
     Setting = {};
     Setting.ReadCycle = text;
@@ -267,8 +268,8 @@ TEST_F(SettingsTest, FileQuirksAsLoaded) {
   EXPECT_EQ(GraphUnit[7], 2);
   EXPECT_EQ(GraphUnit[10], 0);
   const GroupInfo& g = Setting.Groups[1];
-  EXPECT_EQ(g.Channel, 7);   // not a number: the default
-  EXPECT_EQ(g.ComPort, 1);   // beyond a byte: the default
+  EXPECT_EQ(g.Channel, 7);  // not a number: the default
+  EXPECT_EQ(g.ComPort, 1);  // beyond a byte: the default
   const PluvetInfo& s1 = g.Pluvets[1];
   EXPECT_EQ(s1.WindSensor, -1);  // no key, not the first run: a wind sensor
   EXPECT_DOUBLE_EQ(s1.LastWriteTimeDate, now_);
@@ -439,12 +440,9 @@ TEST_F(SettingsTest, RegistryValuesChooseFolderAndFile) {
     std::optional<std::string> value;
     std::string folder;
   } folders[] = {
-      {std::nullopt, home + "/Data"},
-      {"D:", home + "/Data"},
-      {"", home + "/Data"},
-      {"/srv/wdata/", "/srv/wdata/"},
-      {"rel/data", "rel/data"},
-      {"/" + std::string(255, 'x'), home + "/Data"},  // longer than its buffer
+      {std::nullopt, home + "/Data"}, {"D:", home + "/Data"},
+      {"", home + "/Data"},           {"/srv/wdata/", "/srv/wdata/"},
+      {"rel/data", "rel/data"},       {"/" + std::string(255, 'x'), home + "/Data"},  // longer than its buffer
   };
   for (const auto& f : folders) {
     platform::Registry().Remove("DATA_FOLDER");
@@ -460,7 +458,7 @@ TEST_F(SettingsTest, RegistryValuesChooseFolderAndFile) {
       {"my.ini", "my.ini"},
       {"fifteen-bytes.x", "fifteen-bytes.x"},
       {"sixteen-bytes.xy", "orvane.ini"},
-      {"設定ファイル.in", "設定ファイル.in"},   // 15 bytes in CP932
+      {"設定ファイル.in", "設定ファイル.in"},  // 15 bytes in CP932
       {"設定ファイル.ini", "orvane.ini"},      // 16 bytes in CP932
   };
   for (const auto& n : names) {

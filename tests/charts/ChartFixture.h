@@ -21,9 +21,7 @@ class ChartFixture : public ::testing::Test {
   ChartFixture() { Rebind(); }
 
   void Rebind() {
-    engine.SetSettings({[this](int16_t k) -> int16_t {
-                          return k >= 0 && k < 11 ? units[static_cast<size_t>(k)] : 0;
-                        },
+    engine.SetSettings({[this](int16_t k) -> int16_t { return k >= 0 && k < 11 ? units[static_cast<size_t>(k)] : 0; },
                         [this] { return noLimit; },
                         [this](const std::string& text) { rangeMessages.push_back(text); }});
   }

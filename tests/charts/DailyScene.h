@@ -56,8 +56,7 @@ inline Arrays DetailDay() {
   a[A::MaxWind] = Daily(9, 5, 50);
   a[A::MaxWindDir] = Daily(200, 80, 30);
   a[A::GTemp] = Daily(15, 1, 60);
-  for (A e : {A::Temp, A::Humi, A::DPoint, A::Atmo, A::Wind, A::WDir, A::MaxWind, A::MaxWindDir,
-              A::GTemp}) {
+  for (A e : {A::Temp, A::Humi, A::DPoint, A::Atmo, A::Wind, A::WDir, A::MaxWind, A::MaxWindDir, A::GTemp}) {
     ApplyGaps(a[e]);
   }
   a.dtypes = DayDTypes();

@@ -126,8 +126,7 @@ TEST_F(Frame, DateAxisMarksTenthsTwentiethsAndTheMonthBoundary) {
 TEST_F(Frame, PlotFrameIsATransparentBlackOutline) {
   Start(9000, 3000);
   engine.DrawPlotFrame();
-  EXPECT_EQ(platform::RecordingSurface::DumpOp(surface->Ops().back()),
-            "box 500,3500 - 9500,500 #000000 w2 fill=none");
+  EXPECT_EQ(platform::RecordingSurface::DumpOp(surface->Ops().back()), "box 500,3500 - 9500,500 #000000 w2 fill=none");
 }
 
 }  // namespace
@@ -142,9 +141,7 @@ class EvenSizeSurface : public platform::RecordingSurface {
   using RecordingSurface::RecordingSurface;
 
  protected:
-  double AcceptFontSize(double requested) const override {
-    return 2 * std::ceil(requested / 2);
-  }
+  double AcceptFontSize(double requested) const override { return 2 * std::ceil(requested / 2); }
 };
 
 class FrameOnOtherDevice : public ChartFixture {};

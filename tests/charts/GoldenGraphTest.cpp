@@ -33,8 +33,7 @@ class GoldenGraph : public ChartFixture {
 TEST_F(GoldenGraph, DetailedDailyTemperatureGraphMatchesItsDisplayList) {
   platform::RecordingSurface target(9900, 3300);
   scene::Arrays day = scene::DetailDay();
-  DrawGraph(target, *FindGraphDef(Report::Detail, 0), day.Data({2006, 7, 20}),
-            ScreenPlacement(Report::Detail), engine);
+  DrawGraph(target, *FindGraphDef(Report::Detail, 0), day.Data({2006, 7, 20}), ScreenPlacement(Report::Detail), engine);
   ExpectGolden("detail_temp_graph.txt", target.Dump());
   EXPECT_TRUE(messages.boxes.empty());
 }

@@ -115,8 +115,8 @@ TEST_F(ReportGraphs, DirectionGraphsOfTheHourReportsWriteTheCalmFillBack) {
     EXPECT_EQ(a[A::WDir][1], 90);  // filled in the shared array
     EXPECT_EQ(a[A::WDir][2], 250);
     EXPECT_EQ(a[A::Wind][1], 0.2f);  // speeds stay
-    const auto& plotted = family == Report::Detail ? engine.LineSeriesTableA()[0].values
-                                                         : engine.LineSeriesTableB()[0].values;
+    const auto& plotted =
+        family == Report::Detail ? engine.LineSeriesTableA()[0].values : engine.LineSeriesTableB()[0].values;
     EXPECT_EQ(plotted[0], 270);
     EXPECT_EQ(plotted[1], 270);
     EXPECT_EQ(plotted[2], 110);
@@ -219,8 +219,7 @@ TEST_F(ReportGraphs, MonthlyGraphsSpanThePreviousAndTheShownMonth) {
 TEST_F(ReportGraphs, YearlyGraphsPutEachPeriodInTheMiddleOfItsCell) {
   scene::Arrays a = scene::Weather(18);  // the year's data end in June
   surface = std::make_unique<platform::RecordingSurface>(7200 + 1100, 3300);
-  DrawGraph(*surface, *FindGraphDef(Report::Year, 1), a.Data({2006, 7, 1}),
-            ScreenPlacement(Report::Year), engine);
+  DrawGraph(*surface, *FindGraphDef(Report::Year, 1), a.Data({2006, 7, 1}), ScreenPlacement(Report::Year), engine);
   ASSERT_EQ(engine.GetPlotWidth(), 7200);
   EXPECT_EQ(engine.XOffset(), 100);
   EXPECT_EQ(engine.LineSeriesTableB()[0].lastIndex, 36);
@@ -231,8 +230,7 @@ TEST_F(ReportGraphs, YearlyGraphsPutEachPeriodInTheMiddleOfItsCell) {
   for (const auto& op : line) EXPECT_LT(op.x2, 600 + 3600);  // first half of the year only
   std::vector<double> grid;
   for (const auto& op : LinesIn(platform::Rgb(210, 210, 210))) grid.push_back(op.x1 - 600);
-  EXPECT_EQ(grid, (std::vector<double>{0, 600, 1200, 1800, 2400, 3000, 3600, 4200, 4800, 5400, 6000,
-                                       6600}));
+  EXPECT_EQ(grid, (std::vector<double>{0, 600, 1200, 1800, 2400, 3000, 3600, 4200, 4800, 5400, 6000, 6600}));
   EXPECT_TRUE(HasLabel("1月"));
   EXPECT_TRUE(HasLabel("12月"));
 }
@@ -242,8 +240,7 @@ TEST_F(ReportGraphs, MissingDataStillGivesFrameTitleAndAxis) {
   empty.Missing(144);
   GraphData none;  // no arrays at all: a report whose arrays were never loaded
   none.date = {2006, 7, 20};
-  for (Report family :
-       {Report::Detail, Report::Day, Report::Month, Report::Year}) {
+  for (Report family : {Report::Detail, Report::Day, Report::Month, Report::Year}) {
     for (const GraphData& data : {empty.Data({2006, 7, 20}), none}) {
       for (const GraphDef& def : ReportGraphDefs(family)) {
         Draw(family, def.box, data);
@@ -259,8 +256,7 @@ TEST_F(ReportGraphs, MissingDataStillGivesFrameTitleAndAxis) {
 TEST(ReportDrawOrder, DirectionGraphsComeJustBeforeTheirRosesInTheHourReports) {
   auto position = [](Report f, int box) {
     const auto& order = ReportDrawOrder(f);
-    return std::find_if(order.begin(), order.end(),
-                        [box](const ReportDrawStep& s) { return s.box == box; }) -
+    return std::find_if(order.begin(), order.end(), [box](const ReportDrawStep& s) { return s.box == box; }) -
            order.begin();
   };
   for (Report f : {Report::Detail, Report::Day}) {
@@ -272,8 +268,7 @@ TEST(ReportDrawOrder, DirectionGraphsComeJustBeforeTheirRosesInTheHourReports) {
     EXPECT_LT(position(f, 11), position(f, 15));
   }
   // Every box of a report is drawn once and is a graph or a rose.
-  for (Report f :
-       {Report::Detail, Report::Day, Report::Month, Report::Year}) {
+  for (Report f : {Report::Detail, Report::Day, Report::Month, Report::Year}) {
     const auto& order = ReportDrawOrder(f);
     EXPECT_EQ(order.size(), ReportGraphDefs(f).size() + 2);
     for (const ReportDrawStep& s : order) {

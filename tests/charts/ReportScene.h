@@ -90,8 +90,7 @@ inline Arrays Weather(int count) {
   a.dtypes.assign(static_cast<size_t>(count), 1.0f);
   // A gap in every line, after the first third.
   for (size_t i = static_cast<size_t>(count / 3) + 1; i < static_cast<size_t>(count / 3) + 3; ++i) {
-    for (GraphArray e : {A::Temp, A::Humi, A::Atmo, A::MaxTemp, A::MinTemp})
-      a[e][i] = kMissingValue;
+    for (GraphArray e : {A::Temp, A::Humi, A::Atmo, A::MaxTemp, A::MinTemp}) a[e][i] = kMissingValue;
   }
   return a;
 }

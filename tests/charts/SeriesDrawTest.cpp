@@ -27,9 +27,9 @@ struct BarCase {
 
 TEST_F(SeriesDraw, BarsShareEachCellWithGapsRoundedHalvesToEven) {
   const BarCase cases[] = {
-      {1, 50, 72, 9000, {{31, 93}, {156, 218}}},          // g 31.25 -> 31, w 62.5 -> 62
+      {1, 50, 72, 9000, {{31, 93}, {156, 218}}},  // g 31.25 -> 31, w 62.5 -> 62
       {2, 30, 62, 9300, {{15, 67}, {82, 134}, {165, 217}, {232, 284}}},
-      {1, 0, 144, 9000, {{0, 62}, {62.5, 124.5}}},        // half-twip seams
+      {1, 0, 144, 9000, {{0, 62}, {62.5, 124.5}}},  // half-twip seams
   };
   for (const auto& c : cases) {
     Start(c.plotWidth, 3000);
@@ -64,7 +64,7 @@ TEST_F(SeriesDraw, ValuesMapLinearlyAndAreNotClipped) {
   surface->ClearOps();
   engine.DrawGraphB();
   const auto boxes = Ops(DrawOpKind::FilledBox);
-  ASSERT_EQ(boxes.size(), 2u);  // the missing value draws nothing
+  ASSERT_EQ(boxes.size(), 2u);         // the missing value draws nothing
   EXPECT_FLOAT_EQ(boxes[0].y1, 3650);  // hangs below the base line
   EXPECT_FLOAT_EQ(boxes[1].y1, 3500);  // zero height on the base line
 }
@@ -79,8 +79,8 @@ TEST_F(SeriesDraw, BarsLieUnderTheFrameAndLinesOverIt) {
   engine.DrawGraphB();
   std::vector<DrawOpKind> kinds;
   for (const auto& op : surface->Ops()) kinds.push_back(op.kind);
-  EXPECT_EQ(kinds, (std::vector<DrawOpKind>{DrawOpKind::FilledBox, DrawOpKind::FilledBox,
-                                            DrawOpKind::Box, DrawOpKind::Line}));
+  EXPECT_EQ(kinds,
+            (std::vector<DrawOpKind>{DrawOpKind::FilledBox, DrawOpKind::FilledBox, DrawOpKind::Box, DrawOpKind::Line}));
   // With bars the line points sit at the cell centres.
   EXPECT_EQ(engine.XOffset(), 2250);
 }
@@ -186,17 +186,23 @@ TEST_F(SeriesDraw, SetALinesBridgeThirtyMinuteRecordsAndMarkThem) {
       }
       marks.push_back("line " + std::to_string(Slot(op.x1)) + "-" + std::to_string(Slot(op.x2)));
     } else if (op.kind == DrawOpKind::Circle) {
-      marks.push_back("circle " + std::to_string(Slot(op.x1)) +
-                      (op.fillColor == Rgb(0, 0, 255) ? " blue" : " other") + " r" +
-                      std::to_string(static_cast<int>(op.x2)));
+      marks.push_back("circle " + std::to_string(Slot(op.x1)) + (op.fillColor == Rgb(0, 0, 255) ? " blue" : " other") +
+                      " r" + std::to_string(static_cast<int>(op.x2)));
     }
   }
   EXPECT_EQ(segments, 35);
   EXPECT_EQ(marks, (std::vector<std::string>{
-                       "line 35-38",                                  // bridge, pass 35
-                       "line 38-41", "line 35-38", "circle 38 blue r30",  // pass 38
-                       "line 41-44", "line 38-41", "circle 38 blue r30", "circle 41 blue r30",
-                       "line 41-44", "circle 41 blue r30", "circle 44 blue r30",
+                       "line 35-38",  // bridge, pass 35
+                       "line 38-41",
+                       "line 35-38",
+                       "circle 38 blue r30",  // pass 38
+                       "line 41-44",
+                       "line 38-41",
+                       "circle 38 blue r30",
+                       "circle 41 blue r30",
+                       "line 41-44",
+                       "circle 41 blue r30",
+                       "circle 44 blue r30",
                    }));
 }
 
@@ -249,7 +255,8 @@ TEST_F(SeriesDraw, DegenerateGeometryDrawsNoUndefinedCoordinates) {
   ASSERT_FALSE(tiny.Ops().empty());
   EXPECT_EQ(tiny.Ops()[0].kind, DrawOpKind::Clear);
   for (const auto& op : tiny.Ops()) {
-    for (double v : {op.x1, op.y1, op.x2, op.y2}) EXPECT_TRUE(std::isfinite(v)) << platform::RecordingSurface::DumpOp(op);
+    for (double v : {op.x1, op.y1, op.x2, op.y2})
+      EXPECT_TRUE(std::isfinite(v)) << platform::RecordingSurface::DumpOp(op);
   }
   EXPECT_GE(tiny.FontSize(), 1);
 }

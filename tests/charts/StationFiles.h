@@ -56,8 +56,7 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 // Days 1 to `lastDay` (all days when 0) of the month.
-inline void WriteMonthFile(const std::string& folder, int y, int m, int group, int station,
-                           int lastDay = 0) {
+inline void WriteMonthFile(const std::string& folder, int y, int m, int group, int station, int lastDay = 0) {
   std::string bytes = MonthFileHeader();
   for (int d = 1; d <= (lastDay > 0 ? lastDay : DaysInMonth(m, y)); ++d) {
     for (int h = 1; h <= 24; ++h) {
@@ -67,9 +66,7 @@ inline void WriteMonthFile(const std::string& folder, int y, int m, int group, i
       bytes += FormatMonthLine(r);
     }
   }
-  WriteBytes(folder + "/M" + TwoDigit(y) + TwoDigit(m) + "_" + TwoDigit(group) + TwoDigit(station) +
-                 ".csv",
-             bytes);
+  WriteBytes(folder + "/M" + TwoDigit(y) + TwoDigit(m) + "_" + TwoDigit(group) + TwoDigit(station) + ".csv", bytes);
 }
 
 inline void WriteDayFile(const std::string& folder, const CivilDate& day, int group, int station) {
@@ -87,16 +84,15 @@ inline void WriteDayFile(const std::string& folder, const CivilDate& day, int gr
     r.DType = thirty ? 3 : 1;
     bytes += FormatDayLine(r);
   }
-  WriteBytes(folder + "/D" + TwoDigit(day.year) + TwoDigit(day.month) + TwoDigit(day.day) + "_" +
-                 TwoDigit(group) + TwoDigit(station) + ".csv",
+  WriteBytes(folder + "/D" + TwoDigit(day.year) + TwoDigit(day.month) + TwoDigit(day.day) + "_" + TwoDigit(group) +
+                 TwoDigit(station) + ".csv",
              bytes);
 }
 
 // The station's files for the reports of `shown`, as a collector leaves
 // them at the end of that day: month files up to it, the year files of its
 // year and the year before, its day file.
-inline void WriteStationFiles(const std::string& folder, const CivilDate& shown, int group,
-                              int station) {
+inline void WriteStationFiles(const std::string& folder, const CivilDate& shown, int group, int station) {
   WriteMonthFile(folder, shown.year - 1, 12, group, station);
   MakeAnnualReport(folder + "/", shown.year - 1, 12, group, station, 35.0, 139.0);
   for (int m = 1; m <= shown.month; ++m) {

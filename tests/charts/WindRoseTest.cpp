@@ -56,8 +56,7 @@ TEST(RoseCounting, DetailedDailyRoseCountsWindWithADirection) {
     a[A::Wind] = c.speeds;
     a[A::WDir] = c.degrees;
     const RosePercentages p = CountRose(rose, a.Data({2006, 7, 20}));
-    for (int k = 0; k < kCompassPoints; ++k)
-      EXPECT_FLOAT_EQ(p[k], c.expected[k]) << c.what << " " << k;
+    for (int k = 0; k < kCompassPoints; ++k) EXPECT_FLOAT_EQ(p[k], c.expected[k]) << c.what << " " << k;
   }
 }
 
@@ -115,8 +114,7 @@ TEST(RoseCounting, MonthlyRoseCountsOnlyTheShownMonth) {
   jan.Names(A::MaxWindDirName)[5] = "W";
   jan[A::MaxWind][31] = 9;
   jan.Names(A::MaxWindDirName)[31] = "E";
-  const RosePercentages g =
-      CountRose(*FindRoseDef(Report::Month, 11), jan.Data({2007, 1, 9}));
+  const RosePercentages g = CountRose(*FindRoseDef(Report::Month, 11), jan.Data({2007, 1, 9}));
   EXPECT_FLOAT_EQ(g[4], 100);
   EXPECT_FLOAT_EQ(g[12], 0);
 }
@@ -154,8 +152,8 @@ class RoseDrawing : public ::testing::Test {
   void Draw(const RosePercentages& p, int16_t labels = 0) {
     style.labelStyle = labels;
     target.ClearOps();
-    DrawWindRose(target, RoseBox{0, 0, 6000, 5000}, p,
-                 RoseCaption{"風向出現率 (%)", 500, "2006年01月05日", 4100}, style);
+    DrawWindRose(target, RoseBox{0, 0, 6000, 5000}, p, RoseCaption{"風向出現率 (%)", 500, "2006年01月05日", 4100},
+                 style);
   }
   std::vector<platform::DrawOp> Ops(DrawOpKind kind) const {
     std::vector<platform::DrawOp> out;
@@ -190,10 +188,10 @@ TEST_F(RoseDrawing, CornersLieOnTheRingOfTheirShare) {
     int sector;
     double x, y;
   };
-  for (const Case& c : {Case{0, 3000, 2500 - R / 4}, Case{4, 3000 + 1.5 * R / 4, 2500},
-                        Case{8, 3000, 2500 + R}, Case{12, 3000 - R, 2500},
-                        Case{2, 3000 + R / 4 * std::cos(std::numbers::pi / 4),
-                             2500 - R / 4 * std::sin(std::numbers::pi / 4)}}) {
+  for (const Case& c :
+       {Case{0, 3000, 2500 - R / 4}, Case{4, 3000 + 1.5 * R / 4, 2500}, Case{8, 3000, 2500 + R},
+        Case{12, 3000 - R, 2500},
+        Case{2, 3000 + R / 4 * std::cos(std::numbers::pi / 4), 2500 - R / 4 * std::sin(std::numbers::pi / 4)}}) {
     EXPECT_NEAR(centre(c.sector).first, c.x, 1e-6) << c.sector;
     EXPECT_NEAR(centre(c.sector).second, c.y, 1e-6) << c.sector;
     EXPECT_EQ(marks[static_cast<size_t>(c.sector)].color, kGreen);
@@ -234,10 +232,10 @@ TEST_F(RoseDrawing, LabelsInTheThreeStyles) {
     double westX;
   };
   const double cx = 3000, R = 1900;
-  for (const Case& c : {Case{0, "N", "NW", "S", cx - 50, "W", cx - R - 200},
-                        Case{1, "北", "北西", "南", cx - 50, "西", cx - R - 200},
-                        Case{2, "0", "315", "180", cx - 150, "270", cx - R - 300},
-                        Case{5, "0", "315", "180", cx - 150, "270", cx - R - 300}}) {
+  for (const Case& c :
+       {Case{0, "N", "NW", "S", cx - 50, "W", cx - R - 200}, Case{1, "北", "北西", "南", cx - 50, "西", cx - R - 200},
+        Case{2, "0", "315", "180", cx - 150, "270", cx - R - 300},
+        Case{5, "0", "315", "180", cx - 150, "270", cx - R - 300}}) {
     Draw(RosePercentages{}, c.style);
     EXPECT_EQ(TextAt(c.north), (std::pair<double, double>{cx - 50, 2500 - R - 200})) << c.style;
     EXPECT_EQ(TextAt(c.south).first, c.southX) << c.style;
@@ -280,8 +278,7 @@ TEST(RosePrinted, DrawsIntoItsCellOfThePage) {
   DrawWindRose(page, cell, RosePercentages{}, RoseCaption{"風向出現率(%)", 600, "", 0}, printed);
   const auto& ops = page.Ops();
   EXPECT_EQ(ops.front().kind, DrawOpKind::Line);  // not cleared
-  const auto title = std::find_if(ops.begin(), ops.end(),
-                                  [](const platform::DrawOp& op) { return !op.text.empty(); });
+  const auto title = std::find_if(ops.begin(), ops.end(), [](const platform::DrawOp& op) { return !op.text.empty(); });
   ASSERT_NE(title, ops.end());
   EXPECT_EQ(title->text, "風向出現率(%)");
   EXPECT_EQ(title->x1, 8100 - 600);

@@ -24,13 +24,10 @@ SiteSeries Scene(size_t points, float base, float swing) {
     Series& v = s[static_cast<size_t>(site)];
     for (size_t k = 0; k < points; ++k) {
       const float half = static_cast<float>(points) / 2;
-      const float tent = 1.0f - (static_cast<float>(k) > half ? static_cast<float>(k) - half
-                                                              : half - static_cast<float>(k)) /
-                                    half;
+      const float tent =
+          1.0f - (static_cast<float>(k) > half ? static_cast<float>(k) - half : half - static_cast<float>(k)) / half;
       const float value = base - 2.0f * static_cast<float>(site) + swing * tent;
-      v.push_back(site == 2 && k > points / 2
-                      ? kMissingValue
-                      : static_cast<float>(static_cast<int>(value * 10)) / 10);
+      v.push_back(site == 2 && k > points / 2 ? kMissingValue : static_cast<float>(static_cast<int>(value * 10)) / 10);
     }
   }
   return s;
@@ -39,21 +36,15 @@ SiteSeries Scene(size_t points, float base, float swing) {
 class ComparisonGraphsTest : public ::testing::Test {
  protected:
   ComparisonGraphsTest() {
-    engine_.SetSettings({[this](int16_t k) -> int16_t { return k >= 0 && k < 11 ? units_[k] : 0; },
-                         [] { return false; },
-                         {}});
+    engine_.SetSettings(
+        {[this](int16_t k) -> int16_t { return k >= 0 && k < 11 ? units_[k] : 0; }, [] { return false; }, {}});
   }
   // The box sizes of the main window: day and month graphs 9000 x 6135,
   // year line graphs 6495 x 3015, the year rain graph 13335 x 2895.
   RecordingSurface& Draw(int id, const SiteSeries& sites) {
     const bool wide = id == kYearRainGraph;
     const bool year = id >= kYearMaxTempGraph;
-    surface_ = std::make_unique<RecordingSurface>(wide   ? 13335
-                                                  : year ? 6495
-                                                         : 9000,
-                                                  wide   ? 2895
-                                                  : year ? 3015
-                                                         : 6135);
+    surface_ = std::make_unique<RecordingSurface>(wide ? 13335 : year ? 6495 : 9000, wide ? 2895 : year ? 3015 : 6135);
     DrawComparisonGraph(engine_, *surface_, ComparisonGraph(id), sites);
     return *surface_;
   }
@@ -151,8 +142,7 @@ TEST_F(ComparisonGraphsTest, OnlyTheYearGraphsConvertTheirValues) {
 }
 
 TEST_F(ComparisonGraphsTest, ThreeSitesWithoutDataStillGiveAFramedGraph) {
-  const SiteSeries none = {Series(1, kMissingValue), Series(1, kMissingValue),
-                           Series(1, kMissingValue)};
+  const SiteSeries none = {Series(1, kMissingValue), Series(1, kMissingValue), Series(1, kMissingValue)};
   for (int id = 0; id < kComparisonGraphCount; ++id) {
     Draw(id, none);
     EXPECT_TRUE(HasText("C地点"));

@@ -41,10 +41,8 @@ inline int DaysOfMonth(int year, int month) {
 }
 
 // The record of the hour that ends at local hour `hour` (1..24) of the date.
-inline sim::WeatherRecord SimulatedHour(uint64_t seed, int group, int station, int year, int month,
-                                        int day, int hour) {
-  const int64_t utc =
-      platform::DaysFromCivil(year, month, day) * 86400 + hour * 3600 - kJapanOffsetSeconds;
+inline sim::WeatherRecord SimulatedHour(uint64_t seed, int group, int station, int year, int month, int day, int hour) {
+  const int64_t utc = platform::DaysFromCivil(year, month, day) * 86400 + hour * 3600 - kJapanOffsetSeconds;
   return sim::StationWeather(seed, group, station, utc, 6);
 }
 
@@ -54,25 +52,20 @@ inline double DewPointOf(double temp, double humi) {
   return 243.12 * g / (17.62 - g);
 }
 
-inline std::string MonthHourLine(int year, int month, int day, int hour,
-                                 const sim::WeatherRecord& w) {
+inline std::string MonthHourLine(int year, int month, int day, int hour, const sim::WeatherRecord& w) {
   const double temp = w.TempC(), humi = w.humi * 0.1;
-  return "\"" + TwoDigit(year) + "/" + TwoDigit(month) + "/" + TwoDigit(day) + "\",\"" +
-         TwoDigit(hour) + ":00\"," + Fixed(w.RainMm(), 1) + "," + Fixed(temp, 1) + "," +
-         Fixed(humi, 1) + "," + Fixed(w.atmo * 0.1, 1) + "," + Fixed(w.windDir * 0.1, 1) + "," +
-         Fixed(w.wind * 0.1, 1) + "," + Fixed(w.gust * 0.1, 1) + "," + Fixed(w.gustDir * 0.1, 1) +
-         "," + Fixed(w.SunMj(), 2) + "," + Fixed(DewPointOf(temp, humi), 1) + "," +
+  return "\"" + TwoDigit(year) + "/" + TwoDigit(month) + "/" + TwoDigit(day) + "\",\"" + TwoDigit(hour) + ":00\"," +
+         Fixed(w.RainMm(), 1) + "," + Fixed(temp, 1) + "," + Fixed(humi, 1) + "," + Fixed(w.atmo * 0.1, 1) + "," +
+         Fixed(w.windDir * 0.1, 1) + "," + Fixed(w.wind * 0.1, 1) + "," + Fixed(w.gust * 0.1, 1) + "," +
+         Fixed(w.gustDir * 0.1, 1) + "," + Fixed(w.SunMj(), 2) + "," + Fixed(DewPointOf(temp, humi), 1) + "," +
          Fixed(w.groundTemp * 0.1, 1) + "\r\n";
 }
 
 // The year-file line of a day from its hours (none: a line of "X").
-inline std::string YearDayLine(int year, int month, int day,
-                               const std::vector<sim::WeatherRecord>& hours) {
-  const std::string date =
-      "\"" + TwoDigit(year) + "/" + TwoDigit(month) + "/" + TwoDigit(day) + "\"";
+inline std::string YearDayLine(int year, int month, int day, const std::vector<sim::WeatherRecord>& hours) {
+  const std::string date = "\"" + TwoDigit(year) + "/" + TwoDigit(month) + "/" + TwoDigit(day) + "\"";
   if (hours.empty()) return date + ",X,X,X,X,X,X,X,X,X,X,X,X,X,X,X,X,X\r\n";
-  double rain = 0, sum = 0, high = -1e9, low = 1e9, humi = 0, atmo = 0, wind = 0, gust = 0, sun = 0,
-         ground = 0;
+  double rain = 0, sum = 0, high = -1e9, low = 1e9, humi = 0, atmo = 0, wind = 0, gust = 0, sun = 0, ground = 0;
   for (const sim::WeatherRecord& w : hours) {
     rain += w.RainMm();
     sum += w.TempC();
@@ -87,17 +80,16 @@ inline std::string YearDayLine(int year, int month, int day,
   }
   const double n = static_cast<double>(hours.size());
   const double mean = sum / n;
-  return date + "," + Fixed(rain, 1) + "," + Fixed(mean, 1) + "," + Fixed(high, 1) + "," +
-         Fixed(low, 1) + "," + Fixed(humi / n, 1) + "," + Fixed(atmo / n, 1) + ",N," +
-         Fixed(wind / n, 1) + "," + Fixed(gust, 1) + ",NNE," + Fixed(sun, 2) + "," +
-         Fixed(DewPointOf(mean, humi / n), 1) + ",X,X,X,X," + Fixed(ground / n, 1) + "\r\n";
+  return date + "," + Fixed(rain, 1) + "," + Fixed(mean, 1) + "," + Fixed(high, 1) + "," + Fixed(low, 1) + "," +
+         Fixed(humi / n, 1) + "," + Fixed(atmo / n, 1) + ",N," + Fixed(wind / n, 1) + "," + Fixed(gust, 1) + ",NNE," +
+         Fixed(sun, 2) + "," + Fixed(DewPointOf(mean, humi / n), 1) + ",X,X,X,X," + Fixed(ground / n, 1) + "\r\n";
 }
 
 // Files of station (group, station) from 1 January of `year` to the end
 // of (lastMonth, lastDay): the month file of every month up to lastMonth
 // and the year file. `folder` ends without a separator.
-inline void WriteStationYear(const std::string& folder, uint64_t seed, int group, int station,
-                             int year, int lastMonth, int lastDay) {
+inline void WriteStationYear(const std::string& folder, uint64_t seed, int group, int station, int year, int lastMonth,
+                             int lastDay) {
   std::string yearText =
       "年月日,降水量,平均気温,最高気温,最低気温,湿度,気圧,最多風向,平均風速,最大瞬間風速,"
       "最大時風向,日射,"
@@ -120,8 +112,7 @@ inline void WriteStationYear(const std::string& folder, uint64_t seed, int group
           << platform::ToCp932(monthText);
     }
   }
-  std::ofstream(folder + "/" + YearFileName(year, group, station), std::ios::binary)
-      << platform::ToCp932(yearText);
+  std::ofstream(folder + "/" + YearFileName(year, group, station), std::ios::binary) << platform::ToCp932(yearText);
 }
 
 }  // namespace orvane::test

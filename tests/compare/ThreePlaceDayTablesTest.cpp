@@ -20,19 +20,14 @@ class DayTablesTest : public test::ThreePlaceTest {
     std::vector<std::string> lines = {test::kMonthHeader, HourLine(7, 19, 13, "9.0", "40.0")};
     for (int h = 1; h <= 24; ++h) {
       if (h == 3) continue;
-      const std::string rain = h == 2             ? "X"
-                               : h == 5 || h == 9 ? "2.0"
-                               : h == 6           ? "0.5"
-                               : h == 10          ? "1.5"
-                                                  : "0.0";
+      const std::string rain = h == 2 ? "X" : h == 5 || h == 9 ? "2.0" : h == 6 ? "0.5" : h == 10 ? "1.5" : "0.0";
       lines.push_back(HourLine(7, 20, h, rain, temps[h]));
     }
     Write("M0607_0101.csv", lines);
   }
   // Site B's July file: a line cut short.
   void WriteBrokenMonth() {
-    Write("M0607_0102.csv",
-          {test::kMonthHeader, HourLine(7, 20, 1, "0.0", "20.0"), "\"06/07/20\",\"02:00\",0.0"});
+    Write("M0607_0102.csv", {test::kMonthHeader, HourLine(7, 20, 1, "0.0", "20.0"), "\"06/07/20\",\"02:00\",0.0"});
   }
   void WriteUniformDay(const std::string& name, const std::string& rain, const std::string& temp) {
     std::vector<std::string> lines = {test::kMonthHeader};
@@ -73,10 +68,8 @@ TEST_F(DayTablesTest, ASiteWithoutValuesShowsNoHourOfItsExtremes) {
   Write("M0607_0101.csv", lines);
   const ThreePlaceSites sites = {SiteStation{1, 1}, SiteStation{1, 3}, std::nullopt};  // B: no file
   const ThreePlaceDayTables t = MakeThreePlaceTable(sites, test::FixtureDate(), units);
-  for (int row : {27, 28, 29, 31, 32})
-    EXPECT_EQ(Row(t.temp, row).substr(Row(t.temp, row).find('|')), "|-|-|-");
-  for (int row : {27, 28, 30})
-    EXPECT_EQ(Row(t.rain, row).substr(Row(t.rain, row).find('|')), "|-|-|-");
+  for (int row : {27, 28, 29, 31, 32}) EXPECT_EQ(Row(t.temp, row).substr(Row(t.temp, row).find('|')), "|-|-|-");
+  for (int row : {27, 28, 30}) EXPECT_EQ(Row(t.rain, row).substr(Row(t.rain, row).find('|')), "|-|-|-");
   EXPECT_TRUE(messages_.boxes.empty());
 }
 

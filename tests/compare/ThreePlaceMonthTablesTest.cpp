@@ -25,8 +25,7 @@ class MonthTablesTest : public test::ThreePlaceTest {
   // a mean temperature, the highest mean on the 13th and again on the
   // 17th, the most rain on the 13th and again on the 17th.
   void WriteGoodYear() {
-    std::vector<std::string> lines = {test::kYearHeader,
-                                      YearLine(DateText(2006, 6, 30), Day("35.0", "90.0"))};
+    std::vector<std::string> lines = {test::kYearHeader, YearLine(DateText(2006, 6, 30), Day("35.0", "90.0"))};
     for (int d = 1; d <= 20; ++d) {
       std::string avg = d <= 10 ? "X" : std::to_string(20 + d % 5) + ".5";
       std::string rain = d % 3 == 0 ? "4.5" : "0.0";
@@ -37,8 +36,7 @@ class MonthTablesTest : public test::ThreePlaceTest {
     Write("Y2006_0101.csv", lines);
   }
   void WriteBrokenYear() {
-    Write("Y2006_0102.csv",
-          {test::kYearHeader, YearLine(DateText(2006, 7, 1)), "\"06/07/02\",1.0,2.0"});
+    Write("Y2006_0102.csv", {test::kYearHeader, YearLine(DateText(2006, 7, 1)), "\"06/07/02\",1.0,2.0"});
   }
   // Every day of the month with the same values.
   void WriteWholeMonth(int year, int month, const std::string& avg, const std::string& rain) {
@@ -54,8 +52,7 @@ class MonthTablesTest : public test::ThreePlaceTest {
 TEST_F(MonthTablesTest, GoodBrokenAndUnchosenSitesMatchTheirGoldenTables) {
   WriteGoodYear();
   WriteBrokenYear();
-  const ThreePlaceMonthTables t =
-      MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate(), units);
+  const ThreePlaceMonthTables t = MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   ExpectGoldenDump(t.temp, "month_temp.txt");
   ExpectGoldenDump(t.rain, "month_rain.txt");
   ExpectBrokenFileMessage("Y2006_0102.csv");
@@ -63,8 +60,7 @@ TEST_F(MonthTablesTest, GoodBrokenAndUnchosenSitesMatchTheirGoldenTables) {
 
 TEST_F(MonthTablesTest, ExtremeDaysFollowTheirTieRules) {
   WriteGoodYear();
-  const ThreePlaceMonthTables t =
-      MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate(), units);
+  const ThreePlaceMonthTables t = MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(Row(t.temp, 41), "最高値起日|13日|-|-");  // the earliest of equal maxima
   EXPECT_EQ(Row(t.temp, 43), "最低値起日|11日|-|-");
   EXPECT_EQ(Row(t.rain, 41), "最高値起日|17日|-|-");  // the latest of equal rain maxima
@@ -105,10 +101,8 @@ TEST_F(MonthTablesTest, DaysTheMonthDoesNotHaveShowADash) {
     const ThreePlaceMonthTables t =
         MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::LocalDate(c.year, c.month, 1), units);
     for (int d = 1; d <= 31; ++d) {
-      EXPECT_EQ(SiteA(t.temp, d + 1) == "-", d > c.lastDay)
-          << c.year << "/" << c.month << " day " << d;
-      EXPECT_EQ(SiteA(t.rain, d + 1) == "-", d > c.lastDay)
-          << c.year << "/" << c.month << " day " << d;
+      EXPECT_EQ(SiteA(t.temp, d + 1) == "-", d > c.lastDay) << c.year << "/" << c.month << " day " << d;
+      EXPECT_EQ(SiteA(t.rain, d + 1) == "-", d > c.lastDay) << c.year << "/" << c.month << " day " << d;
     }
     EXPECT_EQ(SiteA(t.temp, 36), "   5.0");  // 下旬 up to the month's end
     EXPECT_EQ(SiteA(t.rain, 41), "-");       // no rain: no day of the maximum
@@ -119,8 +113,7 @@ TEST_F(MonthTablesTest, DaysTheMonthDoesNotHaveShowADash) {
 TEST_F(MonthTablesTest, InchRainfallHasTwoDecimalsEverywhere) {
   WriteWholeMonth(2006, 7, "20.0", "2.54");
   units[1] = 1;
-  const ThreePlaceMonthTables t =
-      MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate(), units);
+  const ThreePlaceMonthTables t = MakeThreePlaceMonthTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   EXPECT_EQ(Row(t.rain, 2), "1日|   0.10|-|-");
   EXPECT_EQ(Row(t.rain, 34), "上旬|   1.00|-|-");
   EXPECT_EQ(Row(t.rain, 36), "下旬|   1.10|-|-");

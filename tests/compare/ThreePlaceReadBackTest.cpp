@@ -13,10 +13,9 @@ TEST(CellTextValue, ReadsTheNumberAShownCellHolds) {
     const char* text;
     float value;
   };
-  for (const Case c :
-       {Case{"  -3.5", -3.5f}, Case{"-", kMissingValue}, Case{"  12.30", 12.3f},
-        Case{"   0.0", 0.0f}, Case{"1500.0", 1500.0f}, Case{"", kMissingValue},
-        Case{"   ", kMissingValue}, Case{"abc", kMissingValue}, Case{"-0.0", 0.0f}}) {
+  for (const Case c : {Case{"  -3.5", -3.5f}, Case{"-", kMissingValue}, Case{"  12.30", 12.3f}, Case{"   0.0", 0.0f},
+                       Case{"1500.0", 1500.0f}, Case{"", kMissingValue}, Case{"   ", kMissingValue},
+                       Case{"abc", kMissingValue}, Case{"-0.0", 0.0f}}) {
     EXPECT_EQ(CellTextValue(c.text), c.value) << "\"" << c.text << "\"";
   }
 }
@@ -28,10 +27,7 @@ class ReadBackTest : public test::ThreePlaceTest {};
 TEST_F(ReadBackTest, DayColumnsComeBackAsDisplayedValues) {
   std::vector<std::string> lines = {test::kMonthHeader};
   for (int h = 1; h <= 24; ++h) {
-    lines.push_back(HourLine(7, 20, h, h == 4 ? "X" : "0.5",
-                             h == 3   ? "-19.72"
-                             : h == 4 ? "X"
-                                      : "20.0"));
+    lines.push_back(HourLine(7, 20, h, h == 4 ? "X" : "0.5", h == 3 ? "-19.72" : h == 4 ? "X" : "20.0"));
   }
   Write("M0607_0101.csv", lines);
   units[0] = 1;

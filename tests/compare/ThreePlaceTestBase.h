@@ -32,11 +32,10 @@ class ThreePlaceTest : public ReportTableTest {
     }
     out += "[merged]\n";
     for (const CellSpan& s : t.spans) {
-      out += "row " + std::to_string(s.row) + " col " + std::to_string(s.col) + ": " +
-             std::to_string(s.rows) + " x " + std::to_string(s.cols) + "\n";
+      out += "row " + std::to_string(s.row) + " col " + std::to_string(s.col) + ": " + std::to_string(s.rows) + " x " +
+             std::to_string(s.cols) + "\n";
     }
-    out += "[fixed] rows " + std::to_string(t.fixedRows) + " cols " + std::to_string(t.fixedCols) +
-           "\n[widths]";
+    out += "[fixed] rows " + std::to_string(t.fixedRows) + " cols " + std::to_string(t.fixedCols) + "\n[widths]";
     for (int w : t.columnWidthsTwips) out += " " + std::to_string(w);
     return out + "\n";
   }
@@ -54,8 +53,7 @@ class ThreePlaceTest : public ReportTableTest {
   static std::string Month(int m) { return (m < 10 ? "0" : "") + std::to_string(m); }
 
   // A month-file line of rain and temperature; the other values fixed.
-  static std::string HourLine(int month, int day, int hour, const std::string& rain,
-                              const std::string& temp) {
+  static std::string HourLine(int month, int day, int hour, const std::string& rain, const std::string& temp) {
     return MonthLine(DateText(2006, month, day), TwoDigits(hour) + ":00",
                      rain + "," + temp + ",70.0,1005.0,180.0,2.0,6.0,200.0,1.20,18.0,24.0");
   }

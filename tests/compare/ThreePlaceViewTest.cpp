@@ -16,8 +16,7 @@ class ThreePlaceViewTest : public test::ThreePlaceTest {
  protected:
   void WriteSiteA() {
     std::vector<std::string> hours = {test::kMonthHeader};
-    for (int h = 1; h <= 24; ++h)
-      hours.push_back(HourLine(7, 20, h, h == 7 ? "3.5" : "0.0", "-2.5"));
+    for (int h = 1; h <= 24; ++h) hours.push_back(HourLine(7, 20, h, h == 7 ? "3.5" : "0.0", "-2.5"));
     Write("M0607_0101.csv", hours);
     std::vector<std::string> days = {test::kYearHeader};
     for (int m = 1; m <= 7; ++m) {
@@ -34,8 +33,7 @@ TEST_F(ThreePlaceViewTest, BuildsTheTablesInOrderAndReadsTheirValuesBack) {
   WriteSiteA();
   Write("M0607_0102.csv", {test::kMonthHeader, "\"06/07/20\",\"01:00\",1.0"});
   Write("Y2006_0102.csv", {test::kYearHeader, "\"06/07/01\",1.0"});
-  const ThreePlaceComparison view =
-      BuildThreePlaceComparison(test::kGoodBrokenNone, test::FixtureDate(), units);
+  const ThreePlaceComparison view = BuildThreePlaceComparison(test::kGoodBrokenNone, test::FixtureDate(), units);
 
   ASSERT_EQ(messages_.boxes.size(), 3u);
   EXPECT_EQ(messages_.boxes[0].text, "データファイル(M0607_0102.csv)が壊れています。");

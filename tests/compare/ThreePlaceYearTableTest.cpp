@@ -44,13 +44,11 @@ class YearTableTest : public test::ThreePlaceTest {
     Write("Y2006_0101.csv", lines);
   }
   void WriteBrokenYear() {
-    Write("Y2006_0102.csv",
-          {test::kYearHeader, YearLine(DateText(2006, 1, 1)), "\"06/01/02\",1.0"});
+    Write("Y2006_0102.csv", {test::kYearHeader, YearLine(DateText(2006, 1, 1)), "\"06/01/02\",1.0"});
   }
   // Site A's cells of the four groups in a row: mean, highest, lowest, rain.
   static std::string SiteA(const ReportTable& t, int row) {
-    return t.Cell(row, 0) + "|" + t.Cell(row, 1) + "|" + t.Cell(row, 4) + "|" + t.Cell(row, 7) +
-           "|" + t.Cell(row, 10);
+    return t.Cell(row, 0) + "|" + t.Cell(row, 1) + "|" + t.Cell(row, 4) + "|" + t.Cell(row, 7) + "|" + t.Cell(row, 10);
   }
 };
 
@@ -61,8 +59,7 @@ TEST_F(YearTableTest, GoodBrokenAndUnchosenSitesMatchTheGoldenTable) {
   ExpectGoldenDump(t, "year.txt");
   ExpectBrokenFileMessage("Y2006_0102.csv");
   EXPECT_EQ(SiteYearMaxTemp[0].size(), 20u);  // 1月上旬 .. 7月中旬
-  for (const SiteSeries* s :
-       {&SiteYearAvgTemp, &SiteYearMaxTemp, &SiteYearMinTemp, &SiteYearRain}) {
+  for (const SiteSeries* s : {&SiteYearAvgTemp, &SiteYearMaxTemp, &SiteYearMinTemp, &SiteYearRain}) {
     EXPECT_EQ((*s)[1], Series{kMissingValue});
     EXPECT_EQ((*s)[2], Series{kMissingValue});
   }
@@ -101,8 +98,7 @@ TEST_F(YearTableTest, UnitsShowInTheHeaderAndEveryValueCell) {
 TEST_F(YearTableTest, HeaderCellsMergePerElement) {
   const ReportTable t = MakeThreePlaceYearTable(test::kGoodBrokenNone, test::FixtureDate(), units);
   const std::vector<CellSpan> expected = {
-      {0, 1, 1, 3}, {0, 4, 1, 3}, {0, 7, 1, 3}, {0, 10, 1, 3},
-      {1, 1, 1, 3}, {1, 4, 1, 3}, {1, 7, 1, 3}, {1, 10, 1, 3},
+      {0, 1, 1, 3}, {0, 4, 1, 3}, {0, 7, 1, 3}, {0, 10, 1, 3}, {1, 1, 1, 3}, {1, 4, 1, 3}, {1, 7, 1, 3}, {1, 10, 1, 3},
   };
   EXPECT_EQ(t.spans, expected);
 }

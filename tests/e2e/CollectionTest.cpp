@@ -99,8 +99,8 @@ TEST(Collection, BusyDayFileStopsTheCollection) {
   // The day file exists and another program holds it open.
   std::string path = h.DataFile("D261212_0101.csv");
   platform::MakeDirectories(h.home() + "/Data");
-  test::WriteFileBytes(path, platform::ToCp932(
-                                 "年月日,時刻,降水量,気温,湿度,気圧,風向,平均風速,最大瞬間風速,最大時風向,日射量,露点温度,地中温度,最大風速起時,DTYPE\r\n"));
+  test::WriteFileBytes(path, platform::ToCp932("年月日,時刻,降水量,気温,湿度,気圧,風向,平均風速,最大瞬間風速,"
+                                               "最大時風向,日射量,露点温度,地中温度,最大風速起時,DTYPE\r\n"));
   int fd = open(path.c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
   h.StartSim();

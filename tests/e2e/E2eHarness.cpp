@@ -13,8 +13,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "app/Settings.h"
@@ -151,14 +151,11 @@ std::string FakeTimeLibrary() {
 std::map<std::string, std::string> Harness::Env() const {
   static const std::string lib = FakeTimeLibrary();
   EXPECT_FALSE(lib.empty()) << "libfaketime is not installed";
-  std::map<std::string, std::string> env{{"ORVANE_HOME", dir_.path()},
-                                         {"ORVANE_REGISTRY", dir_.path() + "/registry.conf"},
-                                         {"QT_QPA_PLATFORM", "offscreen"},
-                                         {"TZ", "Asia/Tokyo"},
-                                         {"XDG_RUNTIME_DIR", dir_.path()},
-                                         {"LD_PRELOAD", lib},
-                                         {"FAKETIME", "@" + startLocal},
-                                         {"FAKETIME_DONT_RESET", "1"}};
+  std::map<std::string, std::string> env{
+      {"ORVANE_HOME", dir_.path()},     {"ORVANE_REGISTRY", dir_.path() + "/registry.conf"},
+      {"QT_QPA_PLATFORM", "offscreen"}, {"TZ", "Asia/Tokyo"},
+      {"XDG_RUNTIME_DIR", dir_.path()}, {"LD_PRELOAD", lib},
+      {"FAKETIME", "@" + startLocal},   {"FAKETIME_DONT_RESET", "1"}};
   if (fullAfter_) {
     env["LD_PRELOAD"] += std::string(" ") + ORVANE_FULL_DISK_LIB;
     env["ORVANE_TEST_FULL_FOLDER"] = dir_.path() + "/Data/";
@@ -228,8 +225,8 @@ void Harness::StartSim(const std::vector<std::string>& extra) {
   }
   argv.insert(argv.end(), extra.begin(), extra.end());
   ASSERT_TRUE(sim.Start(argv, Env(), dir_.path() + "/sim.out", dir_.path() + "/sim.err"));
-  const bool ready = WaitUntil(
-      [&] { return test::ReadFileBytes(dir_.path() + "/sim.out").find("READY") != std::string::npos; }, 5);
+  const bool ready =
+      WaitUntil([&] { return test::ReadFileBytes(dir_.path() + "/sim.out").find("READY") != std::string::npos; }, 5);
   ASSERT_TRUE(ready) << "simulator did not start: " << test::ReadFileBytes(dir_.path() + "/sim.err");
 }
 

@@ -66,7 +66,8 @@ namespace {
 // Every data file of the harness's data folder, by name.
 std::map<std::string, std::string> DataFiles(const Harness& h) {
   std::map<std::string, std::string> files;
-  for (const std::string& name : platform::ListFiles(h.home() + "/Data")) files[name] = test::ReadFileBytes(h.DataFile(name));
+  for (const std::string& name : platform::ListFiles(h.home() + "/Data"))
+    files[name] = test::ReadFileBytes(h.DataFile(name));
   return files;
 }
 
@@ -165,23 +166,31 @@ TEST_P(FetchWithAWriteFault, StopsTheStationThereAndTheNextFetchCompletesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FetchWithAWriteFault,
-    ::testing::Values(
-        WriteFault{"DiskFullMidway", [](Harness& h) { h.FillDiskAfter(40000); }, [](Harness& h) { h.FreeDisk(); },
-                   1, "(disk full)", {"--days", "1"}},
-        WriteFault{"FolderInTheDayFilesPlace",
-                   [](Harness& h) { std::filesystem::create_directories(h.DataFile("D261212_0101.csv")); },
-                   [](Harness& h) { std::filesystem::remove(h.DataFile("D261212_0101.csv")); }, 1,
-                   "group 1 station 1: not stored from 2026/12/12 00:10:00 (write error)", {}},
-        // The day file takes the records, the month file cannot: the day
-        // file is then ahead of its month file, which the next fetch makes
-        // whole from it.
-        WriteFault{"FolderInTheMonthFilesPlace",
-                   [](Harness& h) {
-                     std::filesystem::create_directories(h.home() + "/Data");
-                     std::filesystem::create_directories(h.DataFile("M2612_0201.csv"));
-                   },
-                   [](Harness& h) { std::filesystem::remove(h.DataFile("M2612_0201.csv")); }, 2,
-                   "group 2 station 1: not stored from 2026/12/11 01:00:00 (write error)", {}}),
+    ::testing::Values(WriteFault{"DiskFullMidway",
+                                 [](Harness& h) { h.FillDiskAfter(40000); },
+                                 [](Harness& h) { h.FreeDisk(); },
+                                 1,
+                                 "(disk full)",
+                                 {"--days", "1"}},
+                      WriteFault{
+                          "FolderInTheDayFilesPlace",
+                          [](Harness& h) { std::filesystem::create_directories(h.DataFile("D261212_0101.csv")); },
+                          [](Harness& h) { std::filesystem::remove(h.DataFile("D261212_0101.csv")); },
+                          1,
+                          "group 1 station 1: not stored from 2026/12/12 00:10:00 (write error)",
+                          {}},
+                      // The day file takes the records, the month file cannot: the day
+                      // file is then ahead of its month file, which the next fetch makes
+                      // whole from it.
+                      WriteFault{"FolderInTheMonthFilesPlace",
+                                 [](Harness& h) {
+                                   std::filesystem::create_directories(h.home() + "/Data");
+                                   std::filesystem::create_directories(h.DataFile("M2612_0201.csv"));
+                                 },
+                                 [](Harness& h) { std::filesystem::remove(h.DataFile("M2612_0201.csv")); },
+                                 2,
+                                 "group 2 station 1: not stored from 2026/12/11 01:00:00 (write error)",
+                                 {}}),
     [](const ::testing::TestParamInfo<WriteFault>& info) { return std::string(info.param.name); });
 
 // A month file that lost an hour line (a crash between the day file and the

@@ -74,8 +74,7 @@ std::string YearFileName(int year, int group, int station) {
   return name;
 }
 
-void WriteMonthFile(const std::string& folder, int year, int month, int group, int station,
-                    const HourValue& value) {
+void WriteMonthFile(const std::string& folder, int year, int month, int group, int station, const HourValue& value) {
   WriteFileBytes(folder + "/" + MonthFileName(year, month, group, station),
                  MonthFileText(year, month, DaysOf(year, month), value));
 }

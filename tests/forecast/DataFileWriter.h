@@ -18,8 +18,7 @@ std::string MonthFileText(int year, int month, int days, const HourValue& value)
 // Lines of every day of `year` (29 February when divisible by 4).
 std::string YearFileText(int year, const DayValue& value);
 
-void WriteMonthFile(const std::string& folder, int year, int month, int group, int station,
-                    const HourValue& value);
+void WriteMonthFile(const std::string& folder, int year, int month, int group, int station, const HourValue& value);
 void WriteYearFile(const std::string& folder, int year, int group, int station, const DayValue& value);
 
 // "M" / "Y" file names as the data store writes them.

@@ -53,8 +53,7 @@ DayForecastRequest Request(const std::string& folder, int y, int m, int d, int h
 void WriteMonths(const std::string& folder, int first, int last, int month,
                  const std::function<std::optional<double>(int year, int day, int hour, int column)>& v) {
   for (int y = first; y <= last; ++y) {
-    WriteMonthFile(folder, y, month, kGroup, kStation,
-                   [&, y](int d, int h, int c) { return v(y, d, h, c); });
+    WriteMonthFile(folder, y, month, kGroup, kStation, [&, y](int d, int h, int c) { return v(y, d, h, c); });
   }
 }
 
@@ -69,14 +68,13 @@ struct OffsetCase {
 TEST(DayForecastModelTest, UniformOffsetInTheReferenceSeasonGivesTheProfilePlusTheOffset) {
   TempDir dir;
   const OffsetCase cases[] = {
-      {DayElement::Temperature, 2.5, 10}, {DayElement::Temperature, -4.0, 24},
-      {DayElement::Temperature, 1.0, 1},  {DayElement::Solar, 0.6, 10},
-      {DayElement::Solar, -0.3, 15},      {DayElement::Humidity, 8.0, 12},
+      {DayElement::Temperature, 2.5, 10}, {DayElement::Temperature, -4.0, 24}, {DayElement::Temperature, 1.0, 1},
+      {DayElement::Solar, 0.6, 10},       {DayElement::Solar, -0.3, 15},       {DayElement::Humidity, 8.0, 12},
       {DayElement::Humidity, -12.0, 3},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "element " << static_cast<int>(c.element) << " offset " << c.offset
-                                    << " hour " << c.hour);
+    SCOPED_TRACE(testing::Message() << "element " << static_cast<int>(c.element) << " offset " << c.offset << " hour "
+                                    << c.hour);
     WriteMonths(dir.path(), 1999, 2006, 7, [&](int y, int, int h, int col) -> std::optional<double> {
       if (col != ColumnOf(c.element)) return std::nullopt;
       return Profile(c.element, h) + (y == 2006 ? c.offset : 0.0);
@@ -160,8 +158,7 @@ TEST(DayForecastModelTest, TooThinHistoryGivesNoData) {
   const ThinCase cases[] = {
       {"complete", [](int, int, int) { return std::optional<double>(20.0); }, Request(f, 2006, 7, 20, 14),
        ForecastStatus::Ok},
-      {"hour 5 missing everywhere",
-       [](int, int, int h) { return h == 5 ? std::nullopt : std::optional<double>(20.0); },
+      {"hour 5 missing everywhere", [](int, int, int h) { return h == 5 ? std::nullopt : std::optional<double>(20.0); },
        Request(f, 2006, 7, 20, 14), ForecastStatus::NoData},
       {"hour 5 in one season on one day",
        [](int y, int d, int h) {
@@ -178,8 +175,8 @@ TEST(DayForecastModelTest, TooThinHistoryGivesNoData) {
        Request(f, 2006, 7, 20, 14), ForecastStatus::NoData},
       {"reference year without files", [](int, int, int) { return std::optional<double>(20.0); },
        Request(f, 2007, 7, 20, 14), ForecastStatus::NoData},
-      {"1998: no season", [](int, int, int) { return std::optional<double>(20.0); },
-       Request(f, 1998, 7, 15, 14), ForecastStatus::NoData},
+      {"1998: no season", [](int, int, int) { return std::optional<double>(20.0); }, Request(f, 1998, 7, 15, 14),
+       ForecastStatus::NoData},
       {"before 1998", [](int, int, int) { return std::optional<double>(20.0); }, Request(f, 1990, 7, 15, 14),
        ForecastStatus::NoData},
       {"far before 1998", [](int, int, int) { return std::optional<double>(20.0); }, Request(f, -5, 1, 2, 3),
@@ -350,10 +347,8 @@ TEST(DayForecastModelTest, NonNumericFieldIsMissingNotZero) {
   ASSERT_NE(at, std::string::npos);
   text.replace(at, line.size(), "\"06/07/20\",\"14:00\",X,abc,");
   test::WriteFileBytes(path, text);
-  EXPECT_EQ(ForecastDay(DayElement::Temperature, Request(dir.path(), 2006, 7, 20, 14)).status,
-            ForecastStatus::NoData);
-  EXPECT_EQ(ForecastDay(DayElement::Temperature, Request(dir.path(), 2006, 7, 20, 13)).status,
-            ForecastStatus::Ok);
+  EXPECT_EQ(ForecastDay(DayElement::Temperature, Request(dir.path(), 2006, 7, 20, 14)).status, ForecastStatus::NoData);
+  EXPECT_EQ(ForecastDay(DayElement::Temperature, Request(dir.path(), 2006, 7, 20, 13)).status, ForecastStatus::Ok);
 }
 
 }  // namespace

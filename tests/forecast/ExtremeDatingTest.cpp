@@ -16,9 +16,8 @@ TEST(ExtremeDatingTest, StepsAtOrBeforeTheReferenceHourLieOnTheNextDay) {
   const MonthDay ref{7, 20};
   const MonthDay next{7, 21};
   const StepCase cases[] = {
-      {87, 15, {7, 21, 14, 30}},  {90, 15, {7, 21, 15, 0}}, {91, 15, {7, 20, 15, 10}},
-      {144, 15, {7, 20, 24, 0}},  {144, 24, {7, 21, 24, 0}}, {1, 1, {7, 21, 0, 10}},
-      {6, 1, {7, 21, 1, 0}},      {7, 1, {7, 20, 1, 10}},
+      {87, 15, {7, 21, 14, 30}}, {90, 15, {7, 21, 15, 0}}, {91, 15, {7, 20, 15, 10}}, {144, 15, {7, 20, 24, 0}},
+      {144, 24, {7, 21, 24, 0}}, {1, 1, {7, 21, 0, 10}},   {6, 1, {7, 21, 1, 0}},     {7, 1, {7, 20, 1, 10}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "q=" << c.q << " s=" << c.s);

@@ -103,10 +103,8 @@ TEST(ForecastDrawingTest, ObservationsAtOrAboveTheLimitAreDrawnOnTheTopLine) {
     ValueAxis axis;
     bool onTop;
   } cases[] = {
-      {DayElement::Solar, 7.0f, {0, 7, 1}, true},
-      {DayElement::Solar, 9.5f, {0, 7, 1}, true},
-      {DayElement::Wind, 31.2f, {0, 30, 6}, true},
-      {DayElement::Wind, 30.0f, {0, 30, 6}, true},
+      {DayElement::Solar, 7.0f, {0, 7, 1}, true},           {DayElement::Solar, 9.5f, {0, 7, 1}, true},
+      {DayElement::Wind, 31.2f, {0, 30, 6}, true},          {DayElement::Wind, 30.0f, {0, 30, 6}, true},
       {DayElement::Humidity, 130.0f, {20, 120, 10}, false},  // no limit: above the frame
   };
   for (const Case& c : cases) {
@@ -130,8 +128,8 @@ TEST(ForecastDrawingTest, ForecastPointsOutsideTheFrameAreLeftOut) {
     ValueAxis axis;
     size_t points;  // the legend adds two
   } cases[] = {
-      {DayElement::Solar, 7.2f, {0, 7, 1}, 2},       {DayElement::Solar, 7.0f, {0, 7, 1}, 26},
-      {DayElement::Wind, 31.2f, {0, 30, 6}, 2},      {DayElement::Humidity, 20.0f, {20, 120, 10}, 26},
+      {DayElement::Solar, 7.2f, {0, 7, 1}, 2},         {DayElement::Solar, 7.0f, {0, 7, 1}, 26},
+      {DayElement::Wind, 31.2f, {0, 30, 6}, 2},        {DayElement::Humidity, 20.0f, {20, 120, 10}, 26},
       {DayElement::Humidity, -3.2f, {20, 120, 10}, 2}, {DayElement::Temperature, 22.4f, {7, 28, 3}, 26},
   };
   for (const Case& c : cases) {

@@ -74,8 +74,7 @@ void ExpectSame(const TenDaySeries& a, const TenDaySeries& b) {
 }
 
 void ExpectSameForecasts(const std::string& folder, ForecastFileCache& cache) {
-  const DayElement elements[] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity,
-                                 DayElement::Wind};
+  const DayElement elements[] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity, DayElement::Wind};
   const DayForecastRequest refs[] = {{folder, 2006, 7, 20, 14, kGroup, kStation},
                                      {folder, 2006, 7, 1, 3, kGroup, kStation},
                                      {folder, 2006, 8, 0, 24, kGroup, kStation}};
@@ -102,7 +101,7 @@ TEST(ForecastFileCacheTest, ResultsAreIdenticalWithAndWithoutTheCache) {
   ForecastFileCache cache;
   ExpectSameForecasts(dir.path(), cache);  // cold
   const uint64_t parsed = cache.parses();
-  EXPECT_EQ(parsed, cache.size());  // each file parsed once for all elements and dates
+  EXPECT_EQ(parsed, cache.size());         // each file parsed once for all elements and dates
   ExpectSameForecasts(dir.path(), cache);  // warm
   EXPECT_EQ(cache.parses(), parsed);
   EXPECT_GT(cache.hits(), 0u);

@@ -25,6 +25,7 @@ struct CalendarCase {
 };
 
 TEST(ForecastHoursTest, ThreeDaysAndHoursAcrossMidnightMonthAndYearEnds) {
+  // clang-format off
   const CalendarCase cases[] = {
       {"20 July 14:00", 2006, 7, 20, 14,
        {{{2006, 7, 19}, {2006, 7, 20}, {2006, 7, 21}}},
@@ -57,6 +58,7 @@ TEST(ForecastHoursTest, ThreeDaysAndHoursAcrossMidnightMonthAndYearEnds) {
        {{{2006, 6, 14}, {2006, 6, 15}, {2006, 6, 16}}},
        {{1, {0, {2006, 6, 15}, 24}}, {2, {1, {2006, 6, 16}, 1}}}},
   };
+  // clang-format on
   for (const CalendarCase& c : cases) {
     SCOPED_TRACE(c.name);
     const HourTable table(DayReferenceOf(c.y, c.m, c.d, c.h));

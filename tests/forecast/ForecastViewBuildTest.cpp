@@ -23,8 +23,7 @@ DayViewRequest At(const std::string& folder, int y, int m, int d, int h) {
 
 bool IsTime(const std::string& s) { return std::regex_match(s, std::regex(R"(\d{1,2}/\d{1,2} \d{1,2}:\d0)")); }
 
-constexpr DayElement kElements[] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity,
-                                    DayElement::Wind};
+constexpr DayElement kElements[] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity, DayElement::Wind};
 
 // The views of the four elements, each built on its own as the main
 // window builds them.
@@ -76,13 +75,14 @@ TEST(ForecastViewBuildTest, CaptionsFollowEachElementsLabelOrder) {
   const DayForecastViewSet set = BuildAll(At(dir.path(), 2006, 7, 20, 14), nullptr);
 
   const DayForecastView& temp = set.of(DayElement::Temperature);
-  EXPECT_EQ(temp.Captions(), (std::array<std::string, 4>{temp.high.value, temp.high.when, temp.low.value, temp.low.when}));
+  EXPECT_EQ(temp.Captions(),
+            (std::array<std::string, 4>{temp.high.value, temp.high.when, temp.low.value, temp.low.when}));
   EXPECT_TRUE(std::regex_match(temp.high.value, std::regex(R"(-?\d+\.\d℃)"))) << temp.high.value;
   EXPECT_TRUE(std::regex_match(set.of(DayElement::Solar).low.value, std::regex(R"(\d+\.\dMJ/㎡)")));
 
   const DayForecastView& humidity = set.of(DayElement::Humidity);
-  EXPECT_EQ(humidity.Captions(),
-            (std::array<std::string, 4>{humidity.high.value, humidity.low.value, humidity.high.when, humidity.low.when}));
+  EXPECT_EQ(humidity.Captions(), (std::array<std::string, 4>{humidity.high.value, humidity.low.value,
+                                                             humidity.high.when, humidity.low.when}));
   EXPECT_TRUE(std::regex_match(humidity.high.value, std::regex(R"(\d+\.\d%)"))) << humidity.high.value;
   EXPECT_TRUE(std::regex_match(set.of(DayElement::Wind).high.value, std::regex(R"(\d+\.\dm/s)")));
 }

@@ -39,8 +39,7 @@ TEST(HarmonicFitTest, ReproducesACurveOfItsOwnHarmonics) {
   std::array<float, 25> y{};
   auto curve = [](double t) {
     const double w = 2 * kPi / 24;
-    return 15.0 + 4.0 * std::cos(w * t) + 2.5 * std::sin(w * t) - 1.0 * std::cos(2 * w * t) +
-           0.5 * std::sin(3 * w * t);
+    return 15.0 + 4.0 * std::cos(w * t) + 2.5 * std::sin(w * t) - 1.0 * std::cos(2 * w * t) + 0.5 * std::sin(3 * w * t);
   };
   for (int t = 0; t <= 24; ++t) y[static_cast<size_t>(t)] = static_cast<float>(curve(t));
   for (const auto& precision : {kDouble, kSingle}) {

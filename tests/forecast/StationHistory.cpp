@@ -62,14 +62,13 @@ void WriteStationHistory(const std::string& folder, const HistoryPlan& plan) {
   for (int y = plan.firstYear; y <= plan.lastYear; ++y) {
     for (int m : plan.months) {
       if (y > plan.endYear || (y == plan.endYear && m > plan.endMonth)) continue;
-      WriteMonthFile(folder, y, m, plan.group, plan.station,
-                     [&, y, m](int d, int h, int c) -> std::optional<double> {
-                       if (After(plan, y, m, d, h)) return std::nullopt;
-                       if (c == 6 && !plan.wind) return std::nullopt;
-                       if (c == 1) return 0.0;
-                       if (c == 2 || c == 3 || c == 6 || c == 9) return HistoryHourValue(y, m, d, h, c);
-                       return 1000.0;
-                     });
+      WriteMonthFile(folder, y, m, plan.group, plan.station, [&, y, m](int d, int h, int c) -> std::optional<double> {
+        if (After(plan, y, m, d, h)) return std::nullopt;
+        if (c == 6 && !plan.wind) return std::nullopt;
+        if (c == 1) return 0.0;
+        if (c == 2 || c == 3 || c == 6 || c == 9) return HistoryHourValue(y, m, d, h, c);
+        return 1000.0;
+      });
     }
     if (!plan.yearFiles || y > plan.endYear) continue;
     WriteYearFile(folder, y, plan.group, plan.station, [&, y](int m, int d, int c) -> std::optional<double> {

@@ -8,14 +8,11 @@ namespace orvane {
 namespace {
 
 TEST(TemperatureTrendTest, WeightsTheTwoNewestIncrements) {
-  EXPECT_FLOAT_EQ(RecentTrendDifference({12.5f, 13.0f, 13.5f, 14.0f}, {10.0f, 11.0f, 12.0f, 14.0f}),
-                  7.0f / 6.0f);
+  EXPECT_FLOAT_EQ(RecentTrendDifference({12.5f, 13.0f, 13.5f, 14.0f}, {10.0f, 11.0f, 12.0f, 14.0f}), 7.0f / 6.0f);
   // The oldest increment has weight 0.
-  EXPECT_FLOAT_EQ(RecentTrendDifference({0, 0, 0, 0}, {-50.0f, 11.0f, 12.0f, 14.0f}),
-                  2.5f / 1.5f);
+  EXPECT_FLOAT_EQ(RecentTrendDifference({0, 0, 0, 0}, {-50.0f, 11.0f, 12.0f, 14.0f}), 2.5f / 1.5f);
   // A missing observation at s-1 zeroes both increments that touch it.
-  EXPECT_FLOAT_EQ(RecentTrendDifference({12.5f, 13.0f, 13.5f, 14.0f}, {10.0f, 11.0f, -999.0f, 14.0f}),
-                  -0.5f);
+  EXPECT_FLOAT_EQ(RecentTrendDifference({12.5f, 13.0f, 13.5f, 14.0f}, {10.0f, 11.0f, -999.0f, 14.0f}), -0.5f);
 }
 
 // F with its minimum at clock hour 5 and maximum at 14, otherwise smooth.
@@ -56,7 +53,7 @@ TEST(TemperatureTrendTest, BendsUpToTheFirstExtremeAndRampsBack) {
          if (h >= 15) v += -d + 2 * d * (h - 14) / 15;
          return v;
        }},
-      {5, [](int) { return 0.0; }},   // the reference hour is an extreme
+      {5, [](int) { return 0.0; }},  // the reference hour is an extreme
       {14, [](int) { return 0.0; }},
   };
   for (const auto& c : cases) {

@@ -99,7 +99,11 @@ std::optional<double> DayStamp(int year, int m, int d, int c) {
 
 float TenDayMean(int year, int m, int t) {
   const int first = (t - 1) * 10 + 1;
-  const int last = t == 1 ? 10 : t == 2 ? 20 : (m == 2 ? (year % 4 == 0 ? 29 : 28) : (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : 31);
+  const int last = t == 1   ? 10
+                   : t == 2 ? 20
+                            : (m == 2                                    ? (year % 4 == 0 ? 29 : 28)
+                               : (m == 4 || m == 6 || m == 9 || m == 11) ? 30
+                                                                         : 31);
   float sum = 0;
   for (int d = first; d <= last; ++d) sum += static_cast<float>(*DayStamp(year, m, d, 3));
   return sum / static_cast<float>(last - first + 1);

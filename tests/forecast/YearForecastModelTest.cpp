@@ -127,7 +127,9 @@ TEST(YearForecastModelTest, TooThinHistoryGivesNoData) {
        [](int, int m, int d) { return m >= 6 ? std::optional<double>(Normal(PeriodIndex(m, d))) : std::nullopt; },
        Request(f, 2006, 8, 2), ForecastStatus::NoData},
       {"a period without any year", 1999, 2006,
-       [](int, int m, int d) { return m == 9 && d > 20 ? std::nullopt : std::optional<double>(Normal(PeriodIndex(m, d))); },
+       [](int, int m, int d) {
+         return m == 9 && d > 20 ? std::nullopt : std::optional<double>(Normal(PeriodIndex(m, d)));
+       },
        Request(f, 2006, 3, 1), ForecastStatus::NoData},
       {"1998", 1999, 2006, normal, Request(f, 1998, 3, 1), ForecastStatus::NoData},
       {"before 1998", 1999, 2006, normal, Request(f, 1990, 3, 1), ForecastStatus::NoData},

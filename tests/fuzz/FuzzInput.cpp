@@ -71,8 +71,17 @@ bool KeptWhenRewritten(const std::string& name, std::string_view original) {
 }
 
 ObservationValues Reading() {
-  return ObservationValues{.Temp = 21.3, .Humi = 65.0, .Atmo = 1008.2, .Sun = 0.35, .DPoint = 14.2, .Rain = 0.5,
-                           .WDir = 225.0, .Wind = 2.1, .GTemp = 24.0, .MaxWindDir = 247.5, .MaxWind = 5.4};
+  return ObservationValues{.Temp = 21.3,
+                           .Humi = 65.0,
+                           .Atmo = 1008.2,
+                           .Sun = 0.35,
+                           .DPoint = 14.2,
+                           .Rain = 0.5,
+                           .WDir = 225.0,
+                           .Wind = 2.1,
+                           .GTemp = 24.0,
+                           .MaxWindDir = 247.5,
+                           .MaxWind = 5.4};
 }
 
 platform::FakeClock& Scene(int64_t utcSeconds) {

@@ -12,10 +12,10 @@
 
 #include "FakeSerialPort.h"
 #include "FuzzInput.h"
-#include "link/ReportFileDayFiles.h"
-#include "maint/CableTransfer.h"
 #include "app/Settings.h"
+#include "link/ReportFileDayFiles.h"
 #include "maint/CableFlags.h"
+#include "maint/CableTransfer.h"
 #include "maint/ConsoleText.h"
 #include "maint/SalvageReply.h"
 #include "maint/ctlMAT.h"

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = in.Rest();
 
   DisplayUnits units{};
-  for (int k = 0; k < kGraphUnitCount; ++k) units[static_cast<size_t>(k)] = static_cast<int16_t>((unitBits >> (k % 4)) & 3);
+  for (int k = 0; k < kGraphUnitCount; ++k)
+    units[static_cast<size_t>(k)] = static_cast<int16_t>((unitBits >> (k % 4)) & 3);
   PluvetInfo& station = Setting.Groups[1].Pluvets[3];
   station.WindSensor = sensors ? -1 : 0;
   station.GroundTempSensor = sensors ? -1 : 0;

@@ -37,18 +37,18 @@ TEST_P(AfterLastStoredTable, StartAndCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AfterLastStoredTable,
-    ::testing::Values(
-        AfterLastCase{"10 min after a 10 min record", 0, At(12, 20), 1, At(12, 35), At(12, 30), 1},
-        AfterLastCase{"30 min record at :30 asked again as 10 min", 0, At(12, 30), 3, At(12, 35), At(12, 10), 3},
-        AfterLastCase{"30 min record at :00 is complete", 0, At(12, 0), 3, At(12, 35), At(12, 10), 3},
-        AfterLastCase{"30 min setting, 10 min record at :30", 1, At(12, 30), 1, At(13, 0), At(12, 30), 2},
-        AfterLastCase{"30 min setting, 30 min record at :30", 1, At(12, 30), 3, At(13, 0), At(13, 0), 1},
-        AfterLastCase{"30 min setting, 10 min record at :00", 1, At(12, 0), 1, At(12, 30), At(12, 30), 1},
-        AfterLastCase{"60 min, hour not over", 2, At(12, 0), 6, At(12, 59, 59), 0, 0},
-        AfterLastCase{"60 min, hour over", 2, At(12, 0), 6, At(13, 0), At(13, 0), 1},
-        AfterLastCase{"13 records due", 0, At(10, 0), 1, At(12, 10), At(10, 10), 13},
-        AfterLastCase{"start passes midnight", 0, At(23, 50), 1, JstToUtc(2006, 7, 21, 0, 5),
-                      JstToUtc(2006, 7, 21, 0, 0), 1}),
+    ::testing::Values(AfterLastCase{"10 min after a 10 min record", 0, At(12, 20), 1, At(12, 35), At(12, 30), 1},
+                      AfterLastCase{"30 min record at :30 asked again as 10 min", 0, At(12, 30), 3, At(12, 35),
+                                    At(12, 10), 3},
+                      AfterLastCase{"30 min record at :00 is complete", 0, At(12, 0), 3, At(12, 35), At(12, 10), 3},
+                      AfterLastCase{"30 min setting, 10 min record at :30", 1, At(12, 30), 1, At(13, 0), At(12, 30), 2},
+                      AfterLastCase{"30 min setting, 30 min record at :30", 1, At(12, 30), 3, At(13, 0), At(13, 0), 1},
+                      AfterLastCase{"30 min setting, 10 min record at :00", 1, At(12, 0), 1, At(12, 30), At(12, 30), 1},
+                      AfterLastCase{"60 min, hour not over", 2, At(12, 0), 6, At(12, 59, 59), 0, 0},
+                      AfterLastCase{"60 min, hour over", 2, At(12, 0), 6, At(13, 0), At(13, 0), 1},
+                      AfterLastCase{"13 records due", 0, At(10, 0), 1, At(12, 10), At(10, 10), 13},
+                      AfterLastCase{"start passes midnight", 0, At(23, 50), 1, JstToUtc(2006, 7, 21, 0, 5),
+                                    JstToUtc(2006, 7, 21, 0, 0), 1}),
     test::NameFrom(&AfterLastCase::what));
 
 TEST(CollectionRequests, ThirteenRecordsMakeChunksOfSix) {

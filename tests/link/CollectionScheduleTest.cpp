@@ -82,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickSeconds,
                                            RunCase{"clock a second back", 1000, 999, 999, 999},
                                            RunCase{"clock an hour back", 4600, 1000, 1000, 1000},
                                            RunCase{"after a start of 20 s", 1000, 1021, 1001, 1021, 22},
-                                           RunCase{"start of 20 s, clock an hour ahead", 1000, 4621, 4600,
-                                                   4621, 22}),
-    test::NameFrom(&RunCase::what));
+                                           RunCase{"start of 20 s, clock an hour ahead", 1000, 4621, 4600, 4621, 22}),
+                         test::NameFrom(&RunCase::what));
 
 }  // namespace

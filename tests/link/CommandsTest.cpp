@@ -22,22 +22,14 @@ TEST(CommandsTest, CodeTable) {
     AnswerHandling handling;
   };
   const Case cases[] = {
-      {0x13, "ACTION_CHANGEPROG", 4, AnswerHandling::EndJob},
-      {0x14, "ACTION_RESET", 0, AnswerHandling::EndJob},
-      {0x15, "ACTION_MEMCLEAR", 0, AnswerHandling::EndJob},
-      {0x21, "READ_DATA", 8, AnswerHandling::Records},
-      {0x22, "READ_TIME", 0, AnswerHandling::ReadTime},
-      {0x23, "READ_STATUS", 0, AnswerHandling::ReadStatus},
-      {0x24, "READ_VER", 0, AnswerHandling::ReadVer},
-      {0x25, "READ_TRAFFIC", 0, AnswerHandling::ReadTraffic},
-      {0x26, "READ_WAVE", 0, AnswerHandling::ReadWave},
-      {0x27, "READ_ERROR", 0, AnswerHandling::ReadError},
-      {0x2C, "READ_DATA", 8, AnswerHandling::Records},
-      {0x2F, "READ_TIME2", 0, AnswerHandling::ReadTime2},
-      {0x31, "CLEAR_TRAFFIC", 0, AnswerHandling::EndJob},
-      {0x32, "CLEAR_WAVE", 0, AnswerHandling::EndJob},
-      {0x33, "CLEAR_ERROR", 0, AnswerHandling::EndJob},
-      {0x42, "WRITE_TIME", 4, AnswerHandling::ClockWritten},
+      {0x13, "ACTION_CHANGEPROG", 4, AnswerHandling::EndJob}, {0x14, "ACTION_RESET", 0, AnswerHandling::EndJob},
+      {0x15, "ACTION_MEMCLEAR", 0, AnswerHandling::EndJob},   {0x21, "READ_DATA", 8, AnswerHandling::Records},
+      {0x22, "READ_TIME", 0, AnswerHandling::ReadTime},       {0x23, "READ_STATUS", 0, AnswerHandling::ReadStatus},
+      {0x24, "READ_VER", 0, AnswerHandling::ReadVer},         {0x25, "READ_TRAFFIC", 0, AnswerHandling::ReadTraffic},
+      {0x26, "READ_WAVE", 0, AnswerHandling::ReadWave},       {0x27, "READ_ERROR", 0, AnswerHandling::ReadError},
+      {0x2C, "READ_DATA", 8, AnswerHandling::Records},        {0x2F, "READ_TIME2", 0, AnswerHandling::ReadTime2},
+      {0x31, "CLEAR_TRAFFIC", 0, AnswerHandling::EndJob},     {0x32, "CLEAR_WAVE", 0, AnswerHandling::EndJob},
+      {0x33, "CLEAR_ERROR", 0, AnswerHandling::EndJob},       {0x42, "WRITE_TIME", 4, AnswerHandling::ClockWritten},
   };
   for (const Case& c : cases) {
     const CommandInfo* info = FindCommand(c.code);
@@ -61,10 +53,10 @@ TEST(CommandsTest, MinorAnswerLengths) {
     bool accepted;
   };
   const Case cases[] = {
-      {0xA2, 4, true},   {0xA2, 0, false},  {0xA2, 8, false},   {0xA3, 4, true},    {0xA3, 2, false},
-      {0xA4, 8, true},   {0xA4, 4, false},  {0xA5, 0, true},    {0xA5, 2, true},    {0xA5, 254, true},
-      {0xA5, 5, false},  {0xA6, 68, true},  {0xA6, 66, false},  {0xA6, 70, false},  {0xA7, 8, true},
-      {0xA7, 6, false},  {0xAF, 8, true},   {0xAF, 4, false},   {0xA1, 5, true},    {0x93, 3, true},
+      {0xA2, 4, true},  {0xA2, 0, false}, {0xA2, 8, false},  {0xA3, 4, true},   {0xA3, 2, false},
+      {0xA4, 8, true},  {0xA4, 4, false}, {0xA5, 0, true},   {0xA5, 2, true},   {0xA5, 254, true},
+      {0xA5, 5, false}, {0xA6, 68, true}, {0xA6, 66, false}, {0xA6, 70, false}, {0xA7, 8, true},
+      {0xA7, 6, false}, {0xAF, 8, true},  {0xAF, 4, false},  {0xA1, 5, true},   {0x93, 3, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(IsMinorAnswerLengthAccepted(c.answer, c.dbLen), c.accepted)
@@ -196,9 +188,8 @@ TEST_F(ClockSettingTest, QueuedPacketSerialisesToTheWireBytes) {
   ASSERT_TRUE(EnqueueClockSetting(jobs, 0, 5));
   clsCore_Packet& p = *jobs.GetActiveQueue()->Head()->Packet;
   p.SetDBlockLong(0x6553F133);  // the clock written at send time
-  EXPECT_EQ(*p.PacketToByteArray(),
-            Hex("E8 03 00 00 05 FE FE 05 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF "
-                "04 42 00 00 00 00 00 00 33 F1 53 65 65 10 FB 7F"));
+  EXPECT_EQ(*p.PacketToByteArray(), Hex("E8 03 00 00 05 FE FE 05 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF "
+                                        "04 42 00 00 00 00 00 00 33 F1 53 65 65 10 FB 7F"));
 }
 
 TEST_F(ClockSettingTest, SecondClockSettingIsRefusedButStillSends) {

@@ -85,8 +85,7 @@ class CtlCoreTest : public ::testing::Test {
 TEST_F(CtlCoreTest, ModemDialogueOfAnAnsweringModem) {
   core->StartServer();
   EXPECT_EQ(ports.state->device, "/dev/fake-com3");
-  EXPECT_EQ(ports.state->writes,
-            (std::vector<std::string>{"AT\rAT\r", "ATE0\r", "AT&H0\r", "ATD7\r", "ATD7\r"}));
+  EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"AT\rAT\r", "ATE0\r", "AT&H0\r", "ATD7\r", "ATD7\r"}));
   EXPECT_TRUE(core->LinkUp());
   EXPECT_TRUE(core->ScheduleRunning());
   EXPECT_TRUE(core->PortOpened(0));
@@ -316,10 +315,10 @@ TEST_F(CtlCoreScheduleTest, MarkInTheSecondTheLinkComesUpIsNotLost) {
 // `commandMs` of the clock.
 struct SlowStartCase {
   const char* what;
-  int startHms;       // local start, seconds of the day
-  int startMs;        // and milliseconds
-  int commandMs;      // each modem command's time
-  uint8_t command;    // the request that must go out, once
+  int startHms;     // local start, seconds of the day
+  int startMs;      // and milliseconds
+  int commandMs;    // each modem command's time
+  uint8_t command;  // the request that must go out, once
 };
 
 class ScheduleAfterASlowStart : public CtlCoreScheduleTest, public ::testing::WithParamInterface<SlowStartCase> {
@@ -357,16 +356,15 @@ TEST_P(ScheduleAfterASlowStart, MarksThatFellDueDuringTheStartAreRun) {
 
 constexpr int Hms(int h, int m, int s) { return h * 3600 + m * 60 + s; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, ScheduleAfterASlowStart,
-    ::testing::Values(
-        // Up at about 10:05:01.8: the clock setting fell due inside the start.
-        SlowStartCase{"clock setting", Hms(10, 4, 59), 500, 300, kCmdWriteTime},
-        // Up at about 10:10:37.8, after the read and both of its second tries.
-        SlowStartCase{"read", Hms(10, 10, 29), 500, 1500, kCmdReadData},
-        // Up at about 10:05:10.8: a start longer than a late tick may catch up.
-        SlowStartCase{"clock setting, a very slow start", Hms(10, 4, 50), 0, 4000, kCmdWriteTime}),
-    test::NameFrom(&SlowStartCase::what));
+INSTANTIATE_TEST_SUITE_P(Starts, ScheduleAfterASlowStart,
+                         ::testing::Values(
+                             // Up at about 10:05:01.8: the clock setting fell due inside the start.
+                             SlowStartCase{"clock setting", Hms(10, 4, 59), 500, 300, kCmdWriteTime},
+                             // Up at about 10:10:37.8, after the read and both of its second tries.
+                             SlowStartCase{"read", Hms(10, 10, 29), 500, 1500, kCmdReadData},
+                             // Up at about 10:05:10.8: a start longer than a late tick may catch up.
+                             SlowStartCase{"clock setting, a very slow start", Hms(10, 4, 50), 0, 4000, kCmdWriteTime}),
+                         test::NameFrom(&SlowStartCase::what));
 
 TEST_F(CtlCoreScheduleTest, ThirdGroupInUseReadsTwentySecondsLater) {
   for (int g = 1; g <= 3; ++g) {
@@ -555,7 +553,8 @@ TEST_P(ScheduleAfterAClockStep, ReadsGoOnFromTheNewTime) {
   clock->SetUtcMilliseconds(clock->UtcMilliseconds() + c.stepSeconds * 1000);
   timers.Advance(21 * 60 * 1000);
   std::string seen;
-  for (int r : reads) seen += std::to_string(r / 3600) + ":" + std::to_string(r / 60 % 60) + ":" + std::to_string(r % 60) + " ";
+  for (int r : reads)
+    seen += std::to_string(r / 3600) + ":" + std::to_string(r / 60 % 60) + ":" + std::to_string(r % 60) + " ";
   ASSERT_EQ(reads.size(), c.reads.size()) << c.what << ": " << seen;
   for (size_t i = 0; i < reads.size(); ++i) EXPECT_NEAR(reads[i], c.reads[i], 1) << c.what << " read " << i;
 }
@@ -570,8 +569,8 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ScheduleAfterAClockStep,
     ::testing::Values(StepCase{"an hour back",
                                -3600,
-                               {At(10, 0, 30), At(9, 0, 33), At(9, 0, 36), At(9, 10, 30), At(9, 10, 33),
-                                At(9, 10, 36), At(9, 20, 30), At(9, 20, 33), At(9, 20, 36)}},
+                               {At(10, 0, 30), At(9, 0, 33), At(9, 0, 36), At(9, 10, 30), At(9, 10, 33), At(9, 10, 36),
+                                At(9, 20, 30), At(9, 20, 33), At(9, 20, 36)}},
                       StepCase{"a second back",
                                -1,
                                {At(10, 0, 30), At(10, 0, 33), At(10, 0, 36), At(10, 10, 30), At(10, 10, 33),

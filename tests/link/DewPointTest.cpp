@@ -20,16 +20,15 @@ TEST_P(DewPointTable, LandsOnTheScanGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DewPointTable,
-                         ::testing::Values(DewCase{20, 50, 20 - 534 * 0.02},  // 9.32 after 535 points
-                                           DewCase{0, 50, -9.14},
-                                           DewCase{20, 100, 20},   // saturated: the first point
-                                           DewCase{20, 101, 20},
-                                           DewCase{20, 0, 20},     // no point down to -50
-                                           DewCase{-55, 50, -55}   // below the scan range
+                         ::testing::Values(DewCase{20, 50, 20 - 534 * 0.02},             // 9.32 after 535 points
+                                           DewCase{0, 50, -9.14}, DewCase{20, 100, 20},  // saturated: the first point
+                                           DewCase{20, 101, 20}, DewCase{20, 0, 20},     // no point down to -50
+                                           DewCase{-55, 50, -55}                         // below the scan range
                                            ),
-    [](const ::testing::TestParamInfo<DewCase>& info) {
-      return "Temp" + test::NumberName(info.param.temp) + "Humidity" + test::NumberName(info.param.humi);
-    });
+                         [](const ::testing::TestParamInfo<DewCase>& info) {
+                           return "Temp" + test::NumberName(info.param.temp) + "Humidity" +
+                                  test::NumberName(info.param.humi);
+                         });
 
 TEST(DewPoint, AccumulatesTheStepLikeTheStation) {
   // The scan adds -0.02 to the previous point, so the result carries the

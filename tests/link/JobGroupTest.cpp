@@ -19,8 +19,7 @@ TEST(JobGroupTest, ActiveEntryIsComparedWithTheFirst) {
     size_t active;  // 0-based
   };
   const Case cases[] = {
-      {{0, 2, 1}, 2}, {{1, 2, 2}, 2}, {{2, 1}, 0}, {{1, 1, 1}, 0},
-      {{0}, 0},       {{0, 1, 0}, 1}, {{5, 9, 4, 6}, 3},
+      {{0, 2, 1}, 2}, {{1, 2, 2}, 2}, {{2, 1}, 0}, {{1, 1, 1}, 0}, {{0}, 0}, {{0, 1, 0}, 1}, {{5, 9, 4, 6}, 3},
   };
   for (const Case& c : cases) {
     clsCore_JobGroup set;

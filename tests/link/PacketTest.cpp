@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "LinkTestHelpers.h"
 #include "link/Crc32.h"
 #include "link/Framing.h"
-#include "LinkTestHelpers.h"
 
 namespace orvane {
 namespace {

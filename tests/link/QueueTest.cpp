@@ -102,9 +102,7 @@ TEST(QueueTest, GivingUpRemovesWhatFailedNames) {
     std::vector<int32_t> left;
   };
   const Case cases[] = {
-      {kFailedDropJob, {5, 3}},
-      {kFailedDropStation, {5}},
-      {2, {3, 5, 3}},  // any other value removes nothing
+      {kFailedDropJob, {5, 3}}, {kFailedDropStation, {5}}, {2, {3, 5, 3}},  // any other value removes nothing
   };
   for (const Case& c : cases) {
     clsCore_Queue q;

@@ -26,7 +26,7 @@ struct RecordingOwner : SequenceEvents {
     ByteArray bytes;
     int32_t timeOutMs;
   };
-  std::vector<std::string> lines;  // EventLog texts with date and time removed
+  std::vector<std::string> lines;   // EventLog texts with date and time removed
   std::vector<std::string> events;  // event names in order, "EventLog:<text>" for log lines
   std::vector<Send> sends;
   int disables = 0;
@@ -50,8 +50,8 @@ struct RecordingOwner : SequenceEvents {
     IncompleteReason why;
   };
   std::vector<Incomplete> incomplete;  // StationIncomplete
-  bool endless = false;           // the answer to EndlessRetries
-  bool manualCycle = false;       // the answer to ManualCycle
+  bool endless = false;                // the answer to EndlessRetries
+  bool manualCycle = false;            // the answer to ManualCycle
 
   void EventLog(const std::string& text) override {
     // "yyyy/MM/dd H:mm:ss text"

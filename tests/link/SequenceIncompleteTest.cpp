@@ -77,11 +77,12 @@ TEST_P(FailedStore, StopsItsStationThereAndTheOthersGoOn) {
   EXPECT_EQ(owner_.incomplete.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FailedStore,
-                         ::testing::Values(StoreFault{"DiskFull", {false, false, ENOSPC, {}}, IncompleteReason::kDiskFull},
-                                           StoreFault{"WriteError", {false, false, EISDIR, {}}, IncompleteReason::kWriteError},
-                                           StoreFault{"BusyMonthFile", {false, false, EBUSY, {}}, IncompleteReason::kFileBusy}),
-                         [](const ::testing::TestParamInfo<StoreFault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailedStore,
+    ::testing::Values(StoreFault{"DiskFull", {false, false, ENOSPC, {}}, IncompleteReason::kDiskFull},
+                      StoreFault{"WriteError", {false, false, EISDIR, {}}, IncompleteReason::kWriteError},
+                      StoreFault{"BusyMonthFile", {false, false, EBUSY, {}}, IncompleteReason::kFileBusy}),
+    [](const ::testing::TestParamInfo<StoreFault>& info) { return std::string(info.param.name); });
 
 TEST_F(SequenceIncomplete, BusyDayFileIsReportedAndLeftToTheOwnersStop) {
   files_.writeOutcome = {false, true, 0, {}};

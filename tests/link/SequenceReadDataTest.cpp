@@ -52,17 +52,17 @@ TEST_F(SequenceReadData, RecordIsDecodedCorrectedLimitedAndStored) {
 
   RawValues v;
   v.time = At(12, 30);
-  v.rain = 3;       // bit 0 dropped: 0.2, doubled 0.4
-  v.temp = 200;     // 20.0
-  v.humi = 500;     // 50.0: dew point 9.3
-  v.atmo = 5000;    // 500.0, held at 600.0
-  v.sun = 35;       // 0.35
-  v.wdir = 2250;    // 225.0
-  v.wind = 10;      // 1.0, doubled 2.0
-  v.gust = 15;      // 1.5, doubled 3.0
-  v.gustTime = 0;   // a gust without a time: 2 s into the period
-  v.gustDir = 2475; // 247.5
-  v.gtemp = -12;    // -1.2
+  v.rain = 3;        // bit 0 dropped: 0.2, doubled 0.4
+  v.temp = 200;      // 20.0
+  v.humi = 500;      // 50.0: dew point 9.3
+  v.atmo = 5000;     // 500.0, held at 600.0
+  v.sun = 35;        // 0.35
+  v.wdir = 2250;     // 225.0
+  v.wind = 10;       // 1.0, doubled 2.0
+  v.gust = 15;       // 1.5, doubled 3.0
+  v.gustTime = 0;    // a gust without a time: 2 s into the period
+  v.gustDir = 2475;  // 247.5
+  v.gtemp = -12;     // -1.2
   Answer(0, ReadDataBlock({v}));
 
   const std::string day = test::ReadFileBytes(dir_.file("D060720_0103.csv"));
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingSlots,
                                            MissingCase{"30 minutes", 1, 2, {0}, {10, 20, 30}},
                                            MissingCase{"60 minutes", 2, 2, {1}, {-50, -40, -30, -20, -10, 0}},
                                            MissingCase{"none missing", 0, 2, {0, 1}, {}}),
-    test::NameFrom(&MissingCase::what));
+                         test::NameFrom(&MissingCase::what));
 
 // The count of an answer: from one up to the records its block holds.
 TEST_F(SequenceReadData, CountFromOneUpToTheRecordsTheBlockHolds) {

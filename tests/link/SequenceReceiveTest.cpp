@@ -77,60 +77,58 @@ const int32_t kStart = static_cast<int32_t>(JstToUtc(2006, 7, 20, 12, 30));
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnswerChecks,
-    ::testing::Values(
-        RejectCase{"other receiver", [](clsCore_Packet& a) { a.SetReceiverID(0x1F); }, nullptr,
-                   "[OtherPluvet]他プルベット宛データ受信, ID=1F", Effect::kWait},
-        RejectCase{"other system", [](clsCore_Packet& a) { a.SetSystemID(-2); }, nullptr,
-                   "[OtherSystem]他システム宛データ受信(混信？), SystemID=0xFFFFFFFE", Effect::kWait},
-        RejectCase{"other neighbour", [](clsCore_Packet& a) { a.SetSenderID(5); }, nullptr,
-                   "[NoRequestPluvet]未要求の隣接プルベットからデータ受信, ID=5", Effect::kWait},
-        RejectCase{"other originator",
-                   [](clsCore_Packet& a) {
-                     PacketRoute r = a.RouteID();
-                     r[0] = 7;
-                     a.SetRouteID(r);
-                   },
-                   nullptr, "[NoRequestDest]未要求の相手先プルベットからデータ受信, ID=7", Effect::kWait},
-        RejectCase{"length field wrong", nullptr, [](ByteArray& b) { b[24] = 2; },
-                   "[DataLengthError]受信データ長エラー", Effect::kResend},
-        RejectCase{"CRC wrong", nullptr, [](ByteArray& b) { b[27] ^= 1; }, "[CRC Error]受信データCRCエラー",
-                   Effect::kResend},
-        RejectCase{"no data in the period",
-                   [](clsCore_Packet& a) {
-                     a.SetResult(0xF0);
-                     a.SetDBlock(NoDataBlock(kStart));
-                   },
-                   nullptr, "[NoData]観測データ無し", Effect::kEnd},
-        RejectCase{"no data, stamp before the period",
-                   [](clsCore_Packet& a) {
-                     a.SetResult(0xF0);
-                     a.SetDBlock(NoDataBlock(kStart - 1));
-                   },
-                   nullptr, "[OldDataReceive]旧データ受信, Date=2006/07/20 12:29:59", Effect::kWait},
-        RejectCase{"no data, other block", [](clsCore_Packet& a) { a.SetResult(0xFF); }, nullptr,
-                   "[NoData]観測データ無し", Effect::kEnd},
-        RejectCase{"result 5 ends unread", [](clsCore_Packet& a) { a.SetResult(5); }, nullptr,
-                   "[PacketReceived]パケット受信, 受信時刻=0sec", Effect::kEnd},
-        RejectCase{"other answer code",
-                   [](clsCore_Packet& a) { a.SetCommandResponse(0xAC); }, nullptr,
-                   "[PacketReceived]パケット受信, 受信時刻=0sec", Effect::kWait},
-        RejectCase{"record count past the block",
-                   [](clsCore_Packet& a) {
-                     RawValues v;
-                     v.time = kStart;
-                     a.SetDBlock(ReadDataBlock({v}, 2));
-                   },
-                   nullptr, "[BlockLengthError]受信データブロック長エラー, Len=44", Effect::kResend},
-        RejectCase{"block of 12 bytes without records",
-                   [](clsCore_Packet& a) { a.SetDBlock(ReadDataBlock({}, 0)); }, nullptr,
-                   "[BlockLengthError]受信データブロック長エラー, Len=12", Effect::kResend},
-        RejectCase{"first record before the period",
-                   [](clsCore_Packet& a) {
-                     RawValues v;
-                     v.time = kStart - 600;
-                     a.SetDBlock(ReadDataBlock({v}));
-                   },
-                   nullptr, "[OldDataReceive]旧データ受信, Date=2006/07/20 12:20:00", Effect::kResend}),
+    ::testing::Values(RejectCase{"other receiver", [](clsCore_Packet& a) { a.SetReceiverID(0x1F); }, nullptr,
+                                 "[OtherPluvet]他プルベット宛データ受信, ID=1F", Effect::kWait},
+                      RejectCase{"other system", [](clsCore_Packet& a) { a.SetSystemID(-2); }, nullptr,
+                                 "[OtherSystem]他システム宛データ受信(混信？), SystemID=0xFFFFFFFE", Effect::kWait},
+                      RejectCase{"other neighbour", [](clsCore_Packet& a) { a.SetSenderID(5); }, nullptr,
+                                 "[NoRequestPluvet]未要求の隣接プルベットからデータ受信, ID=5", Effect::kWait},
+                      RejectCase{"other originator",
+                                 [](clsCore_Packet& a) {
+                                   PacketRoute r = a.RouteID();
+                                   r[0] = 7;
+                                   a.SetRouteID(r);
+                                 },
+                                 nullptr, "[NoRequestDest]未要求の相手先プルベットからデータ受信, ID=7", Effect::kWait},
+                      RejectCase{"length field wrong", nullptr, [](ByteArray& b) { b[24] = 2; },
+                                 "[DataLengthError]受信データ長エラー", Effect::kResend},
+                      RejectCase{"CRC wrong", nullptr, [](ByteArray& b) { b[27] ^= 1; },
+                                 "[CRC Error]受信データCRCエラー", Effect::kResend},
+                      RejectCase{"no data in the period",
+                                 [](clsCore_Packet& a) {
+                                   a.SetResult(0xF0);
+                                   a.SetDBlock(NoDataBlock(kStart));
+                                 },
+                                 nullptr, "[NoData]観測データ無し", Effect::kEnd},
+                      RejectCase{"no data, stamp before the period",
+                                 [](clsCore_Packet& a) {
+                                   a.SetResult(0xF0);
+                                   a.SetDBlock(NoDataBlock(kStart - 1));
+                                 },
+                                 nullptr, "[OldDataReceive]旧データ受信, Date=2006/07/20 12:29:59", Effect::kWait},
+                      RejectCase{"no data, other block", [](clsCore_Packet& a) { a.SetResult(0xFF); }, nullptr,
+                                 "[NoData]観測データ無し", Effect::kEnd},
+                      RejectCase{"result 5 ends unread", [](clsCore_Packet& a) { a.SetResult(5); }, nullptr,
+                                 "[PacketReceived]パケット受信, 受信時刻=0sec", Effect::kEnd},
+                      RejectCase{"other answer code", [](clsCore_Packet& a) { a.SetCommandResponse(0xAC); }, nullptr,
+                                 "[PacketReceived]パケット受信, 受信時刻=0sec", Effect::kWait},
+                      RejectCase{"record count past the block",
+                                 [](clsCore_Packet& a) {
+                                   RawValues v;
+                                   v.time = kStart;
+                                   a.SetDBlock(ReadDataBlock({v}, 2));
+                                 },
+                                 nullptr, "[BlockLengthError]受信データブロック長エラー, Len=44", Effect::kResend},
+                      RejectCase{"block of 12 bytes without records",
+                                 [](clsCore_Packet& a) { a.SetDBlock(ReadDataBlock({}, 0)); }, nullptr,
+                                 "[BlockLengthError]受信データブロック長エラー, Len=12", Effect::kResend},
+                      RejectCase{"first record before the period",
+                                 [](clsCore_Packet& a) {
+                                   RawValues v;
+                                   v.time = kStart - 600;
+                                   a.SetDBlock(ReadDataBlock({v}));
+                                 },
+                                 nullptr, "[OldDataReceive]旧データ受信, Date=2006/07/20 12:20:00", Effect::kResend}),
     test::NameFrom(&RejectCase::what));
 
 TEST_F(SequenceReceive, RefusedAnswerOfAnotherCommandIsResponseNG) {

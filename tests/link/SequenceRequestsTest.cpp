@@ -73,15 +73,31 @@ TEST_P(ReadDataPlans, JobsOnTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadDataPlans,
     ::testing::Values(
-        PlanCase{"after a 10-minute record", "0", LocalDate(2006, 7, 20, 12, 20), 1, At(12, 35), {{At(12, 30), 1, 1}}, 0x21},
-        PlanCase{"30-minute record asked again", "0", LocalDate(2006, 7, 20, 12, 30), 3, At(12, 35),
-                 {{At(12, 10), 3, 1}}, 0x21},
-        PlanCase{"13 records in chunks of 6", "0", LocalDate(2006, 7, 20, 10, 0), 1, At(12, 10),
-                 {{At(10, 10), 6, 1}, {At(11, 10), 6, 1}, {At(12, 10), 1, 1}}, 0x21},
+        PlanCase{
+            "after a 10-minute record", "0", LocalDate(2006, 7, 20, 12, 20), 1, At(12, 35), {{At(12, 30), 1, 1}}, 0x21},
+        PlanCase{"30-minute record asked again",
+                 "0",
+                 LocalDate(2006, 7, 20, 12, 30),
+                 3,
+                 At(12, 35),
+                 {{At(12, 10), 3, 1}},
+                 0x21},
+        PlanCase{"13 records in chunks of 6",
+                 "0",
+                 LocalDate(2006, 7, 20, 10, 0),
+                 1,
+                 At(12, 10),
+                 {{At(10, 10), 6, 1}, {At(11, 10), 6, 1}, {At(12, 10), 1, 1}},
+                 0x21},
         PlanCase{"hourly, hour not over", "2", LocalDate(2006, 7, 20, 12, 0), 6, At(12, 59, 59), {}, 0x2C},
         PlanCase{"hourly, hour over", "2", LocalDate(2006, 7, 20, 12, 0), 6, At(13, 0), {{At(13, 0), 1, 6}}, 0x2C},
-        PlanCase{"half-hourly after a 10-minute record at :30", "1", LocalDate(2006, 7, 20, 12, 30), 1, At(13, 0),
-                 {{At(12, 30), 2, 3}}, 0x2C}),
+        PlanCase{"half-hourly after a 10-minute record at :30",
+                 "1",
+                 LocalDate(2006, 7, 20, 12, 30),
+                 1,
+                 At(13, 0),
+                 {{At(12, 30), 2, 3}},
+                 0x2C}),
     test::NameFrom(&PlanCase::what));
 
 TEST_F(SequenceRequests, ReadDataAsksEveryCollectedStationInOrder) {

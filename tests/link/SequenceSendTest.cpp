@@ -19,7 +19,9 @@ TEST_F(SequenceSend, ReadJobGoesOutAfterItsLogLineAndPreamble) {
   EXPECT_EQ(owner_.events[1], "SendData:preamble");
   EXPECT_EQ(owner_.events[2], "EventLog:[SendPreamble]プリアンブル送信(A580), GroupNo=1");
   EXPECT_EQ(owner_.events[3], "SendData:packet");
-  EXPECT_EQ(owner_.events[4].rfind("EventLog:[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=5 Packet=78 56 34 12 02 FE ", 0), 0u)
+  EXPECT_EQ(owner_.events[4].rfind(
+                "EventLog:[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=5 Packet=78 56 34 12 02 FE ", 0),
+            0u)
       << owner_.events[4];
 
   const ByteArray& preamble = owner_.sends[0].bytes;
@@ -34,7 +36,8 @@ TEST_F(SequenceSend, ReadJobGoesOutAfterItsLogLineAndPreamble) {
                                      ByteArrayToHexString(sent.PacketToByteArray().value(), " "));
 
   ASSERT_FALSE(owner_.statusTexts.empty());
-  EXPECT_EQ(owner_.statusTexts.back(), "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=5 (GroupID= 1, PluvetID= 3)");
+  EXPECT_EQ(owner_.statusTexts.back(),
+            "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=5 (GroupID= 1, PluvetID= 3)");
   EXPECT_EQ(owner_.statusKinds.back(), StatusKind::kLink);
   EXPECT_TRUE(owner_.collecting);
   EXPECT_EQ(owner_.jobsSending, 1);
@@ -104,10 +107,10 @@ TEST_F(SequenceSend, GiveUpLosesNoJobOfTheNextQueue) {
   Setting.Interval = "1";
   files_.last = {LocalDate(2006, 7, 20, 12, 0), 3};
   clock_->SetUtcSeconds(JstToUtc(2006, 7, 20, 12, 35));
-  seq_->ManualRead(0);                                      // mode 44: one job for station 1
-  seq_->LastDataReadAll(LocalDate(2006, 7, 20, 12, 35));    // mode 33: stations 1 and 2
+  seq_->ManualRead(0);                                    // mode 44: one job for station 1
+  seq_->LastDataReadAll(LocalDate(2006, 7, 20, 12, 35));  // mode 33: stations 1 and 2
   ASSERT_EQ(seq_->JobGroup().GetNumberOfQueue(), 2);
-  ASSERT_EQ(owner_.Requests().size(), 1u);                  // the second waits for the first
+  ASSERT_EQ(owner_.Requests().size(), 1u);  // the second waits for the first
 
   seq_->Retry(true);
 

@@ -31,10 +31,9 @@ TEST(StationCorrectionTest, EachElementGetsItsOwnPair) {
     double offset;
   };
   const Case cases[] = {
-      {Element::Rain, 0.5, 1},       {Element::Temp, 0.75, -2},    {Element::Humi, 1.25, 3},
-      {Element::Atmo, 1.5, -4},      {Element::Sun, 0.125, 0.25},  {Element::Wind, 1.75, 5},
-      {Element::GTemp, -1, -6},      {Element::WDir, 1, 0},        {Element::MaxWind, 1, 0},
-      {Element::MaxWindDir, 1, 0},   {Element::DPoint, 1, 0},
+      {Element::Rain, 0.5, 1},     {Element::Temp, 0.75, -2},   {Element::Humi, 1.25, 3}, {Element::Atmo, 1.5, -4},
+      {Element::Sun, 0.125, 0.25}, {Element::Wind, 1.75, 5},    {Element::GTemp, -1, -6}, {Element::WDir, 1, 0},
+      {Element::MaxWind, 1, 0},    {Element::MaxWindDir, 1, 0}, {Element::DPoint, 1, 0},
   };
   const RecordCorrection c = StationCorrection(2, 6);
   for (const Case& k : cases) {

@@ -29,9 +29,9 @@ TEST(AllLibraries, StoreAndViewsShareOneDateCheck) {
 }
 
 TEST(AllLibraries, ForecastReaderKeepsItsValuesBesideTheStore) {
-  const DataFileTable t = ParseDataFile(
-      "header\r\n\"06/07/20\",\"01:00\",0.0,23.4,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,16.5,24.1\r\n",
-      DataFileLayout::Month);
+  const DataFileTable t =
+      ParseDataFile("header\r\n\"06/07/20\",\"01:00\",0.0,23.4,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,16.5,24.1\r\n",
+                    DataFileLayout::Month);
   ASSERT_EQ(t.rowCount(), 1u);
   EXPECT_DOUBLE_EQ(t.value(0, 2), 23.4);
   EXPECT_DOUBLE_EQ(t.value(0, 9), 0.35);

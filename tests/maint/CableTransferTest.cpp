@@ -78,9 +78,10 @@ TEST_F(CableTransferTest, AChosenBlockToTheNewestRecordIntoTheDayFile) {
   EXPECT_EQ("\r\n\r\nデータ収集を完了しました。", TransferEndText(r));
   EXPECT_EQ((std::vector<std::string>{"salvage 6B1CBB08 0006 1", "salvage 6B1CC918 0006 1", "salvage 6B1CD728 0001 1"}),
             Salvages());
-  EXPECT_EQ((std::vector<std::string>{"データ収集中...\r\n0 / 13 (0% 完了)", "データ収集中...\r\n6 / 13 (46% 完了)",
-                                      "データ収集中...\r\n12 / 13 (92% 完了)", "データ収集中...\r\n13 / 13 (100% 完了)"}),
-            messages);
+  EXPECT_EQ(
+      (std::vector<std::string>{"データ収集中...\r\n0 / 13 (0% 完了)", "データ収集中...\r\n6 / 13 (46% 完了)",
+                                "データ収集中...\r\n12 / 13 (92% 完了)", "データ収集中...\r\n13 / 13 (100% 完了)"}),
+      messages);
   EXPECT_EQ((std::vector<int>{0, 46, 92, 100}), progress);
   EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 5}}), followed);
   EXPECT_EQ(13u, records.size());
@@ -100,8 +101,8 @@ TEST_F(CableTransferTest, AChosenBlockToTheNewestRecordIntoTheDayFile) {
     EXPECT_NEAR(w.SunMj(), day[k].Sun, 1e-9) << k;
   }
   // The full hours have their hourly records.
-  const std::string month = platform::FromCp932(
-      test::ReadFileBytes(Setting.DataFolder + "/" + MonthFileName(2026, 12, kGroup, kStation)));
+  const std::string month =
+      platform::FromCp932(test::ReadFileBytes(Setting.DataFolder + "/" + MonthFileName(2026, 12, kGroup, kStation)));
   EXPECT_NE(month.find("\"26/12/12\",\"13:00\""), std::string::npos) << month;
   EXPECT_NE(month.find("\"26/12/12\",\"14:00\""), std::string::npos) << month;
   EXPECT_EQ(3, LogCount(2, " [MAT Collect]有線収集 指定時刻=")) << Log(2);

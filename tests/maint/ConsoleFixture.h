@@ -52,8 +52,8 @@ class ConsoleFixture : public ::testing::Test {
   explicit ConsoleFixture(std::vector<std::string> faults = {}, int64_t utc = JstToUtc(2026, 12, 12, 14, 35),
                           std::vector<std::string> extra = {})
       : clock_(utc), timers_(clock_.clock()) {
-    std::vector<std::string> options = {"--system-id", std::to_string(kSystemId), "--seed", std::to_string(kSeed),
-                                        "--stations", "2=1-5"};
+    std::vector<std::string> options = {
+        "--system-id", std::to_string(kSystemId), "--seed", std::to_string(kSeed), "--stations", "2=1-5"};
     for (const std::string& f : faults) {
       options.push_back("--fault");
       options.push_back(f);

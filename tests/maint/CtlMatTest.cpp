@@ -179,7 +179,8 @@ TEST_F(SilentSalvage, EndsAtTheIdleLimitAndIsLogged) {
   EXPECT_EQ("kept", data);
   EXPECT_GE(clock_->TickMs() - before, mat.salvageIdleLimitMs);
   EXPECT_LT(clock_->TickMs() - before, mat.salvageIdleLimitMs + 1000);
-  EXPECT_NE(Log(2).find(" [MAT NG]有線収集 応答タイムアウト 指定時刻=2026/12/12 14:00:00, 個数=3\r\n"), std::string::npos)
+  EXPECT_NE(Log(2).find(" [MAT NG]有線収集 応答タイムアウト 指定時刻=2026/12/12 14:00:00, 個数=3\r\n"),
+            std::string::npos)
       << Log(2);
   // The console answers the next request.
   EXPECT_EQ(SalvageRead::kReply, mat.ReadSalvage(2, kAt1400, "0003", "1", data));
@@ -194,7 +195,8 @@ TEST_F(SilentSalvage, EndsOnAbort) {
   std::string data;
   EXPECT_EQ(SalvageRead::kAborted, mat.ReadSalvage(2, kAt1400, "0003", "1", data));
   EXPECT_LT(clock_->TickMs() - before, 2000);
-  EXPECT_NE(Log(2).find(" [MAT NG]有線収集 中止 指定時刻=2026/12/12 14:00:00, 個数=3\r\n"), std::string::npos) << Log(2);
+  EXPECT_NE(Log(2).find(" [MAT NG]有線収集 中止 指定時刻=2026/12/12 14:00:00, 個数=3\r\n"), std::string::npos)
+      << Log(2);
 }
 
 TEST_F(SilentSalvage, EndsAtTheTotalLimitWhenTheConsoleKeepsTalking) {

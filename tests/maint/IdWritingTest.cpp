@@ -40,11 +40,12 @@ TEST_F(IdWritingTest, WritesResetsAndVerifies) {
   EXPECT_EQ(1, verifying);
   EXPECT_EQ((std::vector<std::string>{"wr sysid 0000001A", "wr termid 1F", "resetall", "rd sysid ", "rd termid "}),
             Commands());
-  EXPECT_EQ((std::vector<std::string>{
-                "[MAT IDWriteStart]ID書き込み開始, グループID=2, プルベットID=16", "[MAT OK]MAT通信OK(COM=3)",
-                "[MAT IDWrite]ID書き込み, グループID=2, プルベットID=16", "[MAT IDVerify]IDベリファイ, グループID=2, プルベットID=16",
-                "[MAT IDWriteEnd]ID書き込み完了, グループID=2, プルベットID=16"}),
-            Lines());
+  EXPECT_EQ(
+      (std::vector<std::string>{"[MAT IDWriteStart]ID書き込み開始, グループID=2, プルベットID=16",
+                                "[MAT OK]MAT通信OK(COM=3)", "[MAT IDWrite]ID書き込み, グループID=2, プルベットID=16",
+                                "[MAT IDVerify]IDベリファイ, グループID=2, プルベットID=16",
+                                "[MAT IDWriteEnd]ID書き込み完了, グループID=2, プルベットID=16"}),
+      Lines());
   EXPECT_EQ(31, console_->Console().TerminalId());
 }
 
@@ -91,14 +92,17 @@ TEST_F(TermidUnread, FailsTheVerification) {
 }
 
 TEST(IdWriteTexts, MessagesOfTheWindow) {
-  EXPECT_EQ("書き込みに失敗しました。[ベリファイエラー]\r\n\r\n再書き込みする場合は「書き込み」を押して下さい。\r\n"
-            "終了する場合は「完了」を押してください。",
-            id_write_text::Failed(false, "[ベリファイエラー]"));
-  EXPECT_EQ("書き込みに失敗しました。[COM通信エラー]\r\n\r\n再書き込みする場合は「書き込み」を押して下さい。\r\n\r\n"
-            "次のプルベットへの書き込みに進む場合は「スキップ」を押してください。",
-            id_write_text::Failed(true, "[COM通信エラー]"));
+  EXPECT_EQ(
+      "書き込みに失敗しました。[ベリファイエラー]\r\n\r\n再書き込みする場合は「書き込み」を押して下さい。\r\n"
+      "終了する場合は「完了」を押してください。",
+      id_write_text::Failed(false, "[ベリファイエラー]"));
+  EXPECT_EQ(
+      "書き込みに失敗しました。[COM通信エラー]\r\n\r\n再書き込みする場合は「書き込み」を押して下さい。\r\n\r\n"
+      "次のプルベットへの書き込みに進む場合は「スキップ」を押してください。",
+      id_write_text::Failed(true, "[COM通信エラー]"));
   EXPECT_NE(id_write_text::Connect().find("接続してください｡\r\n\r\n準備"), std::string::npos);
-  EXPECT_EQ(id_write_text::Done(false) + "\r\n\r\n確認したら「確認」ボタンを押してください。", id_write_text::Done(true));
+  EXPECT_EQ(id_write_text::Done(false) + "\r\n\r\n確認したら「確認」ボタンを押してください。",
+            id_write_text::Done(true));
 }
 
 }  // namespace

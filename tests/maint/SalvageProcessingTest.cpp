@@ -147,10 +147,9 @@ TEST_F(SalvageProcessingTest, TheGustTimeRuleIsNotAppliedAgainAfterTheCorrection
     return std::string(buf);
   };
   // Gust 0.0 at second 0, then gust 1.5 at second 0.
-  const SalvageReply reply = ParseSalvageReply("0000 0000\r\n" + hex(10, 10) +
-                                               " 00C8 01F4 2774 0000 0000 0384 0000 0000 0708 0000 00C8\r\n" +
-                                               hex(10, 20) +
-                                               " 00C8 01F4 2774 0000 0000 0384 0014 0000 0708 000F 00C8\r\nEND\r\n");
+  const SalvageReply reply =
+      ParseSalvageReply("0000 0000\r\n" + hex(10, 10) + " 00C8 01F4 2774 0000 0000 0384 0000 0000 0708 0000 00C8\r\n" +
+                        hex(10, 20) + " 00C8 01F4 2774 0000 0000 0384 0014 0000 0708 000F 00C8\r\nEND\r\n");
   ASSERT_EQ(reply.records.size(), 2u);
   RecordingDayFiles files;
   ASSERT_EQ(ProcessSalvagedRecords(reply.records, How(1, false), files).stored, 2);

@@ -55,7 +55,7 @@ TEST(SalvageReplyTest, FieldRules) {
   }
   for (const std::string& bad : {std::string("0000003C 0064"), Line("0000003C", "XYZ"), Line("", "0064"),
                                  Line("123456789", "0064"), Line("0000003C", "000186A0"),
-       Line("0000003C", "0064", "0000", "F00C812C"), std::string("END"), std::string("")})
+                                 Line("0000003C", "0064", "0000", "F00C812C"), std::string("END"), std::string("")})
     EXPECT_FALSE(DecodeSalvageLine(bad).has_value()) << bad;
 }
 

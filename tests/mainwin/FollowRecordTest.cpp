@@ -39,26 +39,46 @@ TEST_P(FollowNewest, StationDateAndRow) {
 
 const ShownPlace kStation3OnThe20th{"本社", "局3", LocalDate(2006, 7, 20, 9, 0), 150};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FollowNewest,
-    ::testing::Values(
-        // (12 * 60 + 30) / 10 - 7 = 68
-        FollowCase{"12:30 of another day", {"本社", "局3", LocalDate(2006, 7, 19), 150}, LocalDate(2006, 7, 20, 12, 30),
-                   false, true, LocalDate(2006, 7, 20, 12, 30), 68},
-        FollowCase{"another station", {"本社", "局1", LocalDate(2006, 7, 20), 150}, LocalDate(2006, 7, 20, 12, 30),
-                   true, false, 0, 68},
-        FollowCase{"another group", {"支社", "局3", LocalDate(2006, 7, 20), 150}, LocalDate(2006, 7, 20, 12, 30), true,
-                   false, 0, 68},
-        // (60 / 10) - 7 = -1: not above 10, so row 2
-        FollowCase{"01:00", kStation3OnThe20th, LocalDate(2006, 7, 20, 1, 0), false, false, 0, 2},
-        FollowCase{"02:50: row 10 is not above 10", kStation3OnThe20th, LocalDate(2006, 7, 20, 2, 50), false, false, 0,
-                   2},
-        FollowCase{"03:00: row 11", kStation3OnThe20th, LocalDate(2006, 7, 20, 3, 0), false, false, 0, 11},
-        // Midnight is the 24:00 record of the day before: the grid's end.
-        FollowCase{"midnight of the 1st, the 31st shown", {"本社", "局3", LocalDate(2006, 7, 31, 9, 0), 150},
-                   LocalDate(2006, 8, 1), false, false, 0, 145},
-        FollowCase{"midnight, another day shown", kStation3OnThe20th, LocalDate(2006, 7, 22), false, true,
-                   LocalDate(2006, 7, 21), 145}),
-    test::NameFrom(&FollowCase::what));
+INSTANTIATE_TEST_SUITE_P(Cases, FollowNewest,
+                         ::testing::Values(
+                             // (12 * 60 + 30) / 10 - 7 = 68
+                             FollowCase{"12:30 of another day",
+                                        {"本社", "局3", LocalDate(2006, 7, 19), 150},
+                                        LocalDate(2006, 7, 20, 12, 30),
+                                        false,
+                                        true,
+                                        LocalDate(2006, 7, 20, 12, 30),
+                                        68},
+                             FollowCase{"another station",
+                                        {"本社", "局1", LocalDate(2006, 7, 20), 150},
+                                        LocalDate(2006, 7, 20, 12, 30),
+                                        true,
+                                        false,
+                                        0,
+                                        68},
+                             FollowCase{"another group",
+                                        {"支社", "局3", LocalDate(2006, 7, 20), 150},
+                                        LocalDate(2006, 7, 20, 12, 30),
+                                        true,
+                                        false,
+                                        0,
+                                        68},
+                             // (60 / 10) - 7 = -1: not above 10, so row 2
+                             FollowCase{"01:00", kStation3OnThe20th, LocalDate(2006, 7, 20, 1, 0), false, false, 0, 2},
+                             FollowCase{"02:50: row 10 is not above 10", kStation3OnThe20th,
+                                        LocalDate(2006, 7, 20, 2, 50), false, false, 0, 2},
+                             FollowCase{"03:00: row 11", kStation3OnThe20th, LocalDate(2006, 7, 20, 3, 0), false, false,
+                                        0, 11},
+                             // Midnight is the 24:00 record of the day before: the grid's end.
+                             FollowCase{"midnight of the 1st, the 31st shown",
+                                        {"本社", "局3", LocalDate(2006, 7, 31, 9, 0), 150},
+                                        LocalDate(2006, 8, 1),
+                                        false,
+                                        false,
+                                        0,
+                                        145},
+                             FollowCase{"midnight, another day shown", kStation3OnThe20th, LocalDate(2006, 7, 22),
+                                        false, true, LocalDate(2006, 7, 21), 145}),
+                         test::NameFrom(&FollowCase::what));
 
 }  // namespace

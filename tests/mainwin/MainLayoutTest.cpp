@@ -10,8 +10,8 @@ TEST(MainLayout, NothingIsLaidOutBelowTheFloor) {
     double w, h;
     bool laidOut;
   };
-  for (const Case& c : {Case{5499, 6000, false}, Case{6000, 4999, false}, Case{5500, 5000, true},
-                        Case{0, 0, false}, Case{5500, 4999.5, false}}) {
+  for (const Case& c : {Case{5499, 6000, false}, Case{6000, 4999, false}, Case{5500, 5000, true}, Case{0, 0, false},
+                        Case{5500, 4999.5, false}}) {
     EXPECT_EQ(PlanMainLayout(c.w, c.h).has_value(), c.laidOut) << c.w << " x " << c.h;
   }
 }

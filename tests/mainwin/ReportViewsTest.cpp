@@ -34,7 +34,8 @@ class ReportViewsTest : public ::testing::Test {
   void SetUp() override {
     Setting.DataFolder = dir_.path();
     for (const char* name : {"D060720_0102.csv", "M0607_0102.csv", "Y2006_0102.csv"}) {
-      test::WriteFileBytes(dir_.file(name), test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
+      test::WriteFileBytes(dir_.file(name),
+                           test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
     }
     Setting.Groups[1].Enable = -1;
     Setting.Groups[1].Pluvets[2].Enable = -1;
@@ -162,8 +163,7 @@ TEST_F(ReportViewsTest, AFailingDrawingIsLoggedAndTheRestStillDrawn) {
 // With the program's own drawings: every box the station has is drawn.
 TEST_F(ReportViewsTest, ProgramDrawingsFillTheBoxes) {
   SetSensors(-1, -1);
-  BuildReportView(ReportViewOf(Report::Detail), LocalDate(2006, 7, 20), 1, 2, units_, target_, ProgramDrawings(),
-                  log_);
+  BuildReportView(ReportViewOf(Report::Detail), LocalDate(2006, 7, 20), 1, 2, units_, target_, ProgramDrawings(), log_);
   for (int box = 0; box <= 12; ++box) EXPECT_FALSE(target_.Blank(ViewKind::Detail, box)) << box;
   EXPECT_TRUE(failures_.empty());
 }
@@ -177,7 +177,8 @@ TEST_F(ReportViewsTest, DayForecastWindTabFollowsTheSensor) {
       return std::vector<std::string>{"25.0℃", "7/21 5:30", "18.0℃", "7/21 4:00"};
     };
   }
-  MainViewBuilders builders(target_, [] { return std::vector<SiteChoice>{}; }, [] { return 0.0; }, t);
+  MainViewBuilders builders(
+      target_, [] { return std::vector<SiteChoice>{}; }, [] { return 0.0; }, t);
   builders.BuildDayForecast(LocalDate(2006, 7, 20, 14), 1, 2);
   EXPECT_EQ(ran.size(), 4u);
   EXPECT_TRUE((target_.tabEnabled[{TabControlId::SSTab7, 3}]));
@@ -209,8 +210,11 @@ TEST_F(ReportViewsTest, ThreeSitesCaptionTheirPeriodTabsWithTheDate) {
   const DisplayUnits chosen = GraphUnit;
   GraphUnit[kKindRainfall] = 1;
   MainViewBuilders builders(
-      target_, [] { return std::vector<SiteChoice>{{1, 2}, {0, 0}, {3, 4}}; }, [] { return LocalDate(2006, 7, 20); },
-      t);
+      target_,
+      [] {
+        return std::vector<SiteChoice>{{1, 2}, {0, 0}, {3, 4}};
+      },
+      [] { return LocalDate(2006, 7, 20); }, t);
   builders.BuildThreeSites();
   EXPECT_EQ(seenUnits[kKindRainfall], 1);
   GraphUnit = chosen;
@@ -227,7 +231,11 @@ TEST_F(ReportViewsTest, ThreeSitesCaptionTheirPeriodTabsWithTheDate) {
 // draws its seven graphs, an unchosen site included.
 TEST_F(ReportViewsTest, ProgramComparisonFillsGridsAndBoxes) {
   MainViewBuilders builders(
-      target_, [] { return std::vector<SiteChoice>{{1, 2}, {0, 0}, {1, 2}}; }, [] { return LocalDate(2006, 7, 20); });
+      target_,
+      [] {
+        return std::vector<SiteChoice>{{1, 2}, {0, 0}, {1, 2}};
+      },
+      [] { return LocalDate(2006, 7, 20); });
   builders.SetFailureLog(log_);
   builders.BuildThreeSites();
   EXPECT_EQ(target_.threeSiteTables.size(), 5u);

@@ -43,7 +43,7 @@ TEST(StationPanel, SunTimes) {
   PluvetInfo polar;
   polar.Latitude = 80;
   polar.Longitude = 15;
-  EXPECT_EQ(StationSunTexts(polar, test::LocalDate(2010, 6, 21)), (SunTexts{"--", "--"}));  // polar day
+  EXPECT_EQ(StationSunTexts(polar, test::LocalDate(2010, 6, 21)), (SunTexts{"--", "--"}));   // polar day
   EXPECT_EQ(StationSunTexts(polar, test::LocalDate(2010, 12, 21)), (SunTexts{"--", "--"}));  // polar night
 }
 

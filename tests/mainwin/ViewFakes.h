@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "mainwin/DataFileDate.h"
+#include "mainwin/DateSteps.h"
 #include "mainwin/ViewBuilders.h"
 #include "mainwin/ViewWindow.h"
-#include "mainwin/DateSteps.h"
 
 namespace orvane::test {
 

@@ -77,8 +77,7 @@ TEST(RecordingSurface, PrinterDocumentEventsAppearInTheDump) {
   s.NewPage();
   s.Line(0, 0, 2, 2, 0);
   s.EndDoc();
-  EXPECT_EQ(s.Dump(),
-            "line 0,0 - 1,1 #000000 w1\nnewpage\nline 0,0 - 2,2 #000000 w1\nenddoc\n");
+  EXPECT_EQ(s.Dump(), "line 0,0 - 1,1 #000000 w1\nnewpage\nline 0,0 - 2,2 #000000 w1\nenddoc\n");
 }
 
 TEST(FontSubstitution, WindowsFacesMapToInstalledJapaneseFaces) {

@@ -55,7 +55,8 @@ TEST(DsrWatch, StopsLookingWhenThePortCloses) {
   FakeClock clock;
   FakeTimerFactory timers(clock);
   int looks = 0;
-  DsrWatch watch(timers.Create(), [&]() -> std::optional<bool> { return ++looks % 2 == 0; }, [] {});
+  DsrWatch watch(
+      timers.Create(), [&]() -> std::optional<bool> { return ++looks % 2 == 0; }, [] {});
   watch.Start();
   timers.Advance(2500);
   watch.Stop();

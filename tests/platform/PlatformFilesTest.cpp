@@ -105,7 +105,7 @@ TEST(FileStamp, TellsWritesWithinOneSecondApart) {
   const auto sized = ReadFileStamp(f);
   const timespec later[2] = {{first->modifiedNs / 1000000000, 500}, {first->modifiedNs / 1000000000, 500}};
   ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), later, 0), 0);
-  EXPECT_NE(ReadFileStamp(f), sized);  // same second and size, later within it
+  EXPECT_NE(ReadFileStamp(f), sized);                   // same second and size, later within it
   EXPECT_FALSE(ReadFileStamp(dir.path()).has_value());  // a folder is no data file
 }
 
@@ -115,7 +115,7 @@ TEST(WriteWholeFile, EveryByteReachesTheFileOrTheWriteFails) {
   struct Case {
     const char* what;
     std::string path;
-    long sizeLimit;  // 0: none
+    long sizeLimit;      // 0: none
     const char* reason;  // nullptr: written
   };
   const Case cases[] = {
@@ -140,7 +140,7 @@ TEST(WriteWholeFile, EveryByteReachesTheFileOrTheWriteFails) {
     EXPECT_FALSE(written) << c.what;
     EXPECT_EQ(reason, c.reason) << c.what;
     // A regular file left cut is removed; a device stays what it is.
-    struct stat st{};
+    struct stat st {};
     if (c.path == "/dev/full") {
       EXPECT_TRUE(::stat(c.path.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) << c.what;
     } else {

@@ -8,12 +8,8 @@ namespace {
 // Doubles every width so a test can tell which metrics measured.
 class WideMetrics final : public TextMetrics {
  public:
-  double TextWidth(const FontSpec& f, const std::string& t) const override {
-    return 2 * fixed_.TextWidth(f, t);
-  }
-  double TextHeight(const FontSpec& f, const std::string& t) const override {
-    return fixed_.TextHeight(f, t) + 1;
-  }
+  double TextWidth(const FontSpec& f, const std::string& t) const override { return 2 * fixed_.TextWidth(f, t); }
+  double TextHeight(const FontSpec& f, const std::string& t) const override { return fixed_.TextHeight(f, t) + 1; }
 
  private:
   FixedTextMetrics fixed_;

@@ -6,8 +6,8 @@ using namespace orvane::platform;
 
 TEST(TextCodec, RoundTripsTheCharactersOutsideStrictShiftJis) {
   // ℃ and ㎡ and the full-width minus only exist in the Windows code page.
-  const std::string texts[] = {"気温(℃)", "日射量(MJ/㎡)", "「設定」－「接続設定」", "①～②", "ASCII,\"24:00\"",
-                               "プルベット01"};
+  const std::string texts[] = {"気温(℃)", "日射量(MJ/㎡)",   "「設定」－「接続設定」",
+                               "①～②",    "ASCII,\"24:00\"", "プルベット01"};
   for (const auto& t : texts) {
     std::string bytes = ToCp932(t);
     EXPECT_EQ(FirstCharacterLostInCp932(t), std::nullopt) << t;
@@ -24,7 +24,9 @@ TEST(TextCodec, KnownBytes) {
 
 TEST(TextCodec, BadInputNeverThrowsAndIsMarked) {
   EXPECT_EQ(FirstCharacterLostInCp932("a\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");  // emoji
-  EXPECT_EQ(ToCp932("a\xF0\x9F\x98\x80" "b"), "a?b");
+  EXPECT_EQ(ToCp932("a\xF0\x9F\x98\x80"
+                    "b"),
+            "a?b");
   std::string decoded = FromCp932(std::string("a\x81", 2));
   EXPECT_EQ(decoded.substr(0, 1), "a");
   EXPECT_NE(decoded.find("\xEF\xBF\xBD"), std::string::npos);
@@ -54,10 +56,12 @@ TEST(TextCodec, FirstCharacterThatDoesNotComeBack) {
     const char* lost;  // nullptr: the text comes back whole
   };
   const Case cases[] = {
-      {"Zürich①", "ü"},                   // no CP932 form
-      {"北〜南", "〜"},                    // comes back as the full-width tilde
-      {"¥100", "¥"},                       // comes back as a backslash
-      {"a\xF0\x9F\x98\x80" "b", "\xF0\x9F\x98\x80"},  // an emoji
+      {"Zürich①", "ü"},  // no CP932 form
+      {"北〜南", "〜"},  // comes back as the full-width tilde
+      {"¥100", "¥"},     // comes back as a backslash
+      {"a\xF0\x9F\x98\x80"
+       "b",
+       "\xF0\x9F\x98\x80"},  // an emoji
       {"①～㈱髙﨑℃－\\~ ABC", nullptr},
       {"", nullptr},
   };

@@ -61,13 +61,20 @@ TEST(DayPageAxis, EachElementScalesAsItsPageDoes) {
       {DayElement::Temperature, Observed({{-3, 12.4f}, {2, 18.6f}}), none, {10.5, 21, 1.5}, {10, 12, 14, 16, 18, 20}},
       {DayElement::Temperature, Observed({{-3, 11.2f}, {2, 17.0f}}), none, {9.5, 20, 1.5}, {10, 12, 14, 16, 18, 20}},
       // The forecast counts for the range.
-      {DayElement::Temperature, Observed({{-3, 5.0f}}), Forecast({{5, 30.0f}}), {0, 35, 5}, {0, 5, 10, 15, 20, 25, 30, 35}},
+      {DayElement::Temperature,
+       Observed({{-3, 5.0f}}),
+       Forecast({{5, 30.0f}}),
+       {0, 35, 5},
+       {0, 5, 10, 15, 20, 25, 30, 35}},
       {DayElement::Solar, Observed({{-1, 5.99f}}), none, {0, 6, 1}, {0, 1, 2, 3, 4, 5, 6}},
       {DayElement::Solar, Observed({{-1, 6.0f}}), none, {0, 7, 1}, {0, 1, 2, 3, 4, 5, 6, 7}},
       {DayElement::Wind, Observed({{-1, 0.0f}}), none, {0, 5, 1}, {0, 1, 2, 3, 4, 5}},
       {DayElement::Wind, Observed({{-1, 5.1f}}), none, {0, 10, 2}, {0, 2, 4, 6, 8, 10}},
       {DayElement::Wind, Observed({{-1, 31.0f}}), none, {0, 30, 6}, {0, 6, 12, 18, 24, 30}},
-      {DayElement::Humidity, Observed({{-1, 5.0f}, {0, 130.0f}}), none, {20, 120, 10},
+      {DayElement::Humidity,
+       Observed({{-1, 5.0f}, {0, 130.0f}}),
+       none,
+       {20, 120, 10},
        {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
   };
   int n = 0;
@@ -81,9 +88,8 @@ TEST(DayPageAxis, EachElementScalesAsItsPageDoes) {
 
 TEST(ForecastHeaders, ReferenceDateAndHourAndTheElementsOwnTab) {
   HeaderTexts t{{2006, 7, 5}, 9, "東京", "本社", "24時間先予測", "風速"};
-  EXPECT_EQ(DayForecastHeaderLines(t),
-            (std::vector<std::string>{"24時間先予測", "グループ名 東京  プルベット名 本社", "", "風速",
-                                      "基準時刻  2006/07/05  9:00", ""}));
+  EXPECT_EQ(DayForecastHeaderLines(t), (std::vector<std::string>{"24時間先予測", "グループ名 東京  プルベット名 本社",
+                                                                 "", "風速", "基準時刻  2006/07/05  9:00", ""}));
   t.hour = 0;
   EXPECT_EQ(DayForecastHeaderLines(t)[4], "基準時刻  2006/07/05  0:00");
   t.hour = 23;
@@ -91,9 +97,8 @@ TEST(ForecastHeaders, ReferenceDateAndHourAndTheElementsOwnTab) {
   t.groupName.clear();
   t.pluvetName.clear();
   t.tabCaption = "気温";
-  EXPECT_EQ(TwelveMonthHeaderLines(t),
-            (std::vector<std::string>{"12ヶ月先予測", "グループ名   プルベット名 ", "", "気温",
-                                      "予測基準日  2006/07/05", ""}));
+  EXPECT_EQ(TwelveMonthHeaderLines(t), (std::vector<std::string>{"12ヶ月先予測", "グループ名   プルベット名 ", "",
+                                                                 "気温", "予測基準日  2006/07/05", ""}));
 }
 
 class ForecastPages : public ::testing::Test {
@@ -268,8 +273,7 @@ TEST_F(ForecastPages, TwelveMonthPeriodsLegendNoteAndResults) {
   TwelveMonthView& v = snap_.twelveMonth;
   v.built = true;
   v.forecast.status = ForecastStatus::NoData;
-  v.highSeries = {kYearHighFrameCaption, {kYearHighHeading, "28.4℃", "8月上旬"},
-                  {kYearLowHeading, "6.6℃", "1月中旬"}};
+  v.highSeries = {kYearHighFrameCaption, {kYearHighHeading, "28.4℃", "8月上旬"}, {kYearLowHeading, "6.6℃", "1月中旬"}};
   v.lowSeries = {kYearLowFrameCaption, {kYearHighHeading, "-", "-"}, {kYearLowHeading, "-", "-"}};
   Render(32);
   const PageFrame f(*page_);

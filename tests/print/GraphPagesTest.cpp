@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "PrintFixture.h"
-#include "TestSupport.h"
 #include "ProgramState.h"
+#include "TestSupport.h"
 #include "app/Settings.h"
 #include "charts/ChartMath.h"
 #include "print/PageFrame.h"
@@ -41,8 +41,7 @@ class GraphPages : public ::testing::Test {
     std::vector<Rect> out;
     for (const DrawOp& op : page_->Ops()) {
       if (op.kind != DrawOpKind::Box || op.width != width || op.color != 0) continue;
-      out.push_back({std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2),
-                     std::max(op.y1, op.y2)});
+      out.push_back({std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2)});
     }
     return out;
   }
@@ -79,9 +78,9 @@ TEST_F(GraphPages, StackedCellsFillTheSheetDownToTheBottomMargin) {
     int count;
     double plotBelow;
   };
-  const Case cases[] = {{8, false, 72, 1000},  {9, false, 72, 1000},  {10, false, 72, 1000},
-                        {14, false, 61, 600},  {16, false, 61, 600},  {18, false, 61, 600},
-                        {21, false, 36, 300},  {23, false, 36, 300},  {24, false, 36, 300}};
+  const Case cases[] = {{8, false, 72, 1000}, {9, false, 72, 1000}, {10, false, 72, 1000},
+                        {14, false, 61, 600}, {16, false, 61, 600}, {18, false, 61, 600},
+                        {21, false, 36, 300}, {23, false, 36, 300}, {24, false, 36, 300}};
   for (const Case& c : cases) {
     source_.date = {2006, 7, 5};
     test::FillArrays(c.raw, c.count);
@@ -289,9 +288,7 @@ TEST_F(GraphPages, DayWindRoseFillsTheThirdCellAndCountsTheShownDay) {
   EXPECT_EQ(Ops(DrawOpKind::Line, kRose, 10).size(), 16u);
   const auto marks = Ops(DrawOpKind::FilledBox, kRose);
   ASSERT_EQ(marks.size(), 16u);
-  auto radiusOf = [&](const DrawOp* m) {
-    return std::hypot((m->x1 + m->x2) / 2 - g.cx, (m->y1 + m->y2) / 2 - g.cy);
-  };
+  auto radiusOf = [&](const DrawOp* m) { return std::hypot((m->x1 + m->x2) / 2 - g.cx, (m->y1 + m->y2) / 2 - g.cy); };
   // Marks in drawing order: sector 0 first, sector 15 last.
   EXPECT_NEAR(radiusOf(marks[0]), g.r, 0.5);
   for (size_t j = 1; j < 16; ++j) EXPECT_NEAR(radiusOf(marks[j]), g.r / 4, 0.5) << j;
@@ -358,10 +355,28 @@ TEST_F(GraphPages, RoseRowsOtherThanTheViewsAreAFault) {
     std::function<void()> spoil;
   };
   const Case cases[] = {
-      {10, {2006, 7, 5}, 72, [] { ViewWDir.push_back(0); ViewWind.push_back(3); }},    // 73 hours
-      {11, {2006, 7, 5}, 72, [] { ViewMaxWind.pop_back(); }},                           // 71 speeds
-      {17, {2006, 7, 5}, 61, [] { ViewWind.push_back(1); ViewModeWindDirName.push_back("N"); }},
-      {18, {2007, 3, 5}, 59, [] { ViewMaxWindDirName.pop_back(); ViewMaxWind.pop_back(); }},
+      {10,
+       {2006, 7, 5},
+       72,
+       [] {
+         ViewWDir.push_back(0);
+         ViewWind.push_back(3);
+       }},                                                     // 73 hours
+      {11, {2006, 7, 5}, 72, [] { ViewMaxWind.pop_back(); }},  // 71 speeds
+      {17,
+       {2006, 7, 5},
+       61,
+       [] {
+         ViewWind.push_back(1);
+         ViewModeWindDirName.push_back("N");
+       }},
+      {18,
+       {2007, 3, 5},
+       59,
+       [] {
+         ViewMaxWindDirName.pop_back();
+         ViewMaxWind.pop_back();
+       }},
       {24, {2006, 7, 5}, 36, [] { ViewWind.resize(20); }},  // speeds short of the names
   };
   for (const Case& c : cases) {

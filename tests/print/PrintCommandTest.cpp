@@ -88,8 +88,8 @@ TEST_F(PrintCommand, AFailingPrinterIsLoggedAndShownWithItsReason) {
 }
 
 TEST_F(PrintCommand, APageThatCannotBeDrawnFromItsDataReachesNoPrinter) {
-  source.code = 10;         // daily wind page
-  ViewWDir.push_back(90);   // 73 directions beside 72 speeds
+  source.code = 10;        // daily wind page
+  ViewWDir.push_back(90);  // 73 directions beside 72 speeds
   ViewWind.push_back(5);
   EXPECT_EQ(Print(), PrintOutcome::PageFault);
   EXPECT_TRUE(device.printed.empty());

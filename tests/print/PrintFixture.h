@@ -2,6 +2,7 @@
 // Fakes and data of the printing tests: a main window that answers what
 // the pages read, a printer that records what reaches it, and simple
 // deterministic observation arrays.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,12 +44,9 @@ class FakePrintSource : public PrintSource {
   std::string group = "東京";
   std::string pluvet = "本社";
   std::map<std::pair<PrintTabs, int>, std::string> captions{
-      {{PrintTabs::Detail, 0}, "詳細日報"},
-      {{PrintTabs::Month, 0}, "月報一覧"},
-      {{PrintTabs::Year, 0}, "年報一覧"},
-      {{PrintTabs::DayForecast, 0}, "気温"},
-      {{PrintTabs::DayForecast, 1}, "日射量"},
-      {{PrintTabs::DayForecast, 2}, "湿度"},
+      {{PrintTabs::Detail, 0}, "詳細日報"},    {{PrintTabs::Month, 0}, "月報一覧"},
+      {{PrintTabs::Year, 0}, "年報一覧"},      {{PrintTabs::DayForecast, 0}, "気温"},
+      {{PrintTabs::DayForecast, 1}, "日射量"}, {{PrintTabs::DayForecast, 2}, "湿度"},
       {{PrintTabs::DayForecast, 3}, "風速"},
   };
   std::map<PrintTabs, int> selected;
@@ -121,9 +119,9 @@ inline ReportTable NumberedTable(int rows, int cols) {
   ReportTable t = EmptyReportTable(rows, cols);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
-      t.cells[static_cast<size_t>(r)][static_cast<size_t>(c)] =
-          r == 0 ? "見出し" + std::to_string(c)
-                 : r == 1 ? "単位" + std::to_string(c) : std::to_string(r) + "," + std::to_string(c);
+      t.cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = r == 0   ? "見出し" + std::to_string(c)
+                                                                : r == 1 ? "単位" + std::to_string(c)
+                                                                         : std::to_string(r) + "," + std::to_string(c);
     }
   }
   return t;

@@ -49,8 +49,7 @@ TEST(ReportHeader, TitleAndDateLineFollowThePageFamily) {
       {25, "年報", "表示日  2006年"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HeaderOf(c.code, source), (std::vector<std::string>{c.title, c.date, group, ""}))
-        << "code " << c.code;
+    EXPECT_EQ(HeaderOf(c.code, source), (std::vector<std::string>{c.title, c.date, group, ""})) << "code " << c.code;
   }
 }
 
@@ -93,9 +92,10 @@ std::vector<std::vector<DrawOp>> Pages(const RecordingSurface& s) {
 
 // Row slots on a page: its horizontal rules less the top one.
 int Slots(const std::vector<DrawOp>& page) {
-  return static_cast<int>(std::count_if(page.begin(), page.end(), [](const DrawOp& op) {
-           return op.kind == DrawOpKind::Line && op.y1 == op.y2;
-         })) - 1;
+  return static_cast<int>(
+             std::count_if(page.begin(), page.end(),
+                           [](const DrawOp& op) { return op.kind == DrawOpKind::Line && op.y1 == op.y2; })) -
+         1;
 }
 
 std::vector<std::string> Texts(const std::vector<DrawOp>& page) {
@@ -136,8 +136,8 @@ TEST(PagedGrid, TheDetailedDailyTableTakesThreeNumberedPagesWithRepeatedHeadings
 
   // The number stands at the left margin two lines above the top margin;
   // continuation pages start at the top margin.
-  const auto number = std::find_if(pages[1].begin(), pages[1].end(),
-                                   [](const DrawOp& op) { return op.text == "Page 2"; });
+  const auto number =
+      std::find_if(pages[1].begin(), pages[1].end(), [](const DrawOp& op) { return op.text == "Page 2"; });
   EXPECT_FLOAT_EQ(number->x1, f.L);
   EXPECT_FLOAT_EQ(number->y1, 0.1 * f.H - 2 * kLine);
   EXPECT_DOUBLE_EQ(pages[1].front().y1, 0.1 * f.H);
@@ -150,17 +150,14 @@ TEST(PagedGrid, ATableThatFitsPrintsNoNumberAndNoFurtherPage) {
   PrintGridPaged(s, GridTexts::Of(test::NumberedTable(38, 20)));
   EXPECT_TRUE(s.PageBreaks().empty());
   const auto texts = Texts(Pages(s)[0]);
-  EXPECT_FALSE(std::any_of(texts.begin(), texts.end(),
-                           [](const std::string& t) { return t.rfind("Page", 0) == 0; }));
+  EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Page", 0) == 0; }));
   // 39 rules across, 21 down from the table's top to its last rule.
   EXPECT_EQ(Slots(Pages(s)[0]), 38);
   const auto& ops = s.Ops();
   const double lastRule = f.T + 4 * kLine + 38 * 240.0;
-  EXPECT_EQ(std::count_if(ops.begin(), ops.end(),
-                          [&](const DrawOp& op) {
-                            return op.kind == DrawOpKind::Line && op.x1 == op.x2 &&
-                                   op.y2 == lastRule;
-                          }),
+  EXPECT_EQ(std::count_if(
+                ops.begin(), ops.end(),
+                [&](const DrawOp& op) { return op.kind == DrawOpKind::Line && op.x1 == op.x2 && op.y2 == lastRule; }),
             21);
 }
 
@@ -183,13 +180,12 @@ TEST(PagedGrid, TextsShrinkUntilTheyFitTheirColumnAndEachCellStartsAt9Points) {
   RecordingSurface s = A4();
   const PageFrame f(s);
   ReportTable t = test::NumberedTable(3, 20);  // columns of 0.8 W / 20 = 476 twips
-  t.cells[0][0] = "最大瞬間風速時刻";           // 16 bytes: 1440 at 9 pt
+  t.cells[0][0] = "最大瞬間風速時刻";          // 16 bytes: 1440 at 9 pt
   s.SetCurrentY(f.T);
   PrintGridPaged(s, GridTexts::Of(t));
   const auto& ops = s.Ops();
-  const auto first = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) {
-    return op.text == "最大瞬間風速時刻";
-  });
+  const auto first =
+      std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.text == "最大瞬間風速時刻"; });
   ASSERT_NE(first, ops.end());
   // 16 bytes x 10 x size < 476: 2 points (320); 3 points would be 480.
   EXPECT_EQ(first->font.size, 2);

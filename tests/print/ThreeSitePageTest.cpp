@@ -67,10 +67,10 @@ TEST_F(ThreeSitePage, SiteLinesAndTheViewShown) {
   Render(0, 1);
   const std::vector<std::string> texts = Texts();
   const std::vector<std::string> header(texts.begin(), texts.begin() + 7);
-  EXPECT_EQ(header, (std::vector<std::string>{"3地点比較", "A地点  グループ名 東京  プルベット名 本社",
-                                              "B地点  グループ名 大阪  プルベット名 支社",
-                                              "C地点  グループ名 未選択  プルベット名 未選択", "",
-                                              "2006年7月5日 日報 降水量", ""}));
+  EXPECT_EQ(header,
+            (std::vector<std::string>{
+                "3地点比較", "A地点  グループ名 東京  プルベット名 本社", "B地点  グループ名 大阪  プルベット名 支社",
+                "C地点  グループ名 未選択  プルベット名 未選択", "", "2006年7月5日 日報 降水量", ""}));
 }
 
 TEST_F(ThreeSitePage, ADayOrMonthPrintsTheNarrowTableBesideItsGraph) {

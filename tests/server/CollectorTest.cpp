@@ -35,7 +35,9 @@ struct RecordingListener : CollectorListener {
   void ServerStarting() override { events.push_back("ServerStarting"); }
   void ServerStarted() override { events.push_back("ServerStarted"); }
   void ServerStopped() override { events.push_back("ServerStopped"); }
-  void TestResult(int32_t g, bool ok) override { events.push_back("TestResult:" + std::to_string(g) + (ok ? "+" : "-")); }
+  void TestResult(int32_t g, bool ok) override {
+    events.push_back("TestResult:" + std::to_string(g) + (ok ? "+" : "-"));
+  }
   void NextTest(int32_t g) override { events.push_back("NextTest:" + std::to_string(g)); }
   bool Heard(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
 };
@@ -194,8 +196,8 @@ TEST_F(CollectorTest, CollectingFromASendUntilTheLastGroupIsDone) {
   EXPECT_FALSE(collector->ManualCollecting()) << "any group's run-out ends the manual collection";
   collector->Core(0).QueueRanOut();
   EXPECT_FALSE(collector->Collecting());
-  EXPECT_EQ(heard.events, (std::vector<std::string>{"Collecting", "AnimationOn", "AnimationOn", "AnimationOff",
-                                                    "NotCollecting"}));
+  EXPECT_EQ(heard.events,
+            (std::vector<std::string>{"Collecting", "AnimationOn", "AnimationOn", "AnimationOff", "NotCollecting"}));
 }
 
 // A busy day file met by one group stops the collection of every group.

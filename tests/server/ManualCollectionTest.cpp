@@ -38,9 +38,8 @@ TEST(CollectLists, BlockTimeUpToTheEndOfTheCurrentHour) {
     const char* time;
     bool late;
   } cases[] = {
-      {"20", "14:00", false}, {"20", "15:00", true},  {"20", "13:00", false},
-      {"19", "24:00", false},  // 0:00 today
-      {"20", "24:00", true},   {"01", "01:00", false},
+      {"20", "14:00", false}, {"20", "15:00", true},  {"20", "13:00", false}, {"19", "24:00", false},  // 0:00 today
+      {"20", "24:00", true},  {"01", "01:00", false},
   };
   for (const Case& c : cases) {
     const auto end = ChosenHourEnd("2006", "07", c.day, c.time);
@@ -111,7 +110,7 @@ TEST_F(ManualRunTest, EachScopeAndRangeAsksForItsRecords) {
     std::filesystem::create_directories(dir.file("Data"));
     EXPECT_TRUE(RunManualCollection(*collector, Choice(c.scope, c.range), {}, platform::NowLocalDate()));
     EXPECT_TRUE(collector->ManualCollecting());
-    timers.Advance(30 * 1000);  // the clock stays within the 13:20 slot
+    timers.Advance(30 * 1000);                    // the clock stays within the 13:20 slot
     EXPECT_FALSE(collector->ManualCollecting());  // the queues ran out
     const std::array<std::string, 4> got = {Stored(1, 1), Stored(1, 2), Stored(3, 1), Stored(3, 2)};
     for (size_t i = 0; i < 4; ++i)
@@ -214,14 +213,16 @@ TEST_F(ManualRunTest, HistoryOfEveryStationFromTheFirstDayUpToNow) {
   for (auto [g, s] : {std::pair{1, 1}, {1, 2}, {3, 1}, {3, 2}}) {
     // Whole days from 00:10 to 24:00, today up to 13:20; nothing before.
     for (const char* day : {"261210", "261211"}) {
-      const std::string name = "Data/D" + std::string(day) + "_0" + std::to_string(g) + "0" + std::to_string(s) + ".csv";
+      const std::string name =
+          "Data/D" + std::string(day) + "_0" + std::to_string(g) + "0" + std::to_string(s) + ".csv";
       const std::string bytes = test::ReadFileBytes(dir.file(name));
       int lines = 0;
       for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2)) ++lines;
       EXPECT_EQ(lines, 1 + 144) << name;
     }
     EXPECT_EQ(Stored(g, s), "00:10 x80");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("Data/D261209_0" + std::to_string(g) + "0" + std::to_string(s) + ".csv")));
+    EXPECT_FALSE(
+        std::filesystem::exists(dir.file("Data/D261209_0" + std::to_string(g) + "0" + std::to_string(s) + ".csv")));
   }
   EXPECT_TRUE(boxes.boxes.empty());
 }

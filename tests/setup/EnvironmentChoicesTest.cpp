@@ -10,8 +10,14 @@ TEST(EnvironmentChoicesTest, IntervalOptions) {
     const char* stored;
     std::optional<int> option;
   };
-  const Case cases[] = {{"0", 0},  {"1", 1},  {"2", 2},  {"3", std::nullopt}, {"-1", std::nullopt}, {"1.5", std::nullopt},
-                        {"", std::nullopt}, {"x", std::nullopt}};
+  const Case cases[] = {{"0", 0},
+                        {"1", 1},
+                        {"2", 2},
+                        {"3", std::nullopt},
+                        {"-1", std::nullopt},
+                        {"1.5", std::nullopt},
+                        {"", std::nullopt},
+                        {"x", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(IntervalOptionOf(RecordInterval(c.stored)), c.option) << c.stored;
   EXPECT_EQ(IntervalOfOption(2).Text(), "2");
   EXPECT_EQ(IntervalOfOption(2).Code(), 2);

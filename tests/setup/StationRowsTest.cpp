@@ -77,13 +77,15 @@ TEST(StationRowsTest, ChecksInTheirOrder) {
        {{1, Row("Zürich①")}},
        ok,
        2,
-       "プルベットID 2 のプルベット名に使用できない文字「ü」(U+00FC)が含まれています。使用できる文字で設定してください。",
+       "プルベットID 2 "
+       "のプルベット名に使用できない文字「ü」(U+00FC)が含まれています。使用できる文字で設定してください。",
        -1},
       {"also when unticked, and at a group switch",
        {{3, Row("地点〜4", {"35", "41", "22", "139", "45", "03"}, false)}},
        StationCheck::GroupSwitch,
        4,
-       "プルベットID 4 のプルベット名に使用できない文字「〜」(U+301C)が含まれています。使用できる文字で設定してください。",
+       "プルベットID 4 "
+       "のプルベット名に使用できない文字「〜」(U+301C)が含まれています。使用できる文字で設定してください。",
        -1},
       {"the other checks come first",
        {{1, Row("Zürich", latLow)}},

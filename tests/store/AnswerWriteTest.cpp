@@ -83,32 +83,42 @@ std::vector<double> TenMinutes(double first, int count) {
   return times;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, AnswerWrite,
-    ::testing::Values(
-        AnswerCase{"TenMinutesUpToTheHour", TenMinutes(LocalDate(2006, 7, 20, 8, 0), 7),
-                   Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1), ""},
-        AnswerCase{"TenMinutesOverMidnight", TenMinutes(LocalDate(2006, 7, 20, 22, 0), 8),
-                   Answer(LocalDate(2006, 7, 20, 23, 20), 6, 10, 1), ""},
-        AnswerCase{"TenMinutesAgainOverStoredOnes", TenMinutes(LocalDate(2006, 7, 20, 9, 0), 12),
-                   Answer(LocalDate(2006, 7, 20, 9, 30), 6, 10, 1), ""},
-        AnswerCase{"ThirtyMinutesOverTenMinuteOnes", TenMinutes(LocalDate(2006, 7, 20, 9, 0), 18),
-                   Answer(LocalDate(2006, 7, 20, 9, 30), 6, 30, 3), ""},
-        AnswerCase{"HourlyOverTheEndOfTheMonth", {}, Answer(LocalDate(2006, 7, 31, 21, 0), 6, 60, 6), ""},
-        AnswerCase{"MissingRecords", TenMinutes(LocalDate(2006, 7, 20, 9, 0), 3),
-                   [] {
-                     auto a = Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1);
-                     a[1].exist = false;
-                     a[5].exist = false;
-                     return a;
-                   }(),
-                   ""},
-        AnswerCase{"IntoADayFileWithAnUnreadLine", TenMinutes(LocalDate(2006, 7, 20, 8, 0), 4),
-                   Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1), "garbage,line\r\n"},
-        AnswerCase{"IntoADayFileHoldingAnotherDay", TenMinutes(LocalDate(2006, 7, 20, 8, 0), 4),
-                   Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1),
-                   "\"06/07/19\",\"08:00\",0.0,20.0,60.0,1000.0,\"N\",1.0,2.0,\"N\",\"08:00\",0.00,12.0,20.0,1\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerWrite,
+                         ::testing::Values(AnswerCase{"TenMinutesUpToTheHour",
+                                                      TenMinutes(LocalDate(2006, 7, 20, 8, 0), 7),
+                                                      Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1), ""},
+                                           AnswerCase{"TenMinutesOverMidnight",
+                                                      TenMinutes(LocalDate(2006, 7, 20, 22, 0), 8),
+                                                      Answer(LocalDate(2006, 7, 20, 23, 20), 6, 10, 1), ""},
+                                           AnswerCase{"TenMinutesAgainOverStoredOnes",
+                                                      TenMinutes(LocalDate(2006, 7, 20, 9, 0), 12),
+                                                      Answer(LocalDate(2006, 7, 20, 9, 30), 6, 10, 1), ""},
+                                           AnswerCase{"ThirtyMinutesOverTenMinuteOnes",
+                                                      TenMinutes(LocalDate(2006, 7, 20, 9, 0), 18),
+                                                      Answer(LocalDate(2006, 7, 20, 9, 30), 6, 30, 3), ""},
+                                           AnswerCase{"HourlyOverTheEndOfTheMonth",
+                                                      {},
+                                                      Answer(LocalDate(2006, 7, 31, 21, 0), 6, 60, 6),
+                                                      ""},
+                                           AnswerCase{"MissingRecords", TenMinutes(LocalDate(2006, 7, 20, 9, 0), 3),
+                                                      [] {
+                                                        auto a = Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1);
+                                                        a[1].exist = false;
+                                                        a[5].exist = false;
+                                                        return a;
+                                                      }(),
+                                                      ""},
+                                           AnswerCase{"IntoADayFileWithAnUnreadLine",
+                                                      TenMinutes(LocalDate(2006, 7, 20, 8, 0), 4),
+                                                      Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1),
+                                                      "garbage,line\r\n"},
+                                           AnswerCase{"IntoADayFileHoldingAnotherDay",
+                                                      TenMinutes(LocalDate(2006, 7, 20, 8, 0), 4),
+                                                      Answer(LocalDate(2006, 7, 20, 9, 10), 6, 10, 1),
+                                                      "\"06/07/"
+                                                      "19\",\"08:00\",0.0,20.0,60.0,1000.0,\"N\",1.0,2.0,\"N\",\"08:"
+                                                      "00\",0.00,12.0,20.0,1\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A day of answers in a row, most of them going to the end of their files,
 // with a file edited by hand halfway (a record taken out, another line
@@ -184,7 +194,8 @@ TEST_F(StoreTest, ABusyDayFileStopsTheAnswerAtItsFirstRecord) {
     platform::MakeDirectories(Setting.DataFolder);
     for (const char* name : {"D060720_0102.csv", "D060721_0102.csv"}) {
       clsCore_ReportFileA a = DayFileObject(DataFolder());
-      ASSERT_TRUE(a.WriteData(RecordOf(name[6] == '0' ? LocalDate(2006, 7, 20, 12, 0) : LocalDate(2006, 7, 21, 12, 0))));
+      ASSERT_TRUE(
+          a.WriteData(RecordOf(name[6] == '0' ? LocalDate(2006, 7, 20, 12, 0) : LocalDate(2006, 7, 21, 12, 0))));
     }
     busy_ = [&](const std::string& path) { return path == DataFile(c.busyFile); };
     clsCore_ReportFileA batch = DayFileObject(DataFolder());

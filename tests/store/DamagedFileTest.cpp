@@ -127,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                        kLine1040 + "\r\n",
                    {"10:20", "10:40", "12:00"}},
         DamageCase{"ValueNotANumber",
-                   DayHeader() + "\r\n" + kLine1020 + "\r\n\"06/07/20\",\"10:30\",abc" + kLine1030.substr(24) +
-                       "\r\n",
+                   DayHeader() + "\r\n" + kLine1020 + "\r\n\"06/07/20\",\"10:30\",abc" + kLine1030.substr(24) + "\r\n",
                    {"10:20", "12:00"}},
         DamageCase{"PartlyMissingValues",
                    DayHeader() + "\r\n\"06/07/20\",\"10:30\",X,23.5,X,X,X,X,X,X,X,X,X,X,X\r\n" + kLine1040 + "\r\n",

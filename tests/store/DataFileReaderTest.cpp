@@ -47,10 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnterminatedLastLineIsRead",
                  Line("06/07/20", "10:20") + "\"06/07/20\",\"10:30\"," + kValues + ",\"10:13:40\",1",
                  {"06/07/20 10:20", "06/07/20 10:30"}},
-        ReadCase{"BlankLinesAndBlanksInside",
-                 "\r\n" + Line("06/07/20", "10:20") + " \t\r\n\"06/07/20\", \"10:30\",\t" + kValues +
-                     ",\"10:13:40\",1\r\n",
-                 {"06/07/20 10:20", "06/07/20 10:30"}},
+        ReadCase{
+            "BlankLinesAndBlanksInside",
+            "\r\n" + Line("06/07/20", "10:20") + " \t\r\n\"06/07/20\", \"10:30\",\t" + kValues + ",\"10:13:40\",1\r\n",
+            {"06/07/20 10:20", "06/07/20 10:30"}},
         ReadCase{"MissingRecordLine",
                  "\"06/07/20\",\"10:20\",X,X,X,X,X,X,X,X,X,X,X,X,X\r\n" + Line("06/07/20", "10:30"),
                  {"06/07/20 10:30"}},
@@ -63,9 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                      Line("06/07/20", "10:30"),
                  {"06/07/20 10:30"}},
         ReadCase{"CutShort", "\"06/07/20\",\"10:20\",0.0,23.4\r\n" + Line("06/07/20", "10:30"), {"06/07/20 10:30"}},
-        ReadCase{"QuotedNumber",
-                 "\"06/07/20\",\"10:20\",\"0.0\",23.4,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,16.5,24.1,\"10:13:40\",1\r\n",
-                 {}},
+        ReadCase{
+            "QuotedNumber",
+            "\"06/07/20\",\"10:20\",\"0.0\",23.4,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,16.5,24.1,\"10:13:40\",1\r\n",
+            {}},
         ReadCase{"BadGustTime", Line("06/07/20", "10:20", ",\"10:61:00\",1"), {}},
         ReadCase{"MidnightAndAfter",
                  Line("06/07/20", "24:00") + Line("06/07/21", "00:10"),
@@ -88,8 +89,9 @@ TEST(DayReaderRecords, ColumnsAreFoundByName) {
   const std::string header =
       "時刻,年月日,DTYPE,最大風速起時,地中温度,露点温度,日射量,最大時風向,最大瞬間風速,平均風速,風向,気圧,湿度,気温,"
       "降水量";
-  auto records = ParseDayFile(File(header, "\"10:20\",\"06/07/20\",3,\"10:13:40\",24.1,16.5,0.35,247.5,4.2,1.8,"
-                                           "225.0,1008.2,65.0,23.4,0.5\r\n"));
+  auto records = ParseDayFile(File(header,
+                                   "\"10:20\",\"06/07/20\",3,\"10:13:40\",24.1,16.5,0.35,247.5,4.2,1.8,"
+                                   "225.0,1008.2,65.0,23.4,0.5\r\n"));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].Time, (DateTimeParts{2006, 7, 20, 10, 20, 0}));
   EXPECT_DOUBLE_EQ(records[0].Rain, 0.5);

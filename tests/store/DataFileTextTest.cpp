@@ -14,6 +14,7 @@ TEST(DataFileText, NumbersInTheirPatterns) {
     double value;
     int decimals;
     const char* text;
+    // clang-format off
   } cases[] = {{0.456, 2, "0.46"},  {-3.24, 1, "-3.2"}, {1008, 1, "1008.0"}, {0, 1, "0.0"},
                {0.35, 1, "0.4"},    {0.1 * 3, 1, "0.3"}, {-0.04, 1, "0.0"},  {1.234, 2, "1.23"},
                {5.5, 2, "5.50"},    {12.3, 1, "12.3"},  {-12.25, 1, "-12.3"}, {0.005, 2, "0.01"},
@@ -25,6 +26,7 @@ TEST(DataFileText, NumbersInTheirPatterns) {
                // written exactly, never wrapped or shifted by the rounding.
                {1e17, 1, "100000000000000000.0"}, {12345678901234567890.0, 1, "12345678901234600000.0"},
                {-99999999999999999999.0, 2, "-100000000000000000000.00"}, {9.2233720368547758e18, 1, "9223372036854780000.0"}};
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
@@ -32,8 +34,7 @@ TEST(DataFileText, NumberAndTimeTexts) {
   for (const char* t : {"0.0", "-3.2", "1008", "+1.5", ".5"}) EXPECT_TRUE(IsValidNumberText(t)) << t;
   for (const char* t : {"", "X", "\"1.0\"", "1.0.0", "1e3", "-", "1,0"}) EXPECT_FALSE(IsValidNumberText(t)) << t;
   for (const char* t : {"10:20", "10:13:40", "0:05", "24:00", "24:00:00"}) EXPECT_TRUE(IsValidTimeText(t)) << t;
-  for (const char* t : {"", "10", "25:00", "24:10", "10:60", "10:20:61", "1020"})
-    EXPECT_FALSE(IsValidTimeText(t)) << t;
+  for (const char* t : {"", "10", "25:00", "24:10", "10:60", "10:20:61", "1020"}) EXPECT_FALSE(IsValidTimeText(t)) << t;
 }
 
 }  // namespace

@@ -68,11 +68,13 @@ TEST(DataFiles, LeadingNumberReadsTheNumberAtTheStartAndNothingElse) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"8.2", 8.2},        {"-3.2", -3.2},       {"+4", 4.0},          {"0.0", 0.0},       {"1008.0", 1008.0},
-      {".5", 0.5},         {"7.", 7.0},          {"1.5mm", 1.5},       {"2e1", 20.0},      {"2e", 2.0},
-      {"12.5abc", 12.5},   {" -3", -3.0},        {"\t7", 7.0},         {"-999", -999.0},   {"X", std::nullopt},
-      {"", std::nullopt},  {"abc", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"x1", std::nullopt},
-      {"1e999", std::nullopt},
+      {"8.2", 8.2},        {"-3.2", -3.2},        {"+4", 4.0},
+      {"0.0", 0.0},        {"1008.0", 1008.0},    {".5", 0.5},
+      {"7.", 7.0},         {"1.5mm", 1.5},        {"2e1", 20.0},
+      {"2e", 2.0},         {"12.5abc", 12.5},     {" -3", -3.0},
+      {"\t7", 7.0},        {"-999", -999.0},      {"X", std::nullopt},
+      {"", std::nullopt},  {"abc", std::nullopt}, {"-", std::nullopt},
+      {".", std::nullopt}, {"x1", std::nullopt},  {"1e999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
 }

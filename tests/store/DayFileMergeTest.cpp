@@ -1,7 +1,7 @@
 // Merging records into the day file and deleting them again.
+#include <gtest/gtest.h>
 #include <cerrno>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "StoreTestFixture.h"
 #include "platform/AtomicFile.h"
@@ -17,8 +17,7 @@ std::vector<std::string> TimesIn(const std::string& file) {
   clsCore_ReportFileA reader;
   reader.ReadFile(file);
   std::vector<std::string> times;
-  for (const auto& r : reader.Records)
-    times.push_back(PartsToTimeText(r.Time) + (r.Temp == kNewTemp ? "*" : ""));
+  for (const auto& r : reader.Records) times.push_back(PartsToTimeText(r.Time) + (r.Temp == kNewTemp ? "*" : ""));
   return times;
 }
 
@@ -54,16 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"TenMinutes", {"12:20", "12:30", "12:40"}, "12:30", 1, {"12:20", "12:30*", "12:40"}},
         MergeCase{"TenMinutesOnTheHour", {"11:50", "12:00", "12:10"}, "12:00", 1, {"11:50", "12:00*", "12:10"}},
         MergeCase{"TenMinutesBetween", {"12:20", "12:40"}, "12:30", 1, {"12:20", "12:30*", "12:40"}},
-        MergeCase{"ThirtyOnTheHour",
-                  {"12:30", "12:40", "12:50", "13:00", "13:10"},
-                  "13:00",
-                  3,
-                  {"12:30", "13:00*", "13:10"}},
-        MergeCase{"ThirtyOnTheHalf",
-                  {"13:00", "13:10", "13:20", "13:30", "13:40"},
-                  "13:30",
-                  3,
-                  {"13:00", "13:30*", "13:40"}},
+        MergeCase{
+            "ThirtyOnTheHour", {"12:30", "12:40", "12:50", "13:00", "13:10"}, "13:00", 3, {"12:30", "13:00*", "13:10"}},
+        MergeCase{
+            "ThirtyOnTheHalf", {"13:00", "13:10", "13:20", "13:30", "13:40"}, "13:30", 3, {"13:00", "13:30*", "13:40"}},
         MergeCase{"Sixty",
                   {"12:00", "12:10", "12:20", "12:30", "12:40", "12:50", "13:00", "13:10"},
                   "13:00",
@@ -88,7 +81,9 @@ struct GustCase {
 };
 
 TEST_F(StoreTest, GustTimeIsTheClockTimeWithinThePeriod) {
-  const GustCase cases[] = {{12, 30, 1, 125, "12:22:05"}, {13, 0, 3, 1799, "12:59:59"}, {0, 0, 1, 600, "00:00:00"},
+  const GustCase cases[] = {{12, 30, 1, 125, "12:22:05"},
+                            {13, 0, 3, 1799, "12:59:59"},
+                            {0, 0, 1, 600, "00:00:00"},
                             {13, 0, 6, 0, "12:00:00"}};
   for (const auto& c : cases) {
     Obs o;

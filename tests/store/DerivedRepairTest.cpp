@@ -79,22 +79,26 @@ TEST_P(MonthRepair, PutsBackWhatTheDayFileGivesAndTheYearFollows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, MonthRepair,
-    ::testing::Values(
-        Damage{"LastHourMissing",
-               [](const std::string& f, const std::string& b) { WriteFileBytes(f, WithoutLine(b, "\"06/07/20\",\"24:00\"")); },
-               1},
-        Damage{"HourInTheMiddleMissing",
-               [](const std::string& f, const std::string& b) { WriteFileBytes(f, WithoutLine(b, "\"06/07/20\",\"13:00\"")); },
-               1},
-        Damage{"HourWithOtherValues",
-               [](const std::string& f, const std::string& b) {
-                 std::string edited = b;
-                 const size_t at = edited.find("\"06/07/20\",\"05:00\",") + 20;
-                 edited.replace(at, 3, "9.9");
-                 WriteFileBytes(f, edited);
-               },
-               1},
-        Damage{"NoMonthFile", [](const std::string& f, const std::string&) { std::filesystem::remove(f); }, 24}),
+    ::testing::Values(Damage{"LastHourMissing",
+                             [](const std::string& f, const std::string& b) {
+                               WriteFileBytes(f, WithoutLine(b, "\"06/07/20\",\"24:00\""));
+                             },
+                             1},
+                      Damage{"HourInTheMiddleMissing",
+                             [](const std::string& f, const std::string& b) {
+                               WriteFileBytes(f, WithoutLine(b, "\"06/07/20\",\"13:00\""));
+                             },
+                             1},
+                      Damage{"HourWithOtherValues",
+                             [](const std::string& f, const std::string& b) {
+                               std::string edited = b;
+                               const size_t at = edited.find("\"06/07/20\",\"05:00\",") + 20;
+                               edited.replace(at, 3, "9.9");
+                               WriteFileBytes(f, edited);
+                             },
+                             1},
+                      Damage{"NoMonthFile",
+                             [](const std::string& f, const std::string&) { std::filesystem::remove(f); }, 24}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(DerivedRepairTest, WholeFilesAreLeftAlone) {

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "platform/TextCodec.h"
 #include "store/DataFileFormat.h"
 #include "store/Elements.h"
 #include "store/YearColumns.h"
-#include "platform/TextCodec.h"
 
 namespace orvane {
 namespace {

@@ -125,8 +125,9 @@ TEST_F(MonthFileTest, CrashWhileReplacingKeepsTheMonthFileWholeAndSkipsTheYear) 
   }
   EXPECT_EQ(ReadFileBytes(DataFile("M0607_0102.csv")), before);
   EXPECT_FALSE(platform::FileExists(DataFile("Y2006_0102.csv")));
-  EXPECT_EQ(texts,
-            (std::vector<std::string>{"[FileError]M0607_0102.csvへの書き込みができません。(同じ名前のフォルダがあります)"}));
+  EXPECT_EQ(
+      texts,
+      (std::vector<std::string>{"[FileError]M0607_0102.csvへの書き込みができません。(同じ名前のフォルダがあります)"}));
 }
 
 TEST_F(StoreTest, MissingMonthFileOfTheYearBuilderIsLoggedAndTheProgramGoesOn) {

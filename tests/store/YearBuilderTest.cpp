@@ -17,8 +17,8 @@ TEST(WindSectors, BoundsAreHalfOpen) {
   struct Case {
     double degrees;
     const char* name;
-  } cases[] = {{0, "N"},        {11.249, "N"}, {11.25, "NNE"}, {348.75, "N"},   {348.7499, "NNW"}, {360, "N"},
-               {371.2499, "N"}, {371.25, "NNE"}, {393.7499, "NNE"}, {90, "E"}, {101.25, "ESE"}, {326.25, "NNW"}};
+  } cases[] = {{0, "N"},        {11.249, "N"},   {11.25, "NNE"},    {348.75, "N"}, {348.7499, "NNW"}, {360, "N"},
+               {371.2499, "N"}, {371.25, "NNE"}, {393.7499, "NNE"}, {90, "E"},     {101.25, "ESE"},   {326.25, "NNW"}};
   for (const auto& c : cases) EXPECT_EQ(CompassName(WindSector(c.degrees)), c.name) << c.degrees;
   EXPECT_EQ(WindSector(393.75), 0);
   EXPECT_EQ(WindSector(-0.1), 0);
@@ -46,8 +46,8 @@ TEST(WindSectors, PrevailingSectorAndItsTies) {
 
 // Eleven month-file values of one hour; "X" where missing.
 struct HourValues {
-  std::string rain = "0.0", temp = "20.0", humi = "60.0", atmo = "1000.0", wdir = "90.0", wind = "2.0",
-              gust = "5.0", gustDir = "180.0", sun = "0.50", dpoint = "12.0", gtemp = "22.0";
+  std::string rain = "0.0", temp = "20.0", humi = "60.0", atmo = "1000.0", wdir = "90.0", wind = "2.0", gust = "5.0",
+              gustDir = "180.0", sun = "0.50", dpoint = "12.0", gtemp = "22.0";
 };
 
 class YearBuilderTest : public StoreTest {
@@ -131,8 +131,8 @@ TEST_F(YearBuilderTest, MissingInputsLeaveTheirColumnsMissing) {
   auto d3 = Day(7, 3);  // no wind: evaporation only is missing
   EXPECT_EQ(d3[16], "X");
   for (int c : {13, 14, 15}) EXPECT_NE(d3[c], "X") << c;
-  EXPECT_EQ(Day(7, 4), (std::vector<std::string>{"\"06/07/04\"", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X",
-                                                  "X", "X", "X", "X", "X", "X", "X"}));
+  EXPECT_EQ(Day(7, 4), (std::vector<std::string>{"\"06/07/04\"", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X",
+                                                 "X", "X", "X", "X", "X", "X"}));
 }
 
 TEST_F(YearBuilderTest, NewYearFileHasEveryDayOfTheYear) {
@@ -140,9 +140,10 @@ TEST_F(YearBuilderTest, NewYearFileHasEveryDayOfTheYear) {
   ASSERT_EQ(Build(7).status, AnnualReportStatus::Written);
   auto lines = YearLines();
   ASSERT_EQ(lines.size(), 366u);  // header and 365 days
-  EXPECT_EQ(platform::FromCp932(lines[0]),
-            "年月日,降水量,平均気温,最高気温,最低気温,湿度,気圧,最多風向,平均風速,最大瞬間風速,最大時風向,日射,露点温度,"
-            "日照,可照時間,純放射,水面蒸発,地中温度");
+  EXPECT_EQ(
+      platform::FromCp932(lines[0]),
+      "年月日,降水量,平均気温,最高気温,最低気温,湿度,気圧,最多風向,平均風速,最大瞬間風速,最大時風向,日射,露点温度,"
+      "日照,可照時間,純放射,水面蒸発,地中温度");
   EXPECT_EQ(lines[1], "\"06/01/01\",X,X,X,X,X,X,X,X,X,X,X,X,X,X,X,X,X");
   EXPECT_EQ(lines[60], "\"06/03/01\",X,X,X,X,X,X,X,X,X,X,X,X,X,X,X,X,X") << "no 29 February in 2006";
   EXPECT_EQ(lines[365], "\"06/12/31\",X,X,X,X,X,X,X,X,X,X,X,X,X,X,X,X,X");
@@ -230,7 +231,8 @@ TEST_P(DamagedYearFile, OriginalIsKeptAsideAndTheMonthIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, DamagedYearFile,
     ::testing::Values(
-        DamagedYearCase{"NoSuchMonth", "\"06/13/30\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"},
+        DamagedYearCase{"NoSuchMonth",
+                        "\"06/13/30\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"},
         DamagedYearCase{"ImpossibleDate",
                         "\"06/02/30\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"},
         DamagedYearCase{"LeapDayOfACommonYear",
@@ -239,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"06/99999999999/01\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0"},
         DamagedYearCase{"NoDate", "1.0,1.0,1.0"},
         DamagedYearCase{"DayZero", "\"06/03/00\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"},
-        DamagedYearCase{"SecondLineOfADay", "\"06/06/30\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"}),
+        DamagedYearCase{"SecondLineOfADay",
+                        "\"06/06/30\",1.0,1.0,1.0,1.0,1.0,1.0,N,1.0,1.0,N,1.00,1.0,1.0,1.0,1.00,1.0,1.0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(YearBuilderTest, YearValueThatIsNoNumberIsMissingAndTheOriginalKept) {

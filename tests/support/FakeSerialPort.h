@@ -14,17 +14,17 @@
 namespace orvane::test {
 
 struct FakePortState {
-  bool exists = true;          // false: opening fails with "no such port"
-  bool modemAnswers = true;    // answer AT commands
+  bool exists = true;        // false: opening fails with "no such port"
+  bool modemAnswers = true;  // answer AT commands
   std::string answer = "\r\nOK\r\n";
   bool open = false;
   std::string device;
-  std::vector<std::string> writes;  // every Write, in order
-  std::string input;                // bytes waiting to be read
-  std::vector<int> pendingEvents;   // raised by Pump()
-  int writeError = 0;               // returned by Write while open
-  std::optional<bool> dsr;          // the DSR line; nothing: the device cannot tell
-  int lastError = 0;                // what TakeLastError gives next
+  std::vector<std::string> writes;                  // every Write, in order
+  std::string input;                                // bytes waiting to be read
+  std::vector<int> pendingEvents;                   // raised by Pump()
+  int writeError = 0;                               // returned by Write while open
+  std::optional<bool> dsr;                          // the DSR line; nothing: the device cannot tell
+  int lastError = 0;                                // what TakeLastError gives next
   std::function<void(const std::string&)> onWrite;  // e.g. a station model
   std::function<void()> onClose;                    // after an open port closed
   platform::SerialPort* port = nullptr;

@@ -83,10 +83,12 @@ bool UpdatingGoldenFiles() {
   if (exists && actual == expected) return ::testing::AssertionSuccess();
   if (UpdatingGoldenFiles()) {
     WriteFileBytes(path, actual);
-    if (ReadFileBytes(path) != actual) return ::testing::AssertionFailure() << "could not write the golden file " << path;
+    if (ReadFileBytes(path) != actual)
+      return ::testing::AssertionFailure() << "could not write the golden file " << path;
     return ::testing::AssertionSuccess() << "wrote " << path;
   }
-  if (!exists) return ::testing::AssertionFailure() << "no golden file " << path << " (ORVANE_UPDATE_GOLDEN=1 writes it)";
+  if (!exists)
+    return ::testing::AssertionFailure() << "no golden file " << path << " (ORVANE_UPDATE_GOLDEN=1 writes it)";
   const size_t line = FirstDifferentLine(expected, actual);
   const std::string want = Shown(LineAt(expected, line - 1));
   const std::string got = Shown(LineAt(actual, line - 1));

@@ -91,8 +91,8 @@ class SimConsole final : public platform::SerialPortFactory {
       if (c_.lost_) return 0;  // gone, not yet noticed
       c_.written_.append(bytes);
       const platform::Clock& clock = platform::CurrentClock();
-      const sim::GroupOutput out = c_.console_->Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                                     bytes.size(), clock.UtcSeconds(), clock.TickMs());
+      const sim::GroupOutput out = c_.console_->Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                                     clock.UtcSeconds(), clock.TickMs());
       for (const auto& w : out.writes)
         c_.due_.push_back({clock.TickMs() + w.delayMs, std::string(w.bytes.begin(), w.bytes.end())});
       if (out.closePort) c_.Vanish();

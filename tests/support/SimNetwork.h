@@ -24,11 +24,11 @@ class SimNetwork final : public platform::SerialPortFactory {
     std::unique_ptr<sim::GroupSim> sim;
     bool open = false;
     int opens = 0;
-    std::string written;            // everything the program wrote
-    std::string input;              // answers waiting to be read
-    bool pending = false;           // a receive event is due
-    bool lost = false;              // a device-lost event is due
-    bool silent = false;            // nothing answers (the stations are out of reach)
+    std::string written;   // everything the program wrote
+    std::string input;     // answers waiting to be read
+    bool pending = false;  // a receive event is due
+    bool lost = false;     // a device-lost event is due
+    bool silent = false;   // nothing answers (the stations are out of reach)
     platform::SerialPort* port = nullptr;
   };
 
@@ -99,8 +99,7 @@ class SimNetwork final : public platform::SerialPortFactory {
       g_->written.append(bytes);
       if (g_->silent) return 0;
       const int64_t now = platform::CurrentClock().UtcSeconds();
-      sim::GroupOutput out =
-          g_->sim->Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), now);
+      sim::GroupOutput out = g_->sim->Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), now);
       for (const auto& w : out.writes) g_->input.append(w.bytes.begin(), w.bytes.end());
       if (!out.writes.empty()) g_->pending = true;
       if (out.closePort) {

@@ -113,13 +113,11 @@ platform::MsgResult MessageRecorder::Answer(const platform::MessageRequest& box)
 void FailUnexpectedMessageBoxes() { platform::SetMessageResponder(AnswerInTest); }
 
 double LocalDate(int y, int mo, int d, int h, int mi, int s) {
-  return static_cast<double>(platform::DaysFromCivil(y, mo, d) + 25569) +
-         (h * 3600 + mi * 60 + s) / 86400.0;
+  return static_cast<double>(platform::DaysFromCivil(y, mo, d) + 25569) + (h * 3600 + mi * 60 + s) / 86400.0;
 }
 
 int64_t JstToUtc(int y, int mo, int d, int h, int mi, int s) {
-  return platform::DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s -
-         9 * 3600;
+  return platform::DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s - 9 * 3600;
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -13,7 +13,8 @@ namespace {
 
 Bytes FromHex(const std::string& text) {
   Bytes out;
-  for (std::size_t i = 0; i + 1 < text.size(); i += 3) out.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < text.size(); i += 3)
+    out.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
   return out;
 }
 
@@ -134,15 +135,16 @@ TEST_P(SimDeframer, FindsFramesInTheLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SimDeframer,
-    ::testing::Values(DeframeCase{"Doubled", "10 02 41 10 10 42 10 03 ", "41 10 42 "},
-                      DeframeCase{"AfterPreamble", "a5 80 a5 80 10 02 41 10 03 ", "41 "},
-                      DeframeCase{"DleBeforeStart", "10 10 02 41 10 03 ", "41 "},
-                      DeframeCase{"NoStx", "55 10 03 41 ", nullptr},
-                      DeframeCase{"BrokenThenGood", "10 02 41 10 05 10 02 42 10 03 ", "42 "},
-                      DeframeCase{"Unfinished", "10 02 41 42 ", nullptr}),
-    [](const ::testing::TestParamInfo<DeframeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SimDeframer,
+                         ::testing::Values(DeframeCase{"Doubled", "10 02 41 10 10 42 10 03 ", "41 10 42 "},
+                                           DeframeCase{"AfterPreamble", "a5 80 a5 80 10 02 41 10 03 ", "41 "},
+                                           DeframeCase{"DleBeforeStart", "10 10 02 41 10 03 ", "41 "},
+                                           DeframeCase{"NoStx", "55 10 03 41 ", nullptr},
+                                           DeframeCase{"BrokenThenGood", "10 02 41 10 05 10 02 42 10 03 ", "42 "},
+                                           DeframeCase{"Unfinished", "10 02 41 42 ", nullptr}),
+                         [](const ::testing::TestParamInfo<DeframeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace orvane::sim

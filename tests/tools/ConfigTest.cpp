@@ -54,8 +54,8 @@ TEST(SimConfig, DefaultsToOneStationOfGroupOneAndTakesDevicesAndLinks) {
 
 TEST(SimConfig, AConsoleDeclaresItsStation) {
   std::string error;
-  const auto c = ParseOptions({"--console", "2.5=/dev/ttyUSB1", "--console-link", "2.5=/tmp/mnt25", "--reset-time", "50"},
-                              error);
+  const auto c =
+      ParseOptions({"--console", "2.5=/dev/ttyUSB1", "--console-link", "2.5=/tmp/mnt25", "--reset-time", "50"}, error);
   ASSERT_TRUE(c) << error;
   ASSERT_EQ(1U, c->consoles.size());
   EXPECT_EQ(2, c->consoles[0].group);
@@ -80,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::vector<std::string>{"--bogus"}, std::vector<std::string>{"--station", "9.1"},
                       std::vector<std::string>{"--station", "1.17"}, std::vector<std::string>{"--seed"},
                       std::vector<std::string>{"--route", "1.3=2/3"},  // station 2 is not declared
-                      std::vector<std::string>{"--fault", "explode"},
-                      std::vector<std::string>{"--fault", "drop:0"},
+                      std::vector<std::string>{"--fault", "explode"}, std::vector<std::string>{"--fault", "drop:0"},
                       std::vector<std::string>{"--gap", "200..100"},
                       std::vector<std::string>{"--epoch", "2026-13-01T00:00Z"},
                       std::vector<std::string>{"--config", "/nonexistent/pluvet.conf"}),

@@ -21,7 +21,8 @@ const std::string kReplyEnd = "\r\nmnt> \r\nmnt> ";
 
 struct Console {
   explicit Console(SimConfig c = OneGroup({Direct(1), Direct(3)}))
-      : config(std::move(c)), station(2, StationSpec{3, {3}, 0, {TimeSpan{kNow - 1200, kNow - 600}}}, {}),
+      : config(std::move(c)),
+        station(2, StationSpec{3, {3}, 0, {TimeSpan{kNow - 1200, kNow - 600}}}, {}),
         sim(config, 2, station) {}
 
   std::string Send(const std::string& text, std::int64_t nowMs) {
@@ -40,7 +41,8 @@ struct Console {
 
 // The collector's reading of a reply: reply ends removed, split at blanks.
 std::vector<std::string> Parts(std::string text) {
-  for (auto at = text.find(kReplyEnd); at != std::string::npos; at = text.find(kReplyEnd)) text.erase(at, kReplyEnd.size());
+  for (auto at = text.find(kReplyEnd); at != std::string::npos; at = text.find(kReplyEnd))
+    text.erase(at, kReplyEnd.size());
   std::vector<std::string> parts;
   std::size_t from = 0;
   for (auto at = text.find(' '); at != std::string::npos; at = text.find(' ', from)) {
@@ -124,9 +126,9 @@ TEST(SimConsole, DropAndClosePortCountSalvageRequests) {
   std::snprintf(startHex, sizeof startHex, "%X", static_cast<unsigned>(kNow - 3000));
   const std::string request = std::string("salvage ") + startHex + " 0001 1\r\n";
   EXPECT_EQ(0U, c.Send(request, 0).rfind("0000 0001", 0));  // the first is answered
-  EXPECT_EQ("", c.Send(request, 100));                        // the second is dropped
+  EXPECT_EQ("", c.Send(request, 100));                      // the second is dropped
   EXPECT_FALSE(c.last.closePort);
-  EXPECT_EQ("", c.Send(request, 200));                        // the third closes the port
+  EXPECT_EQ("", c.Send(request, 200));  // the third closes the port
   EXPECT_TRUE(c.last.closePort);
   EXPECT_EQ(0U, c.Send(request, 300).rfind("0000 0001", 0));  // the fourth is answered again
 }
@@ -138,7 +140,7 @@ TEST(SimConsole, ResetGoesQuietAndPromptsAfterTheReboot) {
   EXPECT_EQ(std::string::npos, std::string(c.last.writes[0].bytes.begin(), c.last.writes[0].bytes.end()).find("mnt> "));
   EXPECT_EQ(3000, c.last.writes[1].delayMs);
   EXPECT_EQ("", c.Send("rd sysid \r\n", 1000));  // lost in the reboot
-  EXPECT_EQ("", c.Send("\r\n", 3100));             // the boot prompt is still fresh
+  EXPECT_EQ("", c.Send("\r\n", 3100));           // the boot prompt is still fresh
   EXPECT_EQ("00000001", Parts(c.Send("rd sysid \r\n", 3200)).at(1));
 }
 

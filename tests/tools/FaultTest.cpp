@@ -13,7 +13,8 @@ using namespace testing;
 constexpr std::int64_t kNow = 1765540800;
 constexpr std::int32_t kStart = kNow - 3000;
 
-GroupOutput AnswerWith(std::vector<FaultSpec> faults, const Packet& request, SimConfig config = OneGroup({Direct(1), Direct(2)})) {
+GroupOutput AnswerWith(std::vector<FaultSpec> faults, const Packet& request,
+                       SimConfig config = OneGroup({Direct(1), Direct(2)})) {
   config.faults = std::move(faults);
   GroupSim sim(config, config.groups[0]);
   GoOnline(sim);

@@ -83,14 +83,14 @@ Packet WithReceiver(Packet p, std::uint8_t receiver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, SimNetworkSilent,
-    ::testing::Values(
-        SilentCase{"OtherSystem", ReadDataRequest(2, {1}, kNow, 1, 1, 78), false},
-        SilentCase{"BadCrc", ReadDataRequest(2, {1}, kNow, 1, 1, 77), true},
-        SilentCase{"NoSuchStation", ReadDataRequest(2, {5}, kNow, 1, 1, 77), false},
-        SilentCase{"NoRadioLinkPcTo4", ReadDataRequest(2, {4}, kNow, 1, 1, 77), false},
-        SilentCase{"OtherGroupsAddress", ReadDataRequest(3, {1}, kNow, 1, 1, 77), false},
-        SilentCase{"ReceiverNotFirstHop", WithReceiver(ReadDataRequest(2, {1, 4}, kNow, 1, 1, 77), 19), false},
-        SilentCase{"EmptyRoute", ReadDataRequest(2, {}, kNow, 1, 1, 77), false}),
+    ::testing::Values(SilentCase{"OtherSystem", ReadDataRequest(2, {1}, kNow, 1, 1, 78), false},
+                      SilentCase{"BadCrc", ReadDataRequest(2, {1}, kNow, 1, 1, 77), true},
+                      SilentCase{"NoSuchStation", ReadDataRequest(2, {5}, kNow, 1, 1, 77), false},
+                      SilentCase{"NoRadioLinkPcTo4", ReadDataRequest(2, {4}, kNow, 1, 1, 77), false},
+                      SilentCase{"OtherGroupsAddress", ReadDataRequest(3, {1}, kNow, 1, 1, 77), false},
+                      SilentCase{"ReceiverNotFirstHop", WithReceiver(ReadDataRequest(2, {1, 4}, kNow, 1, 1, 77), 19),
+                                 false},
+                      SilentCase{"EmptyRoute", ReadDataRequest(2, {}, kNow, 1, 1, 77), false}),
     [](const ::testing::TestParamInfo<SilentCase>& info) { return std::string(info.param.name); });
 
 TEST(SimNetwork, LeavesOutGapsAndAnswersNoDataWhenNothingIsHeld) {
@@ -134,9 +134,9 @@ TEST_P(SimNetworkInterval, StepsByTheIntervalAndBuildsLongRecords) {
 INSTANTIATE_TEST_SUITE_P(Codes, SimNetworkInterval,
                          ::testing::Values(IntervalCase{1, 0xA1, 600}, IntervalCase{3, 0xAC, 1800},
                                            IntervalCase{6, 0xAC, 3600}),
-    [](const ::testing::TestParamInfo<IntervalCase>& info) {
-      return "Code" + std::to_string(info.param.code);
-    });
+                         [](const ::testing::TestParamInfo<IntervalCase>& info) {
+                           return "Code" + std::to_string(info.param.code);
+                         });
 
 TEST(SimNetwork, SkewedClockHoldsRecordsOnlyUpToItsOwnTime) {
   StationSpec behind = Direct(1);

@@ -88,7 +88,7 @@ TEST(PluvetSimProcess, PlaysTheModemAndAnswersOneReadDataOverAPseudoTerminal) {
   Bytes expected = {0x34, 0x12, 0x00, 0x00,  // system ID 4660
                     254,                     // to the PC
                     0,                       // from the first hop, station 1
-                    2, 0, 254};              // originator station 3, back through station 1 to the PC
+                    2,    0,    254};        // originator station 3, back through station 1 to the PC
   expected.resize(24, 255);
   const Bytes tail = {204, 0xA1, 0, 0, 0, 0, 0, 0};  // 12 + 6 x 32 bytes, READ_DATA answer, result 0
   expected.insert(expected.end(), tail.begin(), tail.end());

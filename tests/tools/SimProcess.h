@@ -3,15 +3,15 @@
 // a port opened the way the collector opens it. Reads give up after a
 // generous deadline so that a broken simulator fails a test instead of
 // hanging it; no test measures time.
-#include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <string>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <string>
 #include <vector>
 
 #include "sim/Bytes.h"

@@ -58,11 +58,11 @@ TEST(SimWeather, FollowsTheDayAndTheSeasons) {
   double afternoon = 0, dawn = 0, august = 0, february = 0;
   int nightSun = 0, noonSun = 0;
   for (int d = 0; d < 30; ++d) {
-    const std::int64_t day = kJan1 + (200 + d) * kDay;  // local days start at 15:00 UTC the day before
-    afternoon += StationWeather(1, 1, 1, day + 5 * 3600).TempC();   // 14:00 JST
-    dawn += StationWeather(1, 1, 1, day - 4 * 3600).TempC();        // 05:00 JST
-    nightSun += StationWeather(1, 1, 1, day + 14 * 3600).sun;       // 23:00 JST
-    noonSun += StationWeather(1, 1, 1, day + 3 * 3600).sun;         // 12:00 JST
+    const std::int64_t day = kJan1 + (200 + d) * kDay;             // local days start at 15:00 UTC the day before
+    afternoon += StationWeather(1, 1, 1, day + 5 * 3600).TempC();  // 14:00 JST
+    dawn += StationWeather(1, 1, 1, day - 4 * 3600).TempC();       // 05:00 JST
+    nightSun += StationWeather(1, 1, 1, day + 14 * 3600).sun;      // 23:00 JST
+    noonSun += StationWeather(1, 1, 1, day + 3 * 3600).sun;        // 12:00 JST
     august += StationWeather(1, 1, 1, kJan1 + (215 + d) * kDay).TempC();
     february += StationWeather(1, 1, 1, kJan1 + (32 + d) * kDay).TempC();
   }
@@ -105,11 +105,10 @@ TEST_P(SimWeatherLong, IsBuiltFromItsTenMinuteRecords) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Intervals, SimWeatherLong,
-                         ::testing::Values(LongRecordCase{3, 3}, LongRecordCase{6, 6}),
-    [](const ::testing::TestParamInfo<LongRecordCase>& info) {
-      return "DType" + std::to_string(info.param.dtype);
-    });
+INSTANTIATE_TEST_SUITE_P(Intervals, SimWeatherLong, ::testing::Values(LongRecordCase{3, 3}, LongRecordCase{6, 6}),
+                         [](const ::testing::TestParamInfo<LongRecordCase>& info) {
+                           return "DType" + std::to_string(info.param.dtype);
+                         });
 
 TEST(SimWeather, EncodesEveryFieldLittleEndianAtItsOffset) {
   WeatherRecord r;

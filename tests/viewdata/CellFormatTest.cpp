@@ -41,8 +41,7 @@ TEST_F(FormatCellValueTest, ConvertsIntoEveryDisplayUnit) {
   for (const UnitCase& c : cases) {
     units.fill(0);
     if (c.kind >= 0) units[static_cast<size_t>(c.kind)] = c.unit;
-    EXPECT_EQ(FormatCellValue(c.value, c.kind, c.format, units), c.expected)
-        << "kind " << c.kind << " unit " << c.unit;
+    EXPECT_EQ(FormatCellValue(c.value, c.kind, c.format, units), c.expected) << "kind " << c.kind << " unit " << c.unit;
   }
 }
 

@@ -15,8 +15,7 @@ using test::WriteDataFile;
 const std::string kValues11 = "0.5,12.3,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,6.5,14.1";
 
 std::string DayLine(const std::string& time, const std::string& rain = "0.5") {
-  return "\"06/07/20\",\"" + time + "\"," + rain +
-         ",12.3,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,6.5,14.1,\"10:13:40\",1";
+  return "\"06/07/20\",\"" + time + "\"," + rain + ",12.3,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,6.5,14.1,\"10:13:40\",1";
 }
 
 class ColumnReaderTest : public ::testing::Test {
@@ -52,13 +51,17 @@ TEST(ColumnReaderSlots, SlotTable) {
     int slot;
   };
   const Case cases[] = {
-      {kSlotTenMinuteDay, {"00:10"}, 0},      {kSlotTenMinuteDay, {"10:15"}, 60},
-      {kSlotTenMinuteDay, {"10:25"}, 62},     {kSlotTenMinuteDay, {"24:00"}, 143},
-      {kSlotTenMinuteDay, {"00:00"}, -1},     {kSlotTenMinuteDay, {"09:10"}, 54},
+      {kSlotTenMinuteDay, {"00:10"}, 0},
+      {kSlotTenMinuteDay, {"10:15"}, 60},
+      {kSlotTenMinuteDay, {"10:25"}, 62},
+      {kSlotTenMinuteDay, {"24:00"}, 143},
+      {kSlotTenMinuteDay, {"00:00"}, -1},
+      {kSlotTenMinuteDay, {"09:10"}, 54},
       {kSlotHourlyMonth, {"06/07/01", "01:00"}, 0},
       {kSlotHourlyMonth, {"06/07/01", "24:00"}, 23},
       {kSlotHourlyMonth, {"06/07/31", "24:00"}, 743},
-      {2, {"anything"}, 0},                   {3, {"06/07/01", "05:00"}, 0},
+      {2, {"anything"}, 0},
+      {3, {"06/07/01", "05:00"}, 0},
       // Far beyond a day: no slot, never an overflow.
       {kSlotTenMinuteDay, {"99999999999:00"}, -1},
       {kSlotTenMinuteDay, {"99999999999/01/01"}, -1},
@@ -82,12 +85,11 @@ TEST(IsValidDateText, Cases) {
     bool valid;
   };
   const Case cases[] = {
-      {"08/02/29", true},  {"08/2/29", true},    {"2000/02/29", true}, {"06/07/20", true},
-      {"06/04/30", true},  {"06/12/31", true},   {"06/01/1", true},    {"07/02/29", false},
-      {"2100/02/29", false}, {"08/02/29/1", false}, {"08//29", false},  {"/02/01", false},
-      {"06/02/", false},   {"06/13/01", false},  {"06/00/10", false},  {"06/04/31", false},
-      {"06/05/00", false}, {"06-05-01", false},  {"06/5/1a", false},   {"\"06/05/01\"", false},
-      {"", false},         {"-999", false},      {"X", false},
+      {"08/02/29", true},  {"08/2/29", true},   {"2000/02/29", true}, {"06/07/20", true},    {"06/04/30", true},
+      {"06/12/31", true},  {"06/01/1", true},   {"07/02/29", false},  {"2100/02/29", false}, {"08/02/29/1", false},
+      {"08//29", false},   {"/02/01", false},   {"06/02/", false},    {"06/13/01", false},   {"06/00/10", false},
+      {"06/04/31", false}, {"06/05/00", false}, {"06-05-01", false},  {"06/5/1a", false},    {"\"06/05/01\"", false},
+      {"", false},         {"-999", false},     {"X", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsValidDateText(c.text), c.valid) << c.text;
 }
@@ -140,19 +142,19 @@ TEST_F(ColumnReaderTest, ShortLineEndsTheReading) {
 }
 
 TEST_F(ColumnReaderTest, UnquotedSingleDigitHourGetsALeadingZero) {
-  ASSERT_TRUE(LoadDay({"\"06/07/20\",9:10,0.5,12.3,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,6.5,14.1,"
-                       "\"09:03:00\",1"}));
+  ASSERT_TRUE(
+      LoadDay({"\"06/07/20\",9:10,0.5,12.3,65.0,1008.2,225.0,1.8,4.2,247.5,0.35,6.5,14.1,"
+               "\"09:03:00\",1"}));
   EXPECT_EQ(Text("時刻")[54], "09:10");
 }
 
 TEST_F(ColumnReaderTest, MissingMarkersLeaveEntriesAndLaterLinesOverwrite) {
-  ASSERT_TRUE(LoadDay({DayLine("00:10", "1.0"),
-                       "\"06/07/20\",\"00:10\",X,x,,1010.0,X,X,X,X,X,X,X,X,X"}));
+  ASSERT_TRUE(LoadDay({DayLine("00:10", "1.0"), "\"06/07/20\",\"00:10\",X,x,,1010.0,X,X,X,X,X,X,X,X,X"}));
   EXPECT_FLOAT_EQ(Values("降水量")[0], 1.0f);  // "X" keeps the first line's value
   EXPECT_FLOAT_EQ(Values("気温")[0], 12.3f);
   EXPECT_FLOAT_EQ(Values("湿度")[0], 65.0f);
   EXPECT_FLOAT_EQ(Values("気圧")[0], 1010.0f);  // replaced
-  EXPECT_EQ(Text("最大風速起時")[0], "-");       // gust time "X" is no time
+  EXPECT_EQ(Text("最大風速起時")[0], "-");      // gust time "X" is no time
 }
 
 TEST_F(ColumnReaderTest, MissingMarkerLineOnItsOwnLeavesMissingValues) {
@@ -179,10 +181,10 @@ TEST_F(ColumnReaderTest, MissingFileIsNoError) {
 }
 
 TEST_F(ColumnReaderTest, MonthRowsPlacedByDayAndHour) {
-  WriteDataFile(path_, {kMonthHeader, test::MonthLine("06/06/01", "01:00", kValues11),
-                        test::MonthLine("06/06/30", "24:00", kValues11),
-                        test::MonthLine("06/06/31", "01:00", kValues11),
-                        test::MonthLine("06/06/02", "01:00", kValues11)});
+  WriteDataFile(
+      path_,
+      {kMonthHeader, test::MonthLine("06/06/01", "01:00", kValues11), test::MonthLine("06/06/30", "24:00", kValues11),
+       test::MonthLine("06/06/31", "01:00", kValues11), test::MonthLine("06/06/02", "01:00", kValues11)});
   ASSERT_TRUE(reader_.Open(path_, {"年月日", "時刻"}, kSlotHourlyMonth, 720));
   EXPECT_FALSE(reader_.Load());  // 06/06/31 is no date: a bad line, skipped
   const Series temp = Values("気温");

@@ -24,8 +24,7 @@ inline void WriteDataFile(const std::string& path, const std::vector<std::string
 }
 
 // A month-file line: quoted date and time, then the eleven values.
-inline std::string MonthLine(const std::string& date, const std::string& time,
-                             const std::string& values) {
+inline std::string MonthLine(const std::string& date, const std::string& time, const std::string& values) {
   return "\"" + date + "\",\"" + time + "\"," + values;
 }
 
@@ -42,10 +41,9 @@ struct YearValues {
 };
 
 inline std::string YearLine(const std::string& date, const YearValues& v = {}) {
-  return "\"" + date + "\"," + v.rain + "," + v.avgTemp + "," + v.maxTemp + "," + v.minTemp + "," +
-         v.humi + "," + v.atmo + "," + v.modeDir + "," + v.wind + "," + v.maxWind + "," +
-         v.maxWindDir + "," + v.sun + "," + v.dpoint + "," + v.sunshine + "," + v.possibleSun +
-         "," + v.netRadiation + "," + v.evaporation + "," + v.gtemp;
+  return "\"" + date + "\"," + v.rain + "," + v.avgTemp + "," + v.maxTemp + "," + v.minTemp + "," + v.humi + "," +
+         v.atmo + "," + v.modeDir + "," + v.wind + "," + v.maxWind + "," + v.maxWindDir + "," + v.sun + "," + v.dpoint +
+         "," + v.sunshine + "," + v.possibleSun + "," + v.netRadiation + "," + v.evaporation + "," + v.gtemp;
 }
 
 inline std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n % 100); }

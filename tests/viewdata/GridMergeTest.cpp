@@ -6,8 +6,7 @@
 namespace orvane {
 namespace {
 
-ReportTable TableOf(int rows, int cols, const std::string& text, int fixedRows = 0,
-                    int fixedCols = 0) {
+ReportTable TableOf(int rows, int cols, const std::string& text, int fixedRows = 0, int fixedCols = 0) {
   ReportTable t = EmptyReportTable(rows, cols);
   t.fixedRows = fixedRows;
   t.fixedCols = fixedCols;
@@ -23,8 +22,7 @@ TEST(GridMerge, ARowBelowAMergedRowNestsInsideItsCells) {
   EXPECT_EQ(MergedSpans(t, {{0, 1}, {}}),
             (std::vector<CellSpan>{{0, 1, 1, 2}, {0, 3, 1, 2}, {1, 1, 1, 2}, {1, 3, 1, 2}}));
   // A row not right below another merging row merges freely.
-  EXPECT_EQ(MergedSpans(t, {{0, 2}, {}}),
-            (std::vector<CellSpan>{{0, 1, 1, 2}, {0, 3, 1, 2}, {2, 1, 1, 4}}));
+  EXPECT_EQ(MergedSpans(t, {{0, 2}, {}}), (std::vector<CellSpan>{{0, 1, 1, 2}, {0, 3, 1, 2}, {2, 1, 1, 4}}));
 }
 
 TEST(GridMerge, EmptyCellsAndUnequalNeighboursStayApart) {
@@ -39,8 +37,7 @@ TEST(GridMerge, NoMergedCellCrossesTheFixedRowsOrColumns) {
                                 "b\tz\tz\r"
                                 "b\tz\tz\r",
                                 2, 1);
-  EXPECT_EQ(MergedSpans(t, {{0}, {0, 1}}),
-            (std::vector<CellSpan>{{0, 1, 1, 2}, {2, 0, 2, 1}, {2, 1, 2, 1}}));
+  EXPECT_EQ(MergedSpans(t, {{0}, {0, 1}}), (std::vector<CellSpan>{{0, 1, 1, 2}, {2, 0, 2, 1}, {2, 1, 2, 1}}));
 }
 
 TEST(GridMerge, ColumnsTakeOnlyCellsNoRowTook) {

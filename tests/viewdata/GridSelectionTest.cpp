@@ -39,8 +39,7 @@ TEST(GridSelectionTest, TextOfTheRectangle) {
   };
   for (const SelectionCase& c : cases) {
     EXPECT_EQ(SelectionText(t, c.selection), c.text)
-        << c.selection.row << "," << c.selection.col << "-" << c.selection.rowSel << ","
-        << c.selection.colSel;
+        << c.selection.row << "," << c.selection.col << "-" << c.selection.rowSel << "," << c.selection.colSel;
   }
 }
 

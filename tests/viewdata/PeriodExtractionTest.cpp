@@ -16,9 +16,9 @@ std::vector<std::string> MonthFile(int year, int month, std::initializer_list<in
   for (int day : days) {
     for (int hour = 1; hour <= 24; ++hour) {
       const std::string time = test::TwoDigits(hour) + ":00";
-      lines.push_back(test::MonthLine(DateText(year, month, day), time,
-                                      "0.5," + std::to_string(day * 100 + hour) +
-                                          ",50.0,1000.0,90.0,1.0,2.0,90.0,0.10,5.0,10.0"));
+      lines.push_back(
+          test::MonthLine(DateText(year, month, day), time,
+                          "0.5," + std::to_string(day * 100 + hour) + ",50.0,1000.0,90.0,1.0,2.0,90.0,0.10,5.0,10.0"));
     }
   }
   return lines;
@@ -51,8 +51,8 @@ TEST_F(PeriodExtractionTest, DayFromMonthData) {
   EXPECT_FLOAT_EQ(ViewTemp[23], 224.0f);
   EXPECT_EQ(ViewDate[0], "06/07/02");
   EXPECT_EQ(ViewTime[23], "24:00");
-  for (const Series* s : {&ViewRain, &ViewHumi, &ViewAtmo, &ViewWDir, &ViewWind, &ViewMaxWind,
-                          &ViewMaxWindDir, &ViewSun, &ViewDPoint, &ViewGTemp}) {
+  for (const Series* s : {&ViewRain, &ViewHumi, &ViewAtmo, &ViewWDir, &ViewWind, &ViewMaxWind, &ViewMaxWindDir,
+                          &ViewSun, &ViewDPoint, &ViewGTemp}) {
     EXPECT_EQ(s->size(), 24u);
   }
   EXPECT_TRUE(RawDate.empty());
@@ -108,9 +108,9 @@ TEST_F(PeriodExtractionTest, MonthFromYearData) {
   EXPECT_EQ(ViewDate[28], "08/02/29");
   EXPECT_EQ(ViewModeWindDirName[0], "N");
   EXPECT_EQ(ViewMaxWindDirName[0], "E");
-  for (const Series* s : {&ViewAvgTemp, &ViewMaxTemp, &ViewMinTemp, &ViewHumi, &ViewAtmo, &ViewWind,
-                          &ViewMaxWind, &ViewSun, &ViewDPoint, &ViewSunshine, &ViewPossibleSun,
-                          &ViewNetRadiation, &ViewEvaporation, &ViewGTemp}) {
+  for (const Series* s :
+       {&ViewAvgTemp, &ViewMaxTemp, &ViewMinTemp, &ViewHumi, &ViewAtmo, &ViewWind, &ViewMaxWind, &ViewSun, &ViewDPoint,
+        &ViewSunshine, &ViewPossibleSun, &ViewNetRadiation, &ViewEvaporation, &ViewGTemp}) {
     EXPECT_EQ(s->size(), 29u);
   }
   EXPECT_TRUE(RawRain.empty());

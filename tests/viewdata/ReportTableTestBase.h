@@ -27,8 +27,7 @@ class ReportTableTest : public ViewDataTest {
     Setting.Groups[kGroup].Pluvets[kStation].GroundTempSensor = ground ? -1 : 0;
   }
   void CopyTableFixture(const std::string& name) {
-    WriteFileBytes(dir_.file(name),
-                   ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/tables/" + name));
+    WriteFileBytes(dir_.file(name), ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/tables/" + name));
   }
 
   static std::string WithLineFeeds(std::string text) {

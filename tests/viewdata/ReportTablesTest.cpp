@@ -74,20 +74,13 @@ ReportTable Make(const std::string& report, double date, int group, int station,
 
 TEST_F(ReportTablesTest, ColumnsFollowTheStationsSensors) {
   const ShapeCase cases[] = {
-      {"detail", false, false, 7, 1200, "日射量"},
-      {"detail", false, true, 8, 1200, "地中温度"},
-      {"detail", true, false, 12, 1200, "最大風速起時"},
-      {"detail", true, true, 13, 1200, "地中温度"},
-      {"day", false, false, 7, 1200, "日射量"},
-      {"day", false, true, 8, 1200, "地中温度"},
-      {"day", true, false, 11, 1200, "最大時風向"},
-      {"day", true, true, 12, 1200, "地中温度"},
-      {"month", false, false, 13, 1045, "水面蒸発量"},
-      {"month", false, true, 14, 964, "地中温度"},
-      {"month", true, false, 17, 783, "最大時風向"},
-      {"month", true, true, 18, 737, "地中温度"},
-      {"year", false, false, 13, 1045, "水面蒸発量"},
-      {"year", true, true, 18, 737, "地中温度"},
+      {"detail", false, false, 7, 1200, "日射量"},       {"detail", false, true, 8, 1200, "地中温度"},
+      {"detail", true, false, 12, 1200, "最大風速起時"}, {"detail", true, true, 13, 1200, "地中温度"},
+      {"day", false, false, 7, 1200, "日射量"},          {"day", false, true, 8, 1200, "地中温度"},
+      {"day", true, false, 11, 1200, "最大時風向"},      {"day", true, true, 12, 1200, "地中温度"},
+      {"month", false, false, 13, 1045, "水面蒸発量"},   {"month", false, true, 14, 964, "地中温度"},
+      {"month", true, false, 17, 783, "最大時風向"},     {"month", true, true, 18, 737, "地中温度"},
+      {"year", false, false, 13, 1045, "水面蒸発量"},    {"year", true, true, 18, 737, "地中温度"},
   };
   for (const ShapeCase& c : cases) {
     SetSensors(c.wind, c.ground);
@@ -132,13 +125,11 @@ TEST_F(ReportTablesTest, SummaryRowsOfTheDayAreYellow) {
 
 TEST_F(ReportTablesTest, MonthAndYearColoursAndNarrowCaptions) {
   const ReportTable m = MakeMonthTable(kDay, kGroup, kStation, units);
-  for (int row : {7, 13, 19, 25, 31, 38, 40, 44})
-    EXPECT_EQ(m.BackColor(row, 9), kSummaryYellow) << row;
+  for (int row : {7, 13, 19, 25, 31, 38, 40, 44}) EXPECT_EQ(m.BackColor(row, 9), kSummaryYellow) << row;
   EXPECT_EQ(m.BackColor(39, 0), kPlainWhite);
   EXPECT_EQ(m.BackColor(37, 0), kHeaderBlue);
   EXPECT_EQ(m.fixedRows, 2);
-  EXPECT_EQ(m.headerFontWidths,
-            (std::vector<int>{0, 0, 4, 4, 4, 0, 4, 0, 0, 4, 4, 4, 3, 4, 4, 4, 3, 4}));
+  EXPECT_EQ(m.headerFontWidths, (std::vector<int>{0, 0, 4, 4, 4, 0, 4, 0, 0, 4, 4, 4, 3, 4, 4, 4, 3, 4}));
 
   const ReportTable y = MakeYearTable(kDay, kGroup, kStation, units);
   for (int month = 1; month <= 12; ++month) {

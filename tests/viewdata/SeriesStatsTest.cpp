@@ -29,9 +29,7 @@ TEST(SeriesStats, SkipsMissingValues) {
   EXPECT_FLOAT_EQ(MinOfRange(s, 2), -1.5f);
 }
 
-TEST(SeriesStats, SumOfZerosIsZeroNotMissing) {
-  EXPECT_EQ(SumOfRange(Series{0.0f, 0.0f, M}), 0.0f);
-}
+TEST(SeriesStats, SumOfZerosIsZeroNotMissing) { EXPECT_EQ(SumOfRange(Series{0.0f, 0.0f, M}), 0.0f); }
 
 TEST(SeriesStats, ExtremesHaveFixedStartingPoints) {
   EXPECT_EQ(MinOfRange(Series{9999.0f, M}), M);
@@ -79,9 +77,8 @@ struct VectorCase {
 };
 
 TEST(SeriesStats, VectorMeanOfDirections) {
-  const VectorCase cases[] = {
-      {{45.0f}, 45.0}, {{170.0f, 190.0f}, 180.0}, {{260.0f, 280.0f}, 270.0},
-      {{90.0f, M}, 90.0}, {{300.0f, 320.0f}, 310.0}, {{0.0f, 90.0f}, 45.0}};
+  const VectorCase cases[] = {{{45.0f}, 45.0},    {{170.0f, 190.0f}, 180.0}, {{260.0f, 280.0f}, 270.0},
+                              {{90.0f, M}, 90.0}, {{300.0f, 320.0f}, 310.0}, {{0.0f, 90.0f}, 45.0}};
   for (const VectorCase& c : cases) {
     EXPECT_NEAR(VectorMeanOfRange(c.values), c.expected, 1e-3) << c.expected;
   }

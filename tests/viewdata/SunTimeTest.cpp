@@ -31,17 +31,17 @@ TEST_P(SunTimeWorkedDates, GivesJapanStandardTimes) {
   EXPECT_EQ(SunsetMinute, static_cast<float>(c.sunset.minute));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stations, SunTimeWorkedDates,
-    ::testing::Values(SunCase{2010, 3, 21, 35.68f, 139.77f, {5, 44}, {17, 53}},
-                      SunCase{2010, 6, 21, 35.68f, 139.77f, {4, 25}, {19, 0}},
-                      SunCase{2010, 12, 22, 35.68f, 139.77f, {6, 47}, {16, 32}},
-                      SunCase{2012, 2, 29, 43.06f, 141.35f, {6, 12}, {17, 23}},
-                      SunCase{2012, 1, 15, 26.21f, 127.68f, {7, 18}, {17, 59}}),
-    [](const ::testing::TestParamInfo<SunCase>& info) {
-      const SunCase& c = info.param;
-      return std::to_string(c.year * 10000 + c.month * 100 + c.day) + "At" + test::NumberName(c.latitude) + "N";
-    });
+INSTANTIATE_TEST_SUITE_P(Stations, SunTimeWorkedDates,
+                         ::testing::Values(SunCase{2010, 3, 21, 35.68f, 139.77f, {5, 44}, {17, 53}},
+                                           SunCase{2010, 6, 21, 35.68f, 139.77f, {4, 25}, {19, 0}},
+                                           SunCase{2010, 12, 22, 35.68f, 139.77f, {6, 47}, {16, 32}},
+                                           SunCase{2012, 2, 29, 43.06f, 141.35f, {6, 12}, {17, 23}},
+                                           SunCase{2012, 1, 15, 26.21f, 127.68f, {7, 18}, {17, 59}}),
+                         [](const ::testing::TestParamInfo<SunCase>& info) {
+                           const SunCase& c = info.param;
+                           return std::to_string(c.year * 10000 + c.month * 100 + c.day) + "At" +
+                                  test::NumberName(c.latitude) + "N";
+                         });
 
 TEST(SunTime, PolarDayAndNightGiveZeroWithoutFailing) {
   const SunriseSunset summer = CalcSunriseSunset(2010, 6, 21, 80.0, 15.0);

@@ -72,8 +72,7 @@ TEST_F(TableModelTest, HeaderRowsShowCaptionsAndUnits) {
   AppendHeaderRows();
   const auto lines = Lines(GetTableText());
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], (std::vector<std::string>{"要素", "降水量", "平均風速", "風向",
-                                                "最大風速起時", "番号"}));
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"要素", "降水量", "平均風速", "風向", "最大風速起時", "番号"}));
   EXPECT_EQ(lines[1], (std::vector<std::string>{"単位", "mm", "mph", "16方位", "時分秒", ""}));
 }
 
@@ -96,9 +95,7 @@ TEST_F(TableModelTest, CalmSpeedsShowZeroAndTheCalmText) {
     AddColumn("最大時風向", {247.5f}, 7, "##0.0", 0);
     MakeTimeLabels();
     AppendDataRow(0);
-    EXPECT_EQ(Lines(GetTableText())[0],
-              (std::vector<std::string>{"00:10", c.speedCell, c.directionCell}))
-        << c.speed;
+    EXPECT_EQ(Lines(GetTableText())[0], (std::vector<std::string>{"00:10", c.speedCell, c.directionCell})) << c.speed;
   }
 }
 
@@ -262,8 +259,7 @@ struct MonthRangeCase {
 
 TEST_F(TableModelTest, MonthDayRangeFollowsTheTablesYear) {
   const MonthRangeCase cases[] = {
-      {2008, 1, 0, 30},     {2008, 2, 31, 59},    {2007, 2, 31, 58},
-      {2008, 12, 335, 365}, {2007, 12, 334, 364},
+      {2008, 1, 0, 30}, {2008, 2, 31, 59}, {2007, 2, 31, 58}, {2008, 12, 335, 365}, {2007, 12, 334, 364},
   };
   for (const MonthRangeCase& c : cases) {
     InitTable(36, LocalDate(c.year, 6, 1), units);

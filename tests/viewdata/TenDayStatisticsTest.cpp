@@ -14,9 +14,9 @@ void FillYear(int year, int toMonth = 12, int toDay = 31) {
   RawDate.assign(366, "-999");
   RawModeWindDirName.assign(366, "X");
   RawMaxWindDirName.assign(366, "X");
-  for (Series* s : {&RawRain, &RawAvgTemp, &RawMaxTemp, &RawMinTemp, &RawHumi, &RawAtmo, &RawWind,
-                    &RawMaxWind, &RawMaxWindDir, &RawSun, &RawDPoint, &RawSunshine,
-                    &RawPossibleSun, &RawNetRadiation, &RawEvaporation, &RawGTemp}) {
+  for (Series* s :
+       {&RawRain, &RawAvgTemp, &RawMaxTemp, &RawMinTemp, &RawHumi, &RawAtmo, &RawWind, &RawMaxWind, &RawMaxWindDir,
+        &RawSun, &RawDPoint, &RawSunshine, &RawPossibleSun, &RawNetRadiation, &RawEvaporation, &RawGTemp}) {
     s->assign(366, -999.0f);
   }
   for (int m = 1; m <= toMonth; ++m) {
@@ -41,18 +41,17 @@ TEST_F(TenDayTest, LeapYearHas36PeriodsAndFebruaryEndsOn29) {
   ComputeTenDayStatistics();
   EXPECT_EQ(LoadStatus, kLoadDataPresent);
   ASSERT_EQ(ViewRain.size(), 36u);
-  EXPECT_FLOAT_EQ(ViewRain[0], 10.0f);   // 1-10 January
-  EXPECT_FLOAT_EQ(ViewRain[2], 11.0f);   // 21-31 January
-  EXPECT_FLOAT_EQ(ViewRain[5], 9.0f);    // 21-29 February
+  EXPECT_FLOAT_EQ(ViewRain[0], 10.0f);  // 1-10 January
+  EXPECT_FLOAT_EQ(ViewRain[2], 11.0f);  // 21-31 January
+  EXPECT_FLOAT_EQ(ViewRain[5], 9.0f);   // 21-29 February
   EXPECT_FLOAT_EQ(ViewMaxTemp[5], 39.0f);
   EXPECT_FLOAT_EQ(ViewMinTemp[5], -29.0f);
   EXPECT_FLOAT_EQ(ViewAvgTemp[5], 25.0f);
   EXPECT_FLOAT_EQ(ViewRain[35], 11.0f);  // 21-31 December
   EXPECT_EQ(ViewModeWindDirName[35], "S");
   EXPECT_EQ(ViewMaxWindDirName[35], "N");
-  for (const Series* s : {&ViewHumi, &ViewAtmo, &ViewWind, &ViewMaxWind, &ViewSun, &ViewDPoint,
-                          &ViewSunshine, &ViewPossibleSun, &ViewNetRadiation, &ViewEvaporation,
-                          &ViewGTemp}) {
+  for (const Series* s : {&ViewHumi, &ViewAtmo, &ViewWind, &ViewMaxWind, &ViewSun, &ViewDPoint, &ViewSunshine,
+                          &ViewPossibleSun, &ViewNetRadiation, &ViewEvaporation, &ViewGTemp}) {
     EXPECT_EQ(s->size(), 36u);
   }
   EXPECT_EQ(ViewHumi[0], -999.0f);  // all missing in the period

@@ -25,6 +25,7 @@ TEST_P(ConvertUnitValueTest, ConvertsFromMetric) {
       << "kind " << c.kind << " unit " << c.unit;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryUnit, ConvertUnitValueTest,
     ::testing::Values(
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{5.5f, 8, 1, 5.5, 1e-6},
         ConversionCase{2.5f, 9, 3, 2.5, 1e-6},
         ConversionCase{2.5f, -1, 1, 2.5, 1e-6}),
+    // clang-format on
     [](const ::testing::TestParamInfo<ConversionCase>& info) {
       const ConversionCase& c = info.param;
       return "Kind" + test::NumberName(c.kind) + "Unit" + test::NumberName(c.unit) + "From" + test::NumberName(c.value);
@@ -82,17 +84,13 @@ TEST_P(UnitLabelTest, FollowsTheCurrentChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLabel, UnitLabelTest,
-    ::testing::Values(LabelCase{0, 0, "℃"}, LabelCase{0, 1, "ﾟF"}, LabelCase{0, 2, ""},
-                      LabelCase{1, 0, "mm"}, LabelCase{1, 1, "inch"},
-                      LabelCase{2, 0, "MJ/㎡"}, LabelCase{2, 1, "kW/㎡"},
-                      LabelCase{3, 0, "m/s"}, LabelCase{3, 1, "km/h"}, LabelCase{3, 2, "mph"},
-                      LabelCase{3, 3, "Knot"}, LabelCase{4, 0, "hPa"}, LabelCase{4, 1, "mb"},
-                      LabelCase{4, 2, "mmHg"}, LabelCase{4, 3, "inHg"},
-                      LabelCase{5, 0, "％"}, LabelCase{5, 1, ""},
-                      LabelCase{6, 0, "16方位"}, LabelCase{6, 1, "16方位"},
-                      LabelCase{6, 2, "°(度)"}, LabelCase{7, 0, "16方位"},
-                      LabelCase{7, 1, "16方位"}, LabelCase{7, 2, "°(度)"},
-                      LabelCase{8, 0, "h"}, LabelCase{8, 1, ""}, LabelCase{9, 0, "MJ/㎡"},
+    ::testing::Values(LabelCase{0, 0, "℃"}, LabelCase{0, 1, "ﾟF"}, LabelCase{0, 2, ""}, LabelCase{1, 0, "mm"},
+                      LabelCase{1, 1, "inch"}, LabelCase{2, 0, "MJ/㎡"}, LabelCase{2, 1, "kW/㎡"},
+                      LabelCase{3, 0, "m/s"}, LabelCase{3, 1, "km/h"}, LabelCase{3, 2, "mph"}, LabelCase{3, 3, "Knot"},
+                      LabelCase{4, 0, "hPa"}, LabelCase{4, 1, "mb"}, LabelCase{4, 2, "mmHg"}, LabelCase{4, 3, "inHg"},
+                      LabelCase{5, 0, "％"}, LabelCase{5, 1, ""}, LabelCase{6, 0, "16方位"}, LabelCase{6, 1, "16方位"},
+                      LabelCase{6, 2, "°(度)"}, LabelCase{7, 0, "16方位"}, LabelCase{7, 1, "16方位"},
+                      LabelCase{7, 2, "°(度)"}, LabelCase{8, 0, "h"}, LabelCase{8, 1, ""}, LabelCase{9, 0, "MJ/㎡"},
                       LabelCase{10, 0, ""}, LabelCase{10, 1, ""}),
     [](const ::testing::TestParamInfo<LabelCase>& info) {
       return "Kind" + std::to_string(info.param.kind) + "Choice" + std::to_string(info.param.choice);

@@ -17,12 +17,9 @@ class ViewDataTest : public ::testing::Test {
   void SetUp() override { Setting.DataFolder = dir_.path(); }
   // Copies a fixture of tests/data/viewdata into the data folder.
   void CopyFixture(const std::string& name) {
-    WriteFileBytes(dir_.file(name),
-                   ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
+    WriteFileBytes(dir_.file(name), ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
   }
-  void Write(const std::string& name, const std::vector<std::string>& lines) {
-    WriteDataFile(dir_.file(name), lines);
-  }
+  void Write(const std::string& name, const std::vector<std::string>& lines) { WriteDataFile(dir_.file(name), lines); }
   void ExpectBrokenFileMessage(const std::string& fileName) {
     ASSERT_EQ(messages_.boxes.size(), 1u);
     EXPECT_EQ(messages_.boxes[0].text, "データファイル(" + fileName + ")が壊れています。");

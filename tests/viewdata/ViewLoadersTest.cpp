@@ -27,8 +27,7 @@ TEST_F(MonthLoaderTest, PlacesHourlyRowsByDayAndHour) {
   EXPECT_EQ(RawDate[47], "06/07/02");
   EXPECT_EQ(RawTime[47], "24:00");
   EXPECT_EQ(RawDate[3], "-999");
-  for (const Series* s : {&RawRain, &RawHumi, &RawAtmo, &RawWind, &RawMaxWind, &RawSun,
-                          &RawDPoint}) {
+  for (const Series* s : {&RawRain, &RawHumi, &RawAtmo, &RawWind, &RawMaxWind, &RawSun, &RawDPoint}) {
     EXPECT_EQ(s->size(), 744u);
   }
 }
@@ -80,7 +79,7 @@ TEST_F(DetailLoaderTest, LoadsTenMinuteRecords) {
   ASSERT_EQ(RawTemp.size(), 144u);
   EXPECT_FLOAT_EQ(RawTemp[0], 21.3f);
   EXPECT_FLOAT_EQ(RawRain[1], 0.5f);
-  EXPECT_EQ(RawTemp[2], -999.0f);        // the missing record
+  EXPECT_EQ(RawTemp[2], -999.0f);  // the missing record
   EXPECT_EQ(RawMaxWindTime[2], "-");
   EXPECT_EQ(RawDType[2], -999.0f);
   EXPECT_FLOAT_EQ(RawSun[61], 0.35f);
@@ -94,20 +93,19 @@ TEST_F(DetailLoaderTest, MissingFileGivesMissingValuesEverywhere) {
   LoadDetailDataFile("D060721_0102.csv");
   EXPECT_TRUE(messages_.boxes.empty());
   EXPECT_EQ(LoadStatus, kLoadDataPresent);
-  for (const Series* s : {&RawRain, &RawTemp, &RawHumi, &RawAtmo, &RawWDir, &RawWind, &RawMaxWind,
-                          &RawMaxWindDir, &RawSun, &RawDPoint, &RawGTemp, &RawDType}) {
+  for (const Series* s : {&RawRain, &RawTemp, &RawHumi, &RawAtmo, &RawWDir, &RawWind, &RawMaxWind, &RawMaxWindDir,
+                          &RawSun, &RawDPoint, &RawGTemp, &RawDType}) {
     EXPECT_EQ(*s, Series(144, -999.0f));
   }
   EXPECT_EQ(RawMaxWindTime, TextSeries(144, "-999"));
 }
 
 TEST_F(DetailLoaderTest, BrokenFileAlwaysGivesTheMessage) {
-  Write("D060720_0102.csv",
-        {test::kDayHeader,
-         "\"06/07/20\",\"00:10\",0.0,21.3,88.0,1006.1,180.0,1.2,2.5,202.5,0.00,19.2,22.4,"
-         "\"00:03:10\",1",
-         "\"06/07/20\",\"00:00\",0.0,21.3,88.0,1006.1,180.0,1.2,2.5,202.5,0.00,19.2,22.4,"
-         "\"00:03:10\",1"});
+  Write("D060720_0102.csv", {test::kDayHeader,
+                             "\"06/07/20\",\"00:10\",0.0,21.3,88.0,1006.1,180.0,1.2,2.5,202.5,0.00,19.2,22.4,"
+                             "\"00:03:10\",1",
+                             "\"06/07/20\",\"00:00\",0.0,21.3,88.0,1006.1,180.0,1.2,2.5,202.5,0.00,19.2,22.4,"
+                             "\"00:03:10\",1"});
   LoadDetailDataFile("D060720_0102.csv");
   ExpectBrokenFileMessage("D060720_0102.csv");
   EXPECT_EQ(LoadStatus, kLoadBrokenFile);
@@ -152,9 +150,9 @@ TEST_F(YearLoaderTest, LoadsTheFixture) {
   EXPECT_FLOAT_EQ(RawNetRadiation[185], 9.5f);
   EXPECT_FLOAT_EQ(RawEvaporation[185], 3.5f);
   EXPECT_FLOAT_EQ(RawSunshine[364], 5.0f);
-  EXPECT_EQ(RawRain[2], -999.0f);                 // an "X" line
+  EXPECT_EQ(RawRain[2], -999.0f);  // an "X" line
   EXPECT_EQ(RawModeWindDirName[2], "-999");
-  EXPECT_EQ(RawModeWindDirName[3], "X");          // a day without a line
+  EXPECT_EQ(RawModeWindDirName[3], "X");  // a day without a line
   EXPECT_EQ(RawDate[3], "-999");
   EXPECT_EQ(RawMaxWindDir, Series(366, -999.0f));
   EXPECT_EQ(RawDate[365], "-999");
@@ -209,8 +207,7 @@ TEST_F(YearLoaderTest, MissingFileGivesDefaults) {
 }
 
 TEST_F(YearLoaderTest, BrokenValueGivesMessageAndEmptyArrays) {
-  WriteYear("Y2006_0102.csv", {YearLine("06/01/01"), YearLine("06/01/02", Rain("abc")),
-                               YearLine("06/01/03")});
+  WriteYear("Y2006_0102.csv", {YearLine("06/01/01"), YearLine("06/01/02", Rain("abc")), YearLine("06/01/03")});
   LoadYearDataFile("Y2006_0102.csv", true);
   ExpectBrokenFileMessage("Y2006_0102.csv");
   EXPECT_EQ(LoadStatus, kLoadBrokenFile);
@@ -219,8 +216,7 @@ TEST_F(YearLoaderTest, BrokenValueGivesMessageAndEmptyArrays) {
 }
 
 TEST_F(YearLoaderTest, BrokenValueWithoutMessageKeepsTheLinesBefore) {
-  WriteYear("Y2006_0102.csv", {YearLine("06/01/01"), YearLine("06/01/02", Rain("abc")),
-                               YearLine("06/01/03")});
+  WriteYear("Y2006_0102.csv", {YearLine("06/01/01"), YearLine("06/01/02", Rain("abc")), YearLine("06/01/03")});
   LoadYearDataFile("Y2006_0102.csv", false);
   EXPECT_TRUE(messages_.boxes.empty());
   EXPECT_EQ(LoadStatus, kLoadDataPresent);
@@ -238,8 +234,8 @@ TEST_F(YearLoaderTest, ShortLineIsAFailure) {
 
 TEST_F(YearLoaderTest, LineWithoutDateIsSkippedNotPutInDecember) {
   for (const std::string date : {"X", ""}) {
-    WriteYear("Y2006_0102.csv", {YearLine("06/01/01"), YearLine(date, Rain("55.5")),
-                                 YearLine("06/01/02", Rain("2.0"))});
+    WriteYear("Y2006_0102.csv",
+              {YearLine("06/01/01"), YearLine(date, Rain("55.5")), YearLine("06/01/02", Rain("2.0"))});
     // Read quietly (as the graphs do): the dated lines around it are kept.
     LoadYearDataFile("Y2006_0102.csv", false);
     EXPECT_FLOAT_EQ(RawRain[0], 1.0f) << date;
@@ -260,8 +256,8 @@ TEST_F(YearLoaderTest, DateThatNamesNoDayEndsTheReading) {
   // An impossible date is refused, not moved to 1 or 2 March, and the
   // reading stops there.
   for (const std::string date : {"06/00/05", "06/02/30", "06/04/31", "06/13/01", "06/a1/05"}) {
-    WriteYear("Y2006_0102.csv", {YearLine("06/01/01"), YearLine(date, Rain("55.5")),
-                                 YearLine("06/01/02", Rain("2.0"))});
+    WriteYear("Y2006_0102.csv",
+              {YearLine("06/01/01"), YearLine(date, Rain("55.5")), YearLine("06/01/02", Rain("2.0"))});
     LoadYearDataFile("Y2006_0102.csv", false);
     EXPECT_FLOAT_EQ(RawRain[0], 1.0f) << date;
     EXPECT_EQ(RawRain[1], -999.0f) << date;

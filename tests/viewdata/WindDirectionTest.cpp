@@ -27,10 +27,9 @@ TEST(WindDirection, SectorBoundsBelongToTheLowerSector) {
     float degrees;
     const char* name;
   };
-  const Case cases[] = {{0.0f, "N"},      {11.25f, "N"},     {11.26f, "NNE"}, {33.75f, "NNE"},
-                        {33.76f, "NE"},   {326.25f, "NW"},   {326.26f, "NNW"}, {348.75f, "NNW"},
-                        {348.76f, "N"},   {360.0f, "N"},     {360.1f, "-"},    {-0.1f, "-"},
-                        {-999.0f, "-"}};
+  const Case cases[] = {{0.0f, "N"},     {11.25f, "N"},    {11.26f, "NNE"},  {33.75f, "NNE"}, {33.76f, "NE"},
+                        {326.25f, "NW"}, {326.26f, "NNW"}, {348.75f, "NNW"}, {348.76f, "N"},  {360.0f, "N"},
+                        {360.1f, "-"},   {-0.1f, "-"},     {-999.0f, "-"}};
   for (const Case& c : cases) EXPECT_EQ(DegreesToCompassName(c.degrees), c.name) << c.degrees;
   EXPECT_EQ(DegreesToCompassNameJp(-999.0f), "-");
 }
@@ -85,8 +84,7 @@ TextSeries Repeat(std::initializer_list<std::pair<const char*, int>> counts) {
 
 TEST(WindDirection, MostFrequentTieGoesToTheStrongerNeighbourhood) {
   // N and NNW both 3; N scores 3+0+3, NNW scores 2+3+3.
-  EXPECT_EQ(GetMostFrequentDirection(Repeat({{"N", 3}, {"NNW", 3}, {"WNW", 1}, {"NW", 2}})),
-            "NNW");
+  EXPECT_EQ(GetMostFrequentDirection(Repeat({{"N", 3}, {"NNW", 3}, {"WNW", 1}, {"NW", 2}})), "NNW");
   // Equal scores: the first from N wins.
   EXPECT_EQ(GetMostFrequentDirection(Repeat({{"W", 2}, {"E", 2}})), "E");
   EXPECT_EQ(GetMostFrequentDirection(Repeat({{"SE", 1}, {"S", 4}, {"X", 9}})), "S");
@@ -113,12 +111,16 @@ TEST(WindDirection, FrequencyCountsWindyRecordsByTheRoseRules) {
   };
   const Case cases[] = {
       {"calm (below 0.2, -999) leaves the total; 0.2 is wind",
-       {0.1f, 0.2f, 0.5f, -999.0f}, {"N", "N", "E", "S"}, {{0, 50.0f}, {4, 50.0f}}},
+       {0.1f, 0.2f, 0.5f, -999.0f},
+       {"N", "N", "E", "S"},
+       {{0, 50.0f}, {4, 50.0f}}},
       {"\"-\" and \"X\" leave the total", {3.0f, 3.0f, 3.0f, 3.0f}, {"SW", "X", "SW", "-"}, {{10, 100.0f}}},
       // A windy record whose direction is no compass name stays in the
       // total and in no sector: the sectors sum to less than 100.
       {"-999, an empty text or a lower-case name stays in the total",
-       {1.0f, 1.0f, 1.0f, 1.0f}, {"N", "-999", "", "nne"}, {{0, 25.0f}}},
+       {1.0f, 1.0f, 1.0f, 1.0f},
+       {"N", "-999", "", "nne"},
+       {{0, 25.0f}}},
       {"a record beyond the speeds is calm", {2.0f}, {"E", "E"}, {{4, 100.0f}}},
   };
   for (const Case& c : cases) {

@@ -511,8 +511,8 @@ std::optional<SimConfig> ParseOptions(const std::vector<std::string>& args, std:
     for (const auto& s : g.stations) {
       for (int hop : s.route) {
         if (std::none_of(g.stations.begin(), g.stations.end(), [&](const StationSpec& o) { return o.number == hop; })) {
-          error = "route of station " + std::to_string(g.number) + "." + std::to_string(s.number) +
-                  " passes station " + std::to_string(hop) + ", which is not declared";
+          error = "route of station " + std::to_string(g.number) + "." + std::to_string(s.number) + " passes station " +
+                  std::to_string(hop) + ", which is not declared";
           return std::nullopt;
         }
       }

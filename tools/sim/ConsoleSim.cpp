@@ -157,8 +157,8 @@ std::string ConsoleSim::Salvage(const std::string& time, const std::string& coun
     const WeatherRecord r = StationWeather(seed_, group_, station_.Number(), slot, code);
     const auto h16 = [](int v) { return Hex(static_cast<std::uint16_t>(v), 4); };
     lines += Hex(static_cast<std::uint32_t>(r.time), 8) + " " + h16(r.temp) + " " + h16(r.humi) + " " + h16(r.atmo) +
-             " " + h16(r.sun) + " " + h16(r.rain) + " " + h16(r.windDir) + " " + h16(r.wind) + " " +
-             h16(r.gustTime) + " " + h16(r.gustDir) + " " + h16(r.gust) + " " + h16(r.groundTemp) + "\r\n";
+             " " + h16(r.sun) + " " + h16(r.rain) + " " + h16(r.windDir) + " " + h16(r.wind) + " " + h16(r.gustTime) +
+             " " + h16(r.gustDir) + " " + h16(r.gust) + " " + h16(r.groundTemp) + "\r\n";
     ++found;
   }
   if (found == 0) return "00F1 0000\r\nEND";

@@ -134,7 +134,8 @@ void GroupSim::OnFrame(const Bytes& payload, std::int64_t baseNow, GroupOutput& 
 
 void GroupSim::Shape(Answer& answer, const std::set<FaultKind>& faults) const {
   Packet& p = answer.packet;
-  if (faults.count(FaultKind::OtherSystem)) p.systemId = static_cast<std::int32_t>(static_cast<std::uint32_t>(p.systemId) + 1U);
+  if (faults.count(FaultKind::OtherSystem))
+    p.systemId = static_cast<std::int32_t>(static_cast<std::uint32_t>(p.systemId) + 1U);
   if (faults.count(FaultKind::OtherStation)) p.route[0] = network_.OtherStationAddress(answer.station);
   const bool readData = p.command == (kReadData10 | kAnswerBit) || p.command == (kReadData30 | kAnswerBit);
   if (!readData || answer.request.data.size() < 8) return;

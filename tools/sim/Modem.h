@@ -12,9 +12,9 @@ namespace orvane::sim {
 
 struct ModemOptions {
   int group = 1;
-  int channel = -1;       // -1: any channel
-  bool silent = false;    // answers nothing
-  bool lowercase = false; // "ok" instead of "OK"
+  int channel = -1;        // -1: any channel
+  bool silent = false;     // answers nothing
+  bool lowercase = false;  // "ok" instead of "OK"
 };
 
 class Modem {

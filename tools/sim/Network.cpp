@@ -92,12 +92,8 @@ std::optional<Answer> Network::Handle(const Bytes& payload, std::int64_t baseNow
 
   switch (request.command) {
     case kReadData10:
-    case kReadData30:
-      p.data = ReadData(request, *station, baseNow, p.result);
-      break;
-    case kReadTime:
-      PutLe32(p.data, static_cast<std::uint32_t>(station->Clock(baseNow)));
-      break;
+    case kReadData30: p.data = ReadData(request, *station, baseNow, p.result); break;
+    case kReadTime: PutLe32(p.data, static_cast<std::uint32_t>(station->Clock(baseNow))); break;
     case kReadTime2:
       PutLe32(p.data, static_cast<std::uint32_t>(station->Clock(baseNow)));
       PutLe32(p.data, static_cast<std::uint32_t>(station->Clock(baseNow)));
@@ -109,9 +105,7 @@ std::optional<Answer> Network::Handle(const Bytes& payload, std::int64_t baseNow
       }
       station->SetClock(static_cast<std::int32_t>(GetLe32(request.data, 0)), baseNow);
       break;
-    default:
-      why = "command not played";
-      return std::nullopt;
+    default: why = "command not played"; return std::nullopt;
   }
   p.dbLen = static_cast<std::uint8_t>(p.data.size());
   return answer;

@@ -1,10 +1,10 @@
 #include "sim/SimRunner.h"
 
-#include <cerrno>
-#include <ctime>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <ctime>
 
 namespace orvane::sim {
 
@@ -60,8 +60,8 @@ void SimRunner::ClosePort(Lane& lane) {
 
 bool SimRunner::Start(std::string& error) {
   for (const GroupSpec& groupSpec : config_.groups) {
-    auto lane = std::make_unique<Lane>("GROUP " + std::to_string(groupSpec.number), groupSpec.number, groupSpec.device, groupSpec.link,
-                                       4800, config_.pace);
+    auto lane = std::make_unique<Lane>("GROUP " + std::to_string(groupSpec.number), groupSpec.number, groupSpec.device,
+                                       groupSpec.link, 4800, config_.pace);
     lane->radio = std::make_unique<GroupSim>(config_, groupSpec);
     if (!OpenPort(*lane, error)) return false;
     lanes_.push_back(std::move(lane));
@@ -73,11 +73,13 @@ bool SimRunner::Start(std::string& error) {
       if (lanes_[i]->group == consoleSpec.group) station = lanes_[i]->radio->Stations().Find(consoleSpec.station);
     }
     if (station == nullptr) {
-      error = "no station " + std::to_string(consoleSpec.group) + "." + std::to_string(consoleSpec.station) + " for its console";
+      error = "no station " + std::to_string(consoleSpec.group) + "." + std::to_string(consoleSpec.station) +
+              " for its console";
       return false;
     }
-    auto lane = std::make_unique<Lane>("CONSOLE " + std::to_string(consoleSpec.group) + "." + std::to_string(consoleSpec.station),
-                                       consoleSpec.group, consoleSpec.device, consoleSpec.link, 9600, false);
+    auto lane = std::make_unique<Lane>(
+        "CONSOLE " + std::to_string(consoleSpec.group) + "." + std::to_string(consoleSpec.station), consoleSpec.group,
+        consoleSpec.device, consoleSpec.link, 9600, false);
     lane->console = std::make_unique<ConsoleSim>(config_, consoleSpec.group, *station);
     if (!OpenPort(*lane, error)) return false;
     lanes_.push_back(std::move(lane));
@@ -92,8 +94,9 @@ void SimRunner::Serve(Lane& lane) {
     const long n = lane.port->Read(buffer, sizeof buffer);
     if (n <= 0) return;
     if (config_.verbose) log_ << lane.label << ": received " << n << " bytes\n";
-    GroupOutput result = lane.radio ? lane.radio->Feed(buffer, static_cast<std::size_t>(n), BaseNow())
-                                    : lane.console->Feed(buffer, static_cast<std::size_t>(n), BaseNow(), NowUs() / 1000);
+    GroupOutput result = lane.radio
+                             ? lane.radio->Feed(buffer, static_cast<std::size_t>(n), BaseNow())
+                             : lane.console->Feed(buffer, static_cast<std::size_t>(n), BaseNow(), NowUs() / 1000);
     if (config_.verbose) {
       for (const auto& line : result.trace) log_ << line << '\n';
       log_ << std::flush;

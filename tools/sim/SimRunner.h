@@ -33,13 +33,13 @@ class SimRunner {
 
  private:
   struct Lane {
-    std::string label;   // "GROUP 1" or "CONSOLE 1.3", as printed
+    std::string label;  // "GROUP 1" or "CONSOLE 1.3", as printed
     int group = 0;
     std::string device;
     std::string link;
     int baud = 4800;
-    std::unique_ptr<GroupSim> radio;       // a group's radio modem and stations, or
-    std::unique_ptr<ConsoleSim> console;   // one station's maintenance console
+    std::unique_ptr<GroupSim> radio;      // a group's radio modem and stations, or
+    std::unique_ptr<ConsoleSim> console;  // one station's maintenance console
     std::unique_ptr<Port> port;
     OutputSchedule schedule;
     Bytes unsent;  // taken from the schedule but not yet accepted by the line

@@ -29,8 +29,7 @@ double Unit(std::uint64_t seed, std::uint64_t source, std::uint64_t channel, std
 }
 
 // Smooth noise in [-1, 1]: random knots every `period` seconds, linear between.
-double Smooth(std::uint64_t seed, std::uint64_t source, std::uint64_t channel, std::int64_t t,
-              std::int64_t period) {
+double Smooth(std::uint64_t seed, std::uint64_t source, std::uint64_t channel, std::int64_t t, std::int64_t period) {
   const std::int64_t k = (t >= 0 ? t : t - period + 1) / period;
   const double f = static_cast<double>(t - k * period) / static_cast<double>(period);
   const double a = Unit(seed, source, channel, k) * 2.0 - 1.0;
@@ -68,8 +67,8 @@ WeatherRecord TenMinutes(const Place& p, std::int64_t t) {
   const double cloud = wet ? 0.9 : 0.4 + 0.4 * Smooth(p.seed, p.groupKey, 4, t, 6 * 3600);
   const double climate = (Unit(p.seed, p.stationKey, 1, 0) - 0.5) * 3.0;
 
-  const double dailyMean = 15.5 + 10.5 * season + climate + 1.5 * Smooth(p.seed, p.groupKey, 8, t, 86400) -
-                           (wet ? 2.0 : 0.0);
+  const double dailyMean =
+      15.5 + 10.5 * season + climate + 1.5 * Smooth(p.seed, p.groupKey, 8, t, 86400) - (wet ? 2.0 : 0.0);
   const double amplitude = 4.5 * (1.0 - 0.6 * cloud) + 0.8 * Smooth(p.seed, p.stationKey, 9, t, 43200);
   const double temp = dailyMean + amplitude * std::cos(kTwoPi * (dayFrac - 14.0 / 24.0));
 
@@ -86,7 +85,7 @@ WeatherRecord TenMinutes(const Place& p, std::int64_t t) {
   const double sinElev = std::sin(kLatitude) * std::sin(declination) +
                          std::cos(kLatitude) * std::cos(declination) * std::cos(kTwoPi * (midFrac - 0.5));
   const double irradiance = sinElev > 0 ? std::pow(sinElev, 1.15) * (1.0 - 0.75 * cloud) : 0.0;  // kW/m2
-  const double sunMj = irradiance * 0.6;  // ten minutes
+  const double sunMj = irradiance * 0.6;                                                         // ten minutes
 
   int tips = 0;
   if (wet) {
@@ -110,12 +109,13 @@ WeatherRecord TenMinutes(const Place& p, std::int64_t t) {
   r.wind = Tenths(wind);
   r.windDir = Tenths(dir);
   if (r.wind > 0) {
-    r.gust = static_cast<std::int16_t>(r.wind + Tenths(wind * (0.4 + 0.6 * Unit(p.seed, p.stationKey, 14, t / kSlot)) + 0.3));
+    r.gust = static_cast<std::int16_t>(r.wind +
+                                       Tenths(wind * (0.4 + 0.6 * Unit(p.seed, p.stationKey, 14, t / kSlot)) + 0.3));
     r.gustTime = static_cast<std::int16_t>(1 + static_cast<int>(Unit(p.seed, p.stationKey, 15, t / kSlot) * 598.0));
     r.gustDir = Tenths(Wrap360(dir + 40.0 * (Unit(p.seed, p.stationKey, 16, t / kSlot) - 0.5)));
   }
-  const double ground = 16.0 + 9.0 * groundSeason + climate +
-                        3.0 * (1.0 - 0.5 * cloud) * std::cos(kTwoPi * (dayFrac - 16.0 / 24.0));
+  const double ground =
+      16.0 + 9.0 * groundSeason + climate + 3.0 * (1.0 - 0.5 * cloud) * std::cos(kTwoPi * (dayFrac - 16.0 / 24.0));
   r.groundTemp = Tenths(ground);
   return r;
 }
@@ -153,9 +153,8 @@ WeatherRecord StationWeather(std::uint64_t seed, int group, int station, std::in
   out.rain = static_cast<std::uint16_t>(rain | (out.rain & 1));
   out.sun = static_cast<std::int16_t>(sun);
   out.wind = static_cast<std::int16_t>((wind + parts / 2) / parts);
-  out.windDir = (east == 0.0 && north == 0.0)
-                    ? out.windDir
-                    : Tenths(Wrap360(std::atan2(east, north) * 180.0 / std::numbers::pi));
+  out.windDir =
+      (east == 0.0 && north == 0.0) ? out.windDir : Tenths(Wrap360(std::atan2(east, north) * 180.0 / std::numbers::pi));
   return out;
 }
 

@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-ForecastResultFrame::ForecastResultFrame(const QString& caption, const QString& highHeading,
-                                         const QString& lowHeading, QWidget* parent)
+ForecastResultFrame::ForecastResultFrame(const QString& caption, const QString& highHeading, const QString& lowHeading,
+                                         QWidget* parent)
     : QGroupBox(caption, parent) {
   auto* grid = new QGridLayout(this);
   const QString headings[2] = {highHeading, lowHeading};

@@ -60,7 +60,8 @@ frmIDWrite::frmIDWrite(Collector* collector, bool wizardMode, platform::DesktopE
     : QDialog(parent), collector_(collector), wizard_(wizardMode), desktop_(desktop), console_(ports, timers) {
   setObjectName("frmIDWrite");
 
-  Label1 = new QLabel(QString::fromUtf8("シリアルケーブルを用いて、下記のプルベット本体へのID書き込みを行います。"), this);
+  Label1 =
+      new QLabel(QString::fromUtf8("シリアルケーブルを用いて、下記のプルベット本体へのID書き込みを行います。"), this);
   lblTarget = new QLabel(QString::fromUtf8("ターゲット："), this);
   Label3 = new QLabel(QString::fromUtf8("グループ名"), this);
   cboGroupName = new platform::ElidedComboBox(this);
@@ -134,7 +135,8 @@ frmIDWrite::frmIDWrite(Collector* collector, bool wizardMode, platform::DesktopE
     if (onHelp) onHelp(26);
   });
   if (desktop_)
-    desktopListener_ = desktop_->AddDeviceRemovedListener([this](const std::string&) { console_->DeviceRemoveComplete(); });
+    desktopListener_ =
+        desktop_->AddDeviceRemovedListener([this](const std::string&) { console_->DeviceRemoveComplete(); });
   if (wizard_) setAttribute(Qt::WA_DeleteOnClose);
   Form_Load();
 }
@@ -240,10 +242,9 @@ void frmIDWrite::cmdWrite_Click() {
   writing_ = true;
   cmdWrite->setEnabled(false);
   SetMessage(id_write_text::Writing());
-  for (QWidget* w : {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdFinish),
-                     static_cast<QWidget*>(cmdPrev), static_cast<QWidget*>(cmdSkip),
-                     static_cast<QWidget*>(cboComPort), static_cast<QWidget*>(cboGroupName),
-                     static_cast<QWidget*>(cboPluvetName)})
+  for (QWidget* w : {static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdFinish), static_cast<QWidget*>(cmdPrev),
+                     static_cast<QWidget*>(cmdSkip), static_cast<QWidget*>(cboComPort),
+                     static_cast<QWidget*>(cboGroupName), static_cast<QWidget*>(cboPluvetName)})
     w->setEnabled(false);
   if (serverStopPending_) {
     if (collector_) collector_->StopServer();

@@ -21,7 +21,7 @@ class DayForecastContainer : public QWidget {
   explicit DayForecastContainer(QWidget* parent = nullptr);
 
   QTimeEdit* HourPicker() const { return hour_; }  // DTPicker2
-  TabControl* Tabs() const { return tabs_; }        // SSTab7
+  TabControl* Tabs() const { return tabs_; }       // SSTab7
   GraphBox* Graph(int element) const { return graphs_[static_cast<size_t>(element)]; }
   ForecastResultFrame* Results(int element) const { return frames_[static_cast<size_t>(element)]; }
   // The four result texts of an element in its label order.

@@ -1,14 +1,12 @@
 #include "mainwin/qt/GraphBox.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace orvane {
 
-GraphBox::GraphBox(QWidget* parent) : QWidget(parent), surface_(1, 1) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+GraphBox::GraphBox(QWidget* parent) : QWidget(parent), surface_(1, 1) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 platform::ImageSurface& GraphBox::Surface() {
   update();

@@ -46,7 +46,7 @@ class ThreeSiteContainer : public QWidget {
   void GroupChosen(int site);
   void StationChosen(int site);
 
-  std::function<void()> onDecide;              // Command7
+  std::function<void()> onDecide;               // Command7
   std::function<void(int tab)> onPeriodChosen;  // SSTab5
   std::function<void(const QPoint&)> onContextMenu;
 

@@ -23,9 +23,7 @@ int WindowPrintSource::BaseHour() const { return top_.DayForecast()->HourPicker(
 
 std::string WindowPrintSource::GroupName() const { return top_.GroupList()->currentText().toStdString(); }
 
-std::string WindowPrintSource::PluvetName() const {
-  return top_.StationList()->currentText().toStdString();
-}
+std::string WindowPrintSource::PluvetName() const { return top_.StationList()->currentText().toStdString(); }
 
 const TabControl* WindowPrintSource::Tabs(PrintTabs tabs) const {
   switch (tabs) {

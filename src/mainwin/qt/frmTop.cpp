@@ -1,7 +1,6 @@
 #include "mainwin/qt/frmTop.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimeEdit>
+#include <algorithm>
 
 #include "app/ListPositions.h"
 #include "app/Settings.h"
@@ -19,9 +19,9 @@
 #include "mainwin/StationPanel.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/ForecastContainers.h"
+#include "mainwin/qt/PickerDates.h"
 #include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/ThreeSiteContainer.h"
-#include "mainwin/qt/PickerDates.h"
 #include "platform/Clock.h"
 #include "server/Collector.h"
 #include "server/qt/frmServer.h"

@@ -115,9 +115,7 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   // program's test window in wizard mode.
   void AttachSetup(SetupWindows& setup);
   QAction* SettingItem(SettingsEditor editor) const { return settingItems_[static_cast<size_t>(editor)]; }
-  QAction* PopupSettingItem(SettingsEditor editor) const {
-    return popupSettingItems_[static_cast<size_t>(editor)];
-  }
+  QAction* PopupSettingItem(SettingsEditor editor) const { return popupSettingItems_[static_cast<size_t>(editor)]; }
   // 0 the connection wizard, 1 the environment wizard.
   QAction* WizardItem(int index) const { return wizardItems_.at(static_cast<size_t>(index)); }
   // Menu items by their index (separators count), as the menus are built.
@@ -189,7 +187,7 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
     double date = 0;
   };
   std::optional<StoredRecord> followRecord_;  // the last record of the turn
-  bool followRebuild_ = false;  // a record of the turn is of another station or day
+  bool followRebuild_ = false;                // a record of the turn is of another station or day
 
   // ViewWindow (frmTopView.cpp).
   double ViewDate() const override;
@@ -233,7 +231,7 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   std::unique_ptr<ViewController> controller_;
   std::optional<MainLayoutPlan> plan_;
   std::array<bool, kViewKindCount> stale_{};  // by view
-  QTimer rebuild_;  // the rebuild after a resize, once the size settles
+  QTimer rebuild_;                            // the rebuild after a resize, once the size settles
 
   // Controls.
   QWidget* central_ = nullptr;

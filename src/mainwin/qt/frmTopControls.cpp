@@ -215,22 +215,14 @@ void frmTop::CreateStatusBar() {
 
 QWidget* frmTop::Container(ViewContainer c) const {
   switch (c) {
-    case ViewContainer::SSTab1:
-      return reports_[0];
-    case ViewContainer::SSTab2:
-      return reports_[1];
-    case ViewContainer::SSTab3:
-      return reports_[2];
-    case ViewContainer::SSTab4:
-      return reports_[3];
-    case ViewContainer::Picture7:
-      return threeSites_;
-    case ViewContainer::SSTab7:
-      return dayForecast_->Tabs();
-    case ViewContainer::Picture12:
-      return dayForecast_;
-    case ViewContainer::Picture1:
-      return monthForecast_;
+    case ViewContainer::SSTab1: return reports_[0];
+    case ViewContainer::SSTab2: return reports_[1];
+    case ViewContainer::SSTab3: return reports_[2];
+    case ViewContainer::SSTab4: return reports_[3];
+    case ViewContainer::Picture7: return threeSites_;
+    case ViewContainer::SSTab7: return dayForecast_->Tabs();
+    case ViewContainer::Picture12: return dayForecast_;
+    case ViewContainer::Picture1: return monthForecast_;
   }
   return nullptr;
 }

@@ -5,11 +5,11 @@
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "maint/qt/frmCableCollect.h"
+#include "maint/qt/frmIDWrite.h"
 #include "mainwin/FollowRecord.h"
 #include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/frmTop.h"
-#include "maint/qt/frmCableCollect.h"
-#include "maint/qt/frmIDWrite.h"
 #include "server/qt/frmServer.h"
 #include "viewdata/qt/ReportGrid.h"
 
@@ -59,8 +59,8 @@ void frmTop::FollowCableStation(int groupNo, int stationNo) {
 // the last record of a request scrolls the table to it.
 void frmTop::FollowCableRecord(double date, bool isLast) {
   const auto shownNow = [this] {
-    return ShownPlace{cboGroupName->currentText().toStdString(), cboPluvetName->currentText().toStdString(),
-                      ViewDate(), Page(Report::Detail)->Grid()->model()->rowCount()};
+    return ShownPlace{cboGroupName->currentText().toStdString(), cboPluvetName->currentText().toStdString(), ViewDate(),
+                      Page(Report::Detail)->Grid()->model()->rowCount()};
   };
   ShownPlace shown = shownNow();
   const FollowSteps steps = FollowNewestRecord(shown, shown.groupName, shown.pluvetName, date);

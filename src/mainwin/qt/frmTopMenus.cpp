@@ -25,8 +25,8 @@ namespace orvane {
 
 namespace {
 
-const char* const kViewItems[] = {"詳細日報(&S)", "日報(&D)", "月報(&M)", "年報(&Y)", "-",
-                                  "3地点比較(&C)", "-", "24時間先予測(&E)", "12ヶ月先予測(&F)"};
+const char* const kViewItems[] = {"詳細日報(&S)",  "日報(&D)", "月報(&M)",         "年報(&Y)",        "-",
+                                  "3地点比較(&C)", "-",        "24時間先予測(&E)", "12ヶ月先予測(&F)"};
 
 QAction* Item(QMenu* menu, const char* caption, bool enabled = false) {
   QAction* a = menu->addAction(QString::fromUtf8(caption));
@@ -97,9 +97,8 @@ void frmTop::CreateMenus() {
   file->addSeparator();
   // The print command shows the print dialog itself; it sets Printing, not
   // frmFlg, while it runs.
-  connect(Item(file, "印刷(&P)...", true), &QAction::triggered, this, [this] {
-    PrintToPrinter(this, WindowPrintSource(*this), Printing);
-  });
+  connect(Item(file, "印刷(&P)...", true), &QAction::triggered, this,
+          [this] { PrintToPrinter(this, WindowPrintSource(*this), Printing); });
   file->addSeparator();
   connect(Item(file, "終了(&X)", true), &QAction::triggered, this, [this] { close(); });
   IndexItems(file, mnuFileSub);

@@ -49,12 +49,9 @@ void frmTop::SetStepCaptions(const std::string& prev, const std::string& next) {
 
 TabControl* frmTop::Tabs(TabControlId tabs) const {
   switch (tabs) {
-    case TabControlId::SSTab5:
-      return threeSites_->PeriodTabs();
-    case TabControlId::SSTab7:
-      return dayForecast_->Tabs();
-    default:
-      return reports_[static_cast<size_t>(tabs)];
+    case TabControlId::SSTab5: return threeSites_->PeriodTabs();
+    case TabControlId::SSTab7: return dayForecast_->Tabs();
+    default: return reports_[static_cast<size_t>(tabs)];
   }
 }
 
@@ -125,14 +122,10 @@ void frmTop::ShowThreeSiteTable(int index, const ReportTable& table) {
 platform::DrawSurface& frmTop::GraphBox(ViewKind view, int index) {
   Fit(view);
   switch (view) {
-    case ViewKind::ThreeSites:
-      return threeSites_->Graph(index)->Surface();
-    case ViewKind::DayForecast:
-      return dayForecast_->Graph(index)->Surface();
-    case ViewKind::MonthForecast:
-      return monthForecast_->Graph()->Surface();
-    default:
-      return reports_[IndexOf(*ReportOfView(view))]->Graph(index)->Surface();
+    case ViewKind::ThreeSites: return threeSites_->Graph(index)->Surface();
+    case ViewKind::DayForecast: return dayForecast_->Graph(index)->Surface();
+    case ViewKind::MonthForecast: return monthForecast_->Graph()->Surface();
+    default: return reports_[IndexOf(*ReportOfView(view))]->Graph(index)->Surface();
   }
 }
 
@@ -184,14 +177,10 @@ void frmTop::ApplyLayout(const MainLayoutPlan& plan) {
 
 QWidget* frmTop::FittedWidget(ViewKind view) const {
   switch (view) {
-    case ViewKind::ThreeSites:
-      return threeSites_;
-    case ViewKind::DayForecast:
-      return dayForecast_;
-    case ViewKind::MonthForecast:
-      return monthForecast_;
-    default:
-      return reports_[IndexOf(*ReportOfView(view))];
+    case ViewKind::ThreeSites: return threeSites_;
+    case ViewKind::DayForecast: return dayForecast_;
+    case ViewKind::MonthForecast: return monthForecast_;
+    default: return reports_[IndexOf(*ReportOfView(view))];
   }
 }
 
@@ -200,15 +189,9 @@ void frmTop::Fit(ViewKind view) {
   if (!plan_ || !stale) return;
   stale = false;
   switch (view) {
-    case ViewKind::ThreeSites:
-      threeSites_->ApplyLayout(plan_->threeSites);
-      break;
-    case ViewKind::DayForecast:
-      dayForecast_->ApplyLayout(plan_->dayForecast);
-      break;
-    case ViewKind::MonthForecast:
-      monthForecast_->ApplyLayout(plan_->monthForecast);
-      break;
+    case ViewKind::ThreeSites: threeSites_->ApplyLayout(plan_->threeSites); break;
+    case ViewKind::DayForecast: dayForecast_->ApplyLayout(plan_->dayForecast); break;
+    case ViewKind::MonthForecast: monthForecast_->ApplyLayout(plan_->monthForecast); break;
     default: {
       const size_t r = IndexOf(*ReportOfView(view));
       reports_[r]->ApplyLayout(plan_->reports[r]);

@@ -29,13 +29,9 @@ QSize ElidedLabel::minimumSizeHint() const {
   return size;
 }
 
-QRect ElidedLabel::TextRect() const {
-  return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-}
+QRect ElidedLabel::TextRect() const { return contentsRect().adjusted(margin(), margin(), -margin(), -margin()); }
 
-QString ElidedLabel::ShownText() const {
-  return fontMetrics().elidedText(text(), Qt::ElideRight, TextRect().width());
-}
+QString ElidedLabel::ShownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, TextRect().width()); }
 
 void ElidedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

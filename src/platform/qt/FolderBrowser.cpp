@@ -5,7 +5,8 @@
 namespace orvane::platform {
 
 void OpenFolderBrowser(QWidget* owner, const std::string& start, std::function<void(const std::string&)> chosen) {
-  auto* browser = new QFileDialog(owner, QString::fromUtf8("フォルダを選択してください"), QString::fromStdString(start));
+  auto* browser =
+      new QFileDialog(owner, QString::fromUtf8("フォルダを選択してください"), QString::fromStdString(start));
   browser->setObjectName("FolderBrowser");
   browser->setFileMode(QFileDialog::Directory);
   browser->setOption(QFileDialog::ShowDirsOnly);

@@ -34,15 +34,13 @@ DeviceTextMetrics::DeviceTextMetrics(const QPaintDevice* device, double twipsPer
 DeviceTextMetrics::~DeviceTextMetrics() = default;
 
 const QFontMetricsF& DeviceTextMetrics::For(const FontSpec& f) const {
-  const bool same = last_ && last_->name == f.name && last_->size == f.size &&
-                    last_->bold == f.bold && last_->italic == f.italic &&
-                    last_->underline == f.underline;
+  const bool same = last_ && last_->name == f.name && last_->size == f.size && last_->bold == f.bold &&
+                    last_->italic == f.italic && last_->underline == f.underline;
   if (!same || !metrics_) {
     const QFont font = SurfaceFont(f, twipsPerPixel_);
     // QFontMetricsF takes a non-const device but only reads its resolution.
     auto* device = const_cast<QPaintDevice*>(device_);
-    metrics_ = device ? std::make_unique<QFontMetricsF>(font, device)
-                      : std::make_unique<QFontMetricsF>(font);
+    metrics_ = device ? std::make_unique<QFontMetricsF>(font, device) : std::make_unique<QFontMetricsF>(font);
     last_ = f;
   }
   return *metrics_;
@@ -82,8 +80,7 @@ double PainterSurface::Px(double twips) const { return std::round(twips / twipsP
 const QFont& PainterSurface::CurrentQFont() const {
   if (fontDirty_ || !metrics_) {
     qfont_ = SurfaceFont(Font(), twipsPerPixel_);
-    metrics_ = device_ ? std::make_unique<QFontMetricsF>(qfont_, device_)
-                       : std::make_unique<QFontMetricsF>(qfont_);
+    metrics_ = device_ ? std::make_unique<QFontMetricsF>(qfont_, device_) : std::make_unique<QFontMetricsF>(qfont_);
     fontDirty_ = false;
   }
   return qfont_;
@@ -100,9 +97,7 @@ double PainterSurface::TextWidth(const std::string& text) const {
   return Metrics().horizontalAdvance(QString::fromStdString(text)) * twipsPerPixel_;
 }
 
-double PainterSurface::TextHeight(const std::string&) const {
-  return Metrics().height() * twipsPerPixel_;
-}
+double PainterSurface::TextHeight(const std::string&) const { return Metrics().height() * twipsPerPixel_; }
 
 void PainterSurface::ApplyPen(const Pen& pen) {
   QPen p(ToQColor(pen.color));
@@ -118,8 +113,7 @@ void PainterSurface::DoLine(double x1, double y1, double x2, double y2, const Pe
   painter_->drawLine(At(x1, y1), At(x2, y2));
 }
 
-void PainterSurface::DoBox(double x1, double y1, double x2, double y2, const Pen& pen,
-                           bool filled) {
+void PainterSurface::DoBox(double x1, double y1, double x2, double y2, const Pen& pen, bool filled) {
   if (!painter_) return;
   ApplyPen(pen);
   if (filled) {

@@ -18,9 +18,8 @@ PdfPrintDevice::PdfPrintDevice(std::string path, PrintSetup setup, QPageSize::Pa
 PdfPrintDevice::~PdfPrintDevice() = default;
 
 QPageLayout PdfPrintDevice::Layout() const {
-  const QPageLayout::Orientation orientation = setup_.orientation == PageOrientation::Landscape
-                                                   ? QPageLayout::Landscape
-                                                   : QPageLayout::Portrait;
+  const QPageLayout::Orientation orientation =
+      setup_.orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   return QPageLayout(QPageSize(pageSize_), orientation, QMarginsF(0, 0, 0, 0));
 }
 

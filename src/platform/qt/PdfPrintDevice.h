@@ -21,8 +21,7 @@ class PdfPrintDevice final : public PrintDevice {
  public:
   static constexpr int kResolution = 600;
 
-  PdfPrintDevice(std::string path, PrintSetup setup = {},
-                 QPageSize::PageSizeId pageSize = QPageSize::A4);
+  PdfPrintDevice(std::string path, PrintSetup setup = {}, QPageSize::PageSizeId pageSize = QPageSize::A4);
   ~PdfPrintDevice() override;
 
   std::optional<PrintSetup> AskSetup() override { return setup_; }

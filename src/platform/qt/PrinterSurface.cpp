@@ -20,9 +20,7 @@ QSizeF SheetTwips(const QPagedPaintDevice& device) {
 }
 
 PrinterSurface::PrinterSurface(QPagedPaintDevice& device)
-    : PainterSurface(TwipsPerDevicePixel(device), Rgb(255, 255, 255)),
-      device_(device),
-      sheet_(SheetTwips(device)) {}
+    : PainterSurface(TwipsPerDevicePixel(device), Rgb(255, 255, 255)), device_(device), sheet_(SheetTwips(device)) {}
 
 PrinterSurface::~PrinterSurface() { End(); }
 

@@ -61,8 +61,7 @@ std::string DeviceName(const QPrinter& printer) {
 
 void SetPrintDialogRunner(PrintDialogRunner runner) { Runner() = std::move(runner); }
 
-QtPrintDevice::QtPrintDevice(QWidget* dialogParent)
-    : parent_(dialogParent), printer_(QPrinter::HighResolution) {
+QtPrintDevice::QtPrintDevice(QWidget* dialogParent) : parent_(dialogParent), printer_(QPrinter::HighResolution) {
   Restore(printer_, LastChoice());
   metrics_ = std::make_unique<DeviceTextMetrics>(&printer_, TwipsPerDevicePixel(printer_));
 }
@@ -80,9 +79,8 @@ std::optional<PrintSetup> QtPrintDevice::AskSetup() {
   metrics_ = std::make_unique<DeviceTextMetrics>(&printer_, TwipsPerDevicePixel(printer_));
   PrintSetup setup;
   setup.copies = printer_.copyCount();
-  setup.orientation = printer_.pageLayout().orientation() == QPageLayout::Landscape
-                          ? PageOrientation::Landscape
-                          : PageOrientation::Portrait;
+  setup.orientation = printer_.pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
+                                                                                    : PageOrientation::Portrait;
   return setup;
 }
 

@@ -10,8 +10,7 @@ QtSerialPort::QtSerialPort() {
   QObject::connect(&port_, &QSerialPort::readyRead, this, [this] {
     if (onEvent) onEvent(kEventReceive);
   });
-  QObject::connect(&port_, &QSerialPort::errorOccurred, this,
-                   [this](QSerialPort::SerialPortError e) { OnError(e); });
+  QObject::connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) { OnError(e); });
 }
 
 namespace {
@@ -31,8 +30,8 @@ void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
   // nothing is written it reports read errors, again and again (a hung-up
   // device reads as its end), and then the device itself is asked.
   if (lostReported_ || !port_.isOpen()) return;
-  const bool readOrWrite = error == QSerialPort::ReadError || error == QSerialPort::WriteError ||
-                           error == QSerialPort::UnknownError;
+  const bool readOrWrite =
+      error == QSerialPort::ReadError || error == QSerialPort::WriteError || error == QSerialPort::UnknownError;
   if (error != QSerialPort::ResourceError && !(readOrWrite && HungUp(static_cast<int>(port_.handle())))) return;
   lostReported_ = true;
   lastError_ = kErrDevice;

@@ -115,7 +115,7 @@ ManualCollectPanel::ManualCollectPanel(QWidget* parent) : QWidget(parent) {
   // Tab goes through the controls as they stand: the scope with its lists,
   // then the range with its date, then the retries.
   QWidget* order[] = {Option1[0], Option1[1], Option1[2], cboGroup, cboPluvet, Option2[0], Option2[1],
-                      Option2[2], cboYear,    cboMonth,   cboDay,   cboTime,  chkLast,   chkInfinity};
+                      Option2[2], cboYear,    cboMonth,   cboDay,   cboTime,   chkLast,    chkInfinity};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(cboGroup, &QComboBox::activated, this, [this] { cboGroup_Click(); });

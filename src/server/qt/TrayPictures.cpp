@@ -28,8 +28,8 @@ void DrawWaves(QPainter& p, int count) {
   for (int i = 1; i <= count; ++i) {
     const double r = 3.5 + 3.5 * i;
     const QRectF box(16 - r, 11 - r, 2 * r, 2 * r);
-    p.drawArc(box, 30 * 16, 60 * 16);    // right side
-    p.drawArc(box, 90 * 16, 60 * 16);    // left side
+    p.drawArc(box, 30 * 16, 60 * 16);  // right side
+    p.drawArc(box, 90 * 16, 60 * 16);  // left side
   }
 }
 
@@ -47,9 +47,7 @@ QPixmap TrayPicture(int image) {
       DrawMast(p);
       DrawWaves(p, image - 3);
       break;
-    default:
-      DrawMast(p);
-      break;
+    default: DrawMast(p); break;
   }
   return pix;
 }

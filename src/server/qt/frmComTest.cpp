@@ -168,8 +168,7 @@ void frmComTest::Start() {
   history_.clear();
   List1->clear();
 
-  const int32_t stationIndex =
-      CollectPluvetNoFromListIndex(groupIndex + 1, cboPluvetName->currentIndex() + 1) - 1;
+  const int32_t stationIndex = CollectPluvetNoFromListIndex(groupIndex + 1, cboPluvetName->currentIndex() + 1) - 1;
   collector_.RemoveJob(groupIndex);
   const ComTestRound::Plan plan = round_.Build(groupIndex, Choice(), stationIndex);
   if (plan.refusal)

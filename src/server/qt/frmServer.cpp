@@ -43,14 +43,9 @@ frmServer::frmServer(Collector& collector) : collector_(collector) {
     QObject::connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
       switch (r) {
         case QSystemTrayIcon::DoubleClick:
-        case QSystemTrayIcon::Trigger:
-          TrayMouse(kTrayLeftDoubleClick);
-          break;
-        case QSystemTrayIcon::Context:
-          TrayMouse(kTrayRightButtonDown);
-          break;
-        default:
-          break;
+        case QSystemTrayIcon::Trigger: TrayMouse(kTrayLeftDoubleClick); break;
+        case QSystemTrayIcon::Context: TrayMouse(kTrayRightButtonDown); break;
+        default: break;
       }
     });
   }
@@ -178,16 +173,13 @@ void frmServer::mnuPopupmenu_Click(int index) {
     case 1:
       if (onShowMainWindow) onShowMainWindow();
       break;
-    case 2:
-      ShowLogWindow();
-      break;
+    case 2: ShowLogWindow(); break;
     case 4:
       menu_->setEnabled(false);
       if (mainWindowVisible && mainWindowVisible() && onEscapeMainWindow) onEscapeMainWindow();
       Form_Unload();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

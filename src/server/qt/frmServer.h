@@ -23,8 +23,6 @@ class QAction;
 
 namespace orvane {
 
-
-
 class frmServer final : public QObject, public CollectorListener {
  public:
   explicit frmServer(Collector& collector);

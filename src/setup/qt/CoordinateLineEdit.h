@@ -16,8 +16,7 @@ class CoordinateLineEdit final : public DigitLineEdit {
   void focusOutEvent(QFocusEvent* event) override {
     DigitLineEdit::focusOutEvent(event);
     // A box of ours taking the focus (a message) is no leaving.
-    if (onLeave && event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-      onLeave();
+    if (onLeave && event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) onLeave();
   }
 };
 

@@ -51,23 +51,20 @@ const PageLayout& LayoutOf(WizardListPage page) {
                                     {" 設定済みプルベット数", 2400}},
                                    WizardPage::GroupInfo,
                                    WizardPage::IdWrite};
-  static const PageLayout routes{"プルベット接続ウィザード - 標準通信ルート設定",
-                                 "標準通信ルート設定状況",
-                                 "各グループごとにプルベットの標準通信ルートを設定します。",
-                                 "設定(&E)",
-                                 {{"  ＩＤ", 800},
-                                  {"   グループ名", 2000},
-                                  {" プルベット数", 1500},
-                                  {" ルート設定済みプルベット数", 3200}},
-                                 WizardPage::IdWrite,
-                                 WizardPage::ComTest};
+  static const PageLayout routes{
+      "プルベット接続ウィザード - 標準通信ルート設定",
+      "標準通信ルート設定状況",
+      "各グループごとにプルベットの標準通信ルートを設定します。",
+      "設定(&E)",
+      {{"  ＩＤ", 800}, {"   グループ名", 2000}, {" プルベット数", 1500}, {" ルート設定済みプルベット数", 3200}},
+      WizardPage::IdWrite,
+      WizardPage::ComTest};
   return page == WizardListPage::Stations ? stations : routes;
 }
 
 }  // namespace
 
-WizardGroupListPage::WizardGroupListPage(SetupWindows& windows, WizardListPage page)
-    : windows_(windows), page_(page) {
+WizardGroupListPage::WizardGroupListPage(SetupWindows& windows, WizardListPage page) : windows_(windows), page_(page) {
   const PageLayout& layout = LayoutOf(page);
   setWindowTitle(QString::fromUtf8(layout.caption));
   auto* frame = new QGroupBox(QString::fromUtf8(layout.frame), this);
@@ -225,13 +222,11 @@ void WizardGroupListPage::showEvent(QShowEvent* event) {
   Form_Activate();
 }
 
-frmWizPluvetInfo1::frmWizPluvetInfo1(SetupWindows& windows)
-    : WizardGroupListPage(windows, WizardListPage::Stations) {
+frmWizPluvetInfo1::frmWizPluvetInfo1(SetupWindows& windows) : WizardGroupListPage(windows, WizardListPage::Stations) {
   setObjectName("frmWizPluvetInfo1");
 }
 
-frmWizChannelSetup1::frmWizChannelSetup1(SetupWindows& windows)
-    : WizardGroupListPage(windows, WizardListPage::Routes) {
+frmWizChannelSetup1::frmWizChannelSetup1(SetupWindows& windows) : WizardGroupListPage(windows, WizardListPage::Routes) {
   setObjectName("frmWizChannelSetup1");
 }
 

@@ -44,13 +44,13 @@ frmGraphUnit::frmGraphUnit(SetupWindows& windows)
   grid->addWidget(OptionFrame(this, "温度", {"摂氏(℃)", "華氏(ﾟF)"}, {0, 1}, OptionTemperature), 0, 0);
   grid->addWidget(OptionFrame(this, "降水量", {"ミリ(㎜)", "インチ(inch)"}, {0, 1}, OptionPrecipitation), 0, 1);
   grid->addWidget(OptionFrame(this, "日射量", {"積算値(MJ/㎡)", "瞬時値(kW/㎡)"}, {0, 1}, OptionSun), 1, 0);
-  grid->addWidget(OptionFrame(this, "風向", {"16方位(NSEW)", "度(°)", "16方位(東西南北)"}, {0, 2, 1},
-                              OptionWindDirection),
-                  1, 1);
-  grid->addWidget(OptionFrame(this, "気圧",
-                              {"ヘクトパスカル(hPa)", "ミリバール(mb)", "水銀柱ミリメートル(㎜Hg)", "水銀柱インチ(inHg)"},
-                              {0, 1, 2, 3}, OptionAtmospheric),
-                  2, 0);
+  grid->addWidget(
+      OptionFrame(this, "風向", {"16方位(NSEW)", "度(°)", "16方位(東西南北)"}, {0, 2, 1}, OptionWindDirection), 1, 1);
+  grid->addWidget(
+      OptionFrame(this, "気圧",
+                  {"ヘクトパスカル(hPa)", "ミリバール(mb)", "水銀柱ミリメートル(㎜Hg)", "水銀柱インチ(inHg)"},
+                  {0, 1, 2, 3}, OptionAtmospheric),
+      2, 0);
   grid->addWidget(OptionFrame(this, "風速", {"秒速(m/s)", "時速(km/h)", "マイル時速(mph)", "ノット(Knot)"},
                               {0, 1, 2, 3}, OptionWindSpeed),
                   2, 1);

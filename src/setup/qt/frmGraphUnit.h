@@ -22,8 +22,8 @@ class frmGraphUnit final : public EnvironmentPage {
   UnitOptions Options() const;
 
   // Each frame's option buttons, by their option index.
-  std::vector<QRadioButton*> OptionTemperature, OptionPrecipitation, OptionSun, OptionWindDirection,
-      OptionAtmospheric, OptionWindSpeed;
+  std::vector<QRadioButton*> OptionTemperature, OptionPrecipitation, OptionSun, OptionWindDirection, OptionAtmospheric,
+      OptionWindSpeed;
 };
 
 }  // namespace orvane

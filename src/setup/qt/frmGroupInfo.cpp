@@ -121,7 +121,8 @@ QWidget* frmGroupInfo::BuildServerFrame() {
   grid->addWidget(ComboArea1, 2, 1);
   grid->addWidget(new QLabel(QString::fromUtf8("地域名"), frame), 2, 2);
   grid->addWidget(ComboArea2, 2, 3);
-  auto* note = new QLabel(QString::fromUtf8("※設定すると「プルベット情報設定」で緯度・経度の初期値を表示します。"), frame);
+  auto* note =
+      new QLabel(QString::fromUtf8("※設定すると「プルベット情報設定」で緯度・経度の初期値を表示します。"), frame);
   note->setObjectName("Label7");
   grid->addWidget(note, 3, 0, 1, 4);
   grid->setColumnStretch(3, 1);

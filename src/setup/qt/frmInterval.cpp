@@ -16,7 +16,8 @@
 namespace orvane {
 
 frmInterval::frmInterval(SetupWindows& windows)
-    : EnvironmentPage(windows, {"観測間隔/収集周期設定", "環境設定ウィザード - 観測間隔/収集周期設定", "次へ(&N)", 189}) {
+    : EnvironmentPage(windows,
+                      {"観測間隔/収集周期設定", "環境設定ウィザード - 観測間隔/収集周期設定", "次へ(&N)", 189}) {
   setObjectName("frmInterval");
   // This page is the first one: it has no 戻る.
   cmdPrev->hide();

@@ -48,8 +48,8 @@ frmRevise::frmRevise(SetupWindows& windows)
   lists->addWidget(new QLabel(QString::fromUtf8("プルベット名"), this));
   lists->addWidget(ComboPluvetName);
   lists->addStretch(1);
-  auto* intro = new QLabel(QString::fromUtf8("※補正式\n補正後データ ＝ ａ × 補正前データ ＋ ｂ\n（ａ： 補正倍率、ｂ： 加算値）"),
-                           this);
+  auto* intro = new QLabel(
+      QString::fromUtf8("※補正式\n補正後データ ＝ ａ × 補正前データ ＋ ｂ\n（ａ： 補正倍率、ｂ： 加算値）"), this);
   intro->setObjectName("lblIntro");
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(lists);

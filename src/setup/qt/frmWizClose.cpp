@@ -18,11 +18,11 @@ constexpr int kHelpContext = 28;
 frmWizClose::frmWizClose(SetupWindows& windows) : windows_(windows) {
   setObjectName("frmWizClose");
   setWindowTitle(QString::fromUtf8("プルベット接続ウィザード - 完了"));
-  LabelFinishMsg = MakeWizardLabel(
-      QString::fromUtf8("       プルベット接続ウィザードを終了いたします。\n"
-                        "ここで終了する場合は［完了］を、引き続き「環境設定ウィザード」に進む場合は"
-                        "［次へ］をクリックしてください。(ここまでの設定は保存されます)"),
-      this);
+  LabelFinishMsg =
+      MakeWizardLabel(QString::fromUtf8("       プルベット接続ウィザードを終了いたします。\n"
+                                        "ここで終了する場合は［完了］を、引き続き「環境設定ウィザード」に進む場合は"
+                                        "［次へ］をクリックしてください。(ここまでの設定は保存されます)"),
+                      this);
   LabelFinishMsg->setObjectName("LabelFinishMsg");
   Label1 = MakeWizardLabel(
       QString::fromUtf8("※注意： 本ウィンドウ上部の×ボタンを押すと設定は\n保存されませんので、ご注意下さい。"), this);

@@ -20,10 +20,9 @@ struct PendingPage {
 };
 
 constexpr PendingPage kPending[] = {
-    {WizardPage::IdWrite, "プルベット接続ウィザード - ID書き込み", "プルベットへのID書き込み",
-     WizardPage::PluvetList, WizardPage::RouteList},
-    {WizardPage::ComTest, "プルベット接続ウィザード - 導通試験", "導通試験", WizardPage::RouteList,
-     WizardPage::Close},
+    {WizardPage::IdWrite, "プルベット接続ウィザード - ID書き込み", "プルベットへのID書き込み", WizardPage::PluvetList,
+     WizardPage::RouteList},
+    {WizardPage::ComTest, "プルベット接続ウィザード - 導通試験", "導通試験", WizardPage::RouteList, WizardPage::Close},
 };
 
 const PendingPage& Of(WizardPage page) {
@@ -38,10 +37,10 @@ frmWizPending::frmWizPending(SetupWindows& windows, WizardPage page) : windows_(
   const PendingPage& p = Of(page);
   setObjectName("frmWizPending");
   setWindowTitle(QString::fromUtf8(p.caption));
-  lblMessage = MakeWizardLabel(QString::fromUtf8(p.what) +
-                                   QString::fromUtf8("はこのプログラムではまだ行えません。\n\n"
-                                                     "[次へ]ボタンを押して、次の設定に進んでください。"),
-                               this);
+  lblMessage =
+      MakeWizardLabel(QString::fromUtf8(p.what) + QString::fromUtf8("はこのプログラムではまだ行えません。\n\n"
+                                                                    "[次へ]ボタンを押して、次の設定に進んでください。"),
+                      this);
   lblMessage->setObjectName("lblMessage");
   cmdPrev = MakeButton("戻る(&B)", this);
   cmdNext = MakeButton("次へ(&N)", this);

@@ -41,10 +41,8 @@ ReportGrid::ReportGrid(QWidget* parent)
     pane->onWheel = [this](int delta) { ScrollByWheel(delta); };
     pane->hide();
   }
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, top_->horizontalScrollBar(),
-          &QScrollBar::setValue);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, left_->verticalScrollBar(),
-          &QScrollBar::setValue);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, top_->horizontalScrollBar(), &QScrollBar::setValue);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, left_->verticalScrollBar(), &QScrollBar::setValue);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -284,8 +282,7 @@ void ReportGrid::ScrollByWheel(int delta) {
   wheelRemainder_ += delta;
   while (wheelRemainder_ >= kWheelNotch || wheelRemainder_ <= -kWheelNotch) {
     const bool up = wheelRemainder_ > 0;
-    bar->triggerAction(up ? QAbstractSlider::SliderSingleStepSub
-                          : QAbstractSlider::SliderSingleStepAdd);
+    bar->triggerAction(up ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     wheelRemainder_ += up ? -kWheelNotch : kWheelNotch;
   }
 }

@@ -9,8 +9,7 @@ void ReportGridDelegate::SetFixed(int rows, int cols) {
   fixedCols_ = cols;
 }
 
-void ReportGridDelegate::initStyleOption(QStyleOptionViewItem* option,
-                                         const QModelIndex& index) const {
+void ReportGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
   if (index.row() < fixedRows_ || index.column() < fixedCols_) {
     option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);

@@ -15,13 +15,9 @@ void ReportGridModel::SetTable(const ReportTable& table, const QFont& gridFont) 
   endResetModel();
 }
 
-int ReportGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : table_.rows;
-}
+int ReportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.rows; }
 
-int ReportGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : table_.cols;
-}
+int ReportGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.cols; }
 
 // A caption narrowed to `width` points per half-width character: the grid
 // font stretched so that its half-width advance (half the point size for
@@ -40,21 +36,17 @@ QVariant ReportGridModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   const int col = index.column();
   switch (role) {
-    case Qt::DisplayRole:
-      return QString::fromStdString(table_.Cell(row, col));
+    case Qt::DisplayRole: return QString::fromStdString(table_.Cell(row, col));
     case Qt::BackgroundRole:
       if (const std::optional<Rgb> c = table_.BackColor(row, col)) {
         return QBrush(QColor(c->r, c->g, c->b));
       }
       return {};
-    case Qt::TextAlignmentRole:
-      return QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignBottom));
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignBottom));
     case Qt::FontRole:
-      if (row == 0 && table_.headerFontWidths[static_cast<size_t>(col)] > 0)
-        return CaptionFont(col);
+      if (row == 0 && table_.headerFontWidths[static_cast<size_t>(col)] > 0) return CaptionFont(col);
       return {};
-    default:
-      return {};
+    default: return {};
   }
 }
 

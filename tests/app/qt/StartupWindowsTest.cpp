@@ -75,14 +75,8 @@ TEST_F(StartupWindows, SystemIdWrittenUnsignedIsTheThirtyTwoBitValue) {
   const struct {
     const char* value;
     std::optional<int32_t> id;
-  } cases[] = {{"4660", 4660},
-               {"2147483647", 2147483647},
-               {"2147483648", INT32_MIN},
-               {"4294967295", -1},
-               {"-5", -5},
-               {"4294967296", std::nullopt},
-               {"12x", std::nullopt},
-               {"", std::nullopt}};
+  } cases[] = {{"4660", 4660}, {"2147483647", 2147483647},   {"2147483648", INT32_MIN}, {"4294967295", -1},
+               {"-5", -5},     {"4294967296", std::nullopt}, {"12x", std::nullopt},     {"", std::nullopt}};
   for (const auto& c : cases) {
     platform::Registry().Set("SYSTEM_ID", c.value);
     EXPECT_EQ(RegistrySystemId(), c.id) << c.value;

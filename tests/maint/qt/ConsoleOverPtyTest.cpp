@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "CaseNames.h"
 #include "../ConsoleFixture.h"
+#include "CaseNames.h"
 #include "SimProcess.h"
 #include "TestSupport.h"
 #include "app/LocalTime.h"
@@ -58,8 +58,8 @@ class ConsoleOverPty : public ::testing::Test {
  protected:
   // `faults` and `extra` as pluvet-sim takes them.
   void Start(const std::vector<std::string>& faults = {}, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args = {"--system-id", "26",        "--seed",       "7",   "--stations", "2=1-5",
-                                     "--console",   "2.5",       "--reset-time", "200", "--epoch",    kEpoch};
+    std::vector<std::string> args = {"--system-id", "26",  "--seed",       "7",   "--stations", "2=1-5",
+                                     "--console",   "2.5", "--reset-time", "200", "--epoch",    kEpoch};
     for (const std::string& f : faults) {
       args.push_back("--fault");
       args.push_back(f);
@@ -184,11 +184,11 @@ TEST_P(RefusingStation, FailsTheWriteAndSaysWhy) {
   EXPECT_EQ(boxes, *GetParam().box ? std::vector<std::string>{GetParam().box} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, RefusingStation,
-                         ::testing::Values(Refusal{"refuse-write", "[ID書き込みエラー]", ""},
-                                           Refusal{"no-reboot", "[ID書き込みエラー]", ""},
-                                           Refusal{"no-termid", "[ベリファイエラー]", ""},
-                                           Refusal{"silent-console", "[COM通信エラー]", "COM通信に失敗しました。(COM= 3)"}),
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefusingStation,
+    ::testing::Values(Refusal{"refuse-write", "[ID書き込みエラー]", ""}, Refusal{"no-reboot", "[ID書き込みエラー]", ""},
+                      Refusal{"no-termid", "[ベリファイエラー]", ""},
+                      Refusal{"silent-console", "[COM通信エラー]", "COM通信に失敗しました。(COM= 3)"}),
     test::NameFrom(&Refusal::fault));
 
 TEST_F(ConsoleOverPty, SalvagesThirteenRecordsOfAChosenBlockIntoTheDayFile) {

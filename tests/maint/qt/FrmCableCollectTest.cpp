@@ -22,8 +22,7 @@ std::string Text(const QLabel* l) { return l->text().toStdString(); }
 
 class FrmCableCollectTest : public test::MaintWindowFixture {
  protected:
-  explicit FrmCableCollectTest(std::vector<std::string> faults = {},
-                               int64_t utc = test::JstToUtc(2026, 12, 12, 14, 15))
+  explicit FrmCableCollectTest(std::vector<std::string> faults = {}, int64_t utc = test::JstToUtc(2026, 12, 12, 14, 15))
       : MaintWindowFixture(std::move(faults), utc) {}
 
   std::unique_ptr<frmCableCollect> Open() {
@@ -46,7 +45,8 @@ class FrmCableCollectTest : public test::MaintWindowFixture {
     w.cboComPort->setCurrentIndex(2);
   }
   size_t DayRecords() const {
-    return ReadDayFileText(test::ReadFileBytes(Setting.DataFolder + "/" + DayFileName(2026, 12, 12, 2, 5))).records.size();
+    return ReadDayFileText(test::ReadFileBytes(Setting.DataFolder + "/" + DayFileName(2026, 12, 12, 2, 5)))
+        .records.size();
   }
 
   std::vector<std::pair<int, int>> stations;
@@ -60,9 +60,9 @@ TEST_F(FrmCableCollectTest, OpensWithTheLinksStoppedAndTheContinuationChosen) {
   EXPECT_EQ("有線収集", w->windowTitle().toStdString());
   EXPECT_EQ("パソコンとプルベット本体をシリアルケーブルで接続して下さい。", Text(w->lblMessage));
   EXPECT_TRUE(w->optTimeRange[0]->isChecked());
-  for (QWidget* list : {static_cast<QWidget*>(w->cboYear), static_cast<QWidget*>(w->cboMonth),
-                        static_cast<QWidget*>(w->cboDay), static_cast<QWidget*>(w->cboTime),
-                        static_cast<QWidget*>(w->chkLast)})
+  for (QWidget* list :
+       {static_cast<QWidget*>(w->cboYear), static_cast<QWidget*>(w->cboMonth), static_cast<QWidget*>(w->cboDay),
+        static_cast<QWidget*>(w->cboTime), static_cast<QWidget*>(w->chkLast)})
     EXPECT_FALSE(list->isEnabled());
   EXPECT_TRUE(w->chkLast->isChecked());
   EXPECT_EQ("2003", w->cboYear->itemText(0).toStdString());
@@ -182,7 +182,8 @@ TEST_F(FrmCableCollectTest, ADeviceRemovedWhileTheIdsAreReadIsLoggedToTheStation
   onIdle = [&] {
     if (removed) return;
     const std::vector<std::string> commands = Commands();
-    if (std::none_of(commands.begin(), commands.end(), [](const std::string& c) { return c.rfind("rd termid", 0) == 0; }))
+    if (std::none_of(commands.begin(), commands.end(),
+                     [](const std::string& c) { return c.rfind("rd termid", 0) == 0; }))
       return;
     removed = true;
     desktop_.RaiseDeviceRemoved("COM7");

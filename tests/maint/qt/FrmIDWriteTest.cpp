@@ -169,7 +169,8 @@ TEST_F(SilentConsoleWindow, SaysTheConsoleDidNotAnswer) {
   Choose(*w, 1, 4);
   w->cmdWrite->click();
   ASSERT_EQ(1u, boxes_.boxes.size());
-  EXPECT_EQ("COM通信に失敗しました。(COM= 3)\r\n\r\n指定したCOMポートが使用可能か確認してください。", boxes_.boxes[0].text);
+  EXPECT_EQ("COM通信に失敗しました。(COM= 3)\r\n\r\n指定したCOMポートが使用可能か確認してください。",
+            boxes_.boxes[0].text);
   EXPECT_EQ("COM通信エラー", boxes_.boxes[0].title);
   EXPECT_EQ(platform::MsgIcon::Exclamation, boxes_.boxes[0].icon);
   EXPECT_EQ(id_write_text::Failed(false, "[COM通信エラー]"), Text(w->lblMessage));

@@ -71,7 +71,8 @@ TEST_F(MaintPictures, IdWriting) {
   page->cmdSkip->click();
   page->cmdWrite->click();  // station 2 of group 1: the console refuses nothing, but COM1 leads nowhere
   ASSERT_EQ(boxes_.boxes.size(), 1u);
-  EXPECT_EQ(boxes_.boxes[0].text.rfind("COMポートのオープンに失敗しました。(COM= 1)\r\n", 0), 0u) << boxes_.boxes[0].text;
+  EXPECT_EQ(boxes_.boxes[0].text.rfind("COMポートのオープンに失敗しました。(COM= 1)\r\n", 0), 0u)
+      << boxes_.boxes[0].text;
   EXPECT_TRUE(Grab(*page).save(Png("maint_id_write_wizard_failed")));
   delete page;
 }

@@ -110,7 +110,7 @@ TEST_F(FirstRunTest, TheWizardSetsUpTheNetworkAndTheFinishStartsCollecting) {
   auto* test = Page<frmComTest>();
   ASSERT_NE(test, nullptr);
   EXPECT_FALSE(net.IsOpen(1));  // nothing runs before the finish
-  test->cmdFinish->click();      // 次へ
+  test->cmdFinish->click();     // 次へ
   Page<frmWizClose>()->cmdFinish_Click();
 
   EXPECT_FALSE(WizardMode);
@@ -153,7 +153,7 @@ TEST_F(FirstRunTest, GoingOnIntoTheEnvironmentWizardItsFinishStartsCollecting) {
   Page<frmRevise>()->cmdOK_Click();
   Page<frmGraphUnit>()->cmdOK_Click();
   Page<frmLoadSensor>()->cmdOK_Click();
-  EXPECT_FALSE(net.IsOpen(1));  // nothing runs before the finish
+  EXPECT_FALSE(net.IsOpen(1));           // nothing runs before the finish
   Page<frmLogCollect>()->cmdOK_Click();  // 完了
 
   EXPECT_FALSE(WizardMode);

@@ -47,7 +47,8 @@ class FrmTopTest : public test::MainWindowTest {
     Setting.Groups[3].Enable = -1;
     Setting.Groups[2].Name = "使わない";
     for (const char* name : {"D060720_0102.csv", "M0607_0102.csv", "Y2006_0102.csv"}) {
-      test::WriteFileBytes(dir_.file(name), test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
+      test::WriteFileBytes(dir_.file(name),
+                           test::ReadFileBytes(std::string(ORVANE_TEST_DATA_DIR) + "/viewdata/" + name));
     }
   }
 

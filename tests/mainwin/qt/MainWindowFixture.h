@@ -38,8 +38,8 @@ class MainWindowTest : public ::testing::Test {
 // Group 1's stations 1..n and what they carry.
 struct WindowNetwork {
   std::vector<const char*> stations;
-  int historyFrom = 2003;  // the last station's history: June to August of these years to 2006
-  bool positions = false;  // every station at 35°42′ N 139°18′ E (the panel's sunrise and sunset)
+  int historyFrom = 2003;      // the last station's history: June to August of these years to 2006
+  bool positions = false;      // every station at 35°42′ N 139°18′ E (the panel's sunrise and sunset)
   bool groundAtFirst = false;  // station 1 with a ground-temperature sensor
 };
 

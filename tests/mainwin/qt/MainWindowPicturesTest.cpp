@@ -23,33 +23,29 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include <functional>
 #include "ImageChecks.h"
 #include "StationFiles.h"
 #include "StationHistory.h"
 #include "TestSupport.h"
 #include "WindowSetup.h"
-#include <functional>
 
 #include "MainWindowFixture.h"
-#include "compare/ComparisonGraphs.h"
-#include "forecast/DayForecastDrawing.h"
-#include "forecast/ForecastViewState.h"
-#include "forecast/TwelveMonthDrawing.h"
-#include "mainwin/ViewDrawings.h"
-#include "platform/qt/ImageSurface.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "compare/ComparisonGraphs.h"
 #include "compare/ThreePlaceView.h"
-#include "forecast/ForecastModels.h"
 #include "forecast/DayForecastDrawing.h"
+#include "forecast/ForecastModels.h"
 #include "forecast/ForecastViewState.h"
 #include "forecast/TwelveMonthDrawing.h"
+#include "mainwin/ViewDrawings.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/ForecastContainers.h"
 #include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/ThreeSiteContainer.h"
 #include "mainwin/qt/frmTop.h"
+#include "platform/qt/ImageSurface.h"
 #include "store/Elements.h"
 #include "viewdata/ObservationArrays.h"
 
@@ -60,9 +56,7 @@ std::string InBuild(const std::string& name) { return std::string(ORVANE_BINARY_
 
 class MainWindowPictures : public test::NetworkWindowTest {
  protected:
-  void SetUp() override {
-    ShowNetwork({{"本所", "八王子", "青梅", "奥多摩"}, 2001, true, true});
-  }
+  void SetUp() override { ShowNetwork({{"本所", "八王子", "青梅", "奥多摩"}, 2001, true, true}); }
   void ChooseStation(int index) {
     top_->StationList()->setCurrentIndex(index);
     emit top_->StationList()->activated(index);
@@ -129,17 +123,21 @@ TEST_F(MainWindowPictures, ThreeSitesAndForecasts) {
   three->PeriodTabs()->ChooseTab(2);
   three->ElementTabs(2)->ChooseTab(1);
   Save("mainwin_three.png");
-  ExpectShows(three->Graph(4), [](platform::DrawSurface& s) { DrawThreePlaceGraph(s, 4); }, "year graph");
+  ExpectShows(
+      three->Graph(4), [](platform::DrawSurface& s) { DrawThreePlaceGraph(s, 4); }, "year graph");
 
   ChooseStation(3);  // the station with years of history
   top_->mnuViewSub_Click(8);
   Save("mainwin_forecast24.png");
-  ExpectShows(top_->DayForecast()->Graph(0),
-              [](platform::DrawSurface& s) { DrawDayForecastView(s, CurrentDayForecast().of(DayElement::Temperature)); }, "24-hour temperature");
+  ExpectShows(
+      top_->DayForecast()->Graph(0),
+      [](platform::DrawSurface& s) { DrawDayForecastView(s, CurrentDayForecast().of(DayElement::Temperature)); },
+      "24-hour temperature");
   top_->mnuViewSub_Click(9);
   Save("mainwin_forecast12.png");
-  ExpectShows(top_->MonthForecast()->Graph(), [](platform::DrawSurface& s) { DrawTwelveMonthView(s, CurrentTwelveMonthForecast()); },
-              "12-month forecast");
+  ExpectShows(
+      top_->MonthForecast()->Graph(),
+      [](platform::DrawSurface& s) { DrawTwelveMonthView(s, CurrentTwelveMonthForecast()); }, "12-month forecast");
 }
 
 // ---- the forecast views (station 4 has years of history) ----

@@ -12,10 +12,10 @@
 
 #include "BlockedWindows.h"
 #include "CollectorWindowsFixture.h"
-#include "mainwin/ViewState.h"
-#include "mainwin/qt/frmTop.h"
 #include "maint/qt/frmCableCollect.h"
 #include "maint/qt/frmIDWrite.h"
+#include "mainwin/ViewState.h"
+#include "mainwin/qt/frmTop.h"
 #include "server/TrayClicks.h"
 #include "server/qt/frmManualCollect.h"
 #include "server/qt/frmServer.h"

@@ -37,8 +37,8 @@ class SettingsCommandsTest : public test::CollectorWindowsTest {
   }
   // The commands a wizard keeps away, as one can see them.
   bool WizardCommandsUsable() {
-    return MenuOf("観測データ(&D)")->isEnabled() && MenuOf("設定(&S)")->isEnabled() &&
-           top->Toolbar()->isEnabled() && top->CommItem(3)->isEnabled();
+    return MenuOf("観測データ(&D)")->isEnabled() && MenuOf("設定(&S)")->isEnabled() && top->Toolbar()->isEnabled() &&
+           top->CommItem(3)->isEnabled();
   }
   // Shows `page` in place of the settings page shown, as its buttons do.
   frmComTest* ShowTestPage() {
@@ -57,10 +57,10 @@ TEST_F(SettingsCommandsTest, EachSettingsItemOpensItsEditorInsideTheDialogFlag) 
   top->AttachSetup(*setup);
 
   const std::pair<SettingsEditor, const char*> editors[] = {
-      {SettingsEditor::Group, "frmGroupInfo"},         {SettingsEditor::Pluvet, "frmPluvetInfo"},
-      {SettingsEditor::Route, "frmChannelSetup"},      {SettingsEditor::Interval, "frmInterval"},
-      {SettingsEditor::Revise, "frmRevise"},           {SettingsEditor::GraphUnit, "frmGraphUnit"},
-      {SettingsEditor::LoadSensor, "frmLoadSensor"},   {SettingsEditor::LogCollect, "frmLogCollect"},
+      {SettingsEditor::Group, "frmGroupInfo"},       {SettingsEditor::Pluvet, "frmPluvetInfo"},
+      {SettingsEditor::Route, "frmChannelSetup"},    {SettingsEditor::Interval, "frmInterval"},
+      {SettingsEditor::Revise, "frmRevise"},         {SettingsEditor::GraphUnit, "frmGraphUnit"},
+      {SettingsEditor::LoadSensor, "frmLoadSensor"}, {SettingsEditor::LogCollect, "frmLogCollect"},
   };
   for (const auto& [editor, name] : editors) {
     for (QAction* item : {top->SettingItem(editor), top->PopupSettingItem(editor)}) {

@@ -5,6 +5,7 @@
 // as a user answers it (window_menu_<name>.pdf).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QComboBox>
 #include <QPrinter>
@@ -13,16 +14,15 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <sys/stat.h>
 
 #include "MainWindowFixture.h"
 #include "PdfTools.h"
+#include "forecast/ForecastViewState.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/ForecastContainers.h"
 #include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/ThreeSiteContainer.h"
 #include "mainwin/qt/WindowPrintSource.h"
-#include "forecast/ForecastViewState.h"
 #include "platform/qt/PdfPrintDevice.h"
 #include "platform/qt/QtPrintDevice.h"
 #include "print/ForecastPageRules.h"
@@ -40,12 +40,10 @@ class WindowPrint : public test::NetworkWindowTest {
 
   // Prints the view shown; the PDF's path.
   std::string Print() {
-    const std::string path = std::string(ORVANE_BINARY_DIR) + "/window_print_" +
-                             std::to_string(ViewPageCode) + ".pdf";
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/window_print_" + std::to_string(ViewPageCode) + ".pdf";
     platform::PdfPrintDevice pdf(path);
     bool printing = false;
-    EXPECT_EQ(PrintCurrentView(pdf, WindowPrintSource(*top_), printing), PrintOutcome::Printed)
-        << ViewPageCode;
+    EXPECT_EQ(PrintCurrentView(pdf, WindowPrintSource(*top_), printing), PrintOutcome::Printed) << ViewPageCode;
     return path;
   }
 

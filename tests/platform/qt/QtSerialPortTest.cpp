@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
-#include <QElapsedTimer>
 
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"

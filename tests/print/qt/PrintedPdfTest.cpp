@@ -80,8 +80,8 @@ class PrintedPdf : public ::testing::Test {
     platform::PdfPrintDevice pdf(path);
     bool printing = false;
     EXPECT_EQ(PrintCurrentView(pdf, source_, printing), PrintOutcome::Printed) << code;
-    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + std::string(ORVANE_BINARY_DIR) +
-                        "/print_" + std::to_string(code) + "'");
+    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + std::string(ORVANE_BINARY_DIR) + "/print_" +
+                        std::to_string(code) + "'");
     return path;
   }
 
@@ -147,8 +147,7 @@ TEST_F(PrintedPdf, ForecastPagesOfEveryElementAndTheTwelveMonths) {
   WriteHistory(2001);
   source_.hour = 9;
   const double dateTime = Date() + 9 / 24.0;
-  const DayElement elements[4] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity,
-                                  DayElement::Wind};
+  const DayElement elements[4] = {DayElement::Temperature, DayElement::Solar, DayElement::Humidity, DayElement::Wind};
   for (int k = 0; k < 4; ++k) {
     const DayForecastView& view = BuildCurrentDayForecast(elements[k], dateTime, kGroup, kStation);
     EXPECT_TRUE(view.hasForecast()) << k;
@@ -168,9 +167,10 @@ TEST_F(PrintedPdf, ForecastPagesOfEveryElementAndTheTwelveMonths) {
 
 TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
   const ThreePlaceComparison c = BuildThreePlaceComparison(
-      ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt},
-      Date(), GraphUnit);
-  for (int i = 0; i < kThreePlaceGridCount; ++i) source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
+      ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt}, Date(),
+      GraphUnit);
+  for (int i = 0; i < kThreePlaceGridCount; ++i)
+    source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
   source_.siteGroups = {"東京", "東京", "未選択"};
   source_.sitePluvets = {"本社", "支社", "未選択"};
   const char* const periods[3] = {"2006年9月20日 日報", "2006年9月 月報", "2006年 年報"};
@@ -185,8 +185,8 @@ TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
       source_.selected[PrintTabs::SitePeriod] = k;
       source_.selected[elementTabs[k]] = j;
       const std::string pdf = Print(27);
-      std::rename(pdf.c_str(), (pdf.substr(0, pdf.size() - 4) + "_" + std::to_string(k) +
-                                std::to_string(j) + ".pdf").c_str());
+      std::rename(pdf.c_str(),
+                  (pdf.substr(0, pdf.size() - 4) + "_" + std::to_string(k) + std::to_string(j) + ".pdf").c_str());
       const std::string kept = pdf.substr(0, pdf.size() - 4) + "_" + std::to_string(k) + std::to_string(j) + ".pdf";
       test::CommandOutput("pdftoppm -r 60 -png '" + kept + "' '" + kept.substr(0, kept.size() - 4) + "'");
       EXPECT_TRUE(PdfHasText(kept, 1, "3地点比較"));

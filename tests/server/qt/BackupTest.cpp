@@ -73,7 +73,7 @@ TEST_F(BackupTest, CopiesTheSettingsFileAndEveryDataFileIntoAStampedFolder) {
   frmBackup w;
   std::vector<std::string> captions;
   w.onProgress = [&](int, const std::string& c) { captions.push_back(c); };
-  w.stepBytes = 1000;  // several steps per file
+  w.stepBytes = 1000;                                     // several steps per file
   const std::string dest = dir.file("Save/Obs backups");  // not there yet
   w.Text1->setText(QString::fromStdString(dest));
   const std::string settingsBefore = test::ReadFileBytes(SettingsFilePath());
@@ -97,8 +97,8 @@ TEST_F(BackupTest, CopiesTheSettingsFileAndEveryDataFileIntoAStampedFolder) {
   std::vector<std::string> copied;
   for (const auto& e : fs::directory_iterator(folder + "/Obs")) copied.push_back(e.path().filename().string());
   std::sort(copied.begin(), copied.end());
-  EXPECT_EQ(copied, (std::vector<std::string>{"D060720_0101.csv", "D060720_0102.csv", "M0607_0101.csv",
-                                              "Y2006_0101.csv"}));
+  EXPECT_EQ(copied,
+            (std::vector<std::string>{"D060720_0101.csv", "D060720_0102.csv", "M0607_0101.csv", "Y2006_0101.csv"}));
   EXPECT_EQ(test::ReadFileBytes(folder + "/Obs/Y2006_0101.csv"),
             test::ReadFileBytes(Setting.DataFolder + "/Y2006_0101.csv"));
   EXPECT_EQ(Setting.BackupPath, dest);
@@ -116,8 +116,8 @@ TEST_F(BackupTest, RefusalsBeforeAnythingIsCreated) {
   } cases[] = {
       {"", "保存先フォルダを設定してください", false},
       // Kept in the CP932 settings file for the next backup.
-      {"/mnt/Zürich", "保存先フォルダに使用できない文字「ü」(U+00FC)が含まれています。使用できる文字で設定してください。",
-       false},
+      {"/mnt/Zürich",
+       "保存先フォルダに使用できない文字「ü」(U+00FC)が含まれています。使用できる文字で設定してください。", false},
       {dir.file("a file"), "保存先フォルダ指定が見つかりません。確認してください。", true},
       {dir.file("Obs/backup"), "データ格納フォルダの中には保存できません。確認してください。", true},
       {dir.file("Obs"), "データ格納フォルダの中には保存できません。確認してください。", true},

@@ -28,7 +28,8 @@ class FrmLogViewTest : public ::testing::Test {
   }
   void TearDown() override { view.reset(); }
   void AddLines(int group, int count) {
-    for (int i = 0; i < count; ++i) AppendRolling(Setting.Groups[group].CommLog, "2026/12/12 10:00:00 line " + std::to_string(next_++));
+    for (int i = 0; i < count; ++i)
+      AppendRolling(Setting.Groups[group].CommLog, "2026/12/12 10:00:00 line " + std::to_string(next_++));
   }
   std::string FirstVisibleLine() {
     const int top = view->TopLine();

@@ -177,7 +177,7 @@ TEST_F(ManualCollectWindowsTest, TabFollowsTheControlsAsTheyStand) {
   ASSERT_EQ(visited.size(), 9u);
   EXPECT_NE(std::find(p.Option2.begin(), p.Option2.end(), visited[2]), p.Option2.end());
   visited[2] = nullptr;
-  const std::vector<QWidget*> expected = {p.cboGroup, p.cboPluvet, nullptr, p.cboYear,    p.cboMonth,
+  const std::vector<QWidget*> expected = {p.cboGroup, p.cboPluvet, nullptr,   p.cboYear,    p.cboMonth,
                                           p.cboDay,   p.cboTime,   p.chkLast, p.chkInfinity};
   EXPECT_EQ(visited, expected);
 }
@@ -204,7 +204,8 @@ TEST_F(ManualCollectWindowsTest, LongNamesAndStatusTextsKeepTheWindowsSize) {
   w.show();
   QApplication::processEvents();
   const int width = w.width();
-  const std::string status = "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=3 Packet=" + std::string(400, 'F');
+  const std::string status =
+      "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=3 Packet=" + std::string(400, 'F');
   w.StatusText(status, StatusKind::kLink);
   QApplication::processEvents();
   EXPECT_EQ(w.width(), width);

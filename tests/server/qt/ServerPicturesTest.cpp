@@ -49,7 +49,8 @@ TEST(ServerPictures, LogWindow) {
       "[ModemInitializeOK]無線モデム初期化完了(COM= 2), オンラインモード",
       "[DataRead]データREAD要求 指定時刻=2026/12/12 9:10:00 個数=6",
       "[SendPreamble]プリアンブル送信(A580), GroupNo=2",
-      "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=3 Packet=34 12 00 00 00 FE FE 10 FF FF FF FF FF FF FF "
+      "[CommandSend]コマンド送信, Mode=READ_DATA リトライ残り回数=3 Packet=34 12 00 00 00 FE FE 10 FF FF FF FF FF FF "
+      "FF "
       "FF FF FF FF FF FF FF FF FF FF FF 21 00 00 00 00 08 00 00 A0 5E 7C 44 06 00 01 00 7E 3A 19 C2",
       "[DataReceived]データ受信 34 12 00 00 FE 10 10 FE FF FF FF FF FF FF FF FF FF FF FF FF FF",
       "[PacketReceived]パケット受信, 受信時刻=1sec",

@@ -3,10 +3,10 @@
 // and log; stored values out of range; what each tells the others.
 #include <QCheckBox>
 #include <QComboBox>
-#include <filesystem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "SetupFixture.h"
 #include "setup/qt/UpDownBox.h"
@@ -91,9 +91,9 @@ TEST_F(EnvironmentWindowsTest, AnIntervalOutOfRangeSelectsNothingAndStaysUntilCh
 
 TEST_F(EnvironmentWindowsTest, CorrectionBoxesShowDefaultsAndFormattedValues) {
   ReviseData& r = Setting.Groups[1].Pluvets[1].Revise;
-  r.Rain_X = 0;      // counts as not set
-  r.Temp_X = 1.5f;   // shown with its three decimals
-  r.Temp = 0;        // an offset of 0 is a value
+  r.Rain_X = 0;     // counts as not set
+  r.Temp_X = 1.5f;  // shown with its three decimals
+  r.Temp = 0;       // an offset of 0 is a value
   frmRevise w(*windows);
   EXPECT_EQ(Text(w.Box[kRainFactor]), "1.000");
   EXPECT_EQ(Text(w.Box[kTempFactor]), "1.500");

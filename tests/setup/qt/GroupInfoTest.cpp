@@ -2,16 +2,16 @@
 // storing of OK, what OK tells the collector and the main window, Cancel.
 #include <filesystem>
 
+#include <unistd.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <unistd.h>
 
 #include "SetupFixture.h"
+#include "setup/qt/WizardGroupListPage.h"
 #include "setup/qt/frmGroupInfo.h"
 #include "setup/qt/frmWizOpen.h"
-#include "setup/qt/WizardGroupListPage.h"
 
 namespace orvane {
 namespace {
@@ -159,9 +159,10 @@ TEST_F(GroupInfoTest, CancelAnsweredCancelKeepsTheWindowAndItsEdits) {
 
 TEST_F(GroupInfoTest, AreaListFollowsThePrefectureAndOkStoresTheAreaCode) {
   // Two areas of Tokyo (13) and one of Osaka (27), in CP932.
-  test::WriteFileBytes(dir.file("locale.dat"), "13,13101,\x90\xe7\x91\xe3\x93\x63\x8b\xe6,35,41,22,139,45,12\r\n"
-                                               "13,13102,\x92\x86\x89\x9b\x8b\xe6,35,40,14,139,46,19\r\n"
-                                               "27,27100,\x91\xe5\x8d\xe3\x8e\x73,34,41,37,135,30,8");
+  test::WriteFileBytes(dir.file("locale.dat"),
+                       "13,13101,\x90\xe7\x91\xe3\x93\x63\x8b\xe6,35,41,22,139,45,12\r\n"
+                       "13,13102,\x92\x86\x89\x9b\x8b\xe6,35,40,14,139,46,19\r\n"
+                       "27,27100,\x91\xe5\x8d\xe3\x8e\x73,34,41,37,135,30,8");
   // The area list lies in the current folder.
   char saved[4096];
   ASSERT_NE(getcwd(saved, sizeof saved), nullptr);

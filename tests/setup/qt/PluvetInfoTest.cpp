@@ -4,13 +4,13 @@
 // the wizard's station-list page opens it.
 #include <filesystem>
 
+#include <unistd.h>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <unistd.h>
 
 #include "SetupFixture.h"
 #include "setup/qt/WizardGroupListPage.h"

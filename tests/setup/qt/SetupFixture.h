@@ -107,8 +107,8 @@ class SetupTest : public ::testing::Test {
     p.Route[1].fill(0);
     p.Route[1][1] = static_cast<uint8_t>(s);
     p.Used_route = 1;
-    p.Revise = ReviseData{9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999,
-                          9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999};
+    p.Revise = ReviseData{9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999,
+                          9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999};
   }
   // Two groups of three stations, as a small network is set up.
   static void RealisticNetwork() {

@@ -139,13 +139,11 @@ TEST_F(SetupPictures, WizardPages) {
   windows->CurrentPage()->close();
   Setting.RunFirst = 0;
   WizardMode = true;
-  for (auto [page, name] : {std::pair{WizardPage::GroupInfo, "wizard_frmGroupInfo"},
-                            std::pair{WizardPage::PluvetList, "frmWizPluvetInfo1"},
-                            std::pair{WizardPage::IdWrite, "wizard_pending"},
-                            std::pair{WizardPage::RouteList, "frmWizChannelSetup1"},
-                            std::pair{WizardPage::Close, "frmWizClose"},
-                            std::pair{WizardPage::Revise, "wizard_frmRevise"},
-                            std::pair{WizardPage::LogCollect, "wizard_frmLogCollect"}}) {
+  for (auto [page, name] :
+       {std::pair{WizardPage::GroupInfo, "wizard_frmGroupInfo"}, std::pair{WizardPage::PluvetList, "frmWizPluvetInfo1"},
+        std::pair{WizardPage::IdWrite, "wizard_pending"}, std::pair{WizardPage::RouteList, "frmWizChannelSetup1"},
+        std::pair{WizardPage::Close, "frmWizClose"}, std::pair{WizardPage::Revise, "wizard_frmRevise"},
+        std::pair{WizardPage::LogCollect, "wizard_frmLogCollect"}}) {
     QWidget* w = windows->ShowPage(page);
     Save(w, name);
     w->close();  // answered OK: ends the wizard; the next page starts it again

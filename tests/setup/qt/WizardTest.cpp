@@ -233,7 +233,7 @@ TEST_F(WizardTest, EndingTheWizardUnderAnOpenEditorDropsTheEditorsUnsavedEdits) 
   auto* editor = qobject_cast<frmPluvetInfo*>(page->Editor());
   editor->CheckPluvetID[1]->setChecked(false);
   editor->CheckPluvetID_Click(1);  // reaches Setting at once
-  page->cmdCancel_Click();  // answered OK
+  page->cmdCancel_Click();         // answered OK
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"プルベット接続ウィザードを終了しますか？"});
   EXPECT_TRUE(editor->Unloaded());
   EXPECT_EQ(Setting, before);

@@ -48,9 +48,11 @@ TEST_F(GoldenTest, ADifferenceNamesTheFirstLineThatDiffersAndBothVersions) {
 
 TEST_F(GoldenTest, LineEndsAndTheEndOfTheFileShow) {
   WriteFileBytes(golden_, "one\r\ntwo\r\n");
-  EXPECT_NE(Message("one\ntwo\n").find("line 1 (ORVANE_UPDATE_GOLDEN=1 rewrites it):\n  expected: one\\r\n  actual:   one"),
-            std::string::npos);
-  EXPECT_NE(Message("one\r\n").find("line 2 (ORVANE_UPDATE_GOLDEN=1 rewrites it):\n  expected: two\\r\n  actual:   (end of file)"),
+  EXPECT_NE(
+      Message("one\ntwo\n").find("line 1 (ORVANE_UPDATE_GOLDEN=1 rewrites it):\n  expected: one\\r\n  actual:   one"),
+      std::string::npos);
+  EXPECT_NE(Message("one\r\n").find(
+                "line 2 (ORVANE_UPDATE_GOLDEN=1 rewrites it):\n  expected: two\\r\n  actual:   (end of file)"),
             std::string::npos);
   EXPECT_NE(Message("one\r\ntwo\r").find("\n  (the line feed at its end is in one and not in the other)"),
             std::string::npos);
@@ -58,8 +60,9 @@ TEST_F(GoldenTest, LineEndsAndTheEndOfTheFileShow) {
 
 TEST_F(GoldenTest, ALineOfAShiftJisFileIsShownAsText) {
   WriteFileBytes(golden_, platform::ToCp932("日付,気温\n"));
-  EXPECT_NE(Message(platform::ToCp932("日付,湿度\n")).find("expected: 日付,気温  (CP932)\n  actual:   日付,湿度  (CP932)"),
-            std::string::npos);
+  EXPECT_NE(
+      Message(platform::ToCp932("日付,湿度\n")).find("expected: 日付,気温  (CP932)\n  actual:   日付,湿度  (CP932)"),
+      std::string::npos);
 }
 
 TEST_F(GoldenTest, AMissingGoldenFileFails) {

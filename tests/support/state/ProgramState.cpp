@@ -27,12 +27,12 @@ const std::array<TextSeries*, 9>& TextArrays() {
 
 const std::array<Series*, 37>& ValueArrays() {
   static const std::array<Series*, 37> arrays = {
-      &RawRain,         &RawTemp,         &RawHumi,          &RawAtmo,        &RawWDir,          &RawWind,
-      &RawMaxWind,      &RawMaxWindDir,   &RawSun,           &RawDPoint,      &RawGTemp,         &RawDType,
-      &RawAvgTemp,      &RawMaxTemp,      &RawMinTemp,       &RawSunshine,    &RawPossibleSun,   &RawNetRadiation,
-      &RawEvaporation,  &ViewRain,        &ViewTemp,         &ViewHumi,       &ViewAtmo,         &ViewWDir,
-      &ViewWind,        &ViewMaxWind,     &ViewMaxWindDir,   &ViewSun,        &ViewDPoint,       &ViewGTemp,
-      &ViewAvgTemp,     &ViewMaxTemp,     &ViewMinTemp,      &ViewSunshine,   &ViewPossibleSun,  &ViewNetRadiation,
+      &RawRain,        &RawTemp,       &RawHumi,        &RawAtmo,      &RawWDir,         &RawWind,
+      &RawMaxWind,     &RawMaxWindDir, &RawSun,         &RawDPoint,    &RawGTemp,        &RawDType,
+      &RawAvgTemp,     &RawMaxTemp,    &RawMinTemp,     &RawSunshine,  &RawPossibleSun,  &RawNetRadiation,
+      &RawEvaporation, &ViewRain,      &ViewTemp,       &ViewHumi,     &ViewAtmo,        &ViewWDir,
+      &ViewWind,       &ViewMaxWind,   &ViewMaxWindDir, &ViewSun,      &ViewDPoint,      &ViewGTemp,
+      &ViewAvgTemp,    &ViewMaxTemp,   &ViewMinTemp,    &ViewSunshine, &ViewPossibleSun, &ViewNetRadiation,
       &ViewEvaporation};
   return arrays;
 }

@@ -63,8 +63,7 @@ class ReportGridTest : public ::testing::Test {
     QWidget* target = pressed_ ? pressed_ : grid_.childAt(at);
     ASSERT_NE(target, nullptr);
     const QPoint local = target->mapFrom(&grid_, at);
-    QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
-                  Qt::NoModifier);
+    QMouseEvent e(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
     if (type == QEvent::MouseButtonRelease) pressed_ = nullptr;
   }
@@ -84,8 +83,8 @@ class ReportGridTest : public ::testing::Test {
   }
   void Wheel(int delta) {
     const QPoint at = grid_.viewport()->rect().center();
-    QWheelEvent e(QPointF(at), QPointF(grid_.viewport()->mapToGlobal(at)), QPoint(),
-                  QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(at), QPointF(grid_.viewport()->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid_.viewport(), &e);
   }
   static std::string Clipboard() { return QApplication::clipboard()->text().toStdString(); }
@@ -173,9 +172,7 @@ TEST_F(ReportGridTest, SelectedHeaderCellsKeepTheirColour) {
   grid_.SelectWholeGrid();
   QApplication::processEvents();
   const QImage image = grid_.grab().toImage();
-  auto cornerOf = [&](int row, int col) {
-    return image.pixelColor(grid_.CellRect(row, col).topLeft() + QPoint(3, 3));
-  };
+  auto cornerOf = [&](int row, int col) { return image.pixelColor(grid_.CellRect(row, col).topLeft() + QPoint(3, 3)); };
   EXPECT_EQ(cornerOf(0, 1), QColor(230, 230, 255));
   EXPECT_EQ(cornerOf(1, 1), grid_.palette().color(QPalette::Active, QPalette::Highlight));
 }
@@ -300,7 +297,7 @@ TEST_F(ReportGridPictureTest, EachReportRendersWithItsColours) {
     const QImage image = Render(grid, p.table, p.name);
     ASSERT_FALSE(image.isNull()) << p.name;
     const std::set<QRgb> colours = ExpectCellsShown(image, grid, p.table, p.name);
-    EXPECT_EQ(colours.count(QColor(230, 230, 255).rgb()), 1u) << p.name;  // the header blue
+    EXPECT_EQ(colours.count(QColor(230, 230, 255).rgb()), 1u) << p.name;                  // the header blue
     EXPECT_EQ(colours.count(QColor(255, 255, 220).rgb()), p.yellow ? 1u : 0u) << p.name;  // the summary yellow
   }
 }
