@@ -16,7 +16,7 @@ orvane_install_packages() {
 ORVANE_PACKAGES=(build-essential cmake ninja-build pkg-config
                  qt6-base-dev qt6-serialport-dev libgl-dev
                  libgtest-dev googletest libbenchmark-dev
-                 qt6-translations-l10n
+                 qt6-translations-l10n clang-format
                  fonts-ipafont-gothic faketime poppler-utils)
 # What the fuzzing build needs besides: clang and its libFuzzer runtime.
 ORVANE_FUZZ_PACKAGES=(clang libclang-rt-dev)

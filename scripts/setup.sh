@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 orvane_install_packages "${ORVANE_PACKAGES[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR="${ORVANE_WERROR:-OFF}"
 cmake --build build -j"$(nproc)"
