@@ -151,6 +151,16 @@ void PlayAnswers(Air& air, clsCore_Sequence& seq) {
   }
 }
 
+// What a collection benchmark reports: the records stored per run, the
+// wall time per record and per exchange, and the share of a record's air
+// time (about 0.3 s at 4800 baud) that storing it takes.
+void SetCounters(benchmark::State& state, int records, double totalNs, int exchanges, double exchangeNs) {
+  state.counters["records"] = records / static_cast<double>(state.iterations());
+  state.counters["us_per_record"] = records ? totalNs / records / 1000.0 : 0;
+  state.counters["us_per_exchange"] = exchanges ? exchangeNs / exchanges / 1000.0 : 0;
+  state.counters["percent_of_air_time"] = records ? (totalNs / records) / 0.3e9 * 100.0 : 0;
+}
+
 // state.range(0): the days due, each station's newest stored record being
 // 00:00 of the first of them.
 void BM_Collect(benchmark::State& state) {
@@ -189,11 +199,7 @@ void BM_Collect(benchmark::State& state) {
     state.ResumeTiming();
   }
   platform::SetCurrentClock(nullptr);
-  state.counters["records"] = records / static_cast<double>(state.iterations());
-  state.counters["us_per_record"] = records ? totalNs / records / 1000.0 : 0;
-  state.counters["us_per_exchange"] = exchanges ? exchangeNs / exchanges / 1000.0 : 0;
-  // Air time of one record at 4800 baud is about 0.3 s.
-  state.counters["percent_of_air_time"] = records ? (totalNs / records) / 0.3e9 * 100.0 : 0;
+  SetCounters(state, records, totalNs, exchanges, exchangeNs);
 }
 BENCHMARK(BM_Collect)->ArgName("days")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Collect)->ArgName("days")->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -257,12 +263,9 @@ void BM_SteadyStateCollection(benchmark::State& state) {
     state.ResumeTiming();
   }
   platform::SetCurrentClock(nullptr);
-  state.counters["records"] = records / static_cast<double>(state.iterations());
-  state.counters["us_per_record"] = records ? totalNs / records / 1000.0 : 0;
+  SetCounters(state, records, totalNs, exchanges, exchangeNs);
   // The processor's share: without the waits for the disk.
   state.counters["cpu_us_per_record"] = records ? cpuNs / records / 1000.0 : 0;
-  state.counters["us_per_exchange"] = exchanges ? exchangeNs / exchanges / 1000.0 : 0;
-  state.counters["percent_of_air_time"] = records ? (totalNs / records) / 0.3e9 * 100.0 : 0;
 }
 BENCHMARK(BM_SteadyStateCollection)->Unit(benchmark::kMillisecond)->Iterations(2);
 

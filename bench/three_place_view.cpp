@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QComboBox>
 #include <filesystem>
 #include <memory>
 
@@ -90,14 +89,7 @@ class DemoWindow {
     }
     top_ = std::make_unique<frmTop>();
     test::ShowLaidOut(*top_, 1280, 900);
-    ThreeSiteContainer* three = top_->ThreeSites();
-    for (int site = 0; site < 3; ++site) {
-      three->GroupList(site)->setCurrentIndex(1);
-      three->GroupChosen(site);
-      three->StationList(site)->setCurrentIndex(site + 1);
-      three->StationChosen(site);
-    }
-    top_->mnuViewSub_Click(6);
+    test::OpenThreeSites(*top_, 3);
   }
   ~DemoWindow() {
     top_.reset();

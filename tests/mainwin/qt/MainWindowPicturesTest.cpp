@@ -112,14 +112,7 @@ TEST_F(MainWindowPictures, EveryReport) {
 }
 
 TEST_F(MainWindowPictures, ThreeSitesAndForecasts) {
-  ThreeSiteContainer* three = top_->ThreeSites();
-  for (int site = 0; site < 3; ++site) {
-    three->GroupList(site)->setCurrentIndex(1);
-    three->GroupChosen(site);
-    three->StationList(site)->setCurrentIndex(site + 1);
-    three->StationChosen(site);
-  }
-  top_->mnuViewSub_Click(6);
+  ThreeSiteContainer* three = &test::OpenThreeSites(*top_, 3);
   three->PeriodTabs()->ChooseTab(2);
   three->ElementTabs(2)->ChooseTab(1);
   Save("mainwin_three.png");

@@ -108,14 +108,7 @@ TEST_F(WindowPrint, ReportPagesPrintTheViewShown) {
 }
 
 TEST_F(WindowPrint, ThreeSiteAndForecastPagesPrintTheirTabs) {
-  ThreeSiteContainer* three = top_->ThreeSites();
-  for (int site = 0; site < 2; ++site) {
-    three->GroupList(site)->setCurrentIndex(1);
-    three->GroupChosen(site);
-    three->StationList(site)->setCurrentIndex(site + 1);
-    three->StationChosen(site);
-  }
-  top_->mnuViewSub_Click(6);
+  ThreeSiteContainer* three = &test::OpenThreeSites(*top_, 2);
   three->PeriodTabs()->ChooseTab(1);
   three->ElementTabs(1)->ChooseTab(1);
   ASSERT_EQ(ViewPageCode, 27);
