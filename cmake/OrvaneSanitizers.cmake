@@ -16,11 +16,6 @@ if(ORVANE_SANITIZE OR ORVANE_FUZZ)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC leaves this check out of "undefined"; clang has it in.
     list(APPEND orvane_sanitizers -fsanitize=float-cast-overflow)
-    # With the sanitizers GCC's flow analysis warns of "maybe uninitialized"
-    # inside the standard library (std::regex's std::function), where the
-    # plain build does not; the sanitizers themselves check for it at run
-    # time, and the warning must not fail a build made with -Werror.
-    list(APPEND orvane_sanitizers -Wno-maybe-uninitialized)
   endif()
   add_compile_options(${orvane_sanitizers})
   add_link_options(-fsanitize=address,undefined)

@@ -9,7 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen TZ=Asia/Tokyo
 jobs="$(nproc)"
-# Every warning fails the build here, as it does in CI.
+# Every warning fails the normal build here, as it does in CI. Not the
+# sanitizer build: with the sanitizers GCC warns of overlaps and
+# uninitialized values inside the standard library that are not there.
 export ORVANE_WERROR=ON
 
 if [ "${1:-}" != "--sanitize" ]; then
@@ -25,7 +27,7 @@ orvane_install_packages "${ORVANE_PACKAGES[@]}"
 # grows by this factor.
 export ORVANE_TEST_TIME_FACTOR="${ORVANE_TEST_TIME_FACTOR:-4}"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=ON
+  -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=OFF
 cmake --build build-asan -j"$jobs"
 
 # The end-to-end tests run the program and the simulator with libfaketime
