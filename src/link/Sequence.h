@@ -59,8 +59,9 @@ class clsCore_Sequence {
   void SelectReadAll(int16_t chkLast, double selectTime);
   void ManualRead(int32_t id);
   void ReadData();
-  // Clock setting of every collected station whose clock was last set more
-  // than a day ago.
+  // Clock setting of station number `pid` (1 to 16), and of every collected
+  // station whose clock was last set more than a day ago.
+  void WriteTime(int32_t pid);
   void WriteTimeAll();
 
   // Looks for one frame in the received bytes and handles it. The buffer

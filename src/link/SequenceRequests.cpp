@@ -125,6 +125,17 @@ void clsCore_Sequence::ManualRead(int32_t id) { QueueReadRequest({ReadRule::Kind
 
 void clsCore_Sequence::ReadData() { QueueReadRequest({ReadRule::Kind::kAfterLastStored, 0, 0}, false, 0); }
 
+void clsCore_Sequence::WriteTime(int32_t pid) {
+  if (testMode_) return;
+  auto queue = std::make_shared<clsCore_Queue>();
+  if (auto packet = MakeRequest(pid - 1, kWriteTimeCommand)) {
+    queue->EnQueue("WRITE_TIME", packet, pid - 1, kJobFlag, 1, kFailedDropJob);
+  }
+  if (queue->GetNumberOfJob() == 0) return;
+  jobGroup_.AddQueue(kWriteTimeMode, 2, false, queue);
+  SendJob();
+}
+
 void clsCore_Sequence::WriteTimeAll() {
   if (testMode_) return;
   auto queue = std::make_shared<clsCore_Queue>();

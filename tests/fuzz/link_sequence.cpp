@@ -81,10 +81,7 @@ void Request(clsCore_Sequence& seq, fuzz::FuzzInput& in) {
     case 3: seq.ComTest(station); break;
     case 4: seq.LastDataReadAll(now - in.Pick(0, 48) / 24.0); break;
     case 5: seq.SelectReadAll(static_cast<int16_t>(in.Pick(0, 1)), now - in.Pick(0, 48) / 24.0); break;
-    default:  // the clock of one station is a week old
-      Setting.Groups[1].Pluvets[station + 1].LastWriteTimeDate = now - 7;
-      seq.WriteTimeAll();
-      break;
+    default: seq.WriteTime(station + 1); break;
   }
 }
 

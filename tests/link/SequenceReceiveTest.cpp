@@ -132,9 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
     test::NameFrom(&RejectCase::what));
 
 TEST_F(SequenceReceive, RefusedAnswerOfAnotherCommandIsResponseNG) {
-  Answer(0xF0);  // the read ends
-  Setting.Groups[1].Pluvets[3].LastWriteTimeDate = LocalDate(2006, 7, 18);
-  seq_->WriteTimeAll();  // the clock setting goes out
+  seq_->WriteTime(3);  // queued behind the read in flight
+  Answer(0xF0);        // the read ends; the clock setting goes out
   clsCore_Packet clock = LastRequest();
   ASSERT_EQ(clock.CommandResponse(), 0x42);
   Receive(OnTheLine(AnswerTo(clock, 0xF1, {})));
@@ -146,8 +145,7 @@ TEST_F(SequenceReceive, RefusedAnswerOfAnotherCommandIsResponseNG) {
 
 TEST_F(SequenceReceive, ClockAnswerReportsTheStation) {
   seq_->RemoveJob();
-  Setting.Groups[1].Pluvets[3].LastWriteTimeDate = LocalDate(2006, 7, 18);
-  seq_->WriteTimeAll();
+  seq_->WriteTime(3);
   Answer(0);
   EXPECT_EQ(owner_.clocksSet, std::vector<int16_t>{3});
   EXPECT_TRUE(owner_.Logged("[ResponseOK]レスポンスOK"));

@@ -192,6 +192,7 @@ TEST_F(SequenceRequests, TestModeBlocksEveryRequestButTheTest) {
   seq_->ManualRead(0);
   seq_->SelectRead(1, 0, LocalDate(2006, 7, 20, 12, 0));
   seq_->LastDataReadAll(LocalDate(2006, 7, 20, 12, 35));
+  seq_->WriteTime(1);
   Setting.Groups[1].Pluvets[1].LastWriteTimeDate = 0;
   seq_->WriteTimeAll();
   EXPECT_EQ(owner_.Requests().size(), before);

@@ -148,8 +148,7 @@ TEST_F(SequenceSend, NoSecondSendWhileAJobIsInFlight) {
 
 TEST_F(SequenceSend, ClockSettingIsStampedAtEverySend) {
   ConfigureStations(1);
-  Setting.Groups[1].Pluvets[1].LastWriteTimeDate = LocalDate(2006, 7, 18);
-  seq_->WriteTimeAll();
+  seq_->WriteTime(1);
   const int64_t first = JstToUtc(2006, 7, 20, 12, 35);
   ByteArray block = LastRequest().DBlock();
   ASSERT_EQ(block.size(), 4u);

@@ -1,6 +1,7 @@
 #include "server/qt/TrayPictures.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace orvane {
 namespace {
@@ -33,6 +34,29 @@ void DrawWaves(QPainter& p, int count) {
   }
 }
 
+void DrawWarning(QPainter& p) {
+  QPainterPath tri;
+  tri.moveTo(16, 3);
+  tri.lineTo(30, 28);
+  tri.lineTo(2, 28);
+  tri.closeSubpath();
+  p.setPen(QPen(QColor(120, 80, 0), 1.2));
+  p.setBrush(QColor(245, 190, 20));
+  p.drawPath(tri);
+  p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(16, 11), QPointF(16, 19));
+  p.drawPoint(QPointF(16, 24));
+}
+
+void DrawError(QPainter& p) {
+  p.setPen(QPen(QColor(110, 0, 0), 1.2));
+  p.setBrush(QColor(210, 35, 35));
+  p.drawEllipse(QRectF(2, 2, 28, 28));
+  p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
+  p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+}
+
 }  // namespace
 
 QPixmap TrayPicture(int image) {
@@ -41,6 +65,8 @@ QPixmap TrayPicture(int image) {
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);
   switch (image) {
+    case 2: DrawWarning(p); break;
+    case 3: DrawError(p); break;
     case 4:
     case 5:
     case 6:

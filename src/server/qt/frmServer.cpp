@@ -128,6 +128,9 @@ void frmServer::DeleteTrayIcon() {
   if (tray_) tray_->hide();
 }
 
+void frmServer::WarningIcon() { ShowImage(2); }
+void frmServer::ErrorIcon() { ShowImage(3); }
+
 void frmServer::TrayMouse(int code) {
   const TrayClickAction a = DecideTrayClick(code, msgFlg, frmFlg, Printing);
   if (a.toFront) {

@@ -45,6 +45,10 @@ class frmServer final : public QObject, public CollectorListener {
   // hear of removed devices there too.
   platform::DesktopEvents* Desktop() const { return desktop_; }
 
+  // The warning and error images of the icon.
+  void WarningIcon();
+  void ErrorIcon();
+
   // A mouse message on the icon (TrayMouseCode). The desktop's activations
   // come here: a double click, and on desktops that report only single
   // clicks a single click too, is the double click; a context request is
@@ -62,7 +66,7 @@ class frmServer final : public QObject, public CollectorListener {
   bool MenuEnabled() const;
   // The menu as it would pop up (tests look at its items).
   QMenu* PopupMenu() const { return menu_; }
-  // The current icon image: 1 normal, 4 to 6 the animation's frames.
+  // The current icon image 1..6 (1 normal, 2 warning, 3 error, 4-6 frames).
   int IconImage() const { return iconImage_; }
   bool IconShown() const { return iconShown_; }
   bool AnimationRunning() const { return movieTimer_.isActive(); }

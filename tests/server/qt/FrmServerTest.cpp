@@ -82,6 +82,10 @@ TEST_F(FrmServerTest, AnimationFramesOnTicks) {
   EXPECT_EQ(server->IconImage(), 1);
   collector->StopMovie();  // also when nothing runs
   EXPECT_EQ(server->IconImage(), 1);
+  server->WarningIcon();
+  EXPECT_EQ(server->IconImage(), 2);
+  server->ErrorIcon();
+  EXPECT_EQ(server->IconImage(), 3);
 }
 
 TEST_F(FrmServerTest, ASendAnimatesTheIconUntilTheAnswer) {

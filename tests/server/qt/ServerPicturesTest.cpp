@@ -1,6 +1,6 @@
 // Pictures of the server's windows with realistic content, written to the
 // build folder for a person to look at: the log window after a collection
-// from the simulator and the notification-icon images.
+// from the simulator and the six notification-icon images.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,20 +22,14 @@ using namespace orvane;
 namespace {
 
 TEST(ServerPictures, NotificationIconImages) {
-  const int images[] = {1, 4, 5, 6};
-  QImage strip(4 * 40, 40, QImage::Format_ARGB32);
+  QImage strip(6 * 40, 40, QImage::Format_ARGB32);
   strip.fill(QColor(230, 230, 230));
   QPainter p(&strip);
-  for (int k = 0; k < 4; ++k) p.drawPixmap(k * 40 + 4, 4, TrayPicture(images[k]));
+  for (int i = 1; i <= 6; ++i) p.drawPixmap((i - 1) * 40 + 4, 4, TrayPicture(i));
   p.end();
   // Each image is drawn and differs from the others.
-  for (int i : images) {
-    for (int j : images) {
-      if (i < j) {
-        EXPECT_NE(TrayPicture(i).toImage(), TrayPicture(j).toImage()) << i << j;
-      }
-    }
-  }
+  for (int i = 1; i <= 6; ++i)
+    for (int j = i + 1; j <= 6; ++j) EXPECT_NE(TrayPicture(i).toImage(), TrayPicture(j).toImage()) << i << j;
   EXPECT_TRUE(strip.save(QString(ORVANE_BINARY_DIR) + "/server_tray_icons.png"));
 }
 
