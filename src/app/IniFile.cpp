@@ -5,6 +5,7 @@
 
 #include "app/TextBuffer.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
 #include "platform/TextCodec.h"
 
 namespace orvane {
@@ -29,6 +30,14 @@ std::vector<std::string> SplitAtCrLf(const std::string& text) {
 
 bool IsSectionLine(const std::string& line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 }  // namespace
+
+bool clsIniFile::LoadIniFile(const std::string& FileName) {
+  if (!platform::FileExists(FileName)) return false;
+  const auto bytes = platform::ReadWholeFile(FileName);
+  if (!bytes) return false;  // present but unreadable: treated like a missing file
+  LoadIniText(platform::FromCp932(*bytes));
+  return true;
+}
 
 void clsIniFile::LoadIniText(const std::string& text) {
   std::vector<Section> sections;

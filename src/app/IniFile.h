@@ -20,6 +20,9 @@ class clsIniFile {
     std::vector<std::string> values;
   };
 
+  // Replaces the held sections by those of the file. False (and nothing
+  // changed) when the file is missing or cannot be read.
+  bool LoadIniFile(const std::string& FileName);
   // Replaces the held sections by those of a file's text (already decoded).
   void LoadIniText(const std::string& text);
   // Value of the first key `Key` in the first section `Section`, else Default.

@@ -107,6 +107,12 @@ bool clsCore_Packet::CheckCRC() {
   return CalcCRC32(bytes->data(), bytes->size() - kPacketCrcSize) == received;
 }
 
+void clsCore_Packet::SetDBlockInteger(int16_t value) {
+  dblock_.clear();
+  PutLE(dblock_, static_cast<uint16_t>(value), 2);
+  dbLen_ = 2;
+}
+
 void clsCore_Packet::SetDBlockLong(int32_t value) {
   dblock_.clear();
   PutLE(dblock_, static_cast<uint32_t>(value), 4);

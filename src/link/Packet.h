@@ -61,7 +61,8 @@ class clsCore_Packet {
   // 36 bytes leave the packet unchanged (result false).
   bool ByteArrayToPacket(const ByteArray& bytes);
 
-  // Data block := the value's 4 bytes, little-endian; DBLen follows.
+  // Data block := the value's 2 or 4 bytes, little-endian; DBLen follows.
+  void SetDBlockInteger(int16_t value);
   void SetDBlockLong(int32_t value);
 
   // Route entry 0: the originator of the packet (0 to 255).

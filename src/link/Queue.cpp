@@ -18,6 +18,18 @@ void clsCore_Queue::DeQueueID(int32_t id) {
   std::erase_if(jobs_, [id](const Job& job) { return job.ID == id; });
 }
 
+bool clsCore_Queue::GetQueue(std::string& name, std::shared_ptr<clsCore_Packet>& packet, int32_t& flag, int32_t& nRetry,
+                             int32_t& failed) const {
+  if (jobs_.empty()) return false;
+  const Job& head = jobs_.front();
+  name = head.name;
+  packet = head.Packet;
+  flag = head.Flag;
+  nRetry = head.nRetry;
+  failed = head.Failed;
+  return true;
+}
+
 bool clsCore_Queue::Retry() {
   if (jobs_.empty()) return false;
   Job& head = jobs_.front();

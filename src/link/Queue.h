@@ -34,6 +34,10 @@ class clsCore_Queue {
   void DeQueue();
   // Removes every job of station `id`, keeping the order of the others.
   void DeQueueID(int32_t id);
+  // Copies the head job's fields (the packet as a shared reference). On an
+  // empty queue the out-arguments keep their values and the result is false.
+  bool GetQueue(std::string& name, std::shared_ptr<clsCore_Packet>& packet, int32_t& flag, int32_t& nRetry,
+                int32_t& failed) const;
   // The head job, or nullptr on an empty queue.
   const Job* Head() const { return jobs_.empty() ? nullptr : &jobs_.front(); }
   const std::vector<Job>& Jobs() const { return jobs_; }

@@ -112,4 +112,14 @@ void FillRangeWithOne(std::span<float> series, RangeIndex first, RangeIndex last
   for (int i = r.first; i <= r.last; ++i) series[i] = 1.0f;
 }
 
+void FillRangeMissing(std::span<float> series, RangeIndex first, RangeIndex last) {
+  const Range r = Resolve(series.size(), first, last);
+  for (int i = r.first; i <= r.last; ++i) series[i] = kMissingValue;
+}
+
+void FillTextRangeMissing(std::span<std::string> series, RangeIndex first, RangeIndex last) {
+  const Range r = Resolve(series.size(), first, last);
+  for (int i = r.first; i <= r.last; ++i) series[i] = kMissingText;
+}
+
 }  // namespace orvane

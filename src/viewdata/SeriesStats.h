@@ -37,5 +37,7 @@ std::string LabelAtMaxOfRange(std::span<const float> series, std::span<const std
                               RangeIndex last = {});
 
 void FillRangeWithOne(std::span<float> series, RangeIndex first = {}, RangeIndex last = {});
+void FillRangeMissing(std::span<float> series, RangeIndex first = {}, RangeIndex last = {});
+void FillTextRangeMissing(std::span<std::string> series, RangeIndex first = {}, RangeIndex last = {});
 
 }  // namespace orvane

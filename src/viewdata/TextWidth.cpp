@@ -3,6 +3,26 @@
 #include "platform/TextCodec.h"
 
 namespace orvane {
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+int CharacterCount(const std::string& text) {
+  int n = 0;
+  for (char c : text) {
+    if (!IsContinuationByte(c)) ++n;
+  }
+  return n;
+}
+
+// The first UTF-8 character of the text.
+std::string FirstCharacter(const std::string& text) {
+  size_t n = 1;
+  while (n < text.size() && IsContinuationByte(text[n])) ++n;
+  return text.substr(0, n);
+}
+
+}  // namespace
 
 int AnsiByteLength(const std::string& text) { return static_cast<int>(platform::ToCp932(text).size()); }
 
@@ -10,6 +30,14 @@ std::string PadLeftToBytes(const std::string& text, int width) {
   const int length = AnsiByteLength(text);
   if (length >= width) return text;
   return std::string(static_cast<size_t>(width - length), ' ') + text;
+}
+
+std::string PadRightWith(const std::string& text, int width, const std::string& fill) {
+  if (fill.empty()) return text;
+  const std::string piece = FirstCharacter(fill);
+  std::string out = text;
+  for (int n = CharacterCount(text); n < width; ++n) out += piece;
+  return out;
 }
 
 int FontWidthPercent(const std::string& fontName, double fontSize, bool bold, bool italic) {

@@ -66,6 +66,19 @@ TEST(IniFile, LoadedTextReplacesWhatWasHeld) {
   EXPECT_TRUE(ini.Sections().empty());
 }
 
+TEST(IniFile, LoadIniFileReadsACp932FileAndKeepsWhatWasHeldWithoutOne) {
+  TempDir dir;
+  clsIniFile ini;
+  ini.SetString("A", "k", "v");
+  EXPECT_FALSE(ini.LoadIniFile(dir.file("none.ini")));
+  EXPECT_FALSE(ini.LoadIniFile(dir.path()));  // a folder is not a file
+  EXPECT_EQ(ini.GetString("A", "k", "d"), "v");
+  test::WriteFileBytes(dir.file("t.ini"), platform::ToCp932("[設定]\r\n単位=℃\r\n"));
+  ASSERT_TRUE(ini.LoadIniFile(dir.file("t.ini")));
+  EXPECT_EQ(ini.GetString("設定", "単位", "d"), "℃");
+  EXPECT_EQ(ini.GetString("A", "k", "d"), "d");
+}
+
 TEST(IniFile, WritesExactBytes) {
   TempDir dir;
   clsIniFile ini;

@@ -303,8 +303,11 @@ TEST(PacketTest, FlagBitsTouchOnlyTheirBit) {
   EXPECT_TRUE(p.Flag_Multicast());
 }
 
-TEST(PacketTest, DataBlockSetterIsLittleEndian) {
+TEST(PacketTest, DataBlockSettersAreLittleEndian) {
   clsCore_Packet p;
+  p.SetDBlockInteger(-2);
+  EXPECT_EQ(p.DBlock(), Hex("FE FF"));
+  EXPECT_EQ(p.DBLen(), 2);
   p.SetDBlockLong(-2);
   EXPECT_EQ(p.DBlock(), Hex("FE FF FF FF"));
   EXPECT_EQ(p.DBLen(), 4);

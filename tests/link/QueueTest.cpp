@@ -53,6 +53,29 @@ TEST(QueueTest, EmptyQueueHasNoHeadAndRemovesNothing) {
   EXPECT_FALSE(q.Retry());
 }
 
+TEST(QueueTest, GetQueueCopiesTheHeadAndLeavesTheCallerAloneWhenEmpty) {
+  clsCore_Queue q;
+  std::string name = "keep";
+  auto packet = NewPacket();
+  const auto original = packet;
+  int32_t flag = 11, nRetry = 12, failed = 13;
+  EXPECT_FALSE(q.GetQueue(name, packet, flag, nRetry, failed));
+  EXPECT_EQ(name, "keep");
+  EXPECT_EQ(packet, original);
+  EXPECT_EQ(flag, 11);
+  EXPECT_EQ(nRetry, 12);
+  EXPECT_EQ(failed, 13);
+
+  auto queued = NewPacket();
+  q.EnQueue("READ_DATA", queued, 3, 3, 5, 0);
+  ASSERT_TRUE(q.GetQueue(name, packet, flag, nRetry, failed));
+  EXPECT_EQ(name, "READ_DATA");
+  EXPECT_EQ(packet, queued) << "the same packet object, not a copy";
+  EXPECT_EQ(flag, 3);
+  EXPECT_EQ(nRetry, 5);
+  EXPECT_EQ(failed, 0);
+}
+
 TEST(QueueTest, DeQueueIDKeepsOrderOfOthers) {
   clsCore_Queue q;
   for (int32_t id : {3, 5, 3, 7, 3, 5}) q.EnQueue("READ_DATA", NewPacket(), id, 3, 5, 0);

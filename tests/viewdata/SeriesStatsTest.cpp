@@ -47,7 +47,20 @@ TEST(SeriesStats, ReversedRangeGivesNoResultAndFillsNothing) {
   EXPECT_EQ(VectorMeanOfRange(s, 5, 4), M);
   EXPECT_EQ(LabelAtMaxOfRange(s, labels, 5, 4), "-999");
   FillRangeWithOne(s, 5, 4);
+  FillRangeMissing(s, 5, 4);
   EXPECT_EQ(s, Series(8, 5.0f));
+  TextSeries t(8, "a");
+  FillTextRangeMissing(t, 5, 4);
+  EXPECT_EQ(t, TextSeries(8, "a"));
+}
+
+TEST(SeriesStats, FillMissingMarksTheRangeOrTheWholeSeries) {
+  Series s(5, 2.0f);
+  FillRangeMissing(s, 1, 2);
+  EXPECT_EQ(s, (Series{2.0f, M, M, 2.0f, 2.0f}));
+  TextSeries t(3, "x");
+  FillTextRangeMissing(t);
+  EXPECT_EQ(t, TextSeries(3, "-999"));
 }
 
 TEST(SeriesStats, RangeBeyondTheSeriesIsClipped) {

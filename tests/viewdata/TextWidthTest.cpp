@@ -18,6 +18,13 @@ TEST(TextWidth, PadLeftToBytes) {
   EXPECT_EQ(PadLeftToBytes("abcdef", 5), "abcdef");
 }
 
+TEST(TextWidth, PadRightWithCountsCharacters) {
+  EXPECT_EQ(PadRightWith("AB", 5, "0"), "AB000");
+  EXPECT_EQ(PadRightWith("AB", 5, ""), "AB");
+  EXPECT_EQ(PadRightWith("abcdef", 5, "0"), "abcdef");
+  EXPECT_EQ(PadRightWith("気", 3, "－x"), "気－－");
+}
+
 TEST(TextWidth, FontWidthPercent) {
   EXPECT_EQ(FontWidthPercent("ＭＳ ゴシック", 9, false, false), 88);
   EXPECT_EQ(FontWidthPercent("ＭＳ ゴシック", 9, true, false), 100);
