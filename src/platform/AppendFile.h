@@ -26,9 +26,10 @@ std::optional<FileIdentity> ReadFileIdentity(const std::string& path);
 
 // Appends `bytes` and flushes them to the disk. A missing file is created
 // with `firstLines` ahead of them, and the folder is flushed too. A write
-// that fails part way is cut back, so the file keeps its old content.
-// `error` (when given) receives the errno of the failed step. On success
-// `identity` (when given) receives the file's identity after the append.
+// that fails part way is cut back, so the file keeps its old content (a
+// file it created is removed). The outcome says whether the bytes are on
+// the disk, whether the file was created, the errno of the failed step,
+// and on success the file's identity after the append.
 struct AppendOutcome {
   bool ok = false;
   bool created = false;
