@@ -13,6 +13,7 @@
 #include "app/EntryTexts.h"
 #include "app/WizardMode.h"
 #include "platform/Help.h"
+#include "platform/qt/TypingLimit.h"
 #include "server/Collector.h"
 #include "setup/LocaleFile.h"
 #include "setup/SetupMessages.h"
@@ -53,10 +54,10 @@ frmGroupInfo::frmGroupInfo(SetupWindows& windows)
   layout->addWidget(BuildServerFrame());
   layout->addLayout(MakeButtonRow({cmdPrev, cmdOK, cmdCancel, cmdHelp}));
 
-  // Load: the server name, the area lists, then the rows. The box takes
-  // the whole stored name from the start, so a long name shown again is
-  // not cut.
-  TextServerName->setMaxLength(EntryRule(EntryText::ServerName).maxLength);
+  // Load: the server name, the area lists, then the rows. Typing stops at
+  // 256 characters from the start, so a long name shown again is not cut;
+  // a longer stored name is shown whole, for OK to refuse.
+  platform::LimitTyping(TextServerName, EntryRule(EntryText::ServerName).maxLength);
   TextServerName->setText(Q(Setting.ServerName));
   {
     const QSignalBlocker block(ComboArea1);
@@ -88,7 +89,7 @@ QWidget* frmGroupInfo::BuildGroupFrame() {
   for (int r = 0; r < kGroupCount; ++r) {
     CheckGroup[r] = new QCheckBox(QString::number(r + 1), frame);
     TextGroupName[r] = new SelectAllLineEdit(frame);
-    TextGroupName[r]->setMaxLength(EntryRule(EntryText::GroupName).maxLength);
+    platform::LimitTyping(TextGroupName[r], EntryRule(EntryText::GroupName).maxLength);
     TextGroupName[r]->setMinimumWidth(220);
     ComboChannel[r] = new QComboBox(frame);
     for (int c = kFirstChannel; c <= kLastChannel; ++c) ComboChannel[r]->addItem(QString::number(c));
