@@ -59,6 +59,7 @@ frmGroupInfo::frmGroupInfo(SetupWindows& windows)
   // a longer stored name is shown whole, for OK to refuse.
   platform::LimitTyping(TextServerName, EntryRule(EntryText::ServerName).maxLength);
   TextServerName->setText(Q(Setting.ServerName));
+  TextServerName->setCursorPosition(0);  // a long name shows its start
   {
     const QSignalBlocker block(ComboArea1);
     for (const char* name : PrefectureNames()) ComboArea1->addItem(QString::fromUtf8(name));
@@ -134,6 +135,7 @@ void frmGroupInfo::ShowRow(int r, const GroupRow& values) {
   const QSignalBlocker b1(CheckGroup[r]), b2(ComboChannel[r]), b3(ComboComPort[r]), b4(chkCom[r]);
   CheckGroup[r]->setChecked(values.ticked);
   TextGroupName[r]->setText(Q(values.name));
+  TextGroupName[r]->setCursorPosition(0);
   ComboChannel[r]->setCurrentIndex(ComboChannel[r]->findText(Q(values.channel)));
   ComboComPort[r]->setCurrentIndex(ComboComPort[r]->findText(Q(values.comPort)));
   chkCom[r]->setChecked(values.comTicked);

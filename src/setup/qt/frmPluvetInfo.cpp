@@ -13,6 +13,7 @@
 #include "app/ListPositions.h"
 #include "app/WizardMode.h"
 #include "platform/Help.h"
+#include "platform/qt/ElidedWidgets.h"
 #include "platform/qt/TypingLimit.h"
 #include "setup/RouteRepair.h"
 #include "setup/SetupMessages.h"
@@ -38,7 +39,7 @@ QString TwoCharNumber(int n) { return n < 10 ? QString(" %1").arg(n) : QString::
 frmPluvetInfo::frmPluvetInfo(SetupWindows& windows, std::optional<WizardGroup> wizardGroup)
     : windows_(windows), wizard_(WizardMode && wizardGroup), copy_(Setting, kStationEditorFields) {
   setObjectName("frmPluvetInfo");
-  ComboGroupName = new QComboBox(this);
+  ComboGroupName = new platform::ElidedComboBox(this);
   TextGroupName = new QLineEdit(this);
   TextGroupName->setReadOnly(true);
   TextGroupName->setFocusPolicy(Qt::NoFocus);
@@ -152,6 +153,7 @@ void frmPluvetInfo::ShowRows(int g) {
       chkCollect[r]->setChecked(row.collect);
     }
     TextPluvetName[r]->setText(Q(row.name));
+    TextPluvetName[r]->setCursorPosition(0);  // a long name shows its start
     // Shown values pass through the boxes' checks like typed text.
     for (int b = 0; b < kCoordinateBoxCount; ++b) Position[r][b]->setText(Q(row.position[b]));
     SetRowEnabled(r, row.ticked);
