@@ -252,3 +252,24 @@ TEST_F(ComTestTest, Picture) {
 }
 
 }  // namespace
+
+namespace {
+
+// A station name of 298 characters leaves the window at its size: the
+// lists cut it with "…" and show it whole in their tips.
+TEST_F(ComTestTest, ALongStationNameKeepsTheWindowsSize) {
+  const int width = Open().sizeHint().width();
+  std::string name = "中央公園";
+  while (name.size() < 298 * 3) name += "観測点";
+  Setting.Groups[1].Pluvets[3].Name = name;
+  frmComTest& w = Open();
+  w.Option1[1]->click();  // １台単位
+  w.cboPluvetName->setCurrentIndex(w.cboPluvetName->findText(QString::fromStdString(name)));
+  QApplication::processEvents();
+  EXPECT_EQ(w.sizeHint().width(), width);
+  EXPECT_EQ(w.cboPluvetName->currentText().toStdString(), name);
+  EXPECT_EQ(w.cboPluvetName->toolTip().toStdString(), name);
+  EXPECT_TRUE(w.grab().save(QString(ORVANE_BINARY_DIR) + "/server_comtest_long_name.png"));
+}
+
+}  // namespace
