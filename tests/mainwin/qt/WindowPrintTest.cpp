@@ -233,6 +233,39 @@ TEST_F(WindowPrint, AFileThatCannotBeWrittenWholeIsReportedAndNotLeftBehind) {
   EXPECT_TRUE(PdfHasText(cut, 1, "プルベット名 八王子"));
 }
 
+// Printing over an existing PDF file (the dialog's overwrite question
+// answered はい) on a disk that fills up: the error is reported and the
+// file printed before is still there byte for byte, with nothing beside it.
+TEST_F(WindowPrint, AFailedPrintLeavesTheFileItWasToReplace) {
+  const std::string folder = dir_.file("prints");
+  std::filesystem::create_directory(folder);
+  const std::string pdf = folder + "/report.pdf";
+  PrintFromMenuTo(pdf);
+  ASSERT_TRUE(PdfHasText(pdf, 1, "プルベット名 本所"));
+  const std::string before = test::ReadFileBytes(pdf);
+
+  ChooseStation(2);
+  testing::internal::CaptureStderr();
+  {
+    test::ScopedFileSizeLimit fullDisk(4096);
+    PrintFromMenuTo(pdf);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_EQ(boxes_.boxes[0].title, "実行エラー");
+  EXPECT_EQ(boxes_.boxes[0].text,
+            "ファイル(" + pdf + ")への印刷に失敗しました。(" + std::string(std::strerror(EFBIG)) + ")");
+  EXPECT_NE(log.find("[PrintError]" + boxes_.boxes[0].text), std::string::npos) << log;
+  EXPECT_TRUE(test::ReadFileBytes(pdf) == before);
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"report.pdf"});
+
+  PrintFromMenuTo(pdf);
+  EXPECT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_TRUE(PdfHasText(pdf, 1, "プルベット名 八王子"));
+}
+
 TEST_F(WindowPrint, ThePrintDialogOpensWithWhatItWasLastConfirmedWith) {
   const std::string first = dir_.file("first.pdf");
   PrintFromMenu([&](QPrinter& p) {
