@@ -5,6 +5,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/RecordingSurface.h"
+#include "print/PageFit.h"
 #include "print/PageLayout.h"
 #include "print/PrintSnapshot.h"
 #include "print/RenderPage.h"
@@ -58,8 +59,12 @@ PrintOutcome PrintCurrentView(platform::PrintDevice& device, const PrintSource& 
   }
   if (document.Ops().empty()) return PrintOutcome::NothingToPrint;
 
+  // Laid out on the whole sheet; a page that reaches past what the
+  // printer reaches is scaled down into it rather than cut.
+  const std::optional<platform::RecordingSurface> fitted =
+      FittedDocument(document, device.Metrics(), device.PrintableWidth(), device.PrintableHeight());
   std::string error;
-  if (!device.PrintRecording(document, error)) {
+  if (!device.PrintRecording(fitted ? *fitted : document, error)) {
     Log(log, "[PrintError]" + error);
     platform::ShowMessage(error, "実行エラー", platform::MsgIcon::Exclamation);
     return PrintOutcome::DeviceFailed;

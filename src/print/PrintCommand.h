@@ -10,7 +10,8 @@
 // stored record or a refresh changes while the dialog is up. The print
 // dialog chooses printer, copies and orientation (cancel prints nothing
 // and says nothing). The page is then laid out on a recording with the
-// printer's sheet and text metrics, and only a complete page goes to the
+// printer's sheet and text metrics, fitted to the printable area when it
+// reaches past it (PageFit.h), and only a complete page goes to the
 // printer. A code without a page, an empty page or a page fault
 // sends nothing. A printer that fails is logged and shown as "実行エラー"
 // with its reason. `printing` is true from before the dialog until the

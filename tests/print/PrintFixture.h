@@ -78,9 +78,19 @@ class FakePrintSource : public PrintSource {
   std::string SitePluvetName(int site) const override { return sitePluvets.at(static_cast<size_t>(site)); }
 };
 
+// JIS B5 upright in twips.
+inline constexpr double kB5Width = 182 * 1440 / 25.4;
+inline constexpr double kB5Height = 257 * 1440 / 25.4;
+inline constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+
 // A printer with fixed text metrics that keeps the documents it printed.
 class FakePrintDevice : public platform::PrintDevice {
  public:
+  // The paper upright (A4 unless set) and the margins it keeps, in twips,
+  // as they lie on the sheet the page is printed on.
+  double paperWidth = kA4Width;
+  double paperHeight = kA4Height;
+  Rect margins{0, 0, 0, 0};
   bool cancel = false;
   std::string failure;  // non-empty: the job fails with this reason
   platform::PrintSetup setup;
@@ -94,8 +104,10 @@ class FakePrintDevice : public platform::PrintDevice {
     if (cancel) return std::nullopt;
     return setup;
   }
-  double SheetWidth() const override { return Landscape() ? kA4Height : kA4Width; }
-  double SheetHeight() const override { return Landscape() ? kA4Width : kA4Height; }
+  double SheetWidth() const override { return Landscape() ? paperHeight : paperWidth; }
+  double SheetHeight() const override { return Landscape() ? paperWidth : paperHeight; }
+  double PrintableWidth() const override { return SheetWidth() - margins.left - margins.right; }
+  double PrintableHeight() const override { return SheetHeight() - margins.top - margins.bottom; }
   const platform::TextMetrics& Metrics() const override { return metrics_; }
   bool PrintRecording(const platform::RecordingSurface& document, std::string& error) override {
     if (!failure.empty()) {
