@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "CaseNames.h"
+#include "DrawnBoxes.h"
 #include "PrintFixture.h"
 #include "ProgramState.h"
 #include "TestSupport.h"
@@ -25,17 +26,6 @@ using platform::PageOrientation;
 using platform::RecordingSurface;
 using test::kTwipsPerMillimetre;
 using test::Rect;
-
-// Where a primitive draws, texts measured with the printer's fixed metrics.
-Rect Covered(const DrawOp& op) {
-  static const platform::FixedTextMetrics metrics;
-  switch (op.kind) {
-    case DrawOpKind::Text:
-      return {op.x1, op.y1, op.x1 + metrics.TextWidth(op.font, op.text), op.y1 + metrics.TextHeight(op.font, op.text)};
-    case DrawOpKind::Circle: return {op.x1 - op.x2, op.y1 - op.x2, op.x1 + op.x2, op.y1 + op.x2};
-    default: return {std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2)};
-  }
-}
 
 // A fixed-layout page (or a paged table) and the view it prints.
 struct PageCase {
@@ -153,7 +143,7 @@ TEST_P(PageFit, EverythingDrawnLiesInsideThePrintableArea) {
     EXPECT_LE(scale, 1.0);
     for (size_t i = 0; i < printed.Ops().size(); ++i) {
       const DrawOp& op = printed.Ops()[i];
-      const Rect r = Covered(op);
+      const test::Box r = test::DrawnBox(op);
       ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height)
           << platform::RecordingSurface::DumpOp(op) << " outside " << width << " x " << height;
       // Uniformly: every position and size scaled alike from the corner.
