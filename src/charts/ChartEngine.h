@@ -15,6 +15,7 @@
 // are twips, y grows downwards, values single precision, -999 is missing.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ class ChartEngine {
 
   // --- frame, title, legends, labels, grids ---
   void DrawPlotFrame();
+  // Centred over the plot: on a screen at y 75, on paper ending 200 above
+  // the plot, or above the legend's row where it would meet the legend.
   void DrawGraphTitle(const std::string& title);
   void DrawLegendA();
   void DrawLegendB();
@@ -177,6 +180,9 @@ class ChartEngine {
   std::vector<LineSeriesA> lineA_;
   std::vector<LineSeriesB> lineB_;
   int16_t barCountA_ = 0, barCountB_ = 0, lineCountA_ = 0, lineCountB_ = 0;
+  // Where the legend of this graph begins, once drawn: a printed title
+  // keeps clear of it.
+  std::optional<double> legendLeft_;
 };
 
 // The program's one engine, shared by every graph procedure.

@@ -33,6 +33,8 @@ class QtPrintDevice final : public PrintDevice {
   std::optional<PrintSetup> AskSetup() override;
   double SheetWidth() const override;
   double SheetHeight() const override;
+  double PrintableWidth() const override;
+  double PrintableHeight() const override;
   const TextMetrics& Metrics() const override { return *metrics_; }
   bool PrintRecording(const RecordingSurface& document, std::string& error) override;
 

@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPrinter>
 #include <QTimeEdit>
 #include <cerrno>
@@ -264,6 +266,34 @@ TEST_F(WindowPrint, AFailedPrintLeavesTheFileItWasToReplace) {
   PrintFromMenuTo(pdf);
   EXPECT_EQ(boxes_.boxes.size(), 1u);
   EXPECT_TRUE(PdfHasText(pdf, 1, "プルベット名 八王子"));
+}
+
+// 自動スクロール is on at every start: a record stored while the print
+// dialog is up moves the window to its station, and the page is still the
+// one on screen when 印刷 was chosen.
+TEST_F(WindowPrint, ARecordStoredWhileTheDialogIsUpDoesNotChangeThePage) {
+  top_->Page(Report::Detail)->ChooseTab(1);
+  ASSERT_EQ(ViewPageCode, 2);
+  ASSERT_TRUE(top_->AutoScroll());
+  const std::string path = std::string(ORVANE_BINARY_DIR) + "/window_menu_followed.pdf";
+  std::filesystem::remove(path);
+  std::string shownInDialog;
+  PrintFromMenu([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(path));
+    top_->RecordStored(0, 1, test::LocalDate(2006, 7, 20, 14, 20));  // group 1, station 2
+    QElapsedTimer waited;
+    waited.start();
+    while (top_->StationList()->currentText() != "八王子" && waited.elapsed() < 2000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    shownInDialog = top_->StationList()->currentText().toStdString();
+  });
+  EXPECT_EQ(shownInDialog, "八王子") << "the window follows the record while the dialog is up";
+  EXPECT_TRUE(PdfHasText(path, 1, "グループ名 東京  プルベット名 本所")) << test::PdfText(path, 1);
+  EXPECT_FALSE(PdfHasText(path, 1, "八王子"));
+  EXPECT_TRUE(PdfHasText(path, 1, "気温グラフ"));
+  EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST_F(WindowPrint, ThePrintDialogOpensWithWhatItWasLastConfirmedWith) {
