@@ -2,6 +2,7 @@
 // pseudo-terminals, a clock set by faketime.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "E2eHarness.h"
@@ -83,6 +84,35 @@ TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
   ASSERT_TRUE(h.WaitForLog(1, "[COM Port]通信ポート切断 COM:1", 60)) << h.GroupLog(1);
   ASSERT_TRUE(h.WaitForLog(1, std::string(30, '-') + "サーバ開始", 30, 2)) << h.GroupLog(1);
   ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30, 2)) << h.GroupLog(1);
+}
+
+// A collector killed outright (kill -9, or a power cut of the computer but
+// not of the modem) leaves its modem online, where the start dialogue's
+// "AT" lines are only data on the air. The next start takes the modem out
+// of its online mode and collects the next cycle.
+TEST(Collection, RestartAfterAKillLeavesTheOnlineModeAndCollects) {
+  // Far enough before the read at 10:00:30 that the first run reads nothing.
+  Harness h("2026-12-12 10:00:12");
+  h.Configure({{1, 1, {1}}});
+  h.StartSim();
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30)) << h.GroupLog(1) << h.OrvaneStderr();
+  ::kill(h.orvane.pid(), SIGKILL);
+  ASSERT_EQ(h.orvane.Wait(10), 128 + SIGKILL);
+  ASSERT_EQ(h.GroupLog(1).find("[CommandSend]"), std::string::npos) << h.GroupLog(1);
+
+  // The read of 10:00:30 falls due while the restart takes the modem out of
+  // its online mode, and runs as soon as the link is up.
+  h.startLocal = e2e::Before("2026-12-12 10:00:30", 2);
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
+  h.StopAll();
+  const std::string log = h.GroupLog(1);
+  const std::string retry = "[ModemInitializeRetry]無線モデム応答なし, オンラインモードを解除して再初期化(COM= 1)";
+  EXPECT_NE(log.find(retry), std::string::npos) << log;
+  EXPECT_EQ(log.find("[ModemInitializeNG]"), std::string::npos) << log;
+  // The records of 04:10 to 10:00, as a run that was never killed stores them.
+  EXPECT_TRUE(test::MatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "e2e/D261212_0101.csv"));
 }
 
 TEST(Collection, SilentModemFailsTheStart) {
