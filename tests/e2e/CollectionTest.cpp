@@ -91,22 +91,26 @@ TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
 // "AT" lines are only data on the air. The next start takes the modem out
 // of its online mode and collects the next cycle.
 TEST(Collection, RestartAfterAKillLeavesTheOnlineModeAndCollects) {
-  // Far enough before the read at 10:00:30 that the first run reads nothing.
-  Harness h("2026-12-12 10:00:12");
+  // The stations' clock, and the restart's: the read of 10:00:30 is the
+  // next after the restart.
+  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  const std::string restart = h.startLocal;
   h.Configure({{1, 1, {1}}});
   h.StartSim();
+  // The first run's next read is a minute and a half away: it reads nothing.
+  h.startLocal = "2026-12-12 09:59:00";
   h.StartOrvane();
   ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30)) << h.GroupLog(1) << h.OrvaneStderr();
   ::kill(h.orvane.pid(), SIGKILL);
   ASSERT_EQ(h.orvane.Wait(10), 128 + SIGKILL);
   ASSERT_EQ(h.GroupLog(1).find("[CommandSend]"), std::string::npos) << h.GroupLog(1);
 
-  // The read of 10:00:30 falls due while the restart takes the modem out of
-  // its online mode, and runs as soon as the link is up.
-  h.startLocal = e2e::Before("2026-12-12 10:00:30", 2);
+  h.startLocal = restart;
   h.StartOrvane();
   ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
-  h.StopAll();
+  // Killed again: what was collected is on the disk already.
+  ::kill(h.orvane.pid(), SIGKILL);
+  ASSERT_EQ(h.orvane.Wait(10), 128 + SIGKILL);
   const std::string log = h.GroupLog(1);
   const std::string retry = "[ModemInitializeRetry]無線モデム応答なし, オンラインモードを解除して再初期化(COM= 1)";
   EXPECT_NE(log.find(retry), std::string::npos) << log;
