@@ -110,6 +110,8 @@ class ctlCore final : public SequenceEvents {
   static bool InRange(int32_t gid) { return gid >= 0 && gid <= 8; }
 
   bool OpenPortAndInitModem();
+  bool RunModemDialogue();
+  void LeaveOnlineMode();
   bool WaitForOK();
   int PortWrite(std::string_view bytes);
   void OnComm(int eventCode);
@@ -136,6 +138,7 @@ class ctlCore final : public SequenceEvents {
   ByteArray recvBuffer_;
   bool linkUp_ = false;
   std::string lastLossTime_;
+  int64_t lastWriteTick_ = 0;  // steady tick of the last write to the port
   std::array<bool, 9> portOpened_{};
   std::array<bool, 9> modemReady_{};
   std::optional<int64_t> lastScheduledSecond_;  // UTC second the schedule ran last
