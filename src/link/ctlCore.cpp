@@ -173,14 +173,20 @@ bool ctlCore::RunModemDialogue() {
 // "OK" is read after the second pause, then "ATH" hangs up. The answers are
 // not looked at: the dialogue that follows tells.
 void ctlCore::LeaveOnlineMode() {
-  constexpr int64_t kGuardMs = 1000;
-  const int64_t quiet = platform::CurrentClock().TickMs() - lastWriteTick_;
-  if (quiet <= kGuardMs) platform::WaitMilliseconds(static_cast<int>(kGuardMs - quiet));
+  WaitForQuietLine();
   PortWrite("+++");
-  platform::WaitMilliseconds(static_cast<int>(kGuardMs));
+  platform::WaitMilliseconds(static_cast<int>(kEscapeGuardMs));
   WaitForOK();
   PortWrite("ATH\r");
   WaitForOK();
+}
+
+// Waits until nothing has been written for the modem's guard time, so that
+// the "+++" that follows is its escape and not data.
+void ctlCore::WaitForQuietLine() {
+  if (!lastWriteTick_) return;
+  const int64_t quiet = platform::CurrentClock().TickMs() - *lastWriteTick_;
+  if (quiet >= 0 && quiet <= kEscapeGuardMs) platform::WaitMilliseconds(static_cast<int>(kEscapeGuardMs - quiet));
 }
 
 // A write whose failure the caller looks at (or passes over) at once: the
@@ -209,6 +215,9 @@ void ctlCore::StopServer() {
   if (!host_.HeldForResumption(GroupNo)) tmrEvent_->Stop();
   linkUp_ = false;
   if (port_->IsOpen()) {
+    // A stop right after a send would otherwise hand the pluses on as data
+    // and leave the modem online.
+    WaitForQuietLine();
     PortWrite("+++");
     WaitForOK();
   }

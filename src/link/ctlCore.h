@@ -112,6 +112,7 @@ class ctlCore final : public SequenceEvents {
   bool OpenPortAndInitModem();
   bool RunModemDialogue();
   void LeaveOnlineMode();
+  void WaitForQuietLine();
   bool WaitForOK();
   int PortWrite(std::string_view bytes);
   void OnComm(int eventCode);
@@ -138,7 +139,10 @@ class ctlCore final : public SequenceEvents {
   ByteArray recvBuffer_;
   bool linkUp_ = false;
   std::string lastLossTime_;
-  int64_t lastWriteTick_ = 0;  // steady tick of the last write to the port
+  // An online modem takes "+++" for its escape only after this long without
+  // a byte written (1 s is usual), and answers this long after it.
+  static constexpr int64_t kEscapeGuardMs = 1000;
+  std::optional<int64_t> lastWriteTick_;  // steady tick of the last write to the port
   std::array<bool, 9> portOpened_{};
   std::array<bool, 9> modemReady_{};
   std::optional<int64_t> lastScheduledSecond_;  // UTC second the schedule ran last

@@ -168,6 +168,23 @@ TEST_F(CtlCoreTest, ModemLeftOnlineIsEscapedHungUpAndSetUpAgain) {
   EXPECT_NE(std::find(host.statusTexts.begin(), host.statusTexts.end(), retry), host.statusTexts.end());
 }
 
+// A stop that comes right after a send waits for the modem's guard time
+// before its pluses, so the modem leaves its online mode and hangs up
+// instead of taking them for data.
+TEST_F(CtlCoreTest, StopRightAfterASendStillTakesTheModemOffline) {
+  ModemLeftOnline modem(*ports.state, timers);
+  core->StartServer();
+  ASSERT_TRUE(modem.Online());
+  core->SendData(ByteArray{0x10, 0x02, 0x41, 0x10, 0x03}, 0);
+  const size_t sent = modem.WriteTicks().size();
+  core->StopServer();
+  ASSERT_EQ(modem.WriteTicks().size(), sent + 2);
+  EXPECT_GE(modem.WriteTicks()[sent] - modem.WriteTicks()[sent - 1], ModemLeftOnline::kGuardMs);
+  EXPECT_FALSE(modem.Online());
+  EXPECT_EQ(std::vector<std::string>(ports.state->writes.end() - 2, ports.state->writes.end()),
+            (std::vector<std::string>{"+++", "ATH\r"}));
+}
+
 // A modem that answers nothing useful is escaped and asked once more, then
 // given up until the revival timer's next start.
 TEST_F(CtlCoreTest, SilentOrLowerCaseModemFailsAndIsRevivedEvery30Seconds) {
