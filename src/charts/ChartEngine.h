@@ -103,6 +103,10 @@ class ChartEngine {
   void DrawGraphTitle(const std::string& title);
   void DrawLegendA();
   void DrawLegendB();
+  // The CP932 bytes of the names of every line and bar series of the set:
+  // the text part of the legend's estimated width.
+  int16_t GetLegendTextBytesA() const;
+  int16_t GetLegendTextBytesB() const;
   void DrawXAxisLabels(int32_t step, const std::vector<std::string>& labels, double offset = 0);
   void DrawXAxisSubLabels(int32_t step, const std::vector<std::string>& labels, double offset = 0);
   void DrawVerticalGrid(int32_t step, int16_t count, double offset = 0);
@@ -150,7 +154,11 @@ class ChartEngine {
   void DrawHorizontalGrid(const std::vector<bool>& emphasis);
   void DrawGrid(int32_t step, int16_t count, double offset, platform::Color color, int width);
   template <class Line, class Bar>
-  void DrawLegend(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars, int16_t barCount);
+  static int16_t LegendTextBytes(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars,
+                                 int16_t barCount);
+  template <class Line, class Bar>
+  void DrawLegend(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars, int16_t barCount,
+                  int16_t textBytes);
   void DrawBars(const std::vector<float>& values, platform::Color color, int16_t k, int16_t n);
   void PrepareLineSeries(platform::Color color, int16_t barCount);
   double PointX(int32_t k, int16_t lastIndex) const;
