@@ -159,6 +159,9 @@ class ChartEngine {
   template <class Line, class Bar>
   void DrawLegend(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars, int16_t barCount,
                   int16_t textBytes);
+  // The renderers of one series k of a set, called by DrawGraphA/B.
+  void DrawBarSeriesA(int16_t k);
+  void DrawBarSeriesB(int16_t k);
   void DrawBars(const std::vector<float>& values, platform::Color color, int16_t k, int16_t n);
   void PrepareLineSeries(platform::Color color, int16_t barCount);
   double PointX(int32_t k, int16_t lastIndex) const;
@@ -189,5 +192,11 @@ class ChartEngine {
 
 // The program's one engine, shared by every graph procedure.
 ChartEngine& Chart();
+
+// The texts of a direction axis in names, from the bottom line up: entries
+// 0 to 4 of the axis-text table become N, W, S, E, N (or 北, 西, 南, 東,
+// 北); a shorter table takes what fits.
+void SetCompassLabelsEnglish(std::vector<std::string>& texts);
+void SetCompassLabelsJapanese(std::vector<std::string>& texts);
 
 }  // namespace orvane
