@@ -432,4 +432,10 @@ void ctlCore::StationIncomplete(int32_t stationIndex, double from, IncompleteRea
 }
 bool ctlCore::EndlessRetries() { return host_.EndlessRetries(); }
 
+// Only the cycle "手動収集" puts a stale clock setting ahead of a read. A
+// cycle text the program cannot read is not manual collection: it leaves
+// the schedule without reads (ReadCycle keeps 0) and sets no clocks either,
+// until the operator chooses a cycle.
+bool ctlCore::ManualCycle() { return Setting.ReadCycle.IsManual(); }
+
 }  // namespace orvane

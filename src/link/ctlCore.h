@@ -37,8 +37,9 @@ class ctlCore final : public SequenceEvents {
   ctlCore& operator=(const ctlCore&) = delete;
 
   // Set by the owner before StartServer.
-  // The collection cycle in seconds, 0 = manual only: the schedule and the
-  // group's requests follow it (and nothing else) from their next use.
+  // The collection cycle in seconds, 0 = no scheduled reads: the schedule
+  // follows it from its next tick. A cycle text the program cannot read
+  // leaves it as it was (0 at the first start).
   int32_t ReadCycle = 0;
   int32_t WriteTimeHour = 12;
   int32_t GroupNo = 0;  // group index 0..7
@@ -104,7 +105,7 @@ class ctlCore final : public SequenceEvents {
   void StoppedFileBusy(bool tenMinuteRecord) override;
   void StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) override;
   bool EndlessRetries() override;
-  bool ManualCycle() override { return ReadCycle == 0; }
+  bool ManualCycle() override;
 
  private:
   static bool InRange(int32_t gid) { return gid >= 0 && gid <= 8; }

@@ -510,16 +510,21 @@ TEST_F(CtlCoreScheduleTest, StationGivenUpWhileThePortIsGoneIsReportedAsPortLost
   }
 }
 
-// The group's cycle is the control's alone: with manual collection a read
-// sets a stale clock first (the schedule's hourly clock check does not
-// run), whatever the settings record holds at that moment.
-TEST_F(CtlCoreScheduleTest, TheControlsCycleDecidesWhetherAReadSetsTheClockFirst) {
+// Only the cycle 手動収集 puts a stale clock setting ahead of a read (the
+// schedule's hourly clock check does not run then). A cycle text the
+// program cannot read leaves the control at 0, without scheduled reads,
+// and is no manual collection either: a read sets no clock.
+TEST_F(CtlCoreScheduleTest, OnlyManualCollectionSetsAStaleClockAheadOfARead) {
   struct Case {
-    int32_t cycle;
     const char* settingsCycle;
+    int32_t cycle;  // as the collector leaves the control
     uint8_t first;
   };
-  const Case cases[] = {{0, "10分", kCmdWriteTime}, {600, "手動収集", kCmdReadData}};
+  const Case cases[] = {
+      {"手動収集", 0, kCmdWriteTime},
+      {"10分", 600, kCmdReadData},
+      {"10分 ", 0, kCmdReadData},  // a stray blank: a text the program does not know
+  };
   Setting.SystemID = seqtest::kSystemId;
   AddStation(1, 1);
   Setting.Groups[1].Pluvets[1].LastWriteTimeDate = test::LocalDate(2006, 7, 18, 9, 0);  // stale
@@ -533,8 +538,8 @@ TEST_F(CtlCoreScheduleTest, TheControlsCycleDecidesWhetherAReadSetsTheClockFirst
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settingsCycle);
     commands.clear();
-    core->ReadCycle = c.cycle;
     Setting.ReadCycle = c.settingsCycle;
+    core->ReadCycle = c.cycle;
     core->StartServer();
     ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
     ASSERT_FALSE(commands.empty());

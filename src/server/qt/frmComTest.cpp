@@ -220,8 +220,12 @@ void frmComTest::Stop() {
   ShowIdle();
 }
 
+void frmComTest::TestLog(bool result) {
+  if (running_) round_.TestLog(result);
+}
+
 void frmComTest::TestResult(int32_t groupIndex, bool ok) {
-  if (running_ && groupIndex == round_.Group()) round_.TestLog(ok);
+  if (groupIndex == round_.Group()) TestLog(ok);
 }
 
 void frmComTest::NextTest(int32_t groupIndex) {

@@ -132,6 +132,22 @@ TEST_F(ComTestTest, ARoundMarksTheSilentStationNgAndGoesOn) {
   EXPECT_FALSE(collector->Core(0).Sequence().TestMode());
 }
 
+// A result handed to the window marks the station under test; showing the
+// result puts it in the station's row and a dated line in the history.
+TEST_F(ComTestTest, AResultShowsInTheRowAndTheHistory) {
+  frmComTest& w = Open();
+  w.cmdRun_Click();  // １台単位, the first station; its answer is not let in
+  ASSERT_TRUE(w.Running());
+  w.TestLog(false);
+  w.ShowResult(1);
+  const std::vector<std::string> rows = Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].substr(rows[0].find('\t')), "\tID1 NG");
+  EXPECT_NE(w.History().find(" グループ1 ID1 NG\r\n"), std::string::npos) << w.History();
+  w.cmdRun_Click();
+  EXPECT_FALSE(w.Running());
+}
+
 TEST_F(ComTestTest, OneStationIsAskedAgainAndAgain) {
   frmComTest& w = Open();
   w.cmdRun_Click();  // １台単位, the first station
