@@ -17,7 +17,7 @@ namespace {
 const std::string kJobEnd = "[JobEnd]コマンド処理終了";
 
 TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}, {1, 2, {1, 2}}});
   h.StartSim();
   h.StartOrvane();
@@ -33,7 +33,7 @@ TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
 }
 
 TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
-  Harness h(e2e::Before("2026-12-13 00:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-13 00:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim();
   h.StartOrvane();
@@ -47,7 +47,7 @@ TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
 }
 
 TEST(Collection, TimeOutResendAndGiveUp) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "drop@1.1"});
   h.StartOrvane();
@@ -62,7 +62,7 @@ TEST(Collection, TimeOutResendAndGiveUp) {
 }
 
 TEST(Collection, CrcErrorIsResentAtOnce) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "corrupt-crc:1@1.1"});
   h.StartOrvane();
@@ -76,7 +76,7 @@ TEST(Collection, CrcErrorIsResentAtOnce) {
 }
 
 TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "close-port:2@1.1", "--reopen-after", "500"});
   h.StartOrvane();
@@ -86,7 +86,7 @@ TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
 }
 
 TEST(Collection, SilentModemFailsTheStart) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "silent-modem"});
   h.StartOrvane();
@@ -94,7 +94,7 @@ TEST(Collection, SilentModemFailsTheStart) {
 }
 
 TEST(Collection, BusyDayFileStopsTheCollection) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   // The day file exists and another program holds it open.
   std::string path = h.DataFile("D261212_0101.csv");
@@ -115,7 +115,7 @@ TEST(Collection, BusyDayFileStopsTheCollection) {
 
 TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
   // The clock check of the first group runs at hh:05:00 UTC.
-  Harness h(e2e::Before("2026-12-12 14:05:00", 2));
+  Harness h(e2e::Lead{"2026-12-12 14:05:00", 2});
   h.Configure({{1, 1, {1}}}, "手動収集");
   h.StartSim();
   h.StartOrvane();
@@ -124,7 +124,7 @@ TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
 }
 
 TEST(Collection, HourlyClockSettingIsSavedInTheSettings) {
-  Harness h(e2e::Before("2026-12-12 14:05:00", 2));
+  Harness h(e2e::Lead{"2026-12-12 14:05:00", 2});
   h.Configure({{1, 1, {1}}});
   // Last set more than a day ago.
   {
