@@ -249,10 +249,25 @@ TEST_F(PrintedPdf, OnB5AcrossWithWideMarginsEveryPageStaysInsideTheMargins) {
   const std::vector<test::PdfWord> site = printB5(27, "three_sites");
   EXPECT_TRUE(std::any_of(site.begin(), site.end(), [](const test::PdfWord& w) { return w.text == "最低値起時"; }));
 
+  source_.captions[{PrintTabs::SitePeriod, 2}] = "2006年 年報";
+  source_.captions[{PrintTabs::SiteYear, 1}] = "グラフ";
+  source_.selected[PrintTabs::SitePeriod] = 2;
+  source_.selected[PrintTabs::SiteYear] = 1;
+  printB5(27, "three_sites_year_graphs");
+
+  // Every kind of page that stacks graphs and wind roses.
   BuildView(Report::Detail);
+  printB5(2, "detail_graphs");
   printB5(4, "detail_wind");
   BuildView(Report::Day);
   printB5(8, "day_graphs");
+  printB5(10, "day_wind");
+  BuildView(Report::Month);
+  printB5(15, "month_graphs");
+  printB5(17, "month_wind");
+  BuildView(Report::Year);
+  printB5(21, "year_graphs");
+  printB5(24, "year_wind");
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
