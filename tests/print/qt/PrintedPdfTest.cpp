@@ -256,18 +256,20 @@ TEST_F(PrintedPdf, OnB5AcrossWithWideMarginsEveryPageStaysInsideTheMargins) {
   printB5(27, "three_sites_year_graphs");
 
   // Every kind of page that stacks graphs and wind roses.
-  BuildView(Report::Detail);
-  printB5(2, "detail_graphs");
-  printB5(4, "detail_wind");
-  BuildView(Report::Day);
-  printB5(8, "day_graphs");
-  printB5(10, "day_wind");
-  BuildView(Report::Month);
-  printB5(15, "month_graphs");
-  printB5(17, "month_wind");
-  BuildView(Report::Year);
-  printB5(21, "year_graphs");
-  printB5(24, "year_wind");
+  struct Stacked {
+    Report family;
+    int graphs, wind;
+    const char* name;
+  };
+  const Stacked stacked[] = {{Report::Detail, 2, 4, "detail"},
+                             {Report::Day, 8, 10, "day"},
+                             {Report::Month, 15, 17, "month"},
+                             {Report::Year, 21, 24, "year"}};
+  for (const Stacked& s : stacked) {
+    BuildView(s.family);
+    printB5(s.graphs, std::string(s.name) + "_graphs");
+    printB5(s.wind, std::string(s.name) + "_wind");
+  }
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
