@@ -30,6 +30,11 @@ double AxisShift(double low, double scale) { return low < 0 ? kFitAllowance - lo
 
 }  // namespace
 
+double LayoutEnlargement(const PageLayout& layout, double height) {
+  if (layout.kind != PageKind::Graphs || !(height > 0) || height >= kA4UprightHeight) return 1;
+  return kA4UprightHeight / height;
+}
+
 std::optional<DrawnExtent> ExtentOf(const platform::RecordingSurface& document, const platform::TextMetrics& metrics) {
   std::optional<DrawnExtent> all;
   for (const DrawOp& op : document.Ops()) {

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "CaseNames.h"
 #include "DrawnBoxes.h"
@@ -100,7 +103,8 @@ class PageFit : public ::testing::TestWithParam<PaperCase> {
 
   // The page as laid out on the sheet, before any fitting.
   RecordingSurface LaidOut(int code) {
-    RecordingSurface page(device_.SheetWidth(), device_.SheetHeight());
+    const double enlargement = LayoutEnlargement(*PageLayoutOf(code), device_.SheetHeight());
+    RecordingSurface page(device_.SheetWidth() * enlargement, device_.SheetHeight() * enlargement);
     page.SetPrinter(true);
     page.SetFontSize(9);
     PrintSnapshot snap = TakePrintSnapshot(*PageLayoutOf(code), source_);
@@ -174,6 +178,85 @@ INSTANTIATE_TEST_SUITE_P(Papers, PageFit,
                                                      PageOrientation::Landscape, kWide}),
                          test::NameFrom(&PaperCase::what));
 
+// What a clash is about, without where: each side's kind, colour and texts.
+std::string ClashWithoutPlace(const std::string& clash) {
+  std::string out;
+  size_t side = 0;
+  while (side != std::string::npos) {
+    const size_t end = clash.find("  /  ", side);
+    const std::string part = clash.substr(side, end == std::string::npos ? std::string::npos : end - side);
+    out += part.substr(0, part.find(' ')) + part.substr(part.find('#'), 7);
+    for (size_t q = part.find('"'); q != std::string::npos; q = part.find('"', part.find('"', q + 1) + 1)) {
+      out += " " + part.substr(q, part.find('"', q + 1) + 1 - q);
+    }
+    out += " / ";
+    side = end == std::string::npos ? end : end + 5;
+  }
+  return out;
+}
+
+// Pages that stack graphs (and wind roses) down the sheet: every graph and
+// wind page of the four reports and the three-site year graphs. On a sheet
+// across or a smaller one, each graph keeps the height an upright A4 sheet
+// gives it and the page is scaled as a whole: no axis number runs into the
+// next, no rose label into another, and nothing reaches past what the
+// printer reaches. The clashes an upright A4 page has of itself (the lowest
+// axis number at the first time label's corner, a ring label on a rose's
+// spoke) are the layout's own; a sheet adds none.
+class StackedPages : public PageFit {
+ protected:
+  // The clashes of the chosen page printed on an upright A4 sheet.
+  std::multiset<std::string> UprightClashes() {
+    test::FakePrintDevice upright;
+    bool printing = false;
+    EXPECT_EQ(PrintCurrentView(upright, source_, printing), PrintOutcome::Printed);
+    std::multiset<std::string> clashes;
+    for (const std::string& c : test::TextClashes(upright.printed.back().Ops())) clashes.insert(ClashWithoutPlace(c));
+    return clashes;
+  }
+};
+
+TEST_P(StackedPages, NoTextMeetsALineOrAnotherTextAndAllLiesInside) {
+  const double width = device_.PrintableWidth();
+  const double height = device_.PrintableHeight();
+  std::vector<PageCase> pages{{"three sites year graphs", 27, 2, 1}};
+  for (int code = 1; code < 27; ++code) {
+    if (PageLayoutOf(code)->kind == PageKind::Graphs) pages.push_back({"report graphs", code});
+  }
+  for (const PageCase& page : pages) {
+    SCOPED_TRACE(std::string(page.what) + " " + std::to_string(page.code));
+    Choose(page);
+    std::multiset<std::string> upright = UprightClashes();
+    bool printing = false;
+    ASSERT_EQ(PrintCurrentView(device_, source_, printing), PrintOutcome::Printed);
+    const RecordingSurface& printed = device_.printed.back();
+    EXPECT_TRUE(printed.PageBreaks().empty());
+    for (const std::string& clash : test::TextClashes(printed.Ops())) {
+      const auto known = upright.find(ClashWithoutPlace(clash));
+      if (known == upright.end()) {
+        ADD_FAILURE() << clash;
+      } else {
+        upright.erase(known);
+      }
+    }
+    for (const DrawOp& op : printed.Ops()) {
+      const test::Box r = test::DrawnBox(op);
+      ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height)
+          << platform::RecordingSurface::DumpOp(op) << " outside " << width << " x " << height;
+    }
+  }
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, StackedPages,
+                         ::testing::Values(PaperCase{"A4 portrait", test::kA4Width, test::kA4Height,
+                                                     PageOrientation::Portrait, Rect{0, 0, 0, 0}},
+                                           PaperCase{"A4 landscape", test::kA4Width, test::kA4Height,
+                                                     PageOrientation::Landscape, Rect{0, 0, 0, 0}},
+                                           PaperCase{"B5 landscape wide margins", test::kB5Width, test::kB5Height,
+                                                     PageOrientation::Landscape, kWide}),
+                         test::NameFrom(&PaperCase::what));
+
 // The three-site page of the report: on JIS B5 across with a 20 mm top
 // margin its last table row and the frames' bottom lay below what the
 // printer reaches.
@@ -202,6 +285,31 @@ TEST(PageFitOnB5, TheThreeSitePageIsScaledNotCut) {
   EXPECT_LE(lowestFrame, device.PrintableHeight());
   // Scaled only as far as it must.
   EXPECT_GT(std::max(lowestRule, lowestFrame), device.PrintableHeight() - 100);
+}
+
+// Only graph cells are laid out larger, and only on a sheet lower than A4
+// upright: as high as that sheet, in the sheet's own proportions.
+TEST(LayoutEnlargement, GraphCellsOnALowSheetOnly) {
+  struct Case {
+    const char* what;
+    int code;
+    double height;
+    double enlargement;
+  };
+  const double a4Across = test::kA4Width;
+  const Case cases[] = {
+      {"graphs on A4 upright", 8, test::kA4Height, 1},
+      {"graphs on A3 across", 8, test::kA4Height, 1},
+      {"graphs on A4 across", 8, a4Across, test::kA4Height / a4Across},
+      {"detailed graphs on B5 across", 2, test::kB5Width, test::kA4Height / test::kB5Width},
+      {"wind page on B5 upright", 24, test::kB5Height, test::kA4Height / test::kB5Height},
+      {"table on A4 across", 7, a4Across, 1},
+      {"three sites on A4 across", 27, a4Across, 1},
+      {"forecast on A4 across", 28, a4Across, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(LayoutEnlargement(*PageLayoutOf(c.code), c.height), c.enlargement) << c.what;
+  }
 }
 
 // A page that fits prints exactly as laid out; one that reaches past an

@@ -92,6 +92,8 @@ TEST_F(PrintCommand, CopiesAreThePrintersBusinessThePageIsDrawnOnce) {
 }
 
 TEST_F(PrintCommand, LandscapeReachesThePageBeforeItIsLaidOut) {
+  // The daily table: graph pages on a sheet across are laid out larger.
+  source.code = 7;
   device.setup.orientation = platform::PageOrientation::Landscape;
   ASSERT_EQ(Print(), PrintOutcome::Printed);
   const platform::DrawOp& title = device.printed[0].Ops().front();

@@ -95,6 +95,10 @@ inline Box InkBox(const platform::DrawOp& op) {
   return DrawnBox(ink);
 }
 
+// Lines of text set one text height apart touch; on a page scaled to fit,
+// rounding can make them share a sliver this thin, which is no overlap.
+inline constexpr double kTouch = 1e-6;
+
 // Every place where the ink of a text of `ops` meets another text's or a
 // stroke: the two primitives, one pair a line. Filled boxes are
 // backgrounds and count for nothing.
@@ -109,7 +113,7 @@ inline std::vector<std::string> TextClashes(const std::vector<platform::DrawOp>&
       const platform::DrawOp& other = ops[j];
       const bool meets =
           other.kind == DrawOpKind::Text
-              ? j > i && other.text.find_first_not_of(' ') != std::string::npos && Overlap(t, InkBox(other))
+              ? j > i && other.text.find_first_not_of(' ') != std::string::npos && Overlap(t, InkBox(other), -kTouch)
               : StrokeEnters(other, t);
       if (meets) clashes.push_back(RecordingSurface::DumpOp(ops[i]) + "  /  " + RecordingSurface::DumpOp(other));
     }

@@ -249,10 +249,27 @@ TEST_F(PrintedPdf, OnB5AcrossWithWideMarginsEveryPageStaysInsideTheMargins) {
   const std::vector<test::PdfWord> site = printB5(27, "three_sites");
   EXPECT_TRUE(std::any_of(site.begin(), site.end(), [](const test::PdfWord& w) { return w.text == "最低値起時"; }));
 
-  BuildView(Report::Detail);
-  printB5(4, "detail_wind");
-  BuildView(Report::Day);
-  printB5(8, "day_graphs");
+  source_.captions[{PrintTabs::SitePeriod, 2}] = "2006年 年報";
+  source_.captions[{PrintTabs::SiteYear, 1}] = "グラフ";
+  source_.selected[PrintTabs::SitePeriod] = 2;
+  source_.selected[PrintTabs::SiteYear] = 1;
+  printB5(27, "three_sites_year_graphs");
+
+  // Every kind of page that stacks graphs and wind roses.
+  struct Stacked {
+    Report family;
+    int graphs, wind;
+    const char* name;
+  };
+  const Stacked stacked[] = {{Report::Detail, 2, 4, "detail"},
+                             {Report::Day, 8, 10, "day"},
+                             {Report::Month, 15, 17, "month"},
+                             {Report::Year, 21, 24, "year"}};
+  for (const Stacked& s : stacked) {
+    BuildView(s.family);
+    printB5(s.graphs, std::string(s.name) + "_graphs");
+    printB5(s.wind, std::string(s.name) + "_wind");
+  }
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
