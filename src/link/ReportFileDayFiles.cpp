@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "store/AppendCommit.h"
 #include "store/DerivedRepair.h"
 #include "store/ReportFileA.h"
 
@@ -44,11 +45,29 @@ DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, co
 RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
                                                 const std::vector<ObservationRecord>& records) {
   clsCore_ReportFileA file(station);
+  file.DeferredSyncs = &syncs_;
+  appending_[AppendOwnerOf(station)] = station;
   RecordsOutcome result;
   result.stored = file.WriteRecords(records);
   result.outcome = OutcomeOf(file);
   if (!result.outcome.done) result.stoppedAt = file.FailedAt;
   return result;
+}
+
+std::vector<UncommittedStation> ReportFileDayFiles::CommitStored() {
+  std::vector<UncommittedStation> lost;
+  for (const platform::AppendSyncs::Failure& f : syncs_.Commit()) {
+    auto it = appending_.find(f.owner);
+    if (it == appending_.end()) continue;
+    UncommittedStation station;
+    station.id = it->second.ID;
+    station.outcome.done = false;
+    station.outcome.error = f.error;
+    station.outcome.statusTexts = NoteAppendsTakenBack(it->second, f.path, f.error);
+    lost.push_back(std::move(station));
+  }
+  appending_.clear();
+  return lost;
 }
 
 DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) {

@@ -5,6 +5,7 @@
 #include "app/LocalTime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "store/AppendCommit.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
@@ -209,7 +210,9 @@ clsCore_ReportFileA::AppendResult clsCore_ReportFileA::AppendRecords(
   if (fileExists_ && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
   // A new file is the first one of the day: the data folder may be gone.
   if (!fileExists_) MakeDataFolderAgain(Path, GroupNo, StatusTexts);
-  const platform::AppendOutcome written = platform::AppendToFile(file, lines, DayFileHeader());
+  const platform::AppendOutcome written =
+      DeferredSyncs ? DeferredSyncs->Append(file, lines, DayFileHeader(), AppendOwnerOf(*this))
+                    : platform::AppendToFile(file, lines, DayFileHeader());
   if (!written.ok) {
     ForgetKnownFile(file);
     LastResult = StoreResult::Failed;
@@ -286,7 +289,11 @@ bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& wo
   return outcome == ReplaceOutcome::Replaced;
 }
 
-clsCore_ReportFileB clsCore_ReportFileA::MonthFile() const { return clsCore_ReportFileB(*this); }
+clsCore_ReportFileB clsCore_ReportFileA::MonthFile() const {
+  clsCore_ReportFileB month(*this);
+  month.DeferredSyncs = DeferredSyncs;
+  return month;
+}
 
 void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
   const HourRecord hour = AggregateHour(Records, DateToParts(DataDate));

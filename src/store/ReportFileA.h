@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AppendFile.h"
 #include "store/ReportFileB.h"
 #include "store/StationFileSetup.h"
 #include "store/StoreTypes.h"
@@ -72,6 +73,12 @@ class clsCore_ReportFileA : public StationFileSetup {
   // bar: a busy or failed data file, what kept the year file from being
   // rebuilt.
   std::vector<std::string> StatusTexts;
+
+  // Set by a collector that commits its appends together: the appends of
+  // WriteRecords (to the day file and its month file) are flushed at its
+  // commit instead of each at once. Left null, every append is flushed
+  // before it counts as done.
+  platform::AppendSyncs* DeferredSyncs = nullptr;
 
   // Reads a day file into Records; true when at least one record was kept.
   bool ReadFile(const std::string& FileName);

@@ -3,6 +3,7 @@
 #include "app/LocalTime.h"
 #include "platform/FileSystem.h"
 #include "store/AnnualReport.h"
+#include "store/AppendCommit.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
@@ -159,7 +160,9 @@ clsCore_ReportFileB::AppendResult clsCore_ReportFileB::AppendHours(const std::st
   }
   if (fileExists_ && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
   if (!fileExists_) MakeDataFolderAgain(Path, GroupNo, StatusTexts);
-  const platform::AppendOutcome written = platform::AppendToFile(file, lines, MonthFileHeader());
+  const platform::AppendOutcome written =
+      DeferredSyncs ? DeferredSyncs->Append(file, lines, MonthFileHeader(), AppendOwnerOf(*this))
+                    : platform::AppendToFile(file, lines, MonthFileHeader());
   if (!written.ok) {
     ForgetKnownFile(file);
     LogAndNote(GroupNo, FileErrorText(FileTitle(file), written.error), StatusTexts);

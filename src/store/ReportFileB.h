@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AppendFile.h"
 #include "store/StationFileSetup.h"
 #include "store/StoreTypes.h"
 
@@ -56,6 +57,10 @@ class clsCore_ReportFileB : public StationFileSetup {
     int error = 0;
   };
   std::optional<Failure> LastFailure;
+
+  // The appends of WriteHours wait for this set's commit (see
+  // clsCore_ReportFileA); null: each is flushed at once.
+  platform::AppendSyncs* DeferredSyncs = nullptr;
 
   // One line of the group's communication log.
   void WriteEventLog(std::string_view Text);
