@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include "store/AppendCommit.h"
 #include "store/DerivedRepair.h"
 #include "store/ReportFileA.h"
 
@@ -45,8 +44,7 @@ DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, co
 RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
                                                 const std::vector<ObservationRecord>& records) {
   clsCore_ReportFileA file(station);
-  file.DeferredSyncs = &syncs_;
-  appending_[AppendOwnerOf(station)] = station;
+  file.DeferredCommit = &commit_;
   RecordsOutcome result;
   result.stored = file.WriteRecords(records);
   result.outcome = OutcomeOf(file);
@@ -54,20 +52,19 @@ RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
   return result;
 }
 
-std::vector<UncommittedStation> ReportFileDayFiles::CommitStored() {
-  std::vector<UncommittedStation> lost;
-  for (const platform::AppendSyncs::Failure& f : syncs_.Commit()) {
-    auto it = appending_.find(f.owner);
-    if (it == appending_.end()) continue;
+CommitOutcome ReportFileDayFiles::CommitStored() {
+  StoreCommit::Outcome done = commit_.Commit();
+  CommitOutcome outcome;
+  outcome.statusTexts = std::move(done.statusTexts);
+  for (StoreCommit::TakenBack& t : done.takenBack) {
     UncommittedStation station;
-    station.id = it->second.ID;
+    station.id = t.station.ID;
     station.outcome.done = false;
-    station.outcome.error = f.error;
-    station.outcome.statusTexts = NoteAppendsTakenBack(it->second, f.path, f.error);
-    lost.push_back(std::move(station));
+    station.outcome.error = t.error;
+    station.outcome.statusTexts = std::move(t.statusTexts);
+    outcome.lost.push_back(std::move(station));
   }
-  appending_.clear();
-  return lost;
+  return outcome;
 }
 
 DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) {

@@ -176,13 +176,15 @@ void clsCore_Sequence::CommitStored() {
   if (held_.empty()) return;
   std::vector<HeldRecord> held;
   held.swap(held_);
-  const std::vector<UncommittedStation> lost = dayFiles_->CommitStored();
+  const CommitOutcome committed = dayFiles_->CommitStored();
+  const std::vector<UncommittedStation>& lost = committed.lost;
   const auto lostAt = [&lost](int32_t station) {
     return std::find_if(lost.begin(), lost.end(),
                         [station](const UncommittedStation& l) { return l.id == station + 1; });
   };
   for (const HeldRecord& r : held)
     if (lostAt(r.station) == lost.end()) events_.RecordStored(r.station, r.date);
+  for (const std::string& text : committed.statusTexts) events_.StatusText(text, StatusKind::kDataFile);
   std::vector<int32_t> reported;
   for (const HeldRecord& r : held) {
     auto it = lostAt(r.station);

@@ -45,6 +45,13 @@ struct UncommittedStation {
   DayFileOutcome outcome;  // not done: why
 };
 
+struct CommitOutcome {
+  std::vector<UncommittedStation> lost;
+  // What else the commit logged for the status bar (a year file it could
+  // not rebuild).
+  std::vector<std::string> statusTexts;
+};
+
 class StationDayFiles {
  public:
   virtual ~StationDayFiles() = default;
@@ -67,10 +74,10 @@ class StationDayFiles {
   }
   // The records that WriteRecords stored since the last commit reach the
   // disk now, together: a store may put off the flush of what it appends
-  // (each file flushed once however many answers it took) until this call.
-  // Returns the stations whose records since the last commit were taken
-  // back instead. Nothing is put off here.
-  virtual std::vector<UncommittedStation> CommitStored() { return {}; }
+  // (each file flushed once however many answers it took), and the files
+  // derived from it, until this call. Returns the stations whose records
+  // since the last commit were taken back instead. Nothing is put off here.
+  virtual CommitOutcome CommitStored() { return {}; }
   // Merges the records of one answer, in order, stopping at the first that
   // cannot be stored. One by one here; a store may write each file once.
   virtual RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) {

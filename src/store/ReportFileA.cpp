@@ -5,7 +5,6 @@
 #include "app/LocalTime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
-#include "store/AppendCommit.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
@@ -17,6 +16,7 @@
 #include "store/HourlyAggregate.h"
 #include "store/KnownFiles.h"
 #include "store/ReportFileB.h"
+#include "store/StoreCommit.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"
 
@@ -210,9 +210,8 @@ clsCore_ReportFileA::AppendResult clsCore_ReportFileA::AppendRecords(
   if (fileExists_ && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
   // A new file is the first one of the day: the data folder may be gone.
   if (!fileExists_) MakeDataFolderAgain(Path, GroupNo, StatusTexts);
-  const platform::AppendOutcome written =
-      DeferredSyncs ? DeferredSyncs->Append(file, lines, DayFileHeader(), AppendOwnerOf(*this))
-                    : platform::AppendToFile(file, lines, DayFileHeader());
+  const platform::AppendOutcome written = DeferredCommit ? DeferredCommit->Append(*this, file, lines, DayFileHeader())
+                                                         : platform::AppendToFile(file, lines, DayFileHeader());
   if (!written.ok) {
     ForgetKnownFile(file);
     LastResult = StoreResult::Failed;
@@ -291,7 +290,7 @@ bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& wo
 
 clsCore_ReportFileB clsCore_ReportFileA::MonthFile() const {
   clsCore_ReportFileB month(*this);
-  month.DeferredSyncs = DeferredSyncs;
+  month.DeferredCommit = DeferredCommit;
   return month;
 }
 

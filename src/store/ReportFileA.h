@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AppendFile.h"
 #include "store/ReportFileB.h"
 #include "store/StationFileSetup.h"
 #include "store/StoreTypes.h"
 
 namespace orvane {
+
+class StoreCommit;
 
 // How the last WriteData or DelData ended.
 enum class StoreResult {
@@ -74,11 +75,12 @@ class clsCore_ReportFileA : public StationFileSetup {
   // rebuilt.
   std::vector<std::string> StatusTexts;
 
-  // Set by a collector that commits its appends together: the appends of
-  // WriteRecords (to the day file and its month file) are flushed at its
-  // commit instead of each at once. Left null, every append is flushed
-  // before it counts as done.
-  platform::AppendSyncs* DeferredSyncs = nullptr;
+  // Set by a collector that commits what it stores together: the appends
+  // of WriteRecords (to the day file and its month file) are flushed, and
+  // the year-file months of the days they end rebuilt, at its commit
+  // instead of each at once. Left null, every append is flushed before it
+  // counts as done and the year file follows at once.
+  StoreCommit* DeferredCommit = nullptr;
 
   // Reads a day file into Records; true when at least one record was kept.
   bool ReadFile(const std::string& FileName);

@@ -3,7 +3,6 @@
 #include "app/LocalTime.h"
 #include "platform/FileSystem.h"
 #include "store/AnnualReport.h"
-#include "store/AppendCommit.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
@@ -11,6 +10,7 @@
 #include "store/EventLog.h"
 #include "store/FileBusyProbe.h"
 #include "store/KnownFiles.h"
+#include "store/StoreCommit.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"
 
@@ -160,9 +160,8 @@ clsCore_ReportFileB::AppendResult clsCore_ReportFileB::AppendHours(const std::st
   }
   if (fileExists_ && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
   if (!fileExists_) MakeDataFolderAgain(Path, GroupNo, StatusTexts);
-  const platform::AppendOutcome written =
-      DeferredSyncs ? DeferredSyncs->Append(file, lines, MonthFileHeader(), AppendOwnerOf(*this))
-                    : platform::AppendToFile(file, lines, MonthFileHeader());
+  const platform::AppendOutcome written = DeferredCommit ? DeferredCommit->Append(*this, file, lines, MonthFileHeader())
+                                                         : platform::AppendToFile(file, lines, MonthFileHeader());
   if (!written.ok) {
     ForgetKnownFile(file);
     LogAndNote(GroupNo, FileErrorText(FileTitle(file), written.error), StatusTexts);
@@ -190,6 +189,10 @@ bool clsCore_ReportFileB::MergeHours(const std::string& file, const std::vector<
 
 void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {
   const CivilDateTime day = SplitLocalDate(DataDate);
+  if (DeferredCommit) {
+    DeferredCommit->RebuildYearMonth(*this, day.Year, day.Month);
+    return;
+  }
   // An unattended collector keeps running whatever kept the year file from
   // being rebuilt; the reason is logged and shown.
   ReportAnnualResult(

@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AppendFile.h"
 #include "store/StationFileSetup.h"
 #include "store/StoreTypes.h"
 
 namespace orvane {
+
+class StoreCommit;
 
 // GroupNo, ID, Path, Latitude and Longitude are set before any method is
 // called.
@@ -58,9 +59,9 @@ class clsCore_ReportFileB : public StationFileSetup {
   };
   std::optional<Failure> LastFailure;
 
-  // The appends of WriteHours wait for this set's commit (see
-  // clsCore_ReportFileA); null: each is flushed at once.
-  platform::AppendSyncs* DeferredSyncs = nullptr;
+  // The flush of what WriteHours appends, and the year file's rebuild,
+  // wait for this commit (see clsCore_ReportFileA); null: both at once.
+  StoreCommit* DeferredCommit = nullptr;
 
   // One line of the group's communication log.
   void WriteEventLog(std::string_view Text);

@@ -31,10 +31,10 @@ struct CommittingDayFiles : FakeDayFiles {
     commitsAtSearch.push_back(commits);
     return FakeDayFiles::SearchLastDate(s);
   }
-  std::vector<UncommittedStation> CommitStored() override {
+  CommitOutcome CommitStored() override {
     ++commits;
     events->push_back("Commit");
-    return std::exchange(losing, {});
+    return {std::exchange(losing, {}), {}};
   }
 };
 
@@ -188,6 +188,19 @@ TEST_F(SequenceCommitOnDisk, RecordsThatCouldNotBeFlushedAreFetchedAgain) {
   // Both stations sent the same values: their files end alike.
   EXPECT_EQ(File("D060720_0102.csv"), File("D060720_0101.csv"));
   EXPECT_EQ(File("M0607_0102.csv"), File("M0607_0101.csv"));
+}
+
+// The day's end reaches the year file once the month file that it is built
+// from is on the disk: at the commit, once for the month.
+TEST_F(SequenceCommitOnDisk, YearFileFollowsTheDaysEndAtTheCommit) {
+  clock_->SetUtcSeconds(At(21, 0, 35));
+  seq_->ReadData();  // 20 July 18:40 up to 21 July 00:30, six answers each
+  for (int answer = 0; answer < 6; ++answer) AnswerAll();
+  ASSERT_NE(File("M0607_0101.csv").find("\"06/07/20\",\"24:00\""), std::string::npos);
+  EXPECT_EQ(File("Y2006_0101.csv"), "") << "not before the commit";
+  while (seq_->IsExistQueue()) AnswerAll();
+  EXPECT_NE(File("Y2006_0101.csv"), "");
+  EXPECT_EQ(File("Y2006_0101.csv"), File("Y2006_0102.csv"));
 }
 
 }  // namespace
