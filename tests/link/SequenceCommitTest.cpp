@@ -21,6 +21,20 @@ using test::LocalDate;
 
 int32_t At(int d, int h, int mi) { return static_cast<int32_t>(JstToUtc(2006, 7, d, h, mi)); }
 
+// The records of 10-minute steps that `request` asks for, their
+// temperatures rising.
+ByteArray EveryRecordAsked(const clsCore_Packet& request) {
+  const ByteArray asked = request.DBlock();
+  std::vector<RawValues> records;
+  for (int k = 0; k < Int16At(asked, 4); ++k) {
+    RawValues v;
+    v.time = Int32At(asked, 0) + k * 600;
+    v.temp = static_cast<int16_t>(200 + k);
+    records.push_back(v);
+  }
+  return ReadDataBlock(records);
+}
+
 // Day files that count their commits and lose the stations they are told to.
 struct CommittingDayFiles : FakeDayFiles {
   std::vector<std::string>* events = nullptr;
@@ -52,16 +66,7 @@ class SequenceCommit : public SequenceTest {
     seq_->ReadData();
   }
   // Answers the request sent last with every record it asks for.
-  void AnswerAll() {
-    const ByteArray asked = LastRequest().DBlock();
-    std::vector<RawValues> records;
-    for (int k = 0; k < Int16At(asked, 4); ++k) {
-      RawValues v;
-      v.time = Int32At(asked, 0) + k * 600;
-      records.push_back(v);
-    }
-    Answer(0, ReadDataBlock(records));
-  }
+  void AnswerAll() { Answer(0, EveryRecordAsked(LastRequest())); }
   int LastAskedStation() const { return LastRequest().GetDestID() % 16; }
 
   CommittingDayFiles committing_;
@@ -150,17 +155,7 @@ class SequenceCommitOnDisk : public SequenceTest {
     Setting.DataFolder = dir_.path() + "/Data";
     clock_->SetUtcSeconds(At(20, 13, 5));
   }
-  void AnswerAll() {
-    const ByteArray asked = LastRequest().DBlock();
-    std::vector<RawValues> records;
-    for (int k = 0; k < Int16At(asked, 4); ++k) {
-      RawValues v;
-      v.time = Int32At(asked, 0) + k * 600;
-      v.temp = static_cast<int16_t>(200 + k);
-      records.push_back(v);
-    }
-    Answer(0, ReadDataBlock(records));
-  }
+  void AnswerAll() { Answer(0, EveryRecordAsked(LastRequest())); }
   std::string File(const std::string& name) const { return test::ReadFileBytes(dir_.path() + "/Data/" + name); }
   ReportFileDayFiles files_;
 };
