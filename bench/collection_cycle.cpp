@@ -195,16 +195,12 @@ class Program {
     void RecordStored(int32_t, int32_t, double) override { ++*stored; }
   };
 
-  // Each group's answer is its own port event, and the event loop's posted
-  // work (the main window's following, its painting) runs after it.
+  // The port events due, then the event loop's posted work (the main
+  // window's following, its painting). The groups read ten seconds apart
+  // and the stations answer at once, so each answer is its own port event.
   void Pump() {
-    for (int g = 1; g <= kGroups; ++g) {
-      test::SimNetwork::GroupPort& port = net_.Group(g);
-      if (!port.port || !port.port->onEvent || !port.pending) continue;
-      port.pending = false;
-      port.port->onEvent(platform::SerialPort::kEventReceive);
-      QApplication::processEvents();
-    }
+    net_.Pump();
+    QApplication::processEvents();
   }
 
   platform::FakeClock clock_;
