@@ -110,7 +110,10 @@ void DrawPolygon(platform::DrawSurface& t, const Centre& c, const RosePercentage
 
 void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const RoseStyle& rose) {
   static const char* const kRings[4] = {"0%", "20%", "40%", "60%"};
-  for (int k = 1; k <= 4; ++k) PrintAt(t, c.x + k * c.r / 4, c.y + 30, kRings[k - 1]);
+  constexpr double kRingLabelDrop = 30;  // the ring labels' top below the centre
+  for (int k = 1; k <= 4; ++k) PrintAt(t, c.x + k * c.r / 4, c.y + kRingLabelDrop, kRings[k - 1]);
+  // The outer ring's label starts where the E label would: E moves on past it.
+  const double outerLabelEnd = c.x + c.r + t.TextWidth(kRings[3]);
 
   for (const CompassLabel& label : kLabels) {
     const char* text = style == 0 ? label.english : style == 1 ? label.japanese : label.degrees;
@@ -126,6 +129,7 @@ void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const Rose
       x = c.x + o.dx + (first == 'W' ? -c.r : first == 'E' ? c.r : 0);
       y = c.y + o.dy + (first == 'N' ? -c.r : first == 'S' ? c.r : 0);
       if (first == 'S' && style == 2) x = c.x + rose.southDegreesX;
+      if (first == 'E' && y + t.TextHeight(text) > c.y + kRingLabelDrop) x = std::max(x, outerLabelEnd + o.dx);
     }
     PrintAt(t, x, y, text);
   }

@@ -2,6 +2,7 @@
 // pseudo-terminals, a clock set by faketime.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "E2eHarness.h"
@@ -83,6 +84,39 @@ TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
   ASSERT_TRUE(h.WaitForLog(1, "[COM Port]通信ポート切断 COM:1", 60)) << h.GroupLog(1);
   ASSERT_TRUE(h.WaitForLog(1, std::string(30, '-') + "サーバ開始", 30, 2)) << h.GroupLog(1);
   ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30, 2)) << h.GroupLog(1);
+}
+
+// A collector killed outright (kill -9, or a power cut of the computer but
+// not of the modem) leaves its modem online, where the start dialogue's
+// "AT" lines are only data on the air. The next start takes the modem out
+// of its online mode and collects the next cycle.
+TEST(Collection, RestartAfterAKillLeavesTheOnlineModeAndCollects) {
+  // The stations' clock, and the restart's: the read of 10:00:30 is the
+  // next after the restart.
+  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  const std::string restart = h.startLocal;
+  h.Configure({{1, 1, {1}}});
+  h.StartSim();
+  // The first run's next read is a minute and a half away: it reads nothing.
+  h.startLocal = "2026-12-12 09:59:00";
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30)) << h.GroupLog(1) << h.OrvaneStderr();
+  ::kill(h.orvane.pid(), SIGKILL);
+  ASSERT_EQ(h.orvane.Wait(10), 128 + SIGKILL);
+  ASSERT_EQ(h.GroupLog(1).find("[CommandSend]"), std::string::npos) << h.GroupLog(1);
+
+  h.startLocal = restart;
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
+  // Killed again: what was collected is on the disk already.
+  ::kill(h.orvane.pid(), SIGKILL);
+  ASSERT_EQ(h.orvane.Wait(10), 128 + SIGKILL);
+  const std::string log = h.GroupLog(1);
+  const std::string retry = "[ModemInitializeRetry]無線モデム応答なし, オンラインモードを解除して再初期化(COM= 1)";
+  EXPECT_NE(log.find(retry), std::string::npos) << log;
+  EXPECT_EQ(log.find("[ModemInitializeNG]"), std::string::npos) << log;
+  // The records of 04:10 to 10:00, as a run that was never killed stores them.
+  EXPECT_TRUE(test::MatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "e2e/D261212_0101.csv"));
 }
 
 TEST(Collection, SilentModemFailsTheStart) {

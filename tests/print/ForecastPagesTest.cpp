@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DrawnBoxes.h"
 #include "PrintFixture.h"
 #include "ProgramState.h"
 #include "forecast/ForecastCaptions.h"
@@ -227,6 +228,60 @@ TEST_F(ForecastPages, EachPageTestsItsOwnElementsForecast) {
   EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 1u);  // legend only
   EXPECT_NE(Text("：実測値"), nullptr);
   EXPECT_NE(Text("：予測値"), nullptr);
+}
+
+// Seen on paper: the italic value labels ran across the axis line, "-24h"
+// into the lowest value label, and the legend's last text up to the box
+// round the graph. Every element's axis, upright and across.
+TEST_F(ForecastPages, LabelsAndLegendStandClearOfTheAxisAndTheBox) {
+  struct Case {
+    int code;
+    DayElement element;
+    HourSeries observed;
+    bool landscape;
+  };
+  const Case cases[] = {
+      {28, DayElement::Temperature, Observed({{-3, -3.5f}, {2, 9.4f}}), false},
+      {28, DayElement::Temperature, Observed({{-3, -3.5f}, {2, 9.4f}}), true},
+      {29, DayElement::Solar, Observed({{-1, 6.0f}}), false},
+      {30, DayElement::Humidity, Observed({{-1, 50.0f}}), false},
+      {31, DayElement::Wind, Observed({{-1, 31.0f}}), true},
+  };
+  constexpr platform::Color kPurple = platform::Rgb(128, 0, 128);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + (c.landscape ? " across" : " upright"));
+    SetDayView(c.element, c.observed, Forecast({{3, 1.0f}}));
+    page_ = c.landscape ? std::make_unique<RecordingSurface>(test::kA4Height, test::kA4Width) : test::PrintedSheet();
+    page_->SetPrinter(true);
+    page_->SetFontSize(9);
+    ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(c.code), snap_).ok);
+    const DrawOp& plot = Plot();
+    const double left = std::min(plot.x1, plot.x2);
+    std::vector<test::Box> values;
+    std::vector<test::Box> hours;
+    for (const DrawOp& op : page_->Ops()) {
+      if (op.kind != DrawOpKind::Text) continue;
+      if (op.font.italic) values.push_back(test::DrawnBox(op));
+      if (op.color == kPurple && op.text.back() == 'h') hours.push_back(test::DrawnBox(op));
+    }
+    ASSERT_GE(values.size(), 5u);
+    ASSERT_EQ(hours.size(), 17u);
+    for (const test::Box& v : values) {
+      // Left of the ticks, which start 8 left of the frame.
+      EXPECT_LT(v.right, left - 8) << test::Describe(v);
+      for (const test::Box& h : hours) EXPECT_FALSE(test::Overlap(v, h)) << test::Describe(v) << test::Describe(h);
+    }
+    // The legend inside the box drawn round the graph area last, well clear
+    // of its right side.
+    const auto outer = std::find_if(page_->Ops().rbegin(), page_->Ops().rend(),
+                                    [](const DrawOp& op) { return op.kind == DrawOpKind::Box; });
+    const double boxRight = std::max(outer->x1, outer->x2);
+    for (const char* text : {"：実測値", "：予測値"}) {
+      const test::Box b = test::DrawnBox(*Text(text));
+      EXPECT_LE(b.right, boxRight - 100) << text << " " << test::Describe(b) << " box right " << boxRight;
+      EXPECT_LT(b.bottom, std::min(plot.y1, plot.y2)) << text;
+    }
+  }
 }
 
 TEST_F(ForecastPages, DateRowFollowsThePickersAcrossMonthAndYearEnds) {

@@ -234,12 +234,16 @@ TEST_F(ConsoleOverPty, AbortEndsTheTransferAfterTheRunningRequest) {
 }
 
 // The console's port closes at its second salvage request, as a pulled
-// USB adapter would.
+// USB adapter would: the end names the lost port.
 TEST_F(ConsoleOverPty, AVanishedDeviceEndsTheTransfer) {
   Start({"close-port:2@2.5"});
   auto w = CableWindow(13, true);
   w->cmdRun->click();
-  EXPECT_EQ("データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nデータ収集が中止されました。", Text(w->lblMessage)) << Log();
+  EXPECT_EQ(
+      "データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nCOM通信が切断されました。(COM= 3)\r\n"
+      "指定したCOMポートが使用可能か確認してください。\r\nデータ収集が中止されました。",
+      Text(w->lblMessage))
+      << Log();
   EXPECT_EQ(6u, DayFile().size());
   EXPECT_NE(Log().find(" [MAT]通信ポート切断 COM:3"), std::string::npos) << Log();
   EXPECT_FALSE(w->Running());
