@@ -246,10 +246,6 @@ TEST(HistoryFetch, KilledWhileStoringLosesNothing) {
   ::kill(h.backlog.pid(), SIGKILL);
   ASSERT_EQ(h.backlog.Wait(10), 128 + SIGKILL);
   ASSERT_LT(Count(h.GroupLog(1), "[ResponseOK]"), 68) << "killed before the end";
-  // The killed program left the radio modems on line: they are switched
-  // off and on again.
-  h.sim.Kill();
-  h.StartSim();
 
   std::string out;
   ASSERT_EQ(h.RunBacklog({}, 150, out), 0) << out << h.GroupLog(1);
