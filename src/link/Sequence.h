@@ -15,7 +15,6 @@
 // Everything runs on one thread; events are raised synchronously.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
