@@ -108,6 +108,30 @@ void DrawPolygon(platform::DrawSurface& t, const Centre& c, const RosePercentage
   mark(kCompassPoints - 1);
 }
 
+// x of a compass label `width` wide whose rows run from top to bottom,
+// standing at x beside the outer ring's point at angle a: moved away from
+// the centre as far as it must for the ring's two sides at that point to
+// pass it by kRingClearance (between the cardinal points those sides slope
+// under or over the label's inner end).
+double ClearOfTheRing(const Centre& c, double a, double x, double width, double top, double bottom) {
+  constexpr double kRingClearance = 20;
+  const double px = c.X(c.r, a);
+  const double py = c.Y(c.r, a);
+  const bool east = px > c.x;
+  for (const double b : {a - kPi / 8, a + kPi / 8}) {
+    const double qx = c.X(c.r, b);
+    const double qy = c.Y(c.r, b);
+    // The part of the side from p to q within the label's rows.
+    const double from = std::max(top, std::min(py, qy));
+    const double to = std::min(bottom, std::max(py, qy));
+    if (from > to || py == qy) continue;
+    const double x1 = px + (qx - px) * (from - py) / (qy - py);
+    const double x2 = px + (qx - px) * (to - py) / (qy - py);
+    x = east ? std::max(x, std::max(x1, x2) + kRingClearance) : std::min(x, std::min(x1, x2) - kRingClearance - width);
+  }
+  return x;
+}
+
 void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const RoseStyle& rose) {
   static const char* const kRings[4] = {"0%", "20%", "40%", "60%"};
   constexpr double kRingLabelDrop = 30;  // the ring labels' top below the centre
@@ -123,6 +147,7 @@ void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const Rose
     if (label.turns != 0) {
       x = c.X(c.r, label.turns * kPi) + o.dx;
       y = c.Y(c.r, label.turns * kPi) + o.dy;
+      x = ClearOfTheRing(c, label.turns * kPi, x, t.TextWidth(text), y, y + t.TextHeight(text));
     } else {
       // Cardinal points: W left of the ring, E right of it, N above, S below.
       const char first = label.english[0];

@@ -14,10 +14,8 @@ namespace {
 using namespace forecast_colors;
 using platform::DrawSurface;
 
-constexpr int kGridEvery = 3;          // hours between time grid lines
-constexpr int kDateEvery = 6;          // hours between date and hour labels
-constexpr double kHourLabelDrop = 12;  // the hour labels' top below the frame
-constexpr double kLabelSpacing = 20;   // between a value label and the hour labels
+constexpr int kGridEvery = 3;  // hours between time grid lines
+constexpr int kDateEvery = 6;  // hours between date and hour labels
 
 void DrawFrame(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style) {
   s.SetFillStyle(platform::FillStyle::Transparent);
@@ -31,7 +29,7 @@ void DrawValueGrid(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle&
     const double y = g.y(v);
     s.SetDrawWidth(1);
     s.Line(g.left - 8, y, g.right, y, kDarkBlue);
-    DrawValueLabel(s, g, y, FormatSingle(static_cast<float>(v), style.gridLabelFormat));
+    DrawValueLabel(s, g.left, g.bottom, y, FormatSingle(static_cast<float>(v), style.gridLabelFormat));
   }
 
   s.SetFontSize(10);
@@ -54,24 +52,12 @@ DayPlotGeometry::DayPlotGeometry(const PlotArea& a, double h, const ValueAxis& v
   left = a.left, right = a.right, top = a.top, bottom = a.bottom;
 }
 
-void DrawValueLabel(DrawSurface& s, const DayPlotGeometry& g, double y, const std::string& label) {
-  SetTextFont(s, 10, false);
-  s.SetFontItalic(true);
-  const double height = s.TextHeight(label);
-  double top = y - height / 2;
-  // The label of a line at (or just above) the frame's bottom would reach
-  // down into the hour labels, where "-24h" stands out under it: it sits
-  // on the line instead.
-  if (y <= g.bottom) top = std::min(top, g.bottom + kHourLabelDrop - kLabelSpacing - height);
-  PrintAt(s, g.left - 8 - kValueLabelGap - s.TextWidth(label), top, label, kDarkBlue);
-}
-
 void DrawHourAxis(DrawSurface& s, const DayPlotGeometry& g) {
   for (int k = kFirstHourOffset; k <= kLastHourOffset; k += kGridEvery) {
     s.SetDrawWidth(1);
     s.Line(g.x(k), g.top, g.x(k), g.bottom + 8, kDarkBlue);
     SetTextFont(s, k == 0 ? 10 : 8, k == 0);
-    PrintCentred(s, g.x(k), g.bottom + kHourLabelDrop, std::to_string(k) + "h", kMagenta);
+    PrintCentred(s, g.x(k), g.bottom + kTimeLabelDrop, std::to_string(k) + "h", kMagenta);
     s.SetFontBold(false);
   }
 }

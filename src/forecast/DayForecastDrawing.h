@@ -4,7 +4,6 @@
 // points (with a forecast only), legend, and the date and hour labels under
 // the time axis. The element's style row decides what differs.
 #include <optional>
-#include <string>
 
 #include "forecast/DayForecastView.h"
 #include "forecast/ForecastDrawing.h"
@@ -31,24 +30,17 @@ PlotArea DayPlotArea(double width, double height);
 // Clears `surface` and draws the view on its whole area.
 void DrawDayForecastView(platform::DrawSurface& surface, const DayForecastView& view);
 
-// A value label stands this far left of its grid line's tick, clear of the
-// tick and the frame where the italic figures lean right.
-inline constexpr double kValueLabelGap = 50;
 // The legend keeps this far inside the right edge it is given.
 inline constexpr double kLegendClearance = 200;
 
-// The steps the view is drawn in that its printed page draws alike:
-// a value label at y, 10 point italic, centred on its line (a line at the
-// frame's bottom: standing on it, clear of the hour labels below) and
-// ending kValueLabelGap left of its tick;
-// the time grid every 3 hours with its hour labels ("0h" bold and larger);
-// the observed curve (segments between neighbours that both have a value,
-// a marker at each end; values at or above `limit` drawn at it); the
-// forecast points of hours 1..24 that lie within the plot; the legend
-// above the plot's right end, moved left as far as it must to end
-// kLegendClearance inside `rightEdge`; the date and clock hour under every
-// sixth hour.
-void DrawValueLabel(platform::DrawSurface& s, const DayPlotGeometry& g, double y, const std::string& label);
+// The steps the view is drawn in that its printed page draws alike (and
+// the value labels of ForecastDrawing.h): the time grid every 3 hours with
+// its hour labels ("0h" bold and larger); the observed curve (segments
+// between neighbours that both have a value, a marker at each end; values
+// at or above `limit` drawn at it); the forecast points of hours 1..24
+// that lie within the plot; the legend above the plot's right end, moved
+// left as far as it must to end kLegendClearance inside `rightEdge`; the
+// date and clock hour under every sixth hour.
 void DrawHourAxis(platform::DrawSurface& s, const DayPlotGeometry& g);
 void DrawObservedCurve(platform::DrawSurface& s, const DayPlotGeometry& g, std::optional<double> limit,
                        const HourSeries& observed);

@@ -45,7 +45,7 @@ void DrawDayValueAxis(DrawSurface& s, const DayPlotGeometry& g, DayElement eleme
     const double y = g.y(v);
     s.SetDrawWidth(1);
     s.Line(g.left - 8, y, g.right, y, kDarkBlue);
-    DrawValueLabel(s, g, y, std::to_string(v));
+    DrawValueLabel(s, g.left, g.bottom, y, std::to_string(v));
     highest = y;
   }
   s.SetFontSize(10);
@@ -107,7 +107,7 @@ void PrintTwelveMonthPage(DrawSurface& s, const PrintSnapshot& snap) {
   const PlotArea plot = MovedPlotArea(YearPlotArea(area.width, area.height), area.left, area.top);
   const YearPlotGeometry g(plot, f.H);
 
-  DrawYearFrameAndGrids(s, g, 4);
+  DrawYearFrameAndGrids(s, g);
   DrawTwelveMonthSeries(s, g, view, kPrintedForecastRadius);
   DrawYearLegend(s, g, kPrintedForecastRadius);
   DrawPeriodLabels(s, g,

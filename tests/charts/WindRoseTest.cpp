@@ -255,9 +255,11 @@ TEST_F(RoseDrawing, LabelsInTheThreeStyles) {
   EXPECT_FALSE(target.FontBold());
 }
 
-// Seen on the screen: "60%" printed over "E". No label of a rose overlaps
-// another, in the boxes of the main window and the test box, in every
-// style, on the screen and in a printed cell; each stays inside its box.
+// Seen on the screen: "60%" printed over "E", and the outer ring's side
+// drawn across "北東" and "NNE". No label of a rose overlaps another, and
+// no compass label meets a line, in the boxes of the main window and the
+// test box, in every style, on the screen and in a printed cell; each
+// label stays inside its box.
 TEST_F(RoseDrawing, NoLabelOverlapsAnother) {
   struct Box {
     const char* what;
@@ -283,6 +285,10 @@ TEST_F(RoseDrawing, NoLabelOverlapsAnother) {
               << op.text << " " << test::Describe(t);
           for (const test::Box& other : texts) EXPECT_FALSE(test::Overlap(t, other)) << op.text << test::Describe(t);
           texts.push_back(t);
+          if (op.text.back() == '%') continue;  // the ring labels stand among the lines
+          for (const auto& line : surface.Ops()) {
+            EXPECT_FALSE(test::StrokeEnters(line, t)) << op.text << " " << platform::RecordingSurface::DumpOp(line);
+          }
         }
         EXPECT_EQ(texts.size(), 4u + 16u);
       }

@@ -18,7 +18,7 @@ namespace {
 const std::string kJobEnd = "[JobEnd]コマンド処理終了";
 
 TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}, {1, 2, {1, 2}}});
   h.StartSim();
   h.StartOrvane();
@@ -34,7 +34,7 @@ TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
 }
 
 TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
-  Harness h(e2e::Before("2026-12-13 00:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-13 00:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim();
   h.StartOrvane();
@@ -48,7 +48,7 @@ TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
 }
 
 TEST(Collection, TimeOutResendAndGiveUp) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "drop@1.1"});
   h.StartOrvane();
@@ -63,7 +63,7 @@ TEST(Collection, TimeOutResendAndGiveUp) {
 }
 
 TEST(Collection, CrcErrorIsResentAtOnce) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "corrupt-crc:1@1.1"});
   h.StartOrvane();
@@ -77,7 +77,7 @@ TEST(Collection, CrcErrorIsResentAtOnce) {
 }
 
 TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "close-port:2@1.1", "--reopen-after", "500"});
   h.StartOrvane();
@@ -120,7 +120,7 @@ TEST(Collection, RestartAfterAKillLeavesTheOnlineModeAndCollects) {
 }
 
 TEST(Collection, SilentModemFailsTheStart) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "silent-modem"});
   h.StartOrvane();
@@ -128,7 +128,7 @@ TEST(Collection, SilentModemFailsTheStart) {
 }
 
 TEST(Collection, BusyDayFileStopsTheCollection) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   // The day file exists and another program holds it open.
   std::string path = h.DataFile("D261212_0101.csv");
@@ -149,7 +149,7 @@ TEST(Collection, BusyDayFileStopsTheCollection) {
 
 TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
   // The clock check of the first group runs at hh:05:00 UTC.
-  Harness h(e2e::Before("2026-12-12 14:05:00", 2));
+  Harness h(e2e::Lead{"2026-12-12 14:05:00", 2});
   h.Configure({{1, 1, {1}}}, "手動収集");
   h.StartSim();
   h.StartOrvane();
@@ -158,7 +158,7 @@ TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
 }
 
 TEST(Collection, HourlyClockSettingIsSavedInTheSettings) {
-  Harness h(e2e::Before("2026-12-12 14:05:00", 2));
+  Harness h(e2e::Lead{"2026-12-12 14:05:00", 2});
   h.Configure({{1, 1, {1}}});
   // Last set more than a day ago.
   {

@@ -284,6 +284,65 @@ TEST_F(ForecastPages, LabelsAndLegendStandClearOfTheAxisAndTheBox) {
   }
 }
 
+// Seen on paper and on the screen: the 12-month page's italic temperatures
+// leaned across the axis line, "-20" ran into "-36" under it, and "℃"
+// stood over the legend's first sample. No text of a forecast page meets
+// a line, a marker or another text, upright or across, on A4 and B5, with
+// and without a forecast.
+TEST_F(ForecastPages, NoTextMeetsALineAMarkerOrAnotherText) {
+  struct Sheet {
+    const char* name;
+    double width, height;
+  };
+  const Sheet sheets[] = {{"A4 upright", test::kA4Width, test::kA4Height},
+                          {"A4 across", test::kA4Height, test::kA4Width},
+                          {"B5 across", test::kB5Height, test::kB5Width}};
+  struct Page {
+    int code;
+    DayElement element;
+    HourSeries observed;
+  };
+  const Page pages[] = {
+      {28, DayElement::Temperature, Observed({{-3, -3.5f}, {-2, 2.0f}, {2, 9.4f}})},
+      {29, DayElement::Solar, Observed({{-2, 2.0f}, {-1, 6.0f}})},
+      {30, DayElement::Humidity, Observed({{-2, 60.0f}, {-1, 50.0f}})},
+      {31, DayElement::Wind, Observed({{-2, 12.0f}, {-1, 31.0f}})},
+      {32, DayElement::Temperature, {}},
+  };
+  TwelveMonthView& year = snap_.twelveMonth;
+  year.built = true;
+  // A year of seasons: observed up to the present period, forecast after.
+  auto season = [](int k, double mean) { return static_cast<float>(mean + 10 * std::sin(k / 6.0)); };
+  for (int k = -36; k <= 36; ++k) {
+    year.observed.high.set(k, k <= 1 ? season(k, 22) : kForecastMissing);
+    year.observed.low.set(k, k <= 1 ? season(k, 12) : kForecastMissing);
+  }
+  for (int q = 1; q <= 36; ++q) {
+    year.forecast.high.values[static_cast<size_t>(q)] = season(q, 22);
+    year.forecast.low.values[static_cast<size_t>(q)] = season(q, 12);
+  }
+  year.highSeries = {
+      kYearHighFrameCaption, {kYearHighHeading, "31.9℃", "8月上旬"}, {kYearLowHeading, "12.0℃", "1月中旬"}};
+  year.lowSeries = {kYearLowFrameCaption, {kYearHighHeading, "21.9℃", "8月上旬"}, {kYearLowHeading, "2.0℃", "1月中旬"}};
+  for (const Sheet& sheet : sheets) {
+    for (const Page& p : pages) {
+      for (const bool forecast : {true, false}) {
+        SCOPED_TRACE(std::string(sheet.name) + " page " + std::to_string(p.code) +
+                     (forecast ? "" : " without forecast"));
+        SetDayView(p.element, p.observed, Forecast({{1, 4.5f}, {2, 5.0f}}));
+        const ForecastStatus status = forecast ? ForecastStatus::Ok : ForecastStatus::NoData;
+        snap_.dayForecast.forecast.status = status;
+        year.forecast.status = status;
+        page_ = std::make_unique<RecordingSurface>(sheet.width, sheet.height);
+        page_->SetPrinter(true);
+        page_->SetFontSize(9);
+        ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(p.code), snap_).ok);
+        for (const std::string& clash : test::TextClashes(page_->Ops())) ADD_FAILURE() << clash;
+      }
+    }
+  }
+}
+
 TEST_F(ForecastPages, DateRowFollowsThePickersAcrossMonthAndYearEnds) {
   struct Case {
     CivilDate date;
