@@ -74,6 +74,14 @@ std::set<std::string>& WholeStations() {
   return stations;
 }
 
+// Whether the store found that another program wrote the day file of the
+// day starting at `dayStart` (the newest day's file is looked at when a
+// read is planned, just before the repair).
+bool DayFileChangedElsewhere(const StationFileSetup& s, double dayStart) {
+  const CivilDateTime day = SplitLocalDate(dayStart);
+  return TakeDayFileChangedElsewhere(DataFilePath(s.Path, DayFileName(day.Year, day.Month, day.Day, s.GroupNo, s.ID)));
+}
+
 }  // namespace
 
 void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t id) {
@@ -86,7 +94,11 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   clsCore_ReportFileB month(s);
   const std::string key = StationKey(s.Path, s.GroupNo, s.ID);
   const std::string newestMonth = month.MonthFileName(newest);
-  if (!checkYear && WholeStations().count(key) && MonthFileKnown(newestMonth)) return result;
+  // Both findings are taken, whichever holds.
+  const bool dayBeforeChanged = DayFileChangedElsewhere(s, newestDay - 1);
+  const bool dayChanged = DayFileChangedElsewhere(s, newestDay);
+  if (!checkYear && !dayBeforeChanged && !dayChanged && WholeStations().count(key) && MonthFileKnown(newestMonth))
+    return result;
   WholeStations().erase(key);
   // The day files' hours by month file, in time order (the two days may lie
   // in two months).

@@ -1,5 +1,7 @@
 #include "store/KnownFiles.h"
 
+#include <set>
+
 #include "platform/FileSystem.h"
 #include "store/DataFileFormat.h"
 
@@ -19,6 +21,9 @@ class KeptFiles {
     const KnownFile<Record>& known = it->second.file;
     const std::optional<platform::FileIdentity> now = platform::ReadFileIdentity(path);
     if (!now || *now != known.identity) {
+      // The store's own writes update or drop the copy: this one was
+      // changed (or removed) behind the program's back.
+      changedElsewhere_.insert(path);
       files_.erase(it);
       return nullptr;
     }
@@ -38,6 +43,9 @@ class KeptFiles {
     return e.file;
   }
   void Forget(const std::string& path) { files_.erase(path); }
+  // Whether `path` was found changed behind the program's back since this
+  // was last asked. Nothing is looked at now.
+  bool TakeChangedElsewhere(const std::string& path) { return changedElsewhere_.erase(path) > 0; }
   // The kept copy of `path` whatever the file on disk is now, or nullptr.
   KnownFile<Record>* Kept(const std::string& path) {
     auto it = files_.find(path);
@@ -52,6 +60,7 @@ class KeptFiles {
     uint64_t used = 0;
   };
   std::map<std::string, Entry> files_;
+  std::set<std::string> changedElsewhere_;
   uint64_t clock_ = 0;
 };
 
@@ -128,6 +137,7 @@ void NoteAppended(KeptFiles<Record>& kept, const std::string& path, const std::v
 
 const KnownDayFile& LoadDayFile(const std::string& path) { return Load(Days(), path); }
 bool MonthFileKnown(const std::string& path) { return Months().Current(path) != nullptr; }
+bool TakeDayFileChangedElsewhere(const std::string& path) { return Days().TakeChangedElsewhere(path); }
 const KnownMonthFile& LoadMonthFile(const std::string& path) { return Load(Months(), path); }
 
 void NoteDayFileAppended(const std::string& path, const std::vector<DayRecord>& records, size_t added, bool canonical,

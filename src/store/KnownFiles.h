@@ -43,6 +43,12 @@ const KnownMonthFile& LoadMonthFile(const std::string& path);
 // read it last, and nobody changed it since); nothing is read.
 bool MonthFileKnown(const std::string& path);
 
+// The store kept a copy of the day file at `path` and, looking at the file
+// again since this was last asked, found it changed behind the program's
+// back: another program wrote it. The finding is taken; nothing is looked
+// at now (a read's plan looks at the newest day file just before).
+bool TakeDayFileChangedElsewhere(const std::string& path);
+
 // After the store appended to a file that it had just read (or created):
 // `records` is what the file holds now, the last `added` of them appended,
 // `canonical` whether those read back as written, `identity` that of the

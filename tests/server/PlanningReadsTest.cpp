@@ -135,6 +135,26 @@ TEST_F(PlanningReads, MonthFileChangedElsewhereIsReadAndRepaired) {
       << Log(1);
 }
 
+// Another program changed the air temperature of the 10:00 record in the
+// day file: the next try makes the month file's 10:00 hour from what the
+// day file now holds.
+TEST_F(PlanningReads, DayFileChangedElsewhereRepairsItsMonthFile) {
+  const std::string hour = "\"26/12/12\",\"10:00\",0.0,";
+  const std::string day = Day("D261212_0101.csv");
+  const std::string month = Day("M2612_0101.csv");
+  ASSERT_NE(day.find(hour + "10.0,"), std::string::npos);
+  ASSERT_NE(month.find(hour + "10.0,"), std::string::npos);
+  std::string changed = day;
+  changed.replace(day.find(hour + "10.0,"), hour.size() + 5, hour + "12.5,");
+  test::WriteFileBytes(dir.file("Data/D261212_0101.csv"), changed);
+  RunUntil(10, 10, 34);
+  std::string repaired = month;
+  repaired.replace(month.find(hour + "10.0,"), hour.size() + 5, hour + "12.5,");
+  EXPECT_EQ(Day("M2612_0101.csv"), repaired);
+  EXPECT_NE(Log(1).find("[DataRepair]M2612_0101.csvの時間データ1件を日データから作り直しました。"), std::string::npos)
+      << Log(1);
+}
+
 // Another program took the newest record out of the day file: the next try
 // sees where the station's records now end and fetches it again.
 TEST_F(PlanningReads, DayFileChangedElsewhereIsReadAgain) {
