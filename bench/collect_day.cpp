@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "DirectStation.h"
 #include "app/Helpers.h"
 #include "app/Settings.h"
 #include "link/QuietSequenceEvents.h"
@@ -82,18 +83,8 @@ void Configure(const std::string& folder) {
   g.Name = "G1";
   g.Enable = -1;
   g.ComEnable = -1;
-  for (int s = 1; s <= kStations; ++s) {
-    PluvetInfo& p = g.Pluvets[s];
-    p.Name = "P" + std::to_string(s);
-    p.Enable = -1;
-    p.Collect = -1;
-    p.Used_route = 1;
-    p.Hop[1] = 1;
-    p.Route[1][1] = static_cast<uint8_t>(s);
-    p.Latitude = 35;
-    p.Longitude = 135;
-    p.LastWriteTimeDate = UnixTimeToDate(static_cast<int32_t>(kNowUtc));
-  }
+  for (int s = 1; s <= kStations; ++s)
+    bench::SetUpDirectStation(g.Pluvets[s], s, UnixTimeToDate(static_cast<int32_t>(kNowUtc)));
 }
 
 // Data lines of every day file of the folder.

@@ -32,6 +32,7 @@
 
 #include "../tests/mainwin/qt/WindowSetup.h"
 #include "../tests/support/SimNetwork.h"
+#include "DirectStation.h"
 #include "GuiBenchmarkMain.h"
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
@@ -81,18 +82,7 @@ void ConfigureNetwork(const std::string& home) {
     group.Enable = -1;
     group.ComEnable = -1;
     group.ComPort = static_cast<uint8_t>(g);
-    for (int s = 1; s <= kStations; ++s) {
-      PluvetInfo& p = group.Pluvets[s];
-      p.Name = "P" + std::to_string(s);
-      p.Enable = -1;
-      p.Collect = -1;
-      p.Used_route = 1;
-      p.Hop[1] = 1;
-      p.Route[1][1] = static_cast<uint8_t>(s);
-      p.Latitude = 35;
-      p.Longitude = 135;
-      p.LastWriteTimeDate = clockSet;
-    }
+    for (int s = 1; s <= kStations; ++s) bench::SetUpDirectStation(group.Pluvets[s], s, clockSet);
   }
 }
 
