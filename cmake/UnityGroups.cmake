@@ -85,6 +85,7 @@ orvane_unity_group(orvane_store 2
   src/store/ReportFileA.cpp
   src/store/ReportFileB.cpp)
 orvane_unity_group(orvane_store 3
+  src/store/StoreCommit.cpp
   src/store/StoreNotices.cpp
   src/store/WindSectors.cpp
   src/store/WorkFileReplace.cpp
@@ -325,6 +326,7 @@ orvane_unity_group(test_platform 1
   tests/platform/DrawSurfaceTest.cpp
   tests/platform/DsrWatchTest.cpp)
 orvane_unity_group(test_platform 2
+  tests/platform/AppendSyncsTest.cpp
   tests/platform/ReplayTest.cpp
   tests/platform/TextCodecTest.cpp)
 orvane_unity_group(test_platform_qt 1
@@ -378,6 +380,9 @@ orvane_unity_group(test_link 2
   tests/link/SequenceLogGoldenTest.cpp
   tests/link/SequenceSendTest.cpp
   tests/link/StoredRecordTest.cpp)
+orvane_unity_group(test_link 3
+  tests/link/SequenceCommitTest.cpp
+  tests/link/SequenceReadDataTest.cpp)
 orvane_unity_group(test_viewdata 1
   tests/viewdata/CalendarTest.cpp
   tests/viewdata/CellFormatTest.cpp
@@ -434,6 +439,7 @@ orvane_unity_group(test_print 1
   tests/print/TablePagesTest.cpp
   tests/print/ThreeSitePageTest.cpp)
 orvane_unity_group(test_server 1
+  tests/server/PlanningReadsTest.cpp
   tests/server/SettingsReportTest.cpp
   tests/server/TrayClicksTest.cpp)
 orvane_unity_group(test_setup 1

@@ -11,7 +11,7 @@ void clsCore_Queue::EnQueue(const std::string& name, std::shared_ptr<clsCore_Pac
 }
 
 void clsCore_Queue::DeQueue() {
-  if (!jobs_.empty()) jobs_.erase(jobs_.begin());
+  if (!jobs_.empty()) jobs_.pop_front();
 }
 
 void clsCore_Queue::DeQueueID(int32_t id) {

@@ -2,9 +2,9 @@
 // A first-in, first-out queue of jobs of one kind. A job is one request to
 // one station that waits to be sent, sent again or given up.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "link/Packet.h"
 
@@ -40,14 +40,16 @@ class clsCore_Queue {
                 int32_t& failed) const;
   // The head job, or nullptr on an empty queue.
   const Job* Head() const { return jobs_.empty() ? nullptr : &jobs_.front(); }
-  const std::vector<Job>& Jobs() const { return jobs_; }
+  const std::deque<Job>& Jobs() const { return jobs_; }
   int32_t GetNumberOfJob() const { return static_cast<int32_t>(jobs_.size()); }
   // Counts one failed send of the head job. True when that used up its
   // sends and the job was given up (removed as its Failed value says).
   bool Retry();
 
  private:
-  std::vector<Job> jobs_;
+  // A deque: a backlog of many days queues thousands of jobs, and each
+  // answer takes the head off in constant time.
+  std::deque<Job> jobs_;
 };
 
 }  // namespace orvane

@@ -44,11 +44,27 @@ DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, co
 RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
                                                 const std::vector<ObservationRecord>& records) {
   clsCore_ReportFileA file(station);
+  file.DeferredCommit = &commit_;
   RecordsOutcome result;
   result.stored = file.WriteRecords(records);
   result.outcome = OutcomeOf(file);
   if (!result.outcome.done) result.stoppedAt = file.FailedAt;
   return result;
+}
+
+CommitOutcome ReportFileDayFiles::CommitStored() {
+  StoreCommit::Outcome done = commit_.Commit();
+  CommitOutcome outcome;
+  outcome.statusTexts = std::move(done.statusTexts);
+  for (StoreCommit::TakenBack& t : done.takenBack) {
+    UncommittedStation station;
+    station.id = t.station.ID;
+    station.outcome.done = false;
+    station.outcome.error = t.error;
+    station.outcome.statusTexts = std::move(t.statusTexts);
+    outcome.lost.push_back(std::move(station));
+  }
+  return outcome;
 }
 
 DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) {

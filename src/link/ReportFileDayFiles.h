@@ -2,17 +2,30 @@
 // The sequence's day files through the data store's day-file class: one new
 // object per call, set up for the station, dropped after it.
 #include "link/StationDayFiles.h"
+#include "store/StoreCommit.h"
 
 namespace orvane {
 
 class ReportFileDayFiles final : public StationDayFiles {
  public:
+  ReportFileDayFiles() = default;
+  // What is still put off is done (the stations are not told).
+  ~ReportFileDayFiles() override = default;
+  ReportFileDayFiles(const ReportFileDayFiles&) = delete;
+  ReportFileDayFiles& operator=(const ReportFileDayFiles&) = delete;
+
   LastStoredRecord SearchLastDate(const StationFileSetup& station) override;
   DayFileOutcome DelData(const StationFileSetup& station, double date) override;
   DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) override;
-  // Each day file of the answer read and replaced once, its month file once.
+  // Each day file of the answer read and replaced once, its month file once;
+  // what is appended to them is flushed, and the year file rebuilt, at the
+  // next CommitStored.
   RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) override;
+  CommitOutcome CommitStored() override;
   DayFileOutcome RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) override;
+
+ private:
+  StoreCommit commit_;
 };
 
 }  // namespace orvane

@@ -134,8 +134,11 @@ void clsCore_Sequence::Retry(bool timeOut) {
   }
   WriteEventLog("[Retry]リトライ...");
   // The job in flight failed: its resend (or, after a give-up, the next
-  // job of its queue) goes out now.
+  // job of its queue) goes out now. While a station keeps the group
+  // waiting (without end, when retries are endless), what the others
+  // answered is committed first.
   EndFlight();
+  if (timeOut) CommitStored();
   SendJob();
 }
 
@@ -161,6 +164,7 @@ void clsCore_Sequence::EndFlight() {
 
 void clsCore_Sequence::QueueRanOut() {
   EndFlight();
+  CommitStored();
   events_.QueueRanOut();
   WriteEventLog("[JobEnd]コマンド処理終了");
 }
@@ -179,11 +183,12 @@ void clsCore_Sequence::RemoveEveryRegistration(const std::shared_ptr<clsCore_Que
 }
 
 void clsCore_Sequence::RemoveJob() {
+  CommitStored();
   std::vector<clsCore_Queue::Job> dropped;
   for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries())
     dropped.insert(dropped.end(), e.Queue->Jobs().begin(), e.Queue->Jobs().end());
   ReportUnfetched(dropped, IncompleteReason::kStopped);
-  stopStation_.reset();
+  stopStations_.clear();
   jobGroup_.RemoveJob();
   EndFlight();
   events_.DisableTimeoutTimer();

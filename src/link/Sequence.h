@@ -15,8 +15,8 @@
 // Everything runs on one thread; events are raised synchronously.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "link/JobGroup.h"
 #include "link/Packet.h"
@@ -117,8 +117,14 @@ class clsCore_Sequence {
   // The station's records from `from` on are not stored: reported, and its
   // read jobs are dropped when the answer in hand ends.
   void StopStation(int32_t station, double from, const DayFileOutcome& outcome);
-  // Drops the read jobs of station `stopStation_` from every queue.
+  // Drops the read jobs of the stations of `stopStations_` from every queue.
   void DropStoppedStation(const std::shared_ptr<clsCore_Queue>& current);
+  bool Stopped(int32_t station) const;
+  // The records stored since the last commit are flushed to the disk and
+  // only then reported stored. A station whose records did not reach the
+  // disk is reported incomplete from the first of them and stopped, as a
+  // station whose record could not be written.
+  void CommitStored();
   // Each station's earliest read job among `jobs`, reported as not fetched.
   void ReportUnfetched(const std::vector<clsCore_Queue::Job>& jobs, IncompleteReason why, int32_t onlyStation = -1);
 
@@ -142,10 +148,19 @@ class clsCore_Sequence {
   // write was a 10-minute record.
   bool fileBusy_ = false;
   bool busyTenMinute_ = false;
-  // A station whose answer could not be stored whole: its remaining read
-  // jobs go when the answer's job ends, so that the next collection asks
-  // again from the first record not stored.
-  std::optional<int32_t> stopStation_;
+  // Stations whose answers could not be stored whole: their remaining read
+  // jobs go when the job in flight ends (at once when none is), so that
+  // the next collection asks again from the first record not stored; an
+  // answer of theirs that comes meanwhile is not stored.
+  std::vector<int32_t> stopStations_;
+  // The records stored since the last commit, in the order stored: they
+  // count as stored (RecordStored) once the commit has them on the disk.
+  struct HeldRecord {
+    int32_t station = 0;
+    double date = 0;
+  };
+  std::vector<HeldRecord> held_;
+  int answersSinceCommit_ = 0;
 };
 
 }  // namespace orvane

@@ -21,6 +21,10 @@ namespace {
 constexpr size_t kRecordsOffset = 12;
 constexpr size_t kCountOffset = 10;
 constexpr double kMinute = 1.0 / 1440.0;
+// Answers whose records are flushed to the disk together while a job set
+// runs on (a backlog of many answers): what a crash before their commit
+// loses, the stations still hold, and the next collection fetches again.
+constexpr int kAnswersPerCommit = 64;
 
 // Minutes before a missing slot whose 10-minute records it covers.
 int SlotSpanMinutes(int code) { return code == 3 ? 20 : code == 6 ? 50 : 0; }
@@ -103,9 +107,13 @@ void clsCore_Sequence::NoteDayFileOutcome(const DayFileOutcome& outcome, bool te
 }
 
 // The answer's records go to the day files together, so that each file is
-// written (and flushed) once per answer; all of them are on disk before the
-// next request goes out.
+// written once per answer. They are flushed to the disk with those of the
+// answers before them, every kAnswersPerCommit answers and whenever the
+// job set pauses or ends (CommitStored), and count as stored from then on.
 void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t station, int intervalCode) {
+  // A station stopped meanwhile stores nothing more: its records from where
+  // it stopped are to be fetched again, in order.
+  if (Stopped(station)) return;
   const StationFileSetup setup = StationSetup(station);
   const RecordCorrection correction = StationCorrection(GroupNo, station);
   std::vector<ObservationRecord> records;
@@ -117,9 +125,12 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
   }
   const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
   NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
-  for (int32_t i = 0; i < outcome.stored && i < count; ++i)
-    events_.RecordStored(station, dates[static_cast<size_t>(i)]);
-  if (!outcome.outcome.done) StopStation(station, outcome.stoppedAt, outcome.outcome);
+  for (int32_t i = 0; i < outcome.stored && i < count; ++i) held_.push_back({station, dates[static_cast<size_t>(i)]});
+  if (!outcome.outcome.done) {
+    StopStation(station, outcome.stoppedAt, outcome.outcome);
+    return;
+  }
+  if (++answersSinceCommit_ >= kAnswersPerCommit) CommitStored();
 }
 
 namespace {
@@ -136,20 +147,56 @@ IncompleteReason ReasonOf(const DayFileOutcome& outcome) {
 // record, which no later collection would fetch again. A busy day file
 // stops every group (the owner does it); anything else stops this station.
 void clsCore_Sequence::StopStation(int32_t station, double from, const DayFileOutcome& outcome) {
+  // What was stored before is on the disk (or reported) first; a station
+  // whose earlier records did not reach it is reported from those.
+  CommitStored();
+  if (Stopped(station)) return;
   events_.StationIncomplete(station, from, ReasonOf(outcome));
-  if (!outcome.busy) stopStation_ = station;
+  if (!outcome.busy) stopStations_.push_back(station);
+}
+
+bool clsCore_Sequence::Stopped(int32_t station) const {
+  return std::find(stopStations_.begin(), stopStations_.end(), station) != stopStations_.end();
 }
 
 void clsCore_Sequence::DropStoppedStation(const std::shared_ptr<clsCore_Queue>& current) {
-  if (!stopStation_) return;
-  const int32_t station = *stopStation_;
-  stopStation_.reset();
+  if (stopStations_.empty()) return;
+  const std::vector<int32_t> stations = std::move(stopStations_);
+  stopStations_.clear();
   std::vector<std::shared_ptr<clsCore_Queue>> emptied;
   for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries()) {
-    e.Queue->DeQueueID(station);
+    for (int32_t station : stations) e.Queue->DeQueueID(station);
     if (e.Queue->GetNumberOfJob() == 0 && e.Queue != current) emptied.push_back(e.Queue);
   }
   for (const auto& queue : emptied) RemoveEveryRegistration(queue);
+}
+
+void clsCore_Sequence::CommitStored() {
+  answersSinceCommit_ = 0;
+  if (held_.empty()) return;
+  std::vector<HeldRecord> held;
+  held.swap(held_);
+  const CommitOutcome committed = dayFiles_->CommitStored();
+  const std::vector<UncommittedStation>& lost = committed.lost;
+  const auto lostAt = [&lost](int32_t station) {
+    return std::find_if(lost.begin(), lost.end(),
+                        [station](const UncommittedStation& l) { return l.id == station + 1; });
+  };
+  for (const HeldRecord& r : held)
+    if (lostAt(r.station) == lost.end()) events_.RecordStored(r.station, r.date);
+  for (const std::string& text : committed.statusTexts) events_.StatusText(text, StatusKind::kDataFile);
+  std::vector<int32_t> reported;
+  for (const HeldRecord& r : held) {
+    auto it = lostAt(r.station);
+    if (it == lost.end() || std::find(reported.begin(), reported.end(), r.station) != reported.end()) continue;
+    reported.push_back(r.station);
+    for (const std::string& text : it->outcome.statusTexts) events_.StatusText(text, StatusKind::kDataFile);
+    events_.StationIncomplete(r.station, r.date, ReasonOf(it->outcome));
+    if (!Stopped(r.station)) stopStations_.push_back(r.station);
+  }
+  // Without a job in flight the stopped stations' jobs go at once; else
+  // when that job ends.
+  if (!busy_) DropStoppedStation(nullptr);
 }
 
 void clsCore_Sequence::ReportUnfetched(const std::vector<clsCore_Queue::Job>& jobs, IncompleteReason why,
@@ -157,6 +204,8 @@ void clsCore_Sequence::ReportUnfetched(const std::vector<clsCore_Queue::Job>& jo
   std::vector<int32_t> reported;
   for (const clsCore_Queue::Job& job : jobs) {
     if (job.name != "READ_DATA" || !job.Packet || (onlyStation >= 0 && job.ID != onlyStation)) continue;
+    // A stopped station was reported from where it stopped.
+    if (Stopped(job.ID)) continue;
     if (std::find(reported.begin(), reported.end(), job.ID) != reported.end()) continue;
     reported.push_back(job.ID);
     const ByteArray block = job.Packet->DBlock();
@@ -166,6 +215,7 @@ void clsCore_Sequence::ReportUnfetched(const std::vector<clsCore_Queue::Job>& jo
 }
 
 void clsCore_Sequence::RepairDerivedFiles() {
+  CommitStored();
   for (int32_t station : GetCollectStations(GroupNo)) {
     const StationFileSetup setup = StationSetup(station);
     const LastStoredRecord last = dayFiles_->SearchLastDate(setup);

@@ -128,10 +128,12 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
     if (IsReadDataAnswer(code)) {
       failed = !ParseReadData(answer, request);
       if (fileBusy_) {
-        // The answer's records are handled; the owner stops the collection
-        // of every group now (this group's jobs included), and the job end
-        // below finds nothing more to send.
+        // The answer's records are handled (and what was stored before is
+        // committed); the owner stops the collection of every group now
+        // (this group's jobs included), and the job end below finds
+        // nothing more to send.
         fileBusy_ = false;
+        CommitStored();
         events_.StoppedFileBusy(busyTenMinute_);
       }
     } else if (IsMinorAnswer(code)) {

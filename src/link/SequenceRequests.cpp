@@ -57,11 +57,16 @@ void clsCore_Sequence::QueueClockSettingAhead(const std::shared_ptr<clsCore_Queu
 
 void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, int32_t id) {
   if (testMode_) return;
+  // A read goes on after the newest record on the disk: what was stored
+  // before is committed first.
+  CommitStored();
   if (oneStation) {
     // A request for one station replaces whatever the group was doing; the
     // job in flight is gone with it, so the new first job goes out at once.
+    // A station stopped in it is asked afresh, from where its files end.
     jobGroup_.RemoveJob();
     EndFlight();
+    stopStations_.clear();
   }
   const int interval = Setting.Interval.Code();
   const ReadKind kind = rule.kind == ReadRule::Kind::kLatest ? LatestReadKind() : ReadKindForInterval(interval);

@@ -36,6 +36,22 @@ struct RecordsOutcome {
   DayFileOutcome outcome;
 };
 
+// A station whose records stored since the last commit did not reach the
+// disk: its files are back where they were before them (what went wrong
+// is in the group's log), so its records from the first of them on are to
+// be fetched again.
+struct UncommittedStation {
+  int32_t id = 0;          // station number 1 to 16
+  DayFileOutcome outcome;  // not done: why
+};
+
+struct CommitOutcome {
+  std::vector<UncommittedStation> lost;
+  // What else the commit logged for the status bar (a year file it could
+  // not rebuild).
+  std::vector<std::string> statusTexts;
+};
+
 class StationDayFiles {
  public:
   virtual ~StationDayFiles() = default;
@@ -56,6 +72,12 @@ class StationDayFiles {
   virtual DayFileOutcome RepairDerivedFiles(const StationFileSetup& /*station*/, double /*newest*/, bool /*atStart*/) {
     return {};
   }
+  // The records that WriteRecords stored since the last commit reach the
+  // disk now, together: a store may put off the flush of what it appends
+  // (each file flushed once however many answers it took), and the files
+  // derived from it, until this call. Returns the stations whose records
+  // since the last commit were taken back instead. Nothing is put off here.
+  virtual CommitOutcome CommitStored() { return {}; }
   // Merges the records of one answer, in order, stopping at the first that
   // cannot be stored. One by one here; a store may write each file once.
   virtual RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/FileSystem.h"
@@ -36,6 +37,17 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? std::string(1, kPathSeparator) : path.substr(0, slash);
 }
 
+// A created file is only durable once its folder's entry is on the disk too.
+bool SyncFolder(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return true;
+  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+  const int code = errno;
+  ::close(dir);
+  errno = code;
+  return synced;
+}
+
 }  // namespace
 
 std::optional<FileIdentity> ReadFileIdentity(const std::string& path) {
@@ -44,7 +56,12 @@ std::optional<FileIdentity> ReadFileIdentity(const std::string& path) {
   return IdentityOf(st);
 }
 
-AppendOutcome AppendToFile(const std::string& path, std::string_view bytes, std::string_view firstLines) {
+namespace {
+
+// An append, flushed with `flush`; a failed one is cut back. `sizeBefore`
+// receives where the file ended before it.
+AppendOutcome AppendBytes(const std::string& path, std::string_view bytes, std::string_view firstLines, bool flush,
+                          int64_t& sizeBefore) {
   AppendOutcome out;
   int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) {
@@ -57,7 +74,7 @@ AppendOutcome AppendToFile(const std::string& path, std::string_view bytes, std:
   }
   struct stat before {};
   bool ok = ::fstat(fd, &before) == 0;
-  ok = ok && (!out.created || WriteAll(fd, firstLines)) && WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
+  ok = ok && (!out.created || WriteAll(fd, firstLines)) && WriteAll(fd, bytes) && (!flush || ::fdatasync(fd) == 0);
   int code = ok ? 0 : errno;
   struct stat after {};
   if (ok && ::fstat(fd, &after) != 0) {
@@ -75,21 +92,98 @@ AppendOutcome AppendToFile(const std::string& path, std::string_view bytes, std:
     out.error = code;
     return out;
   }
-  if (out.created) {
-    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
-      code = errno;
-      ::close(dir);
-      if (!synced) {
-        out.error = code;
-        return out;
-      }
-    }
+  if (out.created && flush && !SyncFolder(FolderOf(path))) {
+    out.error = errno;
+    return out;
   }
+  sizeBefore = static_cast<int64_t>(before.st_size);
   out.ok = true;
   out.identity = IdentityOf(after);
   return out;
+}
+
+}  // namespace
+
+AppendOutcome AppendToFile(const std::string& path, std::string_view bytes, std::string_view firstLines) {
+  int64_t sizeBefore = 0;
+  return AppendBytes(path, bytes, firstLines, true, sizeBefore);
+}
+
+AppendSyncs::~AppendSyncs() { Commit(); }
+
+AppendOutcome AppendSyncs::Append(const std::string& path, std::string_view bytes, std::string_view firstLines,
+                                  int owner) {
+  int64_t sizeBefore = 0;
+  const AppendOutcome out = AppendBytes(path, bytes, firstLines, false, sizeBefore);
+  if (!out.ok) return out;
+  for (const Pending& p : files_)
+    if (p.path == path && p.device == out.identity.device && p.inode == out.identity.inode) return out;
+  files_.push_back({path, out.identity.device, out.identity.inode, sizeBefore, out.created, owner});
+  return out;
+}
+
+namespace {
+
+// The file at `path` is still the one with that device and inode.
+bool SameFile(const struct stat& st, uint64_t device, uint64_t inode) {
+  return static_cast<uint64_t>(st.st_dev) == device && static_cast<uint64_t>(st.st_ino) == inode;
+}
+
+}  // namespace
+
+std::vector<AppendSyncs::Failure> AppendSyncs::Commit() {
+  std::vector<Failure> failures;
+  const auto failed = [&failures](int owner) {
+    for (const Failure& f : failures)
+      if (f.owner == owner) return true;
+    return false;
+  };
+  std::vector<std::string> folders;  // of the files created
+  for (const Pending& p : files_) {
+    if (failed(p.owner)) continue;
+    const int fd = ::open(p.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      // Removed since: nothing of it to flush.
+      if (errno != ENOENT) failures.push_back({p.owner, p.path, errno});
+      continue;
+    }
+    struct stat st {};
+    const bool ours = ::fstat(fd, &st) == 0 && SameFile(st, p.device, p.inode);
+    const int error = !ours || ::fdatasync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error != 0) {
+      failures.push_back({p.owner, p.path, error});
+    } else if (ours && p.created) {
+      const std::string folder = FolderOf(p.path);
+      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+  }
+  // The entries of the files created, once per folder.
+  for (const std::string& folder : folders) {
+    if (SyncFolder(folder)) continue;
+    const int error = errno;
+    for (const Pending& p : files_)
+      if (p.created && FolderOf(p.path) == folder && !failed(p.owner)) failures.push_back({p.owner, p.path, error});
+  }
+  for (const Failure& f : failures) TakeBack(f.owner);
+  files_.clear();
+  return failures;
+}
+
+// What the owner appended since the last commit leaves its files again.
+void AppendSyncs::TakeBack(int owner) {
+  for (const Pending& p : files_) {
+    struct stat st {};
+    if (p.owner != owner || ::stat(p.path.c_str(), &st) != 0 || !SameFile(st, p.device, p.inode)) continue;
+    if (p.created) {
+      ::unlink(p.path.c_str());
+      continue;
+    }
+    const int fd = ::open(p.path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::ftruncate(fd, static_cast<off_t>(p.sizeBefore)) == 0) ::fdatasync(fd);
+    ::close(fd);
+  }
 }
 
 }  // namespace orvane::platform

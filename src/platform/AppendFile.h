@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane::platform {
 
@@ -37,5 +38,51 @@ struct AppendOutcome {
   FileIdentity identity;
 };
 AppendOutcome AppendToFile(const std::string& path, std::string_view bytes, std::string_view firstLines = {});
+
+// Appends whose flush to the disk waits for a commit: the answers of a
+// collection appended to a few files cost one flush per file, not one per
+// answer. Each append is made as AppendToFile makes it (a failed one is cut
+// back), without the flush; every file appended to is noted with where it
+// ended before its first append since the last commit. `owner` tags what
+// belongs together (a station's day and month files): a file that cannot
+// be flushed takes back what its owner appended since the last commit.
+class AppendSyncs {
+ public:
+  AppendSyncs() = default;
+  // What is still pending is committed.
+  ~AppendSyncs();
+  AppendSyncs(const AppendSyncs&) = delete;
+  AppendSyncs& operator=(const AppendSyncs&) = delete;
+
+  AppendOutcome Append(const std::string& path, std::string_view bytes, std::string_view firstLines, int owner);
+
+  // An owner whose appends did not reach the disk: every file it appended
+  // to since the last commit was cut back to where it ended before (a file
+  // it created was removed). `path` names the file that failed, `error`
+  // the errno of the failed flush.
+  struct Failure {
+    int owner = 0;
+    std::string path;
+    int error = 0;
+  };
+  // Flushes each file appended to since the last commit once, then the
+  // folder of every file created; a file replaced since (a new inode at its
+  // path) is not this set's any more and is passed over. Returns the
+  // owners that lost their appends, each once; empty when all is on disk.
+  std::vector<Failure> Commit();
+  bool Empty() const { return files_.empty(); }
+
+ private:
+  struct Pending {
+    std::string path;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t sizeBefore = 0;  // where the file ended before this set's first append
+    bool created = false;
+    int owner = 0;
+  };
+  void TakeBack(int owner);
+  std::vector<Pending> files_;
+};
 
 }  // namespace orvane::platform

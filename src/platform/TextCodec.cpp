@@ -79,9 +79,36 @@ std::string Convert(Converter& conv, std::string_view in, std::string_view bad, 
   return out;
 }
 
+// Every character of `text` is a whole UTF-8 sequence.
+bool WholeUtf8(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80                    ? 1
+                          : lead >= 0xC2 && lead <= 0xDF ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    if (length == 0 || length > text.size() - at) return false;
+    for (size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return false;
+    at += length;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::string ToCp932(std::string_view utf8) { return Convert(Encoder(), utf8, "?", true, nullptr); }
+// CP932 holds ASCII as it is: a text's ASCII end (the hexadecimal bytes of
+// a log line) is copied, and only what comes before it is converted, when
+// that part is whole UTF-8 (so that a broken sequence is replaced just as
+// the conversion of the whole text replaces it).
+std::string ToCp932(std::string_view utf8) {
+  size_t head = utf8.size();
+  while (head > 0 && static_cast<unsigned char>(utf8[head - 1]) < 0x80) --head;
+  if (head == 0) return std::string(utf8);
+  if (head == utf8.size() || !WholeUtf8(utf8.substr(0, head))) return Convert(Encoder(), utf8, "?", true, nullptr);
+  return Convert(Encoder(), utf8.substr(0, head), "?", true, nullptr).append(utf8.substr(head));
+}
 
 std::string FromCp932(std::string_view cp932) { return Convert(Decoder(), cp932, "\xEF\xBF\xBD", false, nullptr); }
 

@@ -24,9 +24,18 @@ std::string WithoutLineEnd(std::string_view line) {
   return std::string(line);
 }
 
-// The lines of a month file as written, without their ends.
+// The lines of a month file as written, without their ends. The store's
+// copy of the file gives them while it holds exactly what its records
+// format to (and keeps the file known, so that the next repair reads
+// nothing); a file written otherwise is read as it stands.
 std::set<std::string> MonthLines(const std::string& file) {
   std::set<std::string> lines;
+  const KnownMonthFile& known = LoadMonthFile(file);
+  if (!known.exists) return lines;
+  if (known.canonical) {
+    for (const HourRecord& r : known.records) lines.insert(WithoutLineEnd(FormatMonthLine(r)));
+    return lines;
+  }
   if (auto bytes = platform::ReadWholeFile(file))
     for (std::string_view line : SplitDataLines(*bytes)) lines.insert(WithoutLineEnd(line));
   return lines;
@@ -38,9 +47,9 @@ std::vector<clsCore_ReportFileB::HourEntry> HoursOfDay(const StationFileSetup& s
   const CivilDateTime day = SplitLocalDate(dayStart);
   const std::string file = DataFilePath(s.Path, DayFileName(day.Year, day.Month, day.Day, s.GroupNo, s.ID));
   std::vector<clsCore_ReportFileB::HourEntry> hours;
-  auto bytes = platform::ReadWholeFile(file);
-  if (!bytes) return hours;
-  const std::vector<DayRecord> records = ReadDayFileText(*bytes).records;
+  const KnownDayFile& known = LoadDayFile(file);
+  if (!known.exists) return hours;
+  const std::vector<DayRecord>& records = known.records;
   const int32_t startSeconds = DateToUnixTime(dayStart);
   for (const DayRecord& r : records) {
     if (r.Time.Minute != 0 || r.Time.Hour < 1 || r.Time.Hour > 24 || r.Time.Year != day.Year ||
@@ -65,6 +74,14 @@ std::set<std::string>& WholeStations() {
   return stations;
 }
 
+// Whether the store found that another program wrote the day file of the
+// day starting at `dayStart` (the newest day's file is looked at when a
+// read is planned, just before the repair).
+bool DayFileChangedElsewhere(const StationFileSetup& s, double dayStart) {
+  const CivilDateTime day = SplitLocalDate(dayStart);
+  return TakeDayFileChangedElsewhere(DataFilePath(s.Path, DayFileName(day.Year, day.Month, day.Day, s.GroupNo, s.ID)));
+}
+
 }  // namespace
 
 void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t id) {
@@ -77,7 +94,11 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   clsCore_ReportFileB month(s);
   const std::string key = StationKey(s.Path, s.GroupNo, s.ID);
   const std::string newestMonth = month.MonthFileName(newest);
-  if (!checkYear && WholeStations().count(key) && MonthFileKnown(newestMonth)) return result;
+  // Both findings are taken, whichever holds.
+  const bool dayBeforeChanged = DayFileChangedElsewhere(s, newestDay - 1);
+  const bool dayChanged = DayFileChangedElsewhere(s, newestDay);
+  if (!checkYear && !dayBeforeChanged && !dayChanged && WholeStations().count(key) && MonthFileKnown(newestMonth))
+    return result;
   WholeStations().erase(key);
   // The day files' hours by month file, in time order (the two days may lie
   // in two months).

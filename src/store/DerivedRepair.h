@@ -34,8 +34,10 @@ struct DerivedRepair {
 // A station found whole stays known as whole while the store's own writes
 // of its files succeed and its month file is the one the store knows: a
 // later repair of it (the next collection going on) then reads nothing. A
-// write that fails, or a month file changed behind the program's back,
-// makes the next repair look again.
+// write that fails, its month file changed behind the program's back, or
+// one of its two day files found so changed when the store last looked at
+// it (the newest one at every read's plan), makes the next repair look
+// again.
 DerivedRepair RepairDerivedFilesOf(const StationFileSetup& station, double newest, bool checkYear = false);
 
 // A write of the station's day or month file failed: its derived files are

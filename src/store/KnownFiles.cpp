@@ -1,5 +1,7 @@
 #include "store/KnownFiles.h"
 
+#include <set>
+
 #include "platform/FileSystem.h"
 #include "store/DataFileFormat.h"
 
@@ -19,6 +21,9 @@ class KeptFiles {
     const KnownFile<Record>& known = it->second.file;
     const std::optional<platform::FileIdentity> now = platform::ReadFileIdentity(path);
     if (!now || *now != known.identity) {
+      // The store's own writes update or drop the copy: this one was
+      // changed (or removed) behind the program's back.
+      changedElsewhere_.insert(path);
       files_.erase(it);
       return nullptr;
     }
@@ -38,6 +43,16 @@ class KeptFiles {
     return e.file;
   }
   void Forget(const std::string& path) { files_.erase(path); }
+  // Whether `path` was found changed behind the program's back since this
+  // was last asked. Nothing is looked at now.
+  bool TakeChangedElsewhere(const std::string& path) { return changedElsewhere_.erase(path) > 0; }
+  // The kept copy of `path` whatever the file on disk is now, or nullptr.
+  KnownFile<Record>* Kept(const std::string& path) {
+    auto it = files_.find(path);
+    if (it == files_.end()) return nullptr;
+    it->second.used = ++clock_;
+    return &it->second.file;
+  }
 
  private:
   struct Entry {
@@ -45,6 +60,7 @@ class KeptFiles {
     uint64_t used = 0;
   };
   std::map<std::string, Entry> files_;
+  std::set<std::string> changedElsewhere_;
   uint64_t clock_ = 0;
 };
 
@@ -99,30 +115,39 @@ const KnownFile<Record>& Load(KeptFiles<Record>& kept, const std::string& path) 
 }
 
 template <typename Record>
-void Note(KeptFiles<Record>& kept, const std::string& path, const std::vector<Record>& records, bool canonical,
-          const platform::FileIdentity& identity) {
-  KnownFile<Record> file;
-  file.exists = true;
-  file.records = records;
-  file.canonical = canonical;
-  file.identity = identity;
-  kept.Keep(path, std::move(file));
+void NoteAppended(KeptFiles<Record>& kept, const std::string& path, const std::vector<Record>& records, size_t added,
+                  bool canonical, const platform::FileIdentity& identity) {
+  // The copy the store read just before: the appended records go to its end.
+  KnownFile<Record>* file = kept.Kept(path);
+  if (file && file->exists && file->unreadLines == 0 && file->records.size() + added == records.size()) {
+    file->records.insert(file->records.end(), records.end() - static_cast<std::ptrdiff_t>(added), records.end());
+    file->canonical = canonical;
+    file->identity = identity;
+    return;
+  }
+  KnownFile<Record> whole;
+  whole.exists = true;
+  whole.records = records;
+  whole.canonical = canonical;
+  whole.identity = identity;
+  kept.Keep(path, std::move(whole));
 }
 
 }  // namespace
 
 const KnownDayFile& LoadDayFile(const std::string& path) { return Load(Days(), path); }
 bool MonthFileKnown(const std::string& path) { return Months().Current(path) != nullptr; }
+bool TakeDayFileChangedElsewhere(const std::string& path) { return Days().TakeChangedElsewhere(path); }
 const KnownMonthFile& LoadMonthFile(const std::string& path) { return Load(Months(), path); }
 
-void NoteDayFileWritten(const std::string& path, const std::vector<DayRecord>& records, bool canonical,
-                        const platform::FileIdentity& identity) {
-  Note(Days(), path, records, canonical, identity);
+void NoteDayFileAppended(const std::string& path, const std::vector<DayRecord>& records, size_t added, bool canonical,
+                         const platform::FileIdentity& identity) {
+  NoteAppended(Days(), path, records, added, canonical, identity);
 }
 
-void NoteMonthFileWritten(const std::string& path, const std::vector<HourRecord>& records, bool canonical,
-                          const platform::FileIdentity& identity) {
-  Note(Months(), path, records, canonical, identity);
+void NoteMonthFileAppended(const std::string& path, const std::vector<HourRecord>& records, size_t added,
+                           bool canonical, const platform::FileIdentity& identity) {
+  NoteAppended(Months(), path, records, added, canonical, identity);
 }
 
 void ForgetKnownFile(const std::string& path) {

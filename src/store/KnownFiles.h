@@ -43,12 +43,21 @@ const KnownMonthFile& LoadMonthFile(const std::string& path);
 // read it last, and nobody changed it since); nothing is read.
 bool MonthFileKnown(const std::string& path);
 
-// After the store appended to a file: `records` is what the file holds now,
-// `identity` that of the file after the write.
-void NoteDayFileWritten(const std::string& path, const std::vector<DayRecord>& records, bool canonical,
-                        const platform::FileIdentity& identity);
-void NoteMonthFileWritten(const std::string& path, const std::vector<HourRecord>& records, bool canonical,
-                          const platform::FileIdentity& identity);
+// The store kept a copy of the day file at `path` and, looking at the file
+// again since this was last asked, found it changed behind the program's
+// back: another program wrote it. The finding is taken; nothing is looked
+// at now (a read's plan looks at the newest day file just before).
+bool TakeDayFileChangedElsewhere(const std::string& path);
+
+// After the store appended to a file that it had just read (or created):
+// `records` is what the file holds now, the last `added` of them appended,
+// `canonical` whether those read back as written, `identity` that of the
+// file after the write. The kept copy of the file as read grows by the
+// records appended (it is not copied whole again).
+void NoteDayFileAppended(const std::string& path, const std::vector<DayRecord>& records, size_t added, bool canonical,
+                         const platform::FileIdentity& identity);
+void NoteMonthFileAppended(const std::string& path, const std::vector<HourRecord>& records, size_t added,
+                           bool canonical, const platform::FileIdentity& identity);
 // A write whose outcome on disk is not known: the file is read again next.
 void ForgetKnownFile(const std::string& path);
 

@@ -16,6 +16,7 @@
 #include "store/HourlyAggregate.h"
 #include "store/KnownFiles.h"
 #include "store/ReportFileB.h"
+#include "store/StoreCommit.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"
 
@@ -183,7 +184,12 @@ clsCore_ReportFileA::AppendResult clsCore_ReportFileA::AppendRecords(
     const std::string& file, const std::vector<ObservationRecord>& records, size_t first, size_t end,
     std::vector<clsCore_ReportFileB::HourEntry>& hours) {
   if (!appendable_ || UnreadLines > 0) return AppendResult::kNotAnAppend;
-  std::vector<DayRecord> merged = Records;
+  // The new records go to the end of Records as their lines go to the
+  // file's; whatever stops the append takes them off again.
+  const size_t kept = Records.size();
+  const auto takeOff = [this, kept] {
+    Records.erase(Records.begin() + static_cast<std::ptrdiff_t>(kept), Records.end());
+  };
   std::string lines;
   bool canonical = true;
   std::vector<clsCore_ReportFileB::HourEntry> ended;
@@ -191,34 +197,41 @@ clsCore_ReportFileA::AppendResult clsCore_ReportFileA::AppendRecords(
     const DayRecord record = DayRecordOf(records[k]);
     const DateTimeParts& n = record.Time;
     const DayMergeRule& rule = DayMergeRuleFor(record.DType, n.Minute);
-    for (const DayRecord& r : merged)
-      if (!SameDay(r.Time, n) || !rule.before(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute))
+    for (const DayRecord& r : Records) {
+      if (!SameDay(r.Time, n) || !rule.before(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute)) {
+        takeOff();
         return AppendResult::kNotAnAppend;
+      }
+    }
     const std::string line = FormatDayLine(record);
     lines += line;
     // The record as a read of its line gives it back; a missing-record line
     // gives nothing, and the next merge leaves it out.
     const std::vector<DayRecord> read = ParseDayFile(DayFileHeader() + line);
     canonical = canonical && !read.empty();
-    merged.insert(merged.end(), read.begin(), read.end());
+    Records.insert(Records.end(), read.begin(), read.end());
     if (n.Minute != 0) continue;
-    const HourRecord hour = AggregateHour(merged, n);
+    const HourRecord hour = AggregateHour(Records, n);
     ended.push_back({hour.Exist, records[k].date, hour});
   }
   // A file held open elsewhere, and everything it brings, is the merge's.
-  if (fileExists_ && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
+  if (fileExists_ && IsDataFileBusy(file)) {
+    takeOff();
+    return AppendResult::kNotAnAppend;
+  }
   // A new file is the first one of the day: the data folder may be gone.
   if (!fileExists_) MakeDataFolderAgain(Path, GroupNo, StatusTexts);
-  const platform::AppendOutcome written = platform::AppendToFile(file, lines, DayFileHeader());
+  const platform::AppendOutcome written = DeferredCommit ? DeferredCommit->Append(*this, file, lines, DayFileHeader())
+                                                         : platform::AppendToFile(file, lines, DayFileHeader());
   if (!written.ok) {
+    takeOff();
     ForgetKnownFile(file);
     LastResult = StoreResult::Failed;
     LastError = written.error;
     LogAndNote(GroupNo, FileErrorText(FileTitle(file), written.error), StatusTexts);
     return AppendResult::kFailed;
   }
-  NoteDayFileWritten(file, merged, canonical, written.identity);
-  Records = std::move(merged);
+  NoteDayFileAppended(file, Records, Records.size() - kept, canonical, written.identity);
   hours.insert(hours.end(), ended.begin(), ended.end());
   return AppendResult::kAppended;
 }
@@ -286,7 +299,11 @@ bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& wo
   return outcome == ReplaceOutcome::Replaced;
 }
 
-clsCore_ReportFileB clsCore_ReportFileA::MonthFile() const { return clsCore_ReportFileB(*this); }
+clsCore_ReportFileB clsCore_ReportFileA::MonthFile() const {
+  clsCore_ReportFileB month(*this);
+  month.DeferredCommit = DeferredCommit;
+  return month;
+}
 
 void clsCore_ReportFileA::MakeMonthReport(double DataDate) {
   const HourRecord hour = AggregateHour(Records, DateToParts(DataDate));

@@ -13,6 +13,8 @@
 
 namespace orvane {
 
+class StoreCommit;
+
 // How the last WriteData or DelData ended.
 enum class StoreResult {
   Stored,  // the day file holds the change
@@ -72,6 +74,13 @@ class clsCore_ReportFileA : public StationFileSetup {
   // bar: a busy or failed data file, what kept the year file from being
   // rebuilt.
   std::vector<std::string> StatusTexts;
+
+  // Set by a collector that commits what it stores together: the appends
+  // of WriteRecords (to the day file and its month file) are flushed, and
+  // the year-file months of the days they end rebuilt, at its commit
+  // instead of each at once. Left null, every append is flushed before it
+  // counts as done and the year file follows at once.
+  StoreCommit* DeferredCommit = nullptr;
 
   // Reads a day file into Records; true when at least one record was kept.
   bool ReadFile(const std::string& FileName);

@@ -10,6 +10,7 @@
 #include "store/EventLog.h"
 #include "store/FileBusyProbe.h"
 #include "store/KnownFiles.h"
+#include "store/StoreCommit.h"
 #include "store/StoreNotices.h"
 #include "store/WorkFileReplace.h"
 
@@ -144,30 +145,43 @@ clsCore_ReportFileB::AppendResult clsCore_ReportFileB::AppendHours(const std::st
                                                                    const std::vector<HourEntry>& hours, size_t first,
                                                                    size_t end) {
   if (!appendable_ || UnreadLines > 0) return AppendResult::kNotAnAppend;
-  std::vector<HourRecord> merged = Records;
+  // As the day file's: the new hours go to the end of Records, and off
+  // again when the append does not happen.
+  const size_t kept = Records.size();
+  const auto takeOff = [this, kept] {
+    Records.erase(Records.begin() + static_cast<std::ptrdiff_t>(kept), Records.end());
+  };
   std::string lines;
   bool canonical = true;
   for (size_t k = first; k < end; ++k) {
     const HourRecord record = hours[k].Record();
-    for (const HourRecord& r : merged)
-      if (!Earlier(r.Time, record.Time)) return AppendResult::kNotAnAppend;
+    for (const HourRecord& r : Records) {
+      if (!Earlier(r.Time, record.Time)) {
+        takeOff();
+        return AppendResult::kNotAnAppend;
+      }
+    }
     const std::string line = FormatMonthLine(record);
     lines += line;
     const std::vector<HourRecord> read = ParseMonthFile(MonthFileHeader() + line);
     canonical = canonical && !read.empty();
-    merged.insert(merged.end(), read.begin(), read.end());
+    Records.insert(Records.end(), read.begin(), read.end());
   }
-  if (fileExists_ && IsDataFileBusy(file)) return AppendResult::kNotAnAppend;
+  if (fileExists_ && IsDataFileBusy(file)) {
+    takeOff();
+    return AppendResult::kNotAnAppend;
+  }
   if (!fileExists_) MakeDataFolderAgain(Path, GroupNo, StatusTexts);
-  const platform::AppendOutcome written = platform::AppendToFile(file, lines, MonthFileHeader());
+  const platform::AppendOutcome written = DeferredCommit ? DeferredCommit->Append(*this, file, lines, MonthFileHeader())
+                                                         : platform::AppendToFile(file, lines, MonthFileHeader());
   if (!written.ok) {
+    takeOff();
     ForgetKnownFile(file);
     LogAndNote(GroupNo, FileErrorText(FileTitle(file), written.error), StatusTexts);
     LastFailure = Failure{hours[first].DataDate, false, written.error};
     return AppendResult::kFailed;
   }
-  NoteMonthFileWritten(file, merged, canonical, written.identity);
-  Records = std::move(merged);
+  NoteMonthFileAppended(file, Records, Records.size() - kept, canonical, written.identity);
   return AppendResult::kAppended;
 }
 
@@ -187,6 +201,10 @@ bool clsCore_ReportFileB::MergeHours(const std::string& file, const std::vector<
 
 void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {
   const CivilDateTime day = SplitLocalDate(DataDate);
+  if (DeferredCommit) {
+    DeferredCommit->RebuildYearMonth(*this, day.Year, day.Month);
+    return;
+  }
   // An unattended collector keeps running whatever kept the year file from
   // being rebuilt; the reason is logged and shown.
   ReportAnnualResult(

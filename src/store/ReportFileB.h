@@ -13,6 +13,8 @@
 
 namespace orvane {
 
+class StoreCommit;
+
 // GroupNo, ID, Path, Latitude and Longitude are set before any method is
 // called.
 class clsCore_ReportFileB : public StationFileSetup {
@@ -56,6 +58,10 @@ class clsCore_ReportFileB : public StationFileSetup {
     int error = 0;
   };
   std::optional<Failure> LastFailure;
+
+  // The flush of what WriteHours appends, and the year file's rebuild,
+  // wait for this commit (see clsCore_ReportFileA); null: both at once.
+  StoreCommit* DeferredCommit = nullptr;
 
   // One line of the group's communication log.
   void WriteEventLog(std::string_view Text);

@@ -134,6 +134,7 @@ Harness::Harness(const Lead& lead) : startLocal(Before(lead.mark, lead.seconds))
 Harness::~Harness() { StopAll(); }
 
 void Harness::StopAll() {
+  backlog.Kill();
   orvane.Kill();
   sim.Kill();
 }
@@ -265,14 +266,17 @@ bool Harness::CameUpLate() const {
   return timegm(&at) >= timegm(&mark);
 }
 
-int Harness::RunBacklog(const std::vector<std::string>& args, double seconds, std::string& out) {
+void Harness::StartBacklog(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {ORVANE_BACKLOG_BIN};
   argv.insert(argv.end(), args.begin(), args.end());
-  Child backlog;
-  const std::string outFile = dir_.path() + "/backlog.out";
-  if (!backlog.Start(argv, Env(), outFile, dir_.path() + "/backlog.err")) return -1;
-  const int code = backlog.Wait(seconds);
-  out = test::ReadFileBytes(outFile) + test::ReadFileBytes(dir_.path() + "/backlog.err");
+  ASSERT_TRUE(backlog.Start(argv, Env(), dir_.path() + "/backlog.out", dir_.path() + "/backlog.err"));
+}
+
+int Harness::RunBacklog(const std::vector<std::string>& args, double seconds, std::string& out) {
+  StartBacklog(args);
+  const int code = backlog.pid() > 0 ? backlog.Wait(seconds) : -1;
+  backlog.Kill();
+  out = test::ReadFileBytes(dir_.path() + "/backlog.out") + test::ReadFileBytes(dir_.path() + "/backlog.err");
   return code;
 }
 

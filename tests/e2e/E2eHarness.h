@@ -90,6 +90,8 @@ class Harness {
   // orvane-backlog with its switches, to its end; its exit code (-1 when it
   // ran past `seconds`, scaled), its standard output in `out`.
   int RunBacklog(const std::vector<std::string>& args, double seconds, std::string& out);
+  // orvane-backlog started (as `backlog`), left running.
+  void StartBacklog(const std::vector<std::string>& args);
 
   // The data folder of the programs started from now on fills up after
   // `bytes` more bytes are written into it (writes then fail with ENOSPC);
@@ -106,6 +108,7 @@ class Harness {
 
   Child sim;
   Child orvane;
+  Child backlog;
   std::string startLocal;
   std::vector<StationSpec> stations;
 

@@ -3,10 +3,12 @@
 // what is new, and it never runs beside the program.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
+#include <string>
 
 #include "E2eHarness.h"
 #include "platform/FileSystem.h"
@@ -212,4 +214,44 @@ TEST(HistoryFetch, MonthHourMissingBeforeAContinuationIsPutBack) {
   EXPECT_EQ(test::ReadFileBytes(h.DataFile("M2612_0101.csv")), month);
   EXPECT_NE(h.GroupLog(1).find("[DataRepair]M2612_0101.csvの時間データ1件を日データから作り直しました。"),
             std::string::npos);
+}
+
+namespace {
+
+// The day, month and year files of the data folder (without a work file or
+// a replacement's temporary file that a killed program may leave).
+std::map<std::string, std::string> StoredDataFiles(const Harness& h) {
+  std::map<std::string, std::string> files = DataFiles(h);
+  std::erase_if(files, [](const auto& file) {
+    const std::string& name = file.first;
+    return name.find_first_of("DMY") != 0 || name.size() < 4 || name.compare(name.size() - 4, 4, ".csv") != 0;
+  });
+  return files;
+}
+
+}  // namespace
+
+// The fetch killed (kill -9) while it stores: what it had appended but not
+// yet flushed and counted stays in the files as the kill left them, and the
+// next fetch, going on after each station's newest stored record, ends with
+// every file as a fetch that nothing disturbed.
+TEST(HistoryFetch, KilledWhileStoringLosesNothing) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure(kTwoGroups, "手動収集");
+  // Slow enough answers for the kill to come midway.
+  h.StartSim({"--hop-delay", "100"});
+  h.StartBacklog({"--days", "1"});
+  // Station 1-1's 34 answers are in, station 1-2's (over a relay) under way.
+  ASSERT_TRUE(h.WaitForLog(1, "[ResponseOK]", 60, 40)) << h.GroupLog(1);
+  ::kill(h.backlog.pid(), SIGKILL);
+  ASSERT_EQ(h.backlog.Wait(10), 128 + SIGKILL);
+  ASSERT_LT(Count(h.GroupLog(1), "[ResponseOK]"), 68) << "killed before the end";
+
+  std::string out;
+  ASSERT_EQ(h.RunBacklog({}, 150, out), 0) << out << h.GroupLog(1);
+  EXPECT_EQ(FileDifferences(StoredDataFiles(h), UndisturbedFiles()), "");
+  // What the killed fetch had stored is not fetched again.
+  const size_t stored = out.rfind(" records stored in ");
+  ASSERT_NE(stored, std::string::npos) << out;
+  EXPECT_LT(std::stoi(out.substr(out.rfind('\n', stored) + 1)), 612 - 40 * 6) << out;
 }

@@ -32,6 +32,31 @@ TEST(TextCodec, BadInputNeverThrowsAndIsMarked) {
   EXPECT_NE(decoded.find("\xEF\xBF\xBD"), std::string::npos);
 }
 
+// A text's ASCII end is copied and the rest converted: the bytes are those
+// of converting the text whole, a broken sequence before the end included.
+TEST(TextCodec, AsciiEndComesOutAsConvertingTheWholeTextGivesIt) {
+  const struct {
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"[DataReceived]データ受信 10 02 A5", "[DataReceived]\x83\x66\x81\x5B\x83\x5E\x8E\xF3\x90\x4D 10 02 A5"},
+      {"ASCII only \\ ~", "ASCII only \\ ~"},
+      {"\xE3\x81\x82\xF0\x9F\x98\x80"
+       "AB",
+       "\x82\xA0?AB"},  // an emoji has no CP932 form
+      {"\xE3\x81\x82\xE3"
+       "AB",
+       "\x82\xA0?"},  // a broken sequence takes the next bytes
+      {"\xE3\x81"
+       "AB",
+       "?B"},
+      {"\xF0\xC3\xA9"
+       "AB",
+       "?B"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToCp932(c.text), c.bytes) << c.text;
+}
+
 // A stray lead byte (such as the last byte of "分" in UTF-8) before a byte
 // that cannot follow it keeps that byte: a line end is never swallowed, so
 // the lines of a wrongly encoded file stay lines.

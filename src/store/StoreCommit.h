@@ -1,0 +1,64 @@
+#pragma once
+// What a collector's store puts off until its commit, so that the many
+// answers of a collection cost a flush per file and a year-file rebuild
+// per month instead of one each per answer and per day: the flush of what
+// it appends to the day and month files (platform::AppendSyncs, each
+// station's files under one owner: what a station appended since the last
+// commit reaches the disk whole or is taken back whole), and the rebuild
+// of the year-file months whose days ended meanwhile, made once the month
+// files they come from are on the disk. The store's objects are handed one
+// (DeferredCommit); without it they flush and rebuild at once.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/AppendFile.h"
+#include "store/StationFileSetup.h"
+
+namespace orvane {
+
+class StoreCommit {
+ public:
+  StoreCommit() = default;
+  // What is still put off is done (nobody is told).
+  ~StoreCommit();
+  StoreCommit(const StoreCommit&) = delete;
+  StoreCommit& operator=(const StoreCommit&) = delete;
+
+  // As platform::AppendToFile, the flush put off to the commit.
+  platform::AppendOutcome Append(const StationFileSetup& station, const std::string& path, std::string_view bytes,
+                                 std::string_view firstLines);
+  // The station's year file is to take the month `month` of `year` from
+  // its month file at the commit.
+  void RebuildYearMonth(const StationFileSetup& station, int32_t year, int32_t month);
+
+  struct TakenBack {
+    StationFileSetup station;
+    int error = 0;                         // the errno of the flush that failed
+    std::vector<std::string> statusTexts;  // the file error, as logged
+  };
+  struct Outcome {
+    // Stations whose appends since the last commit did not reach the disk:
+    // their files are back where they ended before them, the file error is
+    // logged, and their derived files are looked at again at their next
+    // repair.
+    std::vector<TakenBack> takenBack;
+    // What kept a year file from being rebuilt (logged; the next day end or
+    // repair rebuilds it).
+    std::vector<std::string> statusTexts;
+  };
+  // Flushes every file appended to since the last commit once, then
+  // rebuilds the year months of the stations whose appends are on the disk.
+  Outcome Commit();
+
+ private:
+  platform::AppendSyncs syncs_;
+  std::map<int, StationFileSetup> stations_;                // by owner tag
+  std::set<std::tuple<int, int32_t, int32_t>> yearMonths_;  // owner, year, month
+};
+
+}  // namespace orvane

@@ -1,0 +1,85 @@
+// Appends whose flush waits for a commit: one flush per file however often
+// it was appended to, and a flush that fails takes back what its owner
+// appended since the last commit, in every file of that owner.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "FlushFault.h"
+#include "TestSupport.h"
+#include "platform/AppendFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileSystem.h"
+
+namespace orvane {
+namespace {
+
+using test::ReadFileBytes;
+
+class AppendSyncsTest : public ::testing::Test {
+ protected:
+  std::string File(const std::string& name) const { return dir_.file(name); }
+  test::TempDir dir_;
+};
+
+TEST_F(AppendSyncsTest, EachFileIsFlushedOnceAtTheCommit) {
+  test::WriteFileBytes(File("a.csv"), "head\r\n");
+  const int before = test::Flushes();
+  {
+    platform::AppendSyncs syncs;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(syncs.Append(File("a.csv"), "line\r\n", "head\r\n", 1).ok);
+    const platform::AppendOutcome created = syncs.Append(File("b.csv"), "line\r\n", "head\r\n", 2);
+    ASSERT_TRUE(created.ok);
+    EXPECT_TRUE(created.created);
+    EXPECT_EQ(created.identity, platform::ReadFileIdentity(File("b.csv")));
+    EXPECT_EQ(test::Flushes(), before) << "nothing flushed before the commit";
+    EXPECT_TRUE(syncs.Commit().empty());
+    EXPECT_EQ(test::Flushes(), before + 2) << "one flush per file";
+    EXPECT_TRUE(syncs.Empty());
+    EXPECT_TRUE(syncs.Commit().empty());
+    EXPECT_EQ(test::Flushes(), before + 2);
+    ASSERT_TRUE(syncs.Append(File("a.csv"), "last\r\n", "head\r\n", 1).ok);
+  }
+  EXPECT_EQ(test::Flushes(), before + 3) << "what is pending when the set goes is committed";
+  EXPECT_EQ(ReadFileBytes(File("a.csv")), "head\r\nline\r\nline\r\nline\r\nlast\r\n");
+  EXPECT_EQ(ReadFileBytes(File("b.csv")), "head\r\nline\r\n");
+}
+
+TEST_F(AppendSyncsTest, FailedFlushTakesBackEveryAppendOfItsOwner) {
+  test::WriteFileBytes(File("day.csv"), "head\r\nold\r\n");
+  test::WriteFileBytes(File("month.csv"), "head\r\nold hour\r\n");
+  test::WriteFileBytes(File("other.csv"), "head\r\n");
+  platform::AppendSyncs syncs;
+  ASSERT_TRUE(syncs.Append(File("day.csv"), "new 1\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("month.csv"), "new hour\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("day.csv"), "new 2\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("next-day.csv"), "new 3\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("other.csv"), "kept\r\n", "head\r\n", 8).ok);
+
+  test::ScopedFlushFailure failure("month.csv", EIO);
+  const std::vector<platform::AppendSyncs::Failure> failures = syncs.Commit();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].owner, 7);
+  EXPECT_EQ(failures[0].path, File("month.csv"));
+  EXPECT_EQ(failures[0].error, EIO);
+  EXPECT_EQ(ReadFileBytes(File("day.csv")), "head\r\nold\r\n");
+  EXPECT_EQ(ReadFileBytes(File("month.csv")), "head\r\nold hour\r\n");
+  EXPECT_FALSE(platform::FileExists(File("next-day.csv"))) << "a file the owner created goes";
+  EXPECT_EQ(ReadFileBytes(File("other.csv")), "head\r\nkept\r\n");
+}
+
+// A file replaced after its append (a merge writes it whole, with its own
+// flush) is no longer the set's: neither flushed nor taken back.
+TEST_F(AppendSyncsTest, FileReplacedSinceIsPassedOver) {
+  test::WriteFileBytes(File("day.csv"), "head\r\n");
+  platform::AppendSyncs syncs;
+  ASSERT_TRUE(syncs.Append(File("day.csv"), "appended\r\n", "head\r\n", 1).ok);
+  ASSERT_TRUE(platform::ReplaceFileAtomic(File("day.csv"), "head\r\nmerged\r\n"));
+  test::ScopedFlushFailure failure("day.csv", EIO);
+  EXPECT_TRUE(syncs.Commit().empty());
+  EXPECT_EQ(failure.Failed(), 0);
+  EXPECT_EQ(ReadFileBytes(File("day.csv")), "head\r\nmerged\r\n");
+}
+
+}  // namespace
+}  // namespace orvane
