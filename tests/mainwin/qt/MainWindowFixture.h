@@ -20,6 +20,7 @@
 #include "app/Settings.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
+#include "platform/FakeTimers.h"
 
 namespace orvane::test {
 
@@ -31,6 +32,7 @@ class MainWindowTest : public ::testing::Test {
   ScopedProgramState state_;
   TempDir dir_;
   ScopedFakeClock clock_;
+  platform::FakeTimerFactory timers_{clock_.clock()};  // for a window that follows records on the fake clock
   MessageRecorder boxes_;
   std::unique_ptr<frmTop> top_;
 };
