@@ -26,9 +26,22 @@ MainViewBuilders::MainViewBuilders(ViewTarget& target, SitesReader sites, DateRe
 
 // The views are built in the display units the user has chosen, read once
 // per build.
+// The graphs of the tabs not shown are left for later: a collection that
+// the window follows rebuilds the view often, and mostly on its table.
 void MainViewBuilders::BuildReport(Report report, double date, int groupNo, int pluvetNo) {
+  deferred_.reset();
   const DisplayUnits units = GraphUnit;
-  BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, units, target_, drawings_, log_);
+  const ViewKind view = ViewOfReport(report);
+  std::vector<int> later = BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, units, target_, drawings_,
+                                           log_, [&](int box) { return target_.GraphBoxInSight(view, box); });
+  if (!later.empty()) deferred_ = DeferredGraphs{report, date, groupNo, pluvetNo, std::move(later)};
+}
+
+void MainViewBuilders::DrawDeferredGraphs() {
+  if (!deferred_) return;
+  const DeferredGraphs d = std::move(*deferred_);
+  deferred_.reset();
+  DrawReportBoxes(ReportViewOf(d.report), d.boxes, d.date, d.groupNo, d.pluvetNo, target_, drawings_, log_);
 }
 
 void MainViewBuilders::Forecast(const char* name, ViewKind view, int box, int frame, double dateTime, int groupNo,
@@ -68,6 +81,7 @@ void MainViewBuilders::BuildMonthForecast(double date, int groupNo, int pluvetNo
 }
 
 void MainViewBuilders::BuildThreeSites() {
+  deferred_.reset();
   const double date = viewDate_();
   for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(ViewKind::ThreeSites, box).Cls();
   if (drawings_.threeSites) {

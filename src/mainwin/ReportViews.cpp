@@ -47,11 +47,28 @@ bool RunBuildStep(const std::string& what, const BuildFailureLog& log, const std
   return false;
 }
 
-void BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo, const DisplayUnits& units,
-                     ViewTarget& target, const DrawingTable& drawings, const BuildFailureLog& log) {
+namespace {
+
+// One box: cleared, then drawn when the station has what it shows.
+void DrawBox(const ReportViewDef& def, const ReportDrawStep& step, const ReportSensors& sensors, double date,
+             ViewTarget& target, const DrawingTable& drawings, const BuildFailureLog& log) {
+  platform::DrawSurface& box = target.GraphBox(ViewOfReport(def.report), step.box);
+  box.Cls();
+  if (!Drawn(step.need, sensors) || !drawings.reportBox) return;
+  const bool drawn = RunBuildStep("graph box " + std::to_string(step.box), log,
+                                  [&] { drawings.reportBox(def.report, step.box, box, date); });
+  if (!drawn) box.Cls();
+}
+
+}  // namespace
+
+std::vector<int> BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo,
+                                 const DisplayUnits& units, ViewTarget& target, const DrawingTable& drawings,
+                                 const BuildFailureLog& log, const BoxFilter& drawNow) {
   const ViewKind view = ViewOfReport(def.report);
   const TabControlId tabs = TabsOf(def.report);
   const ReportPageDef& page = ReportPageOf(def.report);
+  std::vector<int> later;
 
   RunBuildStep("report table", log,
                [&] { target.ShowReportTable(def.report, def.table(date, groupNo, pluvetNo, units)); });
@@ -65,17 +82,28 @@ void BuildReportView(const ReportViewDef& def, double date, int groupNo, int plu
     }
     const ReportSensors sensors = StationSensors(groupNo, pluvetNo);
     for (const ReportDrawStep& step : ReportDrawOrder(def.report)) {
-      platform::DrawSurface& box = target.GraphBox(view, step.box);
-      box.Cls();
-      if (!Drawn(step.need, sensors) || !drawings.reportBox) continue;
-      const bool drawn = RunBuildStep("graph box " + std::to_string(step.box), log,
-                                      [&] { drawings.reportBox(def.report, step.box, box, date); });
-      if (!drawn) box.Cls();
+      if (drawNow && !drawNow(step.box)) {
+        later.push_back(step.box);
+        continue;
+      }
+      DrawBox(def, step, sensors, date, target, drawings, log);
     }
     for (int tab : page.windTabs) target.SetTabEnabled(tabs, tab, sensors.wind);
     target.SetTabEnabled(tabs, page.groundTab, sensors.groundTemp);
   }
   target.SetTabCaption(tabs, 0, def.tableCaption);
+  return later;
+}
+
+void DrawReportBoxes(const ReportViewDef& def, const std::vector<int>& boxes, double date, int groupNo, int pluvetNo,
+                     ViewTarget& target, const DrawingTable& drawings, const BuildFailureLog& log) {
+  const ReportSensors sensors = StationSensors(groupNo, pluvetNo);
+  const std::vector<ReportDrawStep>& order = ReportDrawOrder(def.report);
+  for (int box : boxes) {
+    for (const ReportDrawStep& step : order) {
+      if (step.box == box) DrawBox(def, step, sensors, date, target, drawings, log);
+    }
+  }
 }
 
 }  // namespace orvane

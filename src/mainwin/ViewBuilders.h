@@ -16,6 +16,9 @@ class ViewBuilders {
   virtual void BuildMonthForecast(double date, int groupNo, int pluvetNo) = 0;
   // Show3tenData: the sites come from the three-site panel.
   virtual void BuildThreeSites() = 0;
+  // Draws the graphs the last report build left for later (those of tabs
+  // not shown then), when a tab shows them or a box is looked at.
+  virtual void DrawDeferredGraphs() {}
 };
 
 }  // namespace orvane

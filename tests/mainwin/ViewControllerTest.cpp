@@ -325,6 +325,22 @@ TEST_F(ViewControllerTest, TabsKeepTheViewPageCode) {
   EXPECT_EQ(Builds(), 0u);
 }
 
+// A report's graph tab chosen: the graphs its last build left for later
+// are drawn first; the table tab needs none, and while a build runs (a
+// message box in it) nothing is drawn over it.
+TEST_F(ViewControllerTest, AGraphTabDrawsWhatTheBuildLeftForLater) {
+  view.ReportTabChanged(Report::Detail, 0);
+  EXPECT_EQ(builders.deferredDraws, 0);
+  view.ReportTabChanged(Report::Detail, 3);
+  EXPECT_EQ(builders.deferredDraws, 1);
+  builders.during = [&] {
+    if (builders.calls.size() == 1) view.ReportTabChanged(Report::Detail, 2);
+  };
+  view.RefreshView();
+  EXPECT_EQ(builders.deferredDraws, 1);
+  EXPECT_EQ(ViewPageCode, 3);
+}
+
 TEST_F(ViewControllerTest, ABuildThatDisablesTheTabShownMovesToTheFirstEnabledTab) {
   struct Case {
     const char* what;

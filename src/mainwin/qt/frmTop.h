@@ -216,6 +216,7 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   void ShowReportTable(Report report, const ReportTable& table) override;
   void ShowThreeSiteTable(int index, const ReportTable& table) override;
   platform::DrawSurface& GraphBox(ViewKind view, int index) override;
+  bool GraphBoxInSight(ViewKind view, int index) const override;
   void SetTabEnabled(TabControlId tabs, int tab, bool enabled) override;
   void SetTabCaption(TabControlId tabs, int tab, const std::string& caption) override;
   void SetResultTexts(int frame, const std::vector<std::string>& texts) override;

@@ -188,6 +188,10 @@ void frmTop::CreateViewArea() {
       controller_->ReportTabChanged(r, tab);
       page->ResetScroll();
     };
+    // A graph left for later by a build is drawn before anyone sees it.
+    for (size_t box = 0; box < page->Def().graphHeights.size(); ++box) {
+      page->Graph(static_cast<int>(box))->beforeUse = [this] { controller_->DrawDeferredGraphs(); };
+    }
     reports_[static_cast<size_t>(r)] = page;
   }
   threeSites_ = new ThreeSiteContainer(Picture2);
