@@ -374,6 +374,29 @@ TEST_F(FrmTopTest, StopCollectionWithoutACollectionKeepsTheStatusText) {
   EXPECT_EQ(top.RefreshInterval(), 10000);
 }
 
+// The links' status texts change at every send and answer: the first panel
+// shows each, and however long it is, it asks for no room of its own (a new
+// text lays out nothing), and the interval and cycle panels stay where
+// they are.
+TEST_F(FrmTopTest, AStatusTextLeavesTheOtherPanelsInPlace) {
+  frmTop& top = Shown();
+  top.SetStatusText("[JobEnd]コマンド処理終了");
+  EndTurn();
+  const QRect interval = top.StatusPanel(2)->geometry();
+  const QRect cycle = top.StatusPanel(3)->geometry();
+  const std::string longText = "[DataRead]" + std::string(60, 'x') + "グループ1 プルベット16 データ受信";
+  top.SetStatusText(longText);
+  EndTurn();
+  EXPECT_EQ(top.StatusText().toStdString(), longText);
+  const QWidget* holder = top.StatusPanel(1)->parentWidget();
+  EXPECT_LT(holder->sizeHint().width(), 20);
+  EXPECT_LT(holder->minimumSizeHint().width(), 20);
+  EXPECT_EQ(top.StatusPanel(1)->geometry(), holder->rect());
+  EXPECT_EQ(top.StatusPanel(2)->geometry(), interval);
+  EXPECT_EQ(top.StatusPanel(3)->geometry(), cycle);
+  EXPECT_LT(top.StatusPanel(1)->geometry().right(), interval.left());
+}
+
 TEST_F(FrmTopTest, AutoScrollItemsMirrorEachOther) {
   frmTop& top = Shown();
   QAction* popupItem = nullptr;
