@@ -374,5 +374,40 @@ TEST_F(ReportGridPictureTest, CellsLookAsTheStylePaintsThem) {
   }
 }
 
+// A table laid out as the one shown (another station's day) repaints only
+// the cells that changed; what the grid then shows on the screen is what a
+// grid given that table afresh shows, fixed parts, colours and scrolling
+// included.
+TEST_F(ReportGridPictureTest, ANewTableOfTheSameLayoutLooksAsIfShownAfresh) {
+  const ReportTable before = MakeDetailTable(test::LocalDate(2006, 7, 20), kGroup, kStation, units);
+  ReportTable after = before;
+  for (int r = 2; r < 80; r += 3) after.cells[static_cast<size_t>(r)][3] = r % 2 ? "-" : "12.3";
+  after.cells[75][5] = "";
+  PaintCells(after, 76, 76, 1, 4, kSummaryYellow);
+  // What the screen shows: the window's own pixels, not a new rendering.
+  auto onScreen = [](ReportGrid& grid) {
+    QApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(grid.winId()).toImage();
+  };
+  auto show = [](ReportGrid& grid) {
+    grid.resize(640, 300);
+    grid.show();
+    grid.scrollTo(grid.model()->index(70, 1), QAbstractItemView::PositionAtTop);
+  };
+  ReportGrid again;
+  again.SetTable(before);
+  show(again);
+  const QImage first = onScreen(again);
+  again.SetTable(after);
+  const QImage updated = onScreen(again);
+  ReportGrid afresh;
+  afresh.SetTable(after);
+  show(afresh);
+  EXPECT_FALSE(updated == first);
+  EXPECT_TRUE(updated == onScreen(afresh));
+  EXPECT_EQ(again.Table().Cell(74, 3), "12.3");
+  EXPECT_EQ(again.SelectionText(), again.Table().Cell(0, 0));
+}
+
 }  // namespace
 }  // namespace orvane
