@@ -32,16 +32,31 @@ void MainViewBuilders::BuildReport(Report report, double date, int groupNo, int 
   deferred_.reset();
   const DisplayUnits units = GraphUnit;
   const ViewKind view = ViewOfReport(report);
-  std::vector<int> later = BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, units, target_, drawings_,
-                                           log_, [&](int box) { return target_.GraphBoxInSight(view, box); });
-  if (!later.empty()) deferred_ = DeferredGraphs{report, date, groupNo, pluvetNo, std::move(later)};
+  size_t drawn = 0;
+  std::vector<int> later =
+      BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, units, target_, drawings_, log_, [&](int box) {
+        const bool inSight = target_.GraphBoxInSight(view, box);
+        drawn += inSight ? 1 : 0;
+        return inSight;
+      });
+  if (!later.empty()) deferred_ = DeferredGraphs{report, date, groupNo, pluvetNo, std::move(later), drawn == 0};
 }
 
-void MainViewBuilders::DrawDeferredGraphs() {
-  if (!deferred_) return;
-  const DeferredGraphs d = std::move(*deferred_);
-  deferred_.reset();
-  DrawReportBoxes(ReportViewOf(d.report), d.boxes, d.date, d.groupNo, d.pluvetNo, target_, drawings_, log_);
+void MainViewBuilders::DrawDeferredGraphs(Report report, int tab) {
+  if (!deferred_ || deferred_->report != report) return;
+  DeferredGraphs& d = *deferred_;
+  const ReportPageDef& page = ReportPageOf(report);
+  std::vector<int> now;
+  std::vector<int> rest;
+  for (int box : d.boxes) (TabOfGraph(page, box) == tab ? now : rest).push_back(box);
+  if (now.empty()) return;
+  const bool load = d.loadLongerPeriod;
+  d.loadLongerPeriod = false;
+  d.boxes = std::move(rest);
+  const DeferredGraphs drawing = d;
+  if (d.boxes.empty()) deferred_.reset();
+  DrawReportBoxes(ReportViewOf(report), now, load, drawing.date, drawing.groupNo, drawing.pluvetNo, target_, drawings_,
+                  log_);
 }
 
 void MainViewBuilders::Forecast(const char* name, ViewKind view, int box, int frame, double dateTime, int groupNo,

@@ -27,7 +27,7 @@ class MainViewBuilders final : public ViewBuilders {
   void BuildDayForecast(double referenceTime, int groupNo, int pluvetNo) override;
   void BuildMonthForecast(double date, int groupNo, int pluvetNo) override;
   void BuildThreeSites() override;
-  void DrawDeferredGraphs() override;
+  void DrawDeferredGraphs(Report report, int tab) override;
 
  private:
   // The graph boxes of the last report build not drawn yet, with what
@@ -39,6 +39,7 @@ class MainViewBuilders final : public ViewBuilders {
     int groupNo = 0;
     int pluvetNo = 0;
     std::vector<int> boxes;
+    bool loadLongerPeriod = false;  // the build drew no box, and left the graphs' period unloaded
   };
 
   // Draws a forecast on its box and shows its results; an absent or failing

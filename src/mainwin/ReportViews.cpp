@@ -60,6 +60,12 @@ void DrawBox(const ReportViewDef& def, const ReportDrawStep& step, const ReportS
   if (!drawn) box.Cls();
 }
 
+void LoadLongerPeriod(const ReportViewDef& def, double date, int groupNo, int pluvetNo, const BuildFailureLog& log) {
+  if (def.longerPeriod) {
+    RunBuildStep("longer period", log, [&] { def.longerPeriod(date, groupNo, pluvetNo); });
+  }
+}
+
 }  // namespace
 
 std::vector<int> BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo,
@@ -77,17 +83,19 @@ std::vector<int> BuildReportView(const ReportViewDef& def, double date, int grou
     // Nothing of the period can be drawn: no graph of another date stays.
     for (int box = 0; box < static_cast<int>(page.graphHeights.size()); ++box) target.GraphBox(view, box).Cls();
   } else {
-    if (def.longerPeriod) {
-      RunBuildStep("longer period", log, [&] { def.longerPeriod(date, groupNo, pluvetNo); });
-    }
     const ReportSensors sensors = StationSensors(groupNo, pluvetNo);
+    std::vector<const ReportDrawStep*> now;
     for (const ReportDrawStep& step : ReportDrawOrder(def.report)) {
       if (drawNow && !drawNow(step.box)) {
         later.push_back(step.box);
-        continue;
+      } else {
+        now.push_back(&step);
       }
-      DrawBox(def, step, sensors, date, target, drawings, log);
     }
+    // The longer period is for the graphs: loaded when one is drawn now,
+    // else by DrawReportBoxes.
+    if (!now.empty()) LoadLongerPeriod(def, date, groupNo, pluvetNo, log);
+    for (const ReportDrawStep* step : now) DrawBox(def, *step, sensors, date, target, drawings, log);
     for (int tab : page.windTabs) target.SetTabEnabled(tabs, tab, sensors.wind);
     target.SetTabEnabled(tabs, page.groundTab, sensors.groundTemp);
   }
@@ -95,8 +103,10 @@ std::vector<int> BuildReportView(const ReportViewDef& def, double date, int grou
   return later;
 }
 
-void DrawReportBoxes(const ReportViewDef& def, const std::vector<int>& boxes, double date, int groupNo, int pluvetNo,
-                     ViewTarget& target, const DrawingTable& drawings, const BuildFailureLog& log) {
+void DrawReportBoxes(const ReportViewDef& def, const std::vector<int>& boxes, bool loadLongerPeriod, double date,
+                     int groupNo, int pluvetNo, ViewTarget& target, const DrawingTable& drawings,
+                     const BuildFailureLog& log) {
+  if (loadLongerPeriod) LoadLongerPeriod(def, date, groupNo, pluvetNo, log);
   const ReportSensors sensors = StationSensors(groupNo, pluvetNo);
   const std::vector<ReportDrawStep>& order = ReportDrawOrder(def.report);
   for (int box : boxes) {

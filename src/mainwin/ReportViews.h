@@ -43,14 +43,17 @@ using BoxFilter = std::function<bool(int box)>;
 // failing step is logged and the others still run. The table is shown in
 // `units`. The boxes `drawNow` leaves out are not touched: they are
 // returned, in drawing order, for DrawReportBoxes once they are needed.
+// When it leaves them all out, the longer period is not loaded either.
 std::vector<int> BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo,
                                  const DisplayUnits& units, ViewTarget& target, const DrawingTable& drawings,
                                  const BuildFailureLog& log, const BoxFilter& drawNow = {});
 
 // Draws `boxes` of a report in the order given, as its build would have,
-// from the arrays that build loaded.
-void DrawReportBoxes(const ReportViewDef& def, const std::vector<int>& boxes, double date, int groupNo, int pluvetNo,
-                     ViewTarget& target, const DrawingTable& drawings, const BuildFailureLog& log);
+// from the arrays that build loaded; with `loadLongerPeriod` (the build
+// drew no box) the longer period is loaded first.
+void DrawReportBoxes(const ReportViewDef& def, const std::vector<int>& boxes, bool loadLongerPeriod, double date,
+                     int groupNo, int pluvetNo, ViewTarget& target, const DrawingTable& drawings,
+                     const BuildFailureLog& log);
 
 // Runs one step of a build; a failure is logged under `what`, and false
 // returned.

@@ -233,12 +233,12 @@ void ViewController::ReportTabChanged(Report report, int tab) {
   ViewPageCode = ReportPageOf(report).firstCode + tab;
   // The graphs a build left for later are drawn before their tab shows
   // (and before a print of it copies the arrays their drawing fills).
-  if (tab > 0) DrawDeferredGraphs();
+  if (tab > 0) DrawDeferredGraphs(report, tab);
 }
 
-void ViewController::DrawDeferredGraphs() {
+void ViewController::DrawDeferredGraphs(Report report, int tab) {
   if (building_) return;
-  Guarded([&] { builders_.DrawDeferredGraphs(); });
+  Guarded([&] { builders_.DrawDeferredGraphs(report, tab); });
   RunPending();
 }
 

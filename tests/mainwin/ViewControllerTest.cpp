@@ -330,14 +330,15 @@ TEST_F(ViewControllerTest, TabsKeepTheViewPageCode) {
 // message box in it) nothing is drawn over it.
 TEST_F(ViewControllerTest, AGraphTabDrawsWhatTheBuildLeftForLater) {
   view.ReportTabChanged(Report::Detail, 0);
-  EXPECT_EQ(builders.deferredDraws, 0);
+  EXPECT_TRUE(builders.deferredDraws.empty());
   view.ReportTabChanged(Report::Detail, 3);
-  EXPECT_EQ(builders.deferredDraws, 1);
+  ASSERT_EQ(builders.deferredDraws.size(), 1u);
+  EXPECT_EQ(builders.deferredDraws[0], std::make_pair(Report::Detail, 3));
   builders.during = [&] {
     if (builders.calls.size() == 1) view.ReportTabChanged(Report::Detail, 2);
   };
   view.RefreshView();
-  EXPECT_EQ(builders.deferredDraws, 1);
+  EXPECT_EQ(builders.deferredDraws.size(), 1u);
   EXPECT_EQ(ViewPageCode, 3);
 }
 

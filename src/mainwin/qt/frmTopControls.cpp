@@ -190,8 +190,9 @@ void frmTop::CreateViewArea() {
       page->ResetScroll();
     };
     // A graph left for later by a build is drawn before anyone sees it.
-    for (size_t box = 0; box < page->Def().graphHeights.size(); ++box) {
-      page->Graph(static_cast<int>(box))->beforeUse = [this] { controller_->DrawDeferredGraphs(); };
+    for (int box = 0; box < static_cast<int>(page->Def().graphHeights.size()); ++box) {
+      const int tab = TabOfGraph(page->Def(), box);
+      page->Graph(box)->beforeUse = [this, r, tab] { controller_->DrawDeferredGraphs(r, tab); };
     }
     reports_[static_cast<size_t>(r)] = page;
   }
