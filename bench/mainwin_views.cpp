@@ -22,6 +22,7 @@
 #include "mainwin/qt/frmTop.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
+#include "platform/FakeTimers.h"
 #include "viewdata/ObservationArrays.h"
 
 namespace {
@@ -51,7 +52,7 @@ class DemoWindow {
       other = p;
       other.Name = "地点" + std::to_string(s);
     }
-    top_ = std::make_unique<frmTop>();
+    top_ = std::make_unique<frmTop>(nullptr, nullptr, &timers_);
     test::ShowLaidOut(*top_, 1280, 900);
     // The first sizes of a new window load fonts and styles: not measured.
     for (int w : {1400, 1280}) {
@@ -65,9 +66,13 @@ class DemoWindow {
     platform::SetCurrentClock(nullptr);
   }
   frmTop& Top() { return *top_; }
+  // Time passing on the stations' clock, which the following of records
+  // keeps pace with.
+  void Pass(int ms) { timers_.Advance(ms); }
 
  private:
   platform::FakeClock clock_;
+  platform::FakeTimerFactory timers_{clock_};
   std::filesystem::path dir_;
   std::unique_ptr<frmTop> top_;
 };
@@ -126,32 +131,33 @@ BENCHMARK(BM_RefreshReport)
 
 // What the window adds to each record a collection stores while automatic
 // scrolling is on and the detailed daily report is shown: the stations'
-// records of 20 July reach it in turn, state.range(0) of them in one turn
-// of the event loop (1: one answer of one record, as in the everyday
-// cycle; 16: answers of many groups heard together, or a busy loop), then
-// the turn ends and the window paints. A collector without a window spends
-// nothing of this; compare us_per_record with bench_collect_day's.
+// records of 20 July reach it one per turn of the event loop, the next
+// one state.range(0) ms later on the stations' clock (20: answers of many
+// groups heard in a burst; 125: eight groups on the air), and the window
+// follows them at its own pace and paints. A collector without a window
+// spends nothing of this; compare us_per_record with bench_collect_day's.
 void BM_FollowStoredRecords(benchmark::State& state) {
-  frmTop& top = Window().Top();
+  DemoWindow& window = Window();
+  frmTop& top = window.Top();
   top.mnuViewSub_Click(1);
-  const int perTurn = static_cast<int>(state.range(0));
+  const int gapMs = static_cast<int>(state.range(0));
   const double day = MakeLocalDate(2006, 7, 20);
   int station = 0, minutes = 600;
   int64_t records = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    for (int i = 0; i < perTurn; ++i) {
-      station = (station + 1) % kStations;
-      top.RecordStored(0, station, day + minutes / 1440.0);
-      ++records;
-    }
+    station = (station + 1) % kStations;
+    top.RecordStored(0, station, day + minutes / 1440.0);
+    ++records;
+    QApplication::processEvents();
+    window.Pass(gapMs);
     QApplication::processEvents();
     minutes = minutes < 1400 ? minutes + 10 : 600;
   }
   const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   state.counters["us_per_record"] = records ? us / static_cast<double>(records) : 0;
 }
-BENCHMARK(BM_FollowStoredRecords)->ArgName("perTurn")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FollowStoredRecords)->ArgName("msBetween")->Arg(20)->Arg(125)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
