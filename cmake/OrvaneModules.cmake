@@ -46,12 +46,13 @@ endfunction()
 # (the program or the simulator over pseudo-terminals), so `ctest -LE slow`
 # runs the rest in seconds. The tests are discovered when ctest runs, so a
 # script that ctest runs after the discovery sets their labels: `label`
-# and "slow".
+# and "slow". Their cost makes a parallel ctest start them first (before it
+# has timed a run of its own), so that they do not run on alone at the end.
 function(orvane_slow_tests target label)
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_slow.cmake)
   file(WRITE ${script}
     "if(${target}_TESTS)\n"
-    "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${label};slow\")\n"
+    "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${label};slow\" COST 1000)\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

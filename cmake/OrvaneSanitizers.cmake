@@ -20,6 +20,11 @@ if(ORVANE_SANITIZE OR ORVANE_FUZZ)
   add_compile_options(${orvane_sanitizers})
   add_link_options(-fsanitize=address,undefined)
 endif()
+# -O1: the checks are the same, the build a good deal shorter than at -O2,
+# and the tests hardly slower.
+if(ORVANE_SANITIZE)
+  add_compile_options(-O1)
+endif()
 
 if(ORVANE_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build and test orvane, then
-# configures and builds it in ./build. Safe to run again.
+# configures ./build and builds everything, or only the TARGETs given.
+# Safe to run again.
+#
+#   scripts/setup.sh [TARGET...]
+#
+# scripts/run.sh (the demo's programs only) and scripts/test.sh (everything)
+# both come through here with the same configuration of ./build, so running
+# one after the other compiles nothing twice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 orvane_install_packages "${ORVANE_PACKAGES[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR="${ORVANE_WERROR:-OFF}"
-cmake --build build -j"$(nproc)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR="${ORVANE_WERROR:-ON}"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"

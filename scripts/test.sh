@@ -13,9 +13,12 @@ jobs="$(nproc)"
 # sanitizer build: with the sanitizers GCC warns of overlaps and
 # uninitialized values inside the standard library that are not there.
 export ORVANE_WERROR=ON
+# Each build says what it cost (wall, and the processor time of all its
+# compilers), so that a slow run shows where its time went.
+TIMEFORMAT='build: %0R s wall, %0U s user, %0S s system'
 
 if [ "${1:-}" != "--sanitize" ]; then
-  scripts/setup.sh
+  time scripts/setup.sh
   scripts/check-format.sh
   cd build && exec ctest --output-on-failure -j"$jobs"
 fi
@@ -28,7 +31,7 @@ orvane_install_packages "${ORVANE_PACKAGES[@]}"
 export ORVANE_TEST_TIME_FACTOR="${ORVANE_TEST_TIME_FACTOR:-4}"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=OFF
-cmake --build build-asan -j"$jobs"
+time cmake --build build-asan -j"$jobs"
 
 # The end-to-end tests run the program and the simulator with libfaketime
 # preloaded, ahead of the sanitizer runtime: the runtime is told not to

@@ -34,6 +34,14 @@ std::string CodePointText(const std::string& character) {
   return text;
 }
 
+// Characters as a text box counts them; every character the files hold is
+// one.
+size_t CharacterCount(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0u) != 0x80u ? 1 : 0;
+  return n;
+}
+
 }  // namespace
 
 const EntryTextRule& EntryRule(EntryText text) { return kRules[static_cast<int>(text)]; }
@@ -46,6 +54,11 @@ std::optional<std::string> CheckEntryText(EntryText text, const std::string& val
   if (rule.maxBytes > 0 && platform::ToCp932(value).size() > rule.maxBytes)
     return std::string(rule.caption) + "が長すぎます。半角" + std::to_string(rule.maxBytes) +
            "文字（全角文字は2文字分）以内で設定してください。";
+  // A text longer than its box takes (read from the settings file, or
+  // pasted) is refused whole, never kept cut.
+  if (CharacterCount(value) > static_cast<size_t>(rule.maxLength))
+    return std::string(rule.caption) + "が長すぎます。" + std::to_string(rule.maxLength) +
+           "文字以内で設定してください。";
   return std::nullopt;
 }
 

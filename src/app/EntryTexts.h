@@ -3,7 +3,8 @@
 // data: how many characters each box takes (as many as the settings,
 // registry and windows keep of it, so nothing is cut after it was
 // accepted), and the one check every window runs at OK, which refuses a
-// text that the CP932 files would not give back as it was typed.
+// text that the CP932 files would not give back as it was typed, or that
+// is longer than its box takes (a box never cuts what it is given).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ const EntryTextRule& EntryRule(EntryText text);
 // The message that refuses `value` (UTF-8), naming the first character that
 // the files cannot hold as it is ("グループ名に使用できない文字「ü」(U+00FC)
 // が含まれています。…"), or saying that the text is longer than its store
-// keeps; nullopt when the text may be stored.
+// keeps or than its box takes ("グループ名が長すぎます。40文字以内で…");
+// nullopt when the text may be stored.
 std::optional<std::string> CheckEntryText(EntryText text, const std::string& value);
 
 }  // namespace orvane

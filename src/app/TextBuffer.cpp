@@ -12,6 +12,11 @@ void clsStr::Strcat(const std::string& String2) {
   text_ += String2;
 }
 
+void clsStr::SetText(const std::string& NewText) {
+  text_ = NewText;
+  capacity_ = static_cast<long long>(text_.size());
+}
+
 void clsStr::SetBufSize(int NewBufSize) { step_ = NewBufSize < 1 ? kDefaultStep : NewBufSize; }
 
 }  // namespace orvane

@@ -14,6 +14,8 @@ class clsStr {
   void Strcat(const std::string& String2);
   // The characters in use.
   const std::string& Text() const { return text_; }
+  // Replaces the whole content; in use and capacity become its length.
+  void SetText(const std::string& NewText);
   // Sets the growth step; a value below 1 sets the default step.
   void SetBufSize(int NewBufSize);
 

@@ -39,6 +39,16 @@ void SetCompass(std::vector<std::string>& texts, const char* const (&names)[5]) 
 
 }  // namespace
 
+void SetCompassLabelsEnglish(std::vector<std::string>& texts) {
+  static const char* const kEnglish[5] = {"N", "W", "S", "E", "N"};
+  SetCompass(texts, kEnglish);
+}
+
+void SetCompassLabelsJapanese(std::vector<std::string>& texts) {
+  static const char* const kJapanese[5] = {"北", "西", "南", "東", "北"};
+  SetCompass(texts, kJapanese);
+}
+
 float ChartEngine::GetSeriesMaxA() const {
   float result = kChartMissing;
   RaiseMax(barA_, barCountA_, result);
@@ -111,11 +121,9 @@ void ChartEngine::DrawAxis(bool setA) {
   const int16_t unit = UnitOf(graphKind_);
   const bool direction = graphKind_ == 6 || graphKind_ == 7;
   if (direction && unit == 0) {
-    static const char* const kEnglish[5] = {"N", "W", "S", "E", "N"};
-    SetCompass(texts, kEnglish);
+    SetCompassLabelsEnglish(texts);
   } else if (direction && unit == 1) {
-    static const char* const kJapanese[5] = {"北", "西", "南", "東", "北"};
-    SetCompass(texts, kJapanese);
+    SetCompassLabelsJapanese(texts);
   } else if (direction && unit == 2) {
     // Directions are plotted as 360 - degrees: north at the bottom reads 360.
     for (size_t i = 0; i < lines; ++i) texts[lines - 1 - i] = text(i);

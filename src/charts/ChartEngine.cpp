@@ -49,6 +49,7 @@ void ChartEngine::InitGraph(platform::DrawSurface& target, int32_t left, int32_t
   }
   target.SetFillStyle(platform::FillStyle::Transparent);
   barCountA_ = barCountB_ = lineCountA_ = lineCountB_ = 0;
+  legendLeft_.reset();
 }
 
 void ChartEngine::SetGraphOptions(int16_t kind, int16_t gapPercent, int16_t cellCount, int32_t xOffset,

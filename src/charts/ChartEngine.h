@@ -15,6 +15,7 @@
 // are twips, y grows downwards, values single precision, -999 is missing.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,9 +101,15 @@ class ChartEngine {
 
   // --- frame, title, legends, labels, grids ---
   void DrawPlotFrame();
+  // Centred over the plot: on a screen at y 75, on paper ending 200 above
+  // the plot, or above the legend's row where it would meet the legend.
   void DrawGraphTitle(const std::string& title);
   void DrawLegendA();
   void DrawLegendB();
+  // The CP932 bytes of the names of every line and bar series of the set:
+  // the text part of the legend's estimated width.
+  int16_t GetLegendTextBytesA() const;
+  int16_t GetLegendTextBytesB() const;
   void DrawXAxisLabels(int32_t step, const std::vector<std::string>& labels, double offset = 0);
   void DrawXAxisSubLabels(int32_t step, const std::vector<std::string>& labels, double offset = 0);
   void DrawVerticalGrid(int32_t step, int16_t count, double offset = 0);
@@ -150,7 +157,14 @@ class ChartEngine {
   void DrawHorizontalGrid(const std::vector<bool>& emphasis);
   void DrawGrid(int32_t step, int16_t count, double offset, platform::Color color, int width);
   template <class Line, class Bar>
-  void DrawLegend(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars, int16_t barCount);
+  static int16_t LegendTextBytes(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars,
+                                 int16_t barCount);
+  template <class Line, class Bar>
+  void DrawLegend(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars, int16_t barCount,
+                  int16_t textBytes);
+  // The renderers of one series k of a set, called by DrawGraphA/B.
+  void DrawBarSeriesA(int16_t k);
+  void DrawBarSeriesB(int16_t k);
   void DrawBars(const std::vector<float>& values, platform::Color color, int16_t k, int16_t n);
   void PrepareLineSeries(platform::Color color, int16_t barCount);
   double PointX(int32_t k, int16_t lastIndex) const;
@@ -177,9 +191,18 @@ class ChartEngine {
   std::vector<LineSeriesA> lineA_;
   std::vector<LineSeriesB> lineB_;
   int16_t barCountA_ = 0, barCountB_ = 0, lineCountA_ = 0, lineCountB_ = 0;
+  // Where the legend of this graph begins, once drawn: a printed title
+  // keeps clear of it.
+  std::optional<double> legendLeft_;
 };
 
 // The program's one engine, shared by every graph procedure.
 ChartEngine& Chart();
+
+// The texts of a direction axis in names, from the bottom line up: entries
+// 0 to 4 of the axis-text table become N, W, S, E, N (or 北, 西, 南, 東,
+// 北); a shorter table takes what fits.
+void SetCompassLabelsEnglish(std::vector<std::string>& texts);
+void SetCompassLabelsJapanese(std::vector<std::string>& texts);
 
 }  // namespace orvane

@@ -18,6 +18,10 @@ constexpr int32_t kLineSample = 250;
 constexpr int32_t kBarSample = 200;
 constexpr int32_t kSampleGap = 50;
 constexpr int32_t kEntryGap = 200;
+// The legend's row starts this far above the plot; a printed title that
+// meets it keeps this far above or left of it.
+constexpr int32_t kLegendRise = 230;
+constexpr double kTitleClearance = 40;
 
 }  // namespace
 
@@ -33,22 +37,41 @@ void ChartEngine::DrawGraphTitle(const std::string& title) {
   if (!target_) return;
   target_->SetForeColor(kTitleColor);
   SetChartFont(true);
-  target_->SetCurrentX(plotWidth_ / 2.0 + marginLeft_ - target_->TextWidth(title) / 2);
+  const double x = plotWidth_ / 2.0 + marginLeft_ - target_->TextWidth(title) / 2;
+  target_->SetCurrentX(x);
   if (targetMode_ < 1) {
     target_->SetCurrentY(75);
   } else {
-    target_->SetCurrentY(marginTop_ - (target_->TextHeight(title) + 200));
+    // On paper the title ends 200 above the plot, down in the legend's
+    // row; where the two would meet across, the title stands above that
+    // row instead.
+    const double height = target_->TextHeight(title);
+    const bool meetsLegend = legendLeft_ && x + target_->TextWidth(title) + kTitleClearance > *legendLeft_;
+    target_->SetCurrentY(meetsLegend ? marginTop_ - kLegendRise - kTitleClearance - height
+                                     : marginTop_ - (height + 200));
   }
   target_->Print(title);
   target_->SetFontSize(9);
 }
 
-void ChartEngine::DrawLegendA() { DrawLegend(lineA_, lineCountA_, barA_, barCountA_); }
-void ChartEngine::DrawLegendB() { DrawLegend(lineB_, lineCountB_, barB_, barCountB_); }
+void ChartEngine::DrawLegendA() { DrawLegend(lineA_, lineCountA_, barA_, barCountA_, GetLegendTextBytesA()); }
+void ChartEngine::DrawLegendB() { DrawLegend(lineB_, lineCountB_, barB_, barCountB_, GetLegendTextBytesB()); }
+
+int16_t ChartEngine::GetLegendTextBytesA() const { return LegendTextBytes(lineA_, lineCountA_, barA_, barCountA_); }
+int16_t ChartEngine::GetLegendTextBytesB() const { return LegendTextBytes(lineB_, lineCountB_, barB_, barCountB_); }
+
+template <class Line, class Bar>
+int16_t ChartEngine::LegendTextBytes(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars,
+                                     int16_t barCount) {
+  int32_t sum = 0;
+  for (int16_t k = 0; k < lineCount; ++k) sum += AnsiByteLength(lines[static_cast<size_t>(k)].name);
+  for (int16_t k = 0; k < barCount; ++k) sum += AnsiByteLength(bars[static_cast<size_t>(k)].name);
+  return static_cast<int16_t>(sum);
+}
 
 template <class Line, class Bar>
 void ChartEngine::DrawLegend(const std::vector<Line>& lines, int16_t lineCount, const std::vector<Bar>& bars,
-                             int16_t barCount) {
+                             int16_t barCount, int16_t textBytes) {
   if (!target_) return;
   target_->SetForeColor(kBlack);
   target_->SetFillStyle(platform::FillStyle::Solid);
@@ -57,14 +80,12 @@ void ChartEngine::DrawLegend(const std::vector<Line>& lines, int16_t lineCount, 
     return FontWidthPercent(target_->FontName(), target_->FontSize(), target_->FontBold(), target_->FontItalic());
   };
   const int32_t w = widthPerByte();
-  int32_t bytes = 0;
-  for (int16_t k = 0; k < lineCount; ++k) bytes += AnsiByteLength(lines[static_cast<size_t>(k)].name);
-  for (int16_t k = 0; k < barCount; ++k) bytes += AnsiByteLength(bars[static_cast<size_t>(k)].name);
   const int32_t entries = lineCount + barCount;
-  const int32_t width =
-      w * bytes + kSampleGap * entries + kEntryGap * (entries - 1) + kLineSample * lineCount + kBarSample * barCount;
-  const int32_t y = marginTop_ - 230;
+  const int32_t width = w * textBytes + kSampleGap * entries + kEntryGap * (entries - 1) + kLineSample * lineCount +
+                        kBarSample * barCount;
+  const int32_t y = marginTop_ - kLegendRise;
   target_->MoveTo(RoundHalfEven(static_cast<double>(plotWidth_) + marginLeft_ - width), y);
+  if (entries > 0) legendLeft_ = target_->CurrentX();
 
   auto entry = [&](const std::string& name, platform::Color color, bool line) {
     target_->SetCurrentY(y);

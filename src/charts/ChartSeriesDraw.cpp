@@ -30,23 +30,25 @@ double ChartEngine::PointX(int32_t k, int16_t lastIndex) const {
 }
 
 void ChartEngine::DrawGraphA() {
-  const int16_t bars = barCountA_;
-  for (int16_t k = 0; k < bars; ++k) {
-    DrawBars(barA_[static_cast<size_t>(k)].values, barA_[static_cast<size_t>(k)].color, k, bars);
-  }
+  for (int16_t k = 0; k < barCountA_; ++k) DrawBarSeriesA(k);
   DrawPlotFrame();
   const int16_t lines = lineCountA_;
   for (int16_t k = 0; k < lines; ++k) DrawLineSeriesA(k);
 }
 
 void ChartEngine::DrawGraphB() {
-  const int16_t bars = barCountB_;
-  for (int16_t k = 0; k < bars; ++k) {
-    DrawBars(barB_[static_cast<size_t>(k)].values, barB_[static_cast<size_t>(k)].color, k, bars);
-  }
+  for (int16_t k = 0; k < barCountB_; ++k) DrawBarSeriesB(k);
   DrawPlotFrame();
   const int16_t lines = lineCountB_;
   for (int16_t k = 0; k < lines; ++k) DrawLineSeriesB(k);
+}
+
+void ChartEngine::DrawBarSeriesA(int16_t k) {
+  DrawBars(barA_[static_cast<size_t>(k)].values, barA_[static_cast<size_t>(k)].color, k, barCountA_);
+}
+
+void ChartEngine::DrawBarSeriesB(int16_t k) {
+  DrawBars(barB_[static_cast<size_t>(k)].values, barB_[static_cast<size_t>(k)].color, k, barCountB_);
 }
 
 void ChartEngine::DrawBars(const std::vector<float>& values, platform::Color color, int16_t k, int16_t n) {

@@ -108,9 +108,36 @@ void DrawPolygon(platform::DrawSurface& t, const Centre& c, const RosePercentage
   mark(kCompassPoints - 1);
 }
 
+// x of a compass label `width` wide whose rows run from top to bottom,
+// standing at x beside the outer ring's point at angle a: moved away from
+// the centre as far as it must for the ring's two sides at that point to
+// pass it by kRingClearance (between the cardinal points those sides slope
+// under or over the label's inner end).
+double ClearOfTheRing(const Centre& c, double a, double x, double width, double top, double bottom) {
+  constexpr double kRingClearance = 20;
+  const double px = c.X(c.r, a);
+  const double py = c.Y(c.r, a);
+  const bool east = px > c.x;
+  for (const double b : {a - kPi / 8, a + kPi / 8}) {
+    const double qx = c.X(c.r, b);
+    const double qy = c.Y(c.r, b);
+    // The part of the side from p to q within the label's rows.
+    const double from = std::max(top, std::min(py, qy));
+    const double to = std::min(bottom, std::max(py, qy));
+    if (from > to || py == qy) continue;
+    const double x1 = px + (qx - px) * (from - py) / (qy - py);
+    const double x2 = px + (qx - px) * (to - py) / (qy - py);
+    x = east ? std::max(x, std::max(x1, x2) + kRingClearance) : std::min(x, std::min(x1, x2) - kRingClearance - width);
+  }
+  return x;
+}
+
 void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const RoseStyle& rose) {
   static const char* const kRings[4] = {"0%", "20%", "40%", "60%"};
-  for (int k = 1; k <= 4; ++k) PrintAt(t, c.x + k * c.r / 4, c.y + 30, kRings[k - 1]);
+  constexpr double kRingLabelDrop = 30;  // the ring labels' top below the centre
+  for (int k = 1; k <= 4; ++k) PrintAt(t, c.x + k * c.r / 4, c.y + kRingLabelDrop, kRings[k - 1]);
+  // The outer ring's label starts where the E label would: E moves on past it.
+  const double outerLabelEnd = c.x + c.r + t.TextWidth(kRings[3]);
 
   for (const CompassLabel& label : kLabels) {
     const char* text = style == 0 ? label.english : style == 1 ? label.japanese : label.degrees;
@@ -120,12 +147,14 @@ void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const Rose
     if (label.turns != 0) {
       x = c.X(c.r, label.turns * kPi) + o.dx;
       y = c.Y(c.r, label.turns * kPi) + o.dy;
+      x = ClearOfTheRing(c, label.turns * kPi, x, t.TextWidth(text), y, y + t.TextHeight(text));
     } else {
       // Cardinal points: W left of the ring, E right of it, N above, S below.
       const char first = label.english[0];
       x = c.x + o.dx + (first == 'W' ? -c.r : first == 'E' ? c.r : 0);
       y = c.y + o.dy + (first == 'N' ? -c.r : first == 'S' ? c.r : 0);
       if (first == 'S' && style == 2) x = c.x + rose.southDegreesX;
+      if (first == 'E' && y + t.TextHeight(text) > c.y + kRingLabelDrop) x = std::max(x, outerLabelEnd + o.dx);
     }
     PrintAt(t, x, y, text);
   }

@@ -1,10 +1,12 @@
 #pragma once
 // The wind rose: how often the wind came from each of the 16 compass
 // points, as a green polygon over four rings (0, 20, 40 and 60 % and more),
-// with ring labels, compass labels in the user's direction style, a title
-// and an optional date line. One routine for the report boxes of the
-// screen and the cells of printed wind pages: the target and the box the
-// rose fills are passed in.
+// with ring labels along the east spoke, compass labels in the user's
+// direction style (the east one standing past the outer ring's label, not
+// over it; those between the cardinal points clear of the outer ring's
+// sides), a title and an optional date line. One routine for the report
+// boxes of the screen and the cells of printed wind pages: the target and
+// the box the rose fills are passed in.
 #include <array>
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "forecast/DayForecastDrawing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/NumberFormat.h"
@@ -28,10 +29,7 @@ void DrawValueGrid(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle&
     const double y = g.y(v);
     s.SetDrawWidth(1);
     s.Line(g.left - 8, y, g.right, y, kDarkBlue);
-    SetTextFont(s, 10, false);
-    s.SetFontItalic(true);
-    const std::string label = FormatSingle(static_cast<float>(v), style.gridLabelFormat);
-    PrintAt(s, g.left - 8 - s.TextWidth(label) - 50, y - s.TextHeight(label) / 2, label, kDarkBlue);
+    DrawValueLabel(s, g.left, g.bottom, y, FormatSingle(static_cast<float>(v), style.gridLabelFormat));
   }
 
   s.SetFontSize(10);
@@ -59,7 +57,7 @@ void DrawHourAxis(DrawSurface& s, const DayPlotGeometry& g) {
     s.SetDrawWidth(1);
     s.Line(g.x(k), g.top, g.x(k), g.bottom + 8, kDarkBlue);
     SetTextFont(s, k == 0 ? 10 : 8, k == 0);
-    PrintCentred(s, g.x(k), g.bottom + 12, std::to_string(k) + "h", kMagenta);
+    PrintCentred(s, g.x(k), g.bottom + kTimeLabelDrop, std::to_string(k) + "h", kMagenta);
     s.SetFontBold(false);
   }
 }
@@ -95,20 +93,23 @@ void DrawForecastPoints(DrawSurface& s, const DayPlotGeometry& g, const DayForec
   }
 }
 
-void DrawDayLegend(DrawSurface& s, const DayPlotGeometry& g, double forecastRadius) {
+void DrawDayLegend(DrawSurface& s, const DayPlotGeometry& g, double forecastRadius, double rightEdge) {
   const double line = g.top - 210;
-  s.SetDrawWidth(1);
-  s.Line(g.right - 1000, line, g.right - 800, line, kGreen);
-  DrawMarker(s, g.right - 1000, line, kGreen, kRed);
-  DrawMarker(s, g.right - 800, line, kGreen, kRed);
   SetTextFont(s, 9, false);
   const std::string observed = "：実測値";
-  PrintAt(s, g.right - 740, line - s.TextHeight(observed) / 2, observed, kDarkBlue);
-
-  DrawMarker(s, g.right + 200, line, kDarkBlue, kYellow, forecastRadius);
-  DrawMarker(s, g.right + 400, line, kDarkBlue, kYellow, forecastRadius);
   const std::string forecast = "：予測値";
-  PrintAt(s, g.right + 460, line - s.TextHeight(forecast) / 2, forecast, kDarkBlue);
+  // The forecast entry stands right of the plot; where that would bring
+  // its text up to the edge, the whole legend moves left.
+  const double x = g.right - std::max(0.0, g.right + 460 + s.TextWidth(forecast) + kLegendClearance - rightEdge);
+  s.SetDrawWidth(1);
+  s.Line(x - 1000, line, x - 800, line, kGreen);
+  DrawMarker(s, x - 1000, line, kGreen, kRed);
+  DrawMarker(s, x - 800, line, kGreen, kRed);
+  PrintAt(s, x - 740, line - s.TextHeight(observed) / 2, observed, kDarkBlue);
+
+  DrawMarker(s, x + 200, line, kDarkBlue, kYellow, forecastRadius);
+  DrawMarker(s, x + 400, line, kDarkBlue, kYellow, forecastRadius);
+  PrintAt(s, x + 460, line - s.TextHeight(forecast) / 2, forecast, kDarkBlue);
 }
 
 void DrawDateLabels(DrawSurface& s, const DayPlotGeometry& g, const HourTable& hours) {
@@ -145,7 +146,7 @@ void DrawDayForecastView(DrawSurface& s, const DayForecastView& view) {
     DrawObservedCurve(s, g, style.drawLimit, view.observed);
     DrawForecastPoints(s, g, view.forecast, kMarkerRadius);
   }
-  DrawDayLegend(s, g, kMarkerRadius);
+  DrawDayLegend(s, g, kMarkerRadius, s.Width());
   DrawDateLabels(s, g, view.hours);
 }
 

@@ -30,19 +30,23 @@ PlotArea DayPlotArea(double width, double height);
 // Clears `surface` and draws the view on its whole area.
 void DrawDayForecastView(platform::DrawSurface& surface, const DayForecastView& view);
 
-// The steps the view is drawn in that its printed page draws alike:
-// the time grid every 3 hours with its hour labels ("0h" bold and larger);
-// the observed curve (segments between neighbours that both have a value,
-// a marker at each end; values at or above `limit` drawn at it); the
-// forecast points of hours 1..24 that lie within the plot; the legend
-// above the plot's right end; the date and clock hour under every sixth
-// hour.
+// The legend keeps this far inside the right edge it is given.
+inline constexpr double kLegendClearance = 200;
+
+// The steps the view is drawn in that its printed page draws alike (and
+// the value labels of ForecastDrawing.h): the time grid every 3 hours with
+// its hour labels ("0h" bold and larger); the observed curve (segments
+// between neighbours that both have a value, a marker at each end; values
+// at or above `limit` drawn at it); the forecast points of hours 1..24
+// that lie within the plot; the legend above the plot's right end, moved
+// left as far as it must to end kLegendClearance inside `rightEdge`; the
+// date and clock hour under every sixth hour.
 void DrawHourAxis(platform::DrawSurface& s, const DayPlotGeometry& g);
 void DrawObservedCurve(platform::DrawSurface& s, const DayPlotGeometry& g, std::optional<double> limit,
                        const HourSeries& observed);
 void DrawForecastPoints(platform::DrawSurface& s, const DayPlotGeometry& g, const DayForecastResult& forecast,
                         double radius);
-void DrawDayLegend(platform::DrawSurface& s, const DayPlotGeometry& g, double forecastRadius);
+void DrawDayLegend(platform::DrawSurface& s, const DayPlotGeometry& g, double forecastRadius, double rightEdge);
 void DrawDateLabels(platform::DrawSurface& s, const DayPlotGeometry& g, const HourTable& hours);
 
 }  // namespace orvane

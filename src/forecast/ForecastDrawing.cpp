@@ -40,6 +40,16 @@ void PrintCentred(platform::DrawSurface& s, double x, double y, const std::strin
   PrintAt(s, x - s.TextWidth(text) / 2, y, text, color);
 }
 
+void DrawValueLabel(platform::DrawSurface& s, double left, double bottom, double y, const std::string& label) {
+  constexpr double kLabelSpacing = 20;  // between a value label and the time labels
+  SetTextFont(s, 10, false);
+  s.SetFontItalic(true);
+  const double height = s.TextHeight(label);
+  double top = y - height / 2;
+  if (y <= bottom) top = std::min(top, bottom + kTimeLabelDrop - kLabelSpacing - height);
+  PrintAt(s, left - 8 - kValueLabelGap - s.TextWidth(label), top, label, forecast_colors::kDarkBlue);
+}
+
 double OnPicture(double y, double height) {
   if (std::isnan(y)) return -10 * height;
   return std::clamp(y, -10 * height, 11 * height);

@@ -49,6 +49,20 @@ void PrintAt(platform::DrawSurface& s, double x, double y, const std::string& te
 // The same, centred horizontally on x.
 void PrintCentred(platform::DrawSurface& s, double x, double y, const std::string& text, platform::Color color);
 
+// The labels under a forecast's time axis (hours, ten-day periods) stand
+// this far below the frame's bottom.
+inline constexpr double kTimeLabelDrop = 12;
+// A value label stands this far left of its grid line's tick, clear of the
+// tick and the frame where the italic figures lean right.
+inline constexpr double kValueLabelGap = 50;
+
+// The value label of the grid line at y, 10 point italic in dark blue,
+// centred on its line and ending kValueLabelGap left of the tick that
+// starts 8 left of the frame's left side `left`. The label of a line at
+// (or just above) the frame's bottom `bottom` would reach down into the
+// time labels there: it stands on its line instead.
+void DrawValueLabel(platform::DrawSurface& s, double left, double bottom, double y, const std::string& label);
+
 // y held within ten picture heights of the picture: a value far off its
 // axis is drawn off the picture all the same, without overflowing a device.
 double OnPicture(double y, double height);

@@ -28,7 +28,7 @@ YearPlotGeometry::YearPlotGeometry(const PlotArea& a, double h) : width(a.right 
   left = a.left, right = a.right, top = a.top, bottom = a.bottom;
 }
 
-void DrawYearFrameAndGrids(DrawSurface& s, const YearPlotGeometry& g, double labelGap) {
+void DrawYearFrameAndGrids(DrawSurface& s, const YearPlotGeometry& g) {
   s.SetFillStyle(platform::FillStyle::Transparent);
   s.SetDrawWidth(3);
   s.Box(g.left, g.top, g.right, g.bottom, kDarkBlue);
@@ -37,23 +37,23 @@ void DrawYearFrameAndGrids(DrawSurface& s, const YearPlotGeometry& g, double lab
     s.SetDrawWidth(1);
     s.Line(g.x(k), g.top, g.x(k), g.bottom + 8, kDarkBlue);
     SetTextFont(s, k == 0 ? 10 : 8, k == 0);
-    PrintCentred(s, g.x(k), g.bottom + 12, std::to_string(k), kMagenta);
+    PrintCentred(s, g.x(k), g.bottom + kTimeLabelDrop, std::to_string(k), kMagenta);
     s.SetFontBold(false);
   }
 
   for (int v = static_cast<int>(kLowest); v <= static_cast<int>(kHighest); v += 10) {
     s.SetDrawWidth(1);
     s.Line(g.left - 8, g.y(v), g.right, g.y(v), kDarkBlue);
-    SetTextFont(s, 10, false);
-    s.SetFontItalic(true);
-    const std::string label = std::to_string(v);
-    PrintAt(s, g.left - 8 - s.TextWidth(label) - labelGap, g.y(v) - s.TextHeight(label) / 2, label, kDarkBlue);
+    DrawValueLabel(s, g.left, g.bottom, g.y(v), std::to_string(v));
   }
 
+  // The unit stands over the temperatures, ending where they end: reaching
+  // past the tick it would meet the legend's first sample above the frame's
+  // corner.
   s.SetFontSize(10);
   s.SetFontItalic(false);
   const std::string unit = "℃";
-  PrintAt(s, g.left - 8 - 0.8 * s.TextWidth(unit), g.top - 2 * s.TextHeight(unit), unit, kDarkBlue);
+  PrintAt(s, g.left - 8 - kValueLabelGap - s.TextWidth(unit), g.top - 2 * s.TextHeight(unit), unit, kDarkBlue);
 }
 
 void DrawObservedPeriods(DrawSurface& s, const YearPlotGeometry& g, const PeriodSeries& series, Color fill) {
@@ -146,7 +146,7 @@ void DrawTwelveMonthView(DrawSurface& s, const TwelveMonthView& view) {
   const YearPlotGeometry g(s.Width(), s.Height());
   s.Cls();
   s.SetFontItalic(false);
-  DrawYearFrameAndGrids(s, g, 50);
+  DrawYearFrameAndGrids(s, g);
   DrawTwelveMonthSeries(s, g, view, kMarkerRadius);
   DrawYearLegend(s, g, kMarkerRadius);
   DrawPeriodLabels(s, g, view.periods);

@@ -29,11 +29,12 @@ PlotArea YearPlotArea(double width, double height);
 void DrawTwelveMonthView(platform::DrawSurface& surface, const TwelveMonthView& view);
 
 // The steps the view is drawn in that its printed page draws alike: the
-// frame and both grids with their numbers and the unit (the temperatures
-// end `labelGap` twips left of their tick); the observed ten-day curve;
+// frame and both grids with their numbers (the temperatures as the value
+// labels of ForecastDrawing.h) and the unit over the temperatures, ending
+// where they end; the observed ten-day curve;
 // the forecast points inside the plot; the legend; the period labels with
 // the note under period 0.
-void DrawYearFrameAndGrids(platform::DrawSurface& s, const YearPlotGeometry& g, double labelGap);
+void DrawYearFrameAndGrids(platform::DrawSurface& s, const YearPlotGeometry& g);
 void DrawObservedPeriods(platform::DrawSurface& s, const YearPlotGeometry& g, const PeriodSeries& series,
                          platform::Color fill);
 void DrawForecastPeriods(platform::DrawSurface& s, const YearPlotGeometry& g, const TenDaySeries& series,

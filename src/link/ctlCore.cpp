@@ -123,23 +123,17 @@ bool ctlCore::OpenPortAndInitModem() {
   ShowStatus(opened);
 
   blnModemInit = true;
-  bool ok = true;
-  PortWrite("AT\rAT\r");
-  ok = WaitForOK();
-  if (ok) {
-    PortWrite("ATE0\r");
-    ok = WaitForOK();
-  }
-  if (ok) {
-    PortWrite("AT&H0\r");
-    ok = WaitForOK();
-  }
-  if (ok) {
-    const std::string dial = "ATD" + std::to_string(Ch) + "\r";
-    PortWrite(dial);
-    // Sent twice on purpose: the modem may miss the first line while it is
-    // still busy with the previous answer.
-    PortWrite(dial);
+  bool ok = RunModemDialogue();
+  if (!ok) {
+    // A modem left online (the program ended without its stop: killed, or
+    // the computer lost power and the modem did not) passes the dialogue on
+    // as data and never answers. Take it back to its command mode, hang up
+    // and try once more.
+    const std::string retry = "[ModemInitializeRetry]無線モデム応答なし, オンラインモードを解除して再初期化" + com;
+    WriteEventLog(retry);
+    ShowStatus(retry);
+    LeaveOnlineMode();
+    ok = RunModemDialogue();
   }
   if (ok) {
     WriteEventLog("[ModemInitializeOK]無線モデム初期化完了" + com + ", オンラインモード");
@@ -157,11 +151,50 @@ bool ctlCore::OpenPortAndInitModem() {
   return false;
 }
 
+// The set-up dialogue up to the dial lines; true when every command got
+// its "OK".
+bool ctlCore::RunModemDialogue() {
+  PortWrite("AT\rAT\r");
+  if (!WaitForOK()) return false;
+  PortWrite("ATE0\r");
+  if (!WaitForOK()) return false;
+  PortWrite("AT&H0\r");
+  if (!WaitForOK()) return false;
+  const std::string dial = "ATD" + std::to_string(Ch) + "\r";
+  PortWrite(dial);
+  // Sent twice on purpose: the modem may miss the first line while it is
+  // still busy with the previous answer.
+  PortWrite(dial);
+  return true;
+}
+
+// An online modem takes "+++" for its escape only with a pause of its guard
+// time (1 s is usual) before and after it; sooner, the pluses are data. Its
+// "OK" is read after the second pause, then "ATH" hangs up. The answers are
+// not looked at: the dialogue that follows tells.
+void ctlCore::LeaveOnlineMode() {
+  WaitForQuietLine();
+  PortWrite("+++");
+  platform::WaitMilliseconds(static_cast<int>(kEscapeGuardMs));
+  WaitForOK();
+  PortWrite("ATH\r");
+  WaitForOK();
+}
+
+// Waits until nothing has been written for the modem's guard time, so that
+// the "+++" that follows is its escape and not data.
+void ctlCore::WaitForQuietLine() {
+  if (!lastWriteTick_) return;
+  const int64_t quiet = platform::CurrentClock().TickMs() - *lastWriteTick_;
+  if (quiet >= 0 && quiet <= kEscapeGuardMs) platform::WaitMilliseconds(static_cast<int>(kEscapeGuardMs - quiet));
+}
+
 // A write whose failure the caller looks at (or passes over) at once: the
 // port forgets it, so that only failures met outside this control's own
 // operations reach the loss line.
 int ctlCore::PortWrite(std::string_view bytes) {
   const int err = port_->Write(bytes);
+  lastWriteTick_ = platform::CurrentClock().TickMs();
   port_->TakeLastError();
   return err;
 }
@@ -182,6 +215,9 @@ void ctlCore::StopServer() {
   if (!host_.HeldForResumption(GroupNo)) tmrEvent_->Stop();
   linkUp_ = false;
   if (port_->IsOpen()) {
+    // A stop right after a send would otherwise hand the pluses on as data
+    // and leave the modem online.
+    WaitForQuietLine();
     PortWrite("+++");
     WaitForOK();
   }
@@ -395,5 +431,11 @@ void ctlCore::StationIncomplete(int32_t stationIndex, double from, IncompleteRea
   host_.StationIncomplete(GroupNo, stationIndex, from, why);
 }
 bool ctlCore::EndlessRetries() { return host_.EndlessRetries(); }
+
+// Only the cycle "手動収集" puts a stale clock setting ahead of a read. A
+// cycle text the program cannot read is not manual collection: it leaves
+// the schedule without reads (ReadCycle keeps 0) and sets no clocks either,
+// until the operator chooses a cycle.
+bool ctlCore::ManualCycle() { return Setting.ReadCycle.IsManual(); }
 
 }  // namespace orvane

@@ -37,8 +37,9 @@ class ctlCore final : public SequenceEvents {
   ctlCore& operator=(const ctlCore&) = delete;
 
   // Set by the owner before StartServer.
-  // The collection cycle in seconds, 0 = manual only: the schedule and the
-  // group's requests follow it (and nothing else) from their next use.
+  // The collection cycle in seconds, 0 = no scheduled reads: the schedule
+  // follows it from its next tick. A cycle text the program cannot read
+  // leaves it as it was (0 at the first start).
   int32_t ReadCycle = 0;
   int32_t WriteTimeHour = 12;
   int32_t GroupNo = 0;  // group index 0..7
@@ -104,12 +105,15 @@ class ctlCore final : public SequenceEvents {
   void StoppedFileBusy(bool tenMinuteRecord) override;
   void StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) override;
   bool EndlessRetries() override;
-  bool ManualCycle() override { return ReadCycle == 0; }
+  bool ManualCycle() override;
 
  private:
   static bool InRange(int32_t gid) { return gid >= 0 && gid <= 8; }
 
   bool OpenPortAndInitModem();
+  bool RunModemDialogue();
+  void LeaveOnlineMode();
+  void WaitForQuietLine();
   bool WaitForOK();
   int PortWrite(std::string_view bytes);
   void OnComm(int eventCode);
@@ -136,6 +140,10 @@ class ctlCore final : public SequenceEvents {
   ByteArray recvBuffer_;
   bool linkUp_ = false;
   std::string lastLossTime_;
+  // An online modem takes "+++" for its escape only after this long without
+  // a byte written (1 s is usual), and answers this long after it.
+  static constexpr int64_t kEscapeGuardMs = 1000;
+  std::optional<int64_t> lastWriteTick_;  // steady tick of the last write to the port
   std::array<bool, 9> portOpened_{};
   std::array<bool, 9> modemReady_{};
   std::optional<int64_t> lastScheduledSecond_;  // UTC second the schedule ran last

@@ -2,6 +2,7 @@
 
 #include "app/Helpers.h"
 #include "app/Settings.h"
+#include "link/LinkLogText.h"
 #include "link/StoredRecord.h"
 #include "maint/CableFlags.h"
 #include "maint/SalvageProcessing.h"
@@ -30,6 +31,7 @@ void Progress(const CableTransferHooks& hooks, int value) {
 CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& choice, const CableTransferHooks& hooks,
                               StationDayFiles& files) {
   CableTransferResult result;
+  result.comPort = comPort;
   console.Port = comPort;
   if (!console.StartComm()) return result;
   CableRunning = true;
@@ -43,7 +45,13 @@ CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& c
   // The station on the cable: both IDs must read, the system must be ours
   // and the station in use.
   ConsoleIds ids;
-  if (!console.ReadID(ids)) return refuse("");
+  if (!console.ReadID(ids)) {
+    // A port lost here is said; a station that does not answer is not.
+    const bool lost = !console.IsOpen();
+    refuse("");
+    if (lost) result.end = End::kPortLost;
+    return result;
+  }
   const ConnectedStation connected = CheckConnectedStation(ids, Setting);
   if (connected.verdict != ConnectedStation::Verdict::Ok) return refuse(connected.message);
   const int g = connected.station.groupNo;
@@ -95,9 +103,11 @@ CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& c
   for (const SalvageRequest& request : plan.requests) {
     if (CableAbort) break;
     std::string data;
-    // A request without its reply is passed over, its records not counted.
-    if (console.ReadSalvage(g, request.timeText, request.countText, request.intervalText, data) != SalvageRead::kReply)
-      continue;
+    // A request without its reply is passed over, its records not counted;
+    // without its port no further request can be made.
+    const SalvageRead read = console.ReadSalvage(g, request.timeText, request.countText, request.intervalText, data);
+    if (read == SalvageRead::kPortClosed) break;
+    if (read != SalvageRead::kReply) continue;
     const SalvageReply reply = ParseSalvageReply(data);
     done += request.count;
     Say(hooks, SalvageProgressText(done, plan.count));
@@ -109,10 +119,12 @@ CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& c
       return finish(End::kFailed);
     }
   }
+  // A port closed under the transfer ends it, whatever else asked to stop.
+  if (!console.IsOpen()) return finish(End::kPortLost);
   return finish(CableAbort ? End::kAborted : End::kCompleted);
 }
 
-std::string TransferEndText(const CableTransferResult& result) {
+std::string TransferEndText(const CableTransferResult& result, const std::string& removedDevice) {
   switch (result.end) {
     case End::kCompleted: return std::string("\r\n\r\n") + kTransferDoneText;
     case End::kAborted: return std::string("\r\n\r\n") + kTransferAbortedText;
@@ -120,6 +132,13 @@ std::string TransferEndText(const CableTransferResult& result) {
       std::string text = "\r\n\r\n";
       for (const std::string& s : result.statusTexts) text += s + "\r\n";
       return text + kTransferAbortedText;
+    }
+    case End::kPortLost: {
+      const std::string com = "(COM=" + SignedNumber(result.comPort) + ")";
+      if (!removedDevice.empty() && removedDevice != "COM" + std::to_string(result.comPort))
+        return "\r\n\r\n" + removedDevice + "が取り外されたため、COM通信を終了しました。" + com + "\r\n" +
+               kTransferAbortedText;
+      return "\r\n\r\nCOM通信が切断されました。" + com + "\r\n" + kCheckComPortText + "\r\n" + kTransferAbortedText;
     }
     case End::kNotStarted: break;
   }

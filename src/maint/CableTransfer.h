@@ -39,10 +39,12 @@ struct CableTransferResult {
   enum class End {
     kNotStarted,  // the console did not open, did not answer, or the station or block was refused
     kCompleted,   // every request was made (some may have failed), or there was nothing to fetch
-    kAborted,     // stopped by the abort button, the cable or a removed device
+    kAborted,     // stopped by the abort button
     kFailed,      // a record could not be stored: the transfer ended there
+    kPortLost,    // the console's port closed under it: the cable pulled, the adapter or a device removed
   };
   End end = End::kNotStarted;
+  int comPort = 0;                       // the console's COM port
   int groupNo = 0, stationNo = 0;        // the station the console answered for
   std::vector<std::string> statusTexts;  // what the store said about a failed record
 };
@@ -56,7 +58,10 @@ inline constexpr const char* kTransferAbortedText = "データ収集が中止さ
 CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& choice, const CableTransferHooks& hooks,
                               StationDayFiles& files);
 
-// The line the window appends when a transfer that started has ended.
-std::string TransferEndText(const CableTransferResult& result);
+// The line the window appends when a transfer that started has ended. A
+// lost port is named as the console's other port errors are; when the
+// window closed the console because another device was removed
+// (`removedDevice`, "COM7"), that device is named instead.
+std::string TransferEndText(const CableTransferResult& result, const std::string& removedDevice = "");
 
 }  // namespace orvane

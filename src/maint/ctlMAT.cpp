@@ -19,8 +19,6 @@ int64_t Tick() { return platform::CurrentClock().TickMs(); }
 
 bool Passed(int64_t start, int limitMs) { return std::llabs(Tick() - start) > limitMs; }
 
-const char* const kCheckPort = "指定したCOMポートが使用可能か確認してください。";
-
 }  // namespace
 
 ctlMAT::ctlMAT(platform::SerialPortFactory& ports, platform::TimerFactory& timers) {
@@ -68,7 +66,7 @@ bool ctlMAT::OpenConsole(int32_t group) {
     port_->Close();
     WriteLog(group, "[MAT PortNG]COMポートオープンエラー(COM=" + ComText(true) + ")");
     if (onOpenFailed)
-      onOpenFailed("COMポートのオープンに失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort,
+      onOpenFailed("COMポートのオープンに失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckComPortText,
                    "COMポートエラー");
     return false;
   }
@@ -83,7 +81,7 @@ bool ctlMAT::OpenConsole(int32_t group) {
   }
   StopComm();
   if (onOpenFailed)
-    onOpenFailed("COM通信に失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckPort, "COM通信エラー");
+    onOpenFailed("COM通信に失敗しました。(COM=" + ComText(true) + ")\r\n\r\n" + kCheckComPortText, "COM通信エラー");
   WriteLog(group, "[MAT NG]MAT通信NG(COM=" + ComText(false) + ")");
   return false;
 }

@@ -22,6 +22,9 @@
 
 namespace orvane {
 
+// The advice under every COM port error of the console.
+inline constexpr const char* kCheckComPortText = "指定したCOMポートが使用可能か確認してください。";
+
 // How the wait for a salvage reply ended.
 enum class SalvageRead {
   kReply,       // the reply arrived whole

@@ -8,9 +8,10 @@ namespace orvane {
 class ViewBuilders {
  public:
   virtual ~ViewBuilders() = default;
-  // ShowDetailDayView, ShowDayListView, ShowMonthListView, ShowYearListView.
+  // One report (ShowDetailDayView ... ShowYearListView below).
   virtual void BuildReport(Report report, double date, int groupNo, int pluvetNo) = 0;
-  // Show24HourEstView: `referenceTime` is the date at the reference hour.
+  // The 24-hour forecast (Show24HourEstView): `referenceTime` is the date
+  // at the reference hour.
   virtual void BuildDayForecast(double referenceTime, int groupNo, int pluvetNo) = 0;
   // Show12MonthEst.
   virtual void BuildMonthForecast(double date, int groupNo, int pluvetNo) = 0;
@@ -20,6 +21,23 @@ class ViewBuilders {
   // later (a tab not shown then), when the tab shows them or one of its
   // boxes is looked at.
   virtual void DrawDeferredGraphs(Report /*report*/, int /*tab*/) {}
+
+  // The builders under the names the view switching knows them by.
+  void ShowDetailDayView(double buildDate, int groupNo, int pluvetNo) {
+    BuildReport(Report::Detail, buildDate, groupNo, pluvetNo);
+  }
+  void ShowDayListView(double buildDate, int groupNo, int pluvetNo) {
+    BuildReport(Report::Day, buildDate, groupNo, pluvetNo);
+  }
+  void ShowMonthListView(double buildDate, int groupNo, int pluvetNo) {
+    BuildReport(Report::Month, buildDate, groupNo, pluvetNo);
+  }
+  void ShowYearListView(double buildDate, int groupNo, int pluvetNo) {
+    BuildReport(Report::Year, buildDate, groupNo, pluvetNo);
+  }
+  void Show24HourEstView(double referenceTime, int groupNo, int pluvetNo) {
+    BuildDayForecast(referenceTime, groupNo, pluvetNo);
+  }
 };
 
 }  // namespace orvane

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/AtomicFile.h"
+
 namespace orvane::platform {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -47,14 +49,15 @@ void MakeDirectories(const std::string& path) {
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+namespace {
+
+// A device or a pipe takes the bytes where it is.
+bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) {
     reason = std::strerror(errno);
     return false;
   }
-  struct stat st {};
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   int error = 0;
   const char* p = bytes.data();
   size_t left = bytes.size();
@@ -69,13 +72,39 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
       left -= static_cast<size_t>(n);
     }
   }
-  // Some file systems report a full disk only when the data reach it.
-  if (error == 0 && regular && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error == 0) return true;
   reason = std::strerror(error);
-  if (regular) ::unlink(path.c_str());
   return false;
+}
+
+// The file a replacement of `path` takes: a link is followed, so that the
+// link stays and the file it names gets the new bytes.
+std::string ReplacedFile(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string target = real;
+  std::free(real);
+  return target;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason) {
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(path, bytes, reason);
+  const std::string target = ReplacedFile(path);
+  int error = 0;
+  if (!ReplaceFileAtomic(target, bytes, &error)) {
+    reason = std::strerror(error != 0 ? error : EIO);
+    return false;
+  }
+  // The new file keeps the permissions of the one it replaced.
+  if (exists) ::chmod(target.c_str(), st.st_mode & 07777);
+  return true;
 }
 
 std::optional<FileStamp> ReadFileStamp(const std::string& path) {

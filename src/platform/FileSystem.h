@@ -16,11 +16,14 @@ bool DirectoryExists(const std::string& path);
 // Creates every missing folder of the path; failures are ignored.
 void MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
-// Writes `bytes` over the file at `path` (created, or emptied first), in
-// place, so a device or a pipe takes them too. False, with the system's
-// reason in `reason`, when the file cannot be opened or not every byte
-// reaches it (a full disk, a file-size limit); a regular file left
-// incomplete is removed.
+// Writes `bytes` as the file at `path`. A file (or a new one) is replaced
+// whole: the bytes go to a file beside it, which takes its place only once
+// every byte is on disk, so a failure leaves the old file as it was (its
+// permissions go over to the new one) and nothing beside it; a link is
+// followed. A device or a pipe takes them where it is. False, with the
+// system's reason in `reason`, when the file cannot be made or not every
+// byte reaches it (a full disk, a file-size limit, a folder that may not be
+// written).
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason);
 // What tells one version of a file from the next: its last-write time to
 // the nanosecond and its size.

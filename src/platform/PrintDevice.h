@@ -31,6 +31,11 @@ class PrintDevice {
   // measured from the top-left corner of its printable area.
   virtual double SheetWidth() const = 0;
   virtual double SheetHeight() const = 0;
+  // The part of the sheet the printer reaches (the sheet less the margins
+  // of the chosen paper and printer), in twips, from the same corner as
+  // every position. A document that draws beyond it is fitted into it.
+  virtual double PrintableWidth() const = 0;
+  virtual double PrintableHeight() const = 0;
   // How texts measure on the chosen printer.
   virtual const TextMetrics& Metrics() const = 0;
 

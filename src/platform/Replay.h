@@ -9,6 +9,15 @@
 
 namespace orvane::platform {
 
-void ReplayRecording(const RecordingSurface& recording, DrawSurface& target);
+// Where the recording lands on the target: every position scaled by
+// `scale` from the target's corner, then moved by (dx, dy); radii and font
+// sizes scale alike, pen widths (device pixels) stay.
+struct ReplayPlacement {
+  double scale = 1;
+  double dx = 0;
+  double dy = 0;
+};
+
+void ReplayRecording(const RecordingSurface& recording, DrawSurface& target, const ReplayPlacement& placement = {});
 
 }  // namespace orvane::platform

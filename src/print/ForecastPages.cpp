@@ -45,10 +45,7 @@ void DrawDayValueAxis(DrawSurface& s, const DayPlotGeometry& g, DayElement eleme
     const double y = g.y(v);
     s.SetDrawWidth(1);
     s.Line(g.left - 8, y, g.right, y, kDarkBlue);
-    SetTextFont(s, 10, false);
-    s.SetFontItalic(true);
-    const std::string label = std::to_string(v);
-    PrintAt(s, g.left - 12 - s.TextWidth(label), y - s.TextHeight(label) / 2, label, kDarkBlue);
+    DrawValueLabel(s, g.left, g.bottom, y, std::to_string(v));
     highest = y;
   }
   s.SetFontSize(10);
@@ -90,7 +87,8 @@ void PrintDayForecastPage(DrawSurface& s, const PageLayout& layout, const PrintS
     DrawObservedCurve(s, g, DayViewStyleOf(element).drawLimit, view.observed);
     DrawForecastPoints(s, g, view.forecast, kPrintedForecastRadius);
   }
-  DrawDayLegend(s, g, kPrintedForecastRadius);
+  // Inside the box drawn round the graph area last.
+  DrawDayLegend(s, g, kPrintedForecastRadius, area.left + 255 + area.width);
   const CivilDate& d = snap.header.date;
   DrawDateLabels(s, g, HourTable(DayReference{d.year, d.month, d.day, snap.header.hour}));
 
@@ -109,7 +107,7 @@ void PrintTwelveMonthPage(DrawSurface& s, const PrintSnapshot& snap) {
   const PlotArea plot = MovedPlotArea(YearPlotArea(area.width, area.height), area.left, area.top);
   const YearPlotGeometry g(plot, f.H);
 
-  DrawYearFrameAndGrids(s, g, 4);
+  DrawYearFrameAndGrids(s, g);
   DrawTwelveMonthSeries(s, g, view, kPrintedForecastRadius);
   DrawYearLegend(s, g, kPrintedForecastRadius);
   DrawPeriodLabels(s, g,

@@ -1,9 +1,11 @@
 #include "print/PrintCommand.h"
 
 #include <iostream>
+#include <optional>
 
 #include "platform/MessageBox.h"
 #include "platform/RecordingSurface.h"
+#include "print/PageFit.h"
 #include "print/PageLayout.h"
 #include "print/PrintSnapshot.h"
 #include "print/RenderPage.h"
@@ -37,25 +39,32 @@ void Log(const PrintLog& log, const std::string& line) {
 PrintOutcome PrintCurrentView(platform::PrintDevice& device, const PrintSource& source, bool& printing,
                               const PrintLog& log) {
   const PrintingFlag flag(printing);
-  if (!device.AskSetup()) return PrintOutcome::Cancelled;
-
+  // What is on screen now is what the operator chose to print: while the
+  // dialog is up a stored record may move the view to another station or
+  // day, so the page is read before the dialog opens.
   const int code = source.ViewPageCode();
   const PageLayout* layout = PageLayoutOf(code);
+  std::optional<PrintSnapshot> snapshot;
+  if (layout) snapshot = TakePrintSnapshot(*layout, source);
+  if (!device.AskSetup()) return PrintOutcome::Cancelled;
   if (!layout) return PrintOutcome::NothingToPrint;
-  PrintSnapshot snapshot = TakePrintSnapshot(*layout, source);
 
   platform::RecordingSurface document(device.SheetWidth(), device.SheetHeight(), device.Metrics());
   document.SetPrinter(true);
   document.SetFontSize(kPrintPoints);
-  const PageResult page = RenderPage(document, *layout, snapshot);
+  const PageResult page = RenderPage(document, *layout, *snapshot);
   if (!page.ok) {
     Log(log, "[PrintError]view " + std::to_string(code) + ": " + page.fault);
     return PrintOutcome::PageFault;
   }
   if (document.Ops().empty()) return PrintOutcome::NothingToPrint;
 
+  // Laid out on the whole sheet; a page that reaches past what the
+  // printer reaches is scaled down into it rather than cut.
+  const std::optional<platform::RecordingSurface> fitted =
+      FittedDocument(document, device.Metrics(), device.PrintableWidth(), device.PrintableHeight());
   std::string error;
-  if (!device.PrintRecording(document, error)) {
+  if (!device.PrintRecording(fitted ? *fitted : document, error)) {
     Log(log, "[PrintError]" + error);
     platform::ShowMessage(error, "実行エラー", platform::MsgIcon::Exclamation);
     return PrintOutcome::DeviceFailed;

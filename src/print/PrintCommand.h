@@ -5,11 +5,14 @@
 //     platform::QtPrintDevice printer(this);
 //     PrintCurrentView(printer, windowAsPrintSource, Printing);
 //
-// The print dialog chooses printer, copies and orientation (cancel prints
-// nothing and says nothing). When it has closed, the view page code is
-// read and the page's snapshot taken; the page is laid out on a recording
-// with the printer's sheet and text metrics, and only a complete page goes
-// to the printer. A code without a page, an empty page or a page fault
+// The view page code is read and the page's snapshot taken when the
+// command is chosen, so the page is the one on screen then, whatever a
+// stored record or a refresh changes while the dialog is up. The print
+// dialog chooses printer, copies and orientation (cancel prints nothing
+// and says nothing). The page is then laid out on a recording with the
+// printer's sheet and text metrics, fitted to the printable area when it
+// reaches past it (PageFit.h), and only a complete page goes to the
+// printer. A code without a page, an empty page or a page fault
 // sends nothing. A printer that fails is logged and shown as "実行エラー"
 // with its reason. `printing` is true from before the dialog until the
 // command returns, on every path.

@@ -1,9 +1,10 @@
 #pragma once
 // What a printed page draws from: a copy of everything it reads, taken
-// when the print dialog has closed. The dialog (and the message box of a
-// graph axis that cannot be scaled) run nested event loops; a refresh tick or a followed
-// record may rebuild the views meanwhile and reallocate the arrays, the
-// grids or the forecast views. A page reads only its snapshot.
+// when the print command is chosen, before its dialog opens. The dialog
+// (and the message box of a graph axis that cannot be scaled) run nested
+// event loops; a refresh tick or a followed record may rebuild the views
+// meanwhile, move them to another station or day, and reallocate the
+// arrays, the grids or the forecast views. A page reads only its snapshot.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // What the printed pages read of the main window: the view page code, the
 // date and hour pickers, the group and station lists, tab captions and
 // selections, and the grids as the views filled them. The window
-// implements it; tests give a fake. Read once, when the print dialog has
-// closed (see PrintSnapshot.h).
+// implements it; tests give a fake. Read once, when the print command is
+// chosen (see PrintSnapshot.h).
 #include <string>
 
 #include "viewdata/Calendar.h"

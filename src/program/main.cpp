@@ -70,6 +70,10 @@ void BringToFront(QWidget* w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The switches are read before Qt sees the command line: Qt's X11
+  // platform takes "-icon" and the argument after it for its own
+  // window-icon option and removes them.
+  const std::string args = ArgumentText(argc, argv);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(QFont("IPAGothic", 9));
@@ -86,7 +90,6 @@ int main(int argc, char** argv) {
   }
   platform::InstallQtEventPump();
 
-  const std::string args = ArgumentText(argc, argv);
   const bool manualSwitch = args.find("-manual") != std::string::npos;
 
   // 1. Second copy: ask the running one to come to the front (not under

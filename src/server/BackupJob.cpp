@@ -96,22 +96,49 @@ std::optional<BackupRefusal> CheckBackupDestination(const std::string& destinati
 
 BackupCopier::BackupCopier(BackupPlan plan) : plan_(std::move(plan)) {}
 
-BackupCopier::~BackupCopier() { CloseCurrent(); }
+BackupCopier::~BackupCopier() {
+  CloseCurrent();
+  if (!finished_) RemoveMade();
+}
 
 bool BackupCopier::Fail(const std::string& what) {
   error_ = what;
   CloseCurrent();
+  if (!RemoveMade()) error_ += "\r\n" + folder_ + " を削除できません。このフォルダは完全なバックアップではありません。";
   return false;
+}
+
+bool BackupCopier::RemoveMade() {
+  bool removed = true;
+  for (auto m = made_.rbegin(); m != made_.rend(); ++m) {
+    const int r = m->folder ? ::rmdir(m->path.c_str()) : ::unlink(m->path.c_str());
+    if (r != 0 && errno != ENOENT) removed = false;
+  }
+  made_.clear();
+  return removed;
+}
+
+bool BackupCopier::CreateFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) != 0) return false;
+  made_.push_back({path, true});
+  return true;
+}
+
+bool BackupCopier::CreateFile(const std::string& path) {
+  out_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (out_ < 0) return false;
+  made_.push_back({path, false});
+  return true;
 }
 
 bool BackupCopier::Begin() {
   folder_ = Join(plan_.destination, BackupStamp(plan_.now));
-  if (::mkdir(folder_.c_str(), 0777) != 0)
+  if (!CreateFolder(folder_))
     return Fail(errno == EEXIST ? folder_ + " は既にあります。" : folder_ + " を作成できません。");
   // A data folder at the root has no name of its own.
   const std::string last = FolderLastName(plan_.dataFolder);
   dataCopy_ = Join(folder_, last.empty() ? "Data" : last);
-  if (::mkdir(dataCopy_.c_str(), 0777) != 0) return Fail(dataCopy_ + " を作成できません。");
+  if (!CreateFolder(dataCopy_)) return Fail(dataCopy_ + " を作成できません。");
   const size_t slash = plan_.settingsFile.rfind(kSep);
   const std::string name = slash == std::string::npos ? plan_.settingsFile : plan_.settingsFile.substr(slash + 1);
   return CopyWhole(plan_.settingsFile, Join(folder_, name));
@@ -120,8 +147,7 @@ bool BackupCopier::Begin() {
 bool BackupCopier::CopyWhole(const std::string& from, const std::string& to) {
   in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in_ < 0) return Fail(from + " を読み込めません。");
-  out_ = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (out_ < 0) return Fail(to + " を作成できません。");
+  if (!CreateFile(to)) return Fail(to + " を作成できません。");
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(in_, buf, sizeof buf);
@@ -140,8 +166,7 @@ bool BackupCopier::OpenCurrent() {
   const std::string to = Join(dataCopy_, name);
   in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in_ < 0) return Fail(from + " を読み込めません。");
-  out_ = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (out_ < 0) return Fail(to + " を作成できません。");
+  if (!CreateFile(to)) return Fail(to + " を作成できません。");
   return true;
 }
 
@@ -153,7 +178,10 @@ void BackupCopier::CloseCurrent() {
 
 BackupCopier::Step BackupCopier::Next(size_t budget) {
   if (!error_.empty()) return Step::kFailed;
-  if (done_ >= FileCount()) return Step::kFinished;
+  if (done_ >= FileCount()) {
+    finished_ = true;
+    return Step::kFinished;
+  }
   if (in_ < 0 && !OpenCurrent()) return Step::kFailed;
   const std::string& name = plan_.files[static_cast<size_t>(done_)];
   char buf[65536];
@@ -171,7 +199,8 @@ BackupCopier::Step BackupCopier::Next(size_t budget) {
       }
       CloseCurrent();
       ++done_;
-      return done_ >= FileCount() ? Step::kFinished : Step::kFileDone;
+      finished_ = done_ >= FileCount();
+      return finished_ ? Step::kFinished : Step::kFileDone;
     }
     if (::write(out_, buf, static_cast<size_t>(n)) != n) {
       Fail(Join(dataCopy_, name) + " に書き込めません。");

@@ -38,6 +38,10 @@ std::vector<std::string> BackupFileNames(const std::string& dataFolder);
 enum class BackupRefusal { kEmpty, kCannotCreate, kInsideDataFolder };
 std::optional<BackupRefusal> CheckBackupDestination(const std::string& destination, const std::string& dataFolder);
 
+// A backup that fails, or is given up before it is finished (the copier
+// goes first), removes every file and folder it made, and only those, so
+// that nothing is left that looks like a backup; when some of it cannot be
+// removed, Error() says so after the failure.
 class BackupCopier {
  public:
   enum class Step { kMore, kFileDone, kFinished, kFailed };
@@ -63,8 +67,20 @@ class BackupCopier {
  private:
   bool CopyWhole(const std::string& from, const std::string& to);
   bool OpenCurrent();
+  // A new folder, or a new file opened for writing, of the backup; noted as
+  // made.
+  bool CreateFolder(const std::string& path);
+  bool CreateFile(const std::string& path);
   void CloseCurrent();
   bool Fail(const std::string& what);
+  // Removes what this backup made, the newest first; false when some of
+  // it is still there.
+  bool RemoveMade();
+
+  struct Made {
+    std::string path;
+    bool folder = false;
+  };
 
   BackupPlan plan_;
   std::string folder_;
@@ -73,6 +89,8 @@ class BackupCopier {
   int in_ = -1;
   int out_ = -1;
   std::string error_;
+  std::vector<Made> made_;
+  bool finished_ = false;
 };
 
 }  // namespace orvane

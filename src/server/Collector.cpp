@@ -92,6 +92,11 @@ void Collector::StopServer() {
   Notify([](CollectorListener& l) { l.ServerStopped(); });
 }
 
+void Collector::RestartServer() {
+  StopServer();
+  StartServer();
+}
+
 void Collector::SetReadCycle() {
   auto seconds = Setting.ReadCycle.Seconds();
   if (!seconds) return;

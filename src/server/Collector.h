@@ -56,6 +56,9 @@ class Collector final : private CoreHost {
   void StartServer();
   // Stops the link of every group in use; then ServerStopped.
   void StopServer();
+  // StopServer, then StartServer: every group's link goes down and comes
+  // up again with the settings as they are now.
+  void RestartServer();
   // The collection cycle of Setting into every group in use (from its next
   // schedule tick); a cycle outside the table changes nothing.
   void SetReadCycle();

@@ -48,18 +48,28 @@ bool HasDatePrefix(std::string_view line) {
 
 bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+// One positional field: at most kFieldLimit characters. A longer text is
+// more than the reader holds: it is `cut`, and the rest of it up to the
+// next "," is passed over, so that the fields after it keep their places.
+struct PositionalField {
+  std::string text;
+  bool cut = false;
+};
+
 // The positional fields of a line from `start`: each runs to a "," (which
-// is consumed) or to kFieldLimit characters.
+// is consumed) or to the end of the line.
 template <size_t Count>
-std::array<std::string, Count> PositionalFields(std::string_view line, size_t start) {
-  std::array<std::string, Count> fields;
+std::array<PositionalField, Count> PositionalFields(std::string_view line, size_t start) {
+  std::array<PositionalField, Count> fields;
   size_t pos = start;
   for (auto& field : fields) {
     while (pos < line.size()) {
-      char c = line[pos++];
+      const char c = line[pos++];
       if (c == ',') break;
-      field += c;
-      if (field.size() == kFieldLimit) break;
+      if (field.text.size() < kFieldLimit)
+        field.text += c;
+      else
+        field.cut = true;
     }
   }
   return fields;
@@ -98,10 +108,11 @@ bool ReadMonthHours(std::string_view bytes, HourlyMonth& month, std::array<bool,
     const auto values = PositionalFields<kElementCount>(lines[n], kMonthValuesStart);
     if (day == 0 || hour == 0) continue;
     if (hour == 24 && endedDays) (*endedDays)[static_cast<size_t>(day)] = true;
-    // A value that is not a number stays missing, like "X".
+    // A value that is not a number, or longer than a field holds, stays
+    // missing, like "X".
     for (size_t e = 0; e < kElementCount; ++e) {
-      if (!Present(values[e])) continue;
-      if (const auto v = LeadingNumber(values[e])) month[day].items[e][hour] = *v;
+      if (values[e].cut || !Present(values[e].text)) continue;
+      if (const auto v = LeadingNumber(values[e].text)) month[day].items[e][hour] = *v;
     }
   }
   return true;
@@ -129,9 +140,14 @@ YearLinesRead ReadYearLines(std::string_view bytes, int year, YearTable& table) 
     const auto values = PositionalFields<kYearColumnCount>(line, kYearValuesStart);
     bool whole = true;
     for (int c = 1; c <= kYearColumnCount; ++c) {
-      const std::string& v = values[static_cast<size_t>(c) - 1];
+      const PositionalField& field = values[static_cast<size_t>(c) - 1];
+      const std::string& v = field.text;
       YearCell& cell = table[month][day][c];
-      if (!Present(v)) {
+      if (field.cut) {
+        // More than a field holds: missing, and the line is not read whole.
+        cell = YearCell{};
+        whole = false;
+      } else if (!Present(v)) {
         cell = YearCell{};
       } else if (kYearColumns[static_cast<size_t>(c) - 1].decimals == 0) {
         cell = YearCell::Named(v);

@@ -18,17 +18,20 @@ HourlyMonth EmptyHourlyMonth();
 
 // Fills `month` from the lines of a month file after its header: day and
 // hour from the quoted date and time, the eleven values from the 20th
-// character on; a value that is not a number is missing. False (the table
-// is then incomplete) at a line without a date of three parts and a time,
-// or with a day outside 0..31 or an hour outside 0..24.
+// character on, each up to a "," and of at most 11 characters; a value that
+// is not a number, or is longer, is missing, and the values after it keep
+// their places. False (the table is then incomplete) at a line without a
+// date of three parts and a time, or with a day outside 0..31 or an hour
+// outside 0..24.
 // `endedDays` (when given) marks each day whose "24:00" line is there
 // (values or "X"): the days the collection has seen end.
 bool ReadMonthHours(std::string_view bytes, HourlyMonth& month, std::array<bool, 32>* endedDays = nullptr);
 
 // What the year-file reader could not carry over: lines that name no day
 // of the file's year, second lines of a day, lines whose date is not the
-// quoted eight characters, and lines with a value that is not a number
-// (that value is missing). A rewrite keeps the original aside then.
+// quoted eight characters, and lines with a value that is not a number or
+// is longer than the 11 characters a field holds (that value is missing).
+// A rewrite keeps the original aside then.
 struct YearLinesRead {
   size_t unreadLines = 0;
 };

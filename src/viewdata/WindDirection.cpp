@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/MessageBox.h"
+
 namespace orvane {
 
 const std::array<const char*, kCompassPoints> kCompassNames = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
@@ -13,6 +15,7 @@ const std::array<const char*, kCompassPoints> kCompassNamesJp = {"北",   "北�
 namespace {
 
 constexpr const char* kNoDirection = "-";
+constexpr const char* kProgramTitle = "orvane";
 
 }  // namespace
 
@@ -60,7 +63,10 @@ void NamesToDegreesArray(const TextSeries& names, Series& degrees) {
 
 bool ConvertDirectionArray(TextSeries& names, Series& degrees, int16_t kind, int16_t style) {
   const bool knownStyle = style == kDirEnglish || style == kDirJapanese || style == kDirDegrees;
-  if (!knownStyle || (kind != 6 && kind != 7)) return false;
+  if (!knownStyle || (kind != 6 && kind != 7)) {
+    platform::ShowMessage("エラー", kProgramTitle, platform::MsgIcon::None, platform::MsgButtons::Ok);
+    return false;
+  }
   if (kind == 6 && style == kDirDegrees) NamesToDegreesArray(names, degrees);
   if (kind == 7 && style != kDirDegrees) DegreesToNamesArray(degrees, names);
   return true;

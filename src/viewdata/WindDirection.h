@@ -36,8 +36,9 @@ void NamesToDegreesArray(const TextSeries& names, Series& degrees);
 // Makes the list a display style needs: kind 6 (data in names) with style 2
 // rebuilds `degrees` from `names`; kind 7 (data in degrees) with style 0 or
 // 1 rebuilds `names` (English) from `degrees`. Other pairs that need no
-// work do nothing. Returns false, converting nothing, for an unknown kind
-// or style: the caller says so ("エラー").
+// work do nothing. An unknown kind or style converts nothing: the box
+// "エラー" says so (through the platform's message service) and the
+// result is false.
 bool ConvertDirectionArray(TextSeries& names, Series& degrees, int16_t kind, int16_t style);
 
 // Most frequent English name among names[from..to]; among sectors of equal

@@ -17,6 +17,8 @@ TEST(EntryTextsTest, RefusesWhatTheFilesCannotGiveBack) {
   const std::string ascii255(255, 'a');
   std::string kanji128;
   for (int i = 0; i < 128; ++i) kanji128 += "観";  // 256 CP932 bytes
+  std::string kanji40;
+  for (int i = 0; i < 40; ++i) kanji40 += "網";
   struct Case {
     EntryText text;
     std::string value;
@@ -37,6 +39,14 @@ TEST(EntryTextsTest, RefusesWhatTheFilesCannotGiveBack) {
        "フォルダが長すぎます。半角255文字（全角文字は2文字分）以内で設定してください。"},
       {EntryText::DataFolder, kanji128.substr(3), nullptr},
       {EntryText::ServerName, "①～㈱サーバ", nullptr},
+      // Longer than its box takes: a name read from the settings file or
+      // pasted, refused whole.
+      {EntryText::GroupName, kanji40, nullptr},
+      {EntryText::GroupName, kanji40 + "A", "グループ名が長すぎます。40文字以内で設定してください。"},
+      {EntryText::ServerName, std::string(256, 'S'), nullptr},
+      {EntryText::ServerName, std::string(257, 'S'), "サーバ名称が長すぎます。256文字以内で設定してください。"},
+      {EntryText::DataFolder, "/" + std::string(299, 'd'),
+       "フォルダが長すぎます。半角255文字（全角文字は2文字分）以内で設定してください。"},
   };
   for (const Case& c : cases) {
     const auto message = CheckEntryText(c.text, c.value);

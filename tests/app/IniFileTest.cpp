@@ -138,5 +138,20 @@ TEST(TextBuffer, GrowsByWholeSteps) {
   EXPECT_EQ(s.Capacity(), 30);
 }
 
+// Writing the text replaces everything; the buffer then grows from the new
+// length by whole steps again.
+TEST(TextBuffer, WritingTheTextReplacesTheWholeContent) {
+  clsStr s;
+  s.SetBufSize(10);
+  s.Strcat("old content");
+  ASSERT_EQ(s.Capacity(), 20);
+  s.SetText("new");
+  EXPECT_EQ(s.Text(), "new");
+  EXPECT_EQ(s.Capacity(), 3);
+  s.Strcat("x");
+  EXPECT_EQ(s.Text(), "newx");
+  EXPECT_EQ(s.Capacity(), 13);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -133,6 +133,17 @@ TEST_F(Axis, DirectionTextsReadFromNorthAtTheBottom) {
   }
 }
 
+// The compass texts fill the first five entries of any axis-text table
+// and leave the rest as they were.
+TEST(CompassLabels, FillTheFirstFiveEntriesOfTheTable) {
+  std::vector<std::string> texts(7, "x");
+  SetCompassLabelsJapanese(texts);
+  EXPECT_EQ(texts, (std::vector<std::string>{"北", "西", "南", "東", "北", "x", "x"}));
+  std::vector<std::string> short3(3, "x");
+  SetCompassLabelsEnglish(short3);
+  EXPECT_EQ(short3, (std::vector<std::string>{"N", "W", "S"}));
+}
+
 TEST_F(Axis, HumidityFollowsTheWideLimitsMode) {
   LineAxis(5, {{40, 90}});
   EXPECT_EQ(engine.ScaleMax(), 100);

@@ -53,6 +53,23 @@ TEST_F(Frame, LegendEndsAtThePlotsRightEdgeByEstimatedWidths) {
   EXPECT_EQ(texts[3].x1 + 6 * 88, 9500);
 }
 
+// Each set's legend is as wide as its own names' CP932 bytes: a name of
+// the other set counts nowhere, a half-width character counts one byte.
+TEST_F(Frame, LegendTextBytesAreTheNamesOfItsOwnSet) {
+  Start(9000, 3000);
+  engine.SetGraphOptions(0);
+  engine.AddLineSeriesB("最高気温", {1, 2}, Rgb(255, 0, 0), 1);
+  const std::vector<float> slots(144, 1);
+  engine.AddBarSeriesA("降水量", slots, slots, 1, Rgb(0, 0, 255));
+  engine.AddLineSeriesA("気温 C", slots, slots, Rgb(255, 0, 0), 143);
+  EXPECT_EQ(engine.GetLegendTextBytesA(), 6 + 6);
+  EXPECT_EQ(engine.GetLegendTextBytesB(), 8);
+  engine.DrawLegendA();
+  const auto boxes = Ops(DrawOpKind::FilledBox);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].x1, 9500 - (88 * 12 + 50 * 2 + 200 * 1 + 250 * 1 + 200 * 1));
+}
+
 TEST_F(Frame, XAxisLabelsShrinkTogetherUntilTheWidestFits) {
   Start(9000, 3000);
   std::vector<std::string> labels;

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <numeric>
 
+#include "DrawnBoxes.h"
 #include "Golden.h"
 #include "ProgramState.h"
 #include "ReportScene.h"
@@ -252,6 +253,47 @@ TEST_F(RoseDrawing, LabelsInTheThreeStyles) {
   EXPECT_EQ(target.FontSize(), 10);
   EXPECT_EQ(target.ForeColor(), 0);
   EXPECT_FALSE(target.FontBold());
+}
+
+// Seen on the screen: "60%" printed over "E", and the outer ring's side
+// drawn across "北東" and "NNE". No label of a rose overlaps another, and
+// no compass label meets a line, in the boxes of the main window and the
+// test box, in every style, on the screen and in a printed cell; each
+// label stays inside its box.
+TEST_F(RoseDrawing, NoLabelOverlapsAnother) {
+  struct Box {
+    const char* what;
+    double width, height;
+  };
+  const Box boxes[] = {{"detailed daily box", 4935, 4935}, {"report box", 13455, 5295}, {"test box", 6000, 5000}};
+  for (const Box& b : boxes) {
+    for (bool printed : {false, true}) {
+      for (int16_t labels : {0, 1, 2}) {
+        SCOPED_TRACE(std::string(b.what) + (printed ? " printed" : " screen") + " style " + std::to_string(labels));
+        platform::RecordingSurface surface(b.width + 2000, b.height + 2000);
+        surface.SetFontSize(9);
+        RoseStyle drawn = printed ? PrintedCellRoseStyle() : RoseStyle{};
+        drawn.labelStyle = labels;
+        const RoseBox box{1000, 1000, b.width, b.height};
+        DrawWindRose(surface, box, RosePercentages{}, RoseCaption{"風向出現率 (%)", 500, "", 0}, drawn);
+        std::vector<test::Box> texts;
+        for (const auto& op : surface.Ops()) {
+          if (op.kind != DrawOpKind::Text || op.text == "風向出現率 (%)") continue;
+          const test::Box t = test::DrawnBox(op);
+          EXPECT_TRUE(t.left >= box.left && t.right <= box.left + box.width && t.top >= box.top &&
+                      t.bottom <= box.top + box.height)
+              << op.text << " " << test::Describe(t);
+          for (const test::Box& other : texts) EXPECT_FALSE(test::Overlap(t, other)) << op.text << test::Describe(t);
+          texts.push_back(t);
+          if (op.text.back() == '%') continue;  // the ring labels stand among the lines
+          for (const auto& line : surface.Ops()) {
+            EXPECT_FALSE(test::StrokeEnters(line, t)) << op.text << " " << platform::RecordingSurface::DumpOp(line);
+          }
+        }
+        EXPECT_EQ(texts.size(), 4u + 16u);
+      }
+    }
+  }
 }
 
 TEST_F(RoseDrawing, ABoxTooSmallGetsOnlyItsTitleAndDate) {

@@ -2,6 +2,7 @@
 // pseudo-terminals, a clock set by faketime.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "E2eHarness.h"
@@ -17,7 +18,7 @@ namespace {
 const std::string kJobEnd = "[JobEnd]コマンド処理終了";
 
 TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}, {1, 2, {1, 2}}});
   h.StartSim();
   h.StartOrvane();
@@ -33,7 +34,7 @@ TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
 }
 
 TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
-  Harness h(e2e::Before("2026-12-13 00:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-13 00:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim();
   h.StartOrvane();
@@ -47,7 +48,7 @@ TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
 }
 
 TEST(Collection, TimeOutResendAndGiveUp) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "drop@1.1"});
   h.StartOrvane();
@@ -62,7 +63,7 @@ TEST(Collection, TimeOutResendAndGiveUp) {
 }
 
 TEST(Collection, CrcErrorIsResentAtOnce) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "corrupt-crc:1@1.1"});
   h.StartOrvane();
@@ -76,7 +77,7 @@ TEST(Collection, CrcErrorIsResentAtOnce) {
 }
 
 TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "close-port:2@1.1", "--reopen-after", "500"});
   h.StartOrvane();
@@ -85,8 +86,41 @@ TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
   ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30, 2)) << h.GroupLog(1);
 }
 
-TEST(Collection, SilentModemFailsTheStart) {
+// A collector killed outright (kill -9, or a power cut of the computer but
+// not of the modem) leaves its modem online, where the start dialogue's
+// "AT" lines are only data on the air. The next start takes the modem out
+// of its online mode and collects the next cycle.
+TEST(Collection, RestartAfterAKillLeavesTheOnlineModeAndCollects) {
+  // The stations' clock, and the restart's: the read of 10:00:30 is the
+  // next after the restart.
   Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  const std::string restart = h.startLocal;
+  h.Configure({{1, 1, {1}}});
+  h.StartSim();
+  // The first run's next read is a minute and a half away: it reads nothing.
+  h.startLocal = "2026-12-12 09:59:00";
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30)) << h.GroupLog(1) << h.OrvaneStderr();
+  ::kill(h.orvane.pid(), SIGKILL);
+  ASSERT_EQ(h.orvane.Wait(10), 128 + SIGKILL);
+  ASSERT_EQ(h.GroupLog(1).find("[CommandSend]"), std::string::npos) << h.GroupLog(1);
+
+  h.startLocal = restart;
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
+  // Killed again: what was collected is on the disk already.
+  ::kill(h.orvane.pid(), SIGKILL);
+  ASSERT_EQ(h.orvane.Wait(10), 128 + SIGKILL);
+  const std::string log = h.GroupLog(1);
+  const std::string retry = "[ModemInitializeRetry]無線モデム応答なし, オンラインモードを解除して再初期化(COM= 1)";
+  EXPECT_NE(log.find(retry), std::string::npos) << log;
+  EXPECT_EQ(log.find("[ModemInitializeNG]"), std::string::npos) << log;
+  // The records of 04:10 to 10:00, as a run that was never killed stores them.
+  EXPECT_TRUE(test::MatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "e2e/D261212_0101.csv"));
+}
+
+TEST(Collection, SilentModemFailsTheStart) {
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "silent-modem"});
   h.StartOrvane();
@@ -94,7 +128,7 @@ TEST(Collection, SilentModemFailsTheStart) {
 }
 
 TEST(Collection, BusyDayFileStopsTheCollection) {
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   // The day file exists and another program holds it open.
   std::string path = h.DataFile("D261212_0101.csv");
@@ -115,7 +149,7 @@ TEST(Collection, BusyDayFileStopsTheCollection) {
 
 TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
   // The clock check of the first group runs at hh:05:00 UTC.
-  Harness h(e2e::Before("2026-12-12 14:05:00", 2));
+  Harness h(e2e::Lead{"2026-12-12 14:05:00", 2});
   h.Configure({{1, 1, {1}}}, "手動収集");
   h.StartSim();
   h.StartOrvane();
@@ -124,7 +158,7 @@ TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
 }
 
 TEST(Collection, HourlyClockSettingIsSavedInTheSettings) {
-  Harness h(e2e::Before("2026-12-12 14:05:00", 2));
+  Harness h(e2e::Lead{"2026-12-12 14:05:00", 2});
   h.Configure({{1, 1, {1}}});
   // Last set more than a day ago.
   {

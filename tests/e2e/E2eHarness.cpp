@@ -129,6 +129,8 @@ void Child::Kill() {
 
 Harness::Harness(std::string start) : startLocal(std::move(start)) {}
 
+Harness::Harness(const Lead& lead) : startLocal(Before(lead.mark, lead.seconds)), lead_(lead) {}
+
 Harness::~Harness() { StopAll(); }
 
 void Harness::StopAll() {
@@ -207,6 +209,7 @@ void Harness::Configure(const std::vector<StationSpec>& list, const std::string&
 }
 
 void Harness::StartSim(const std::vector<std::string>& extra) {
+  simExtra_ = extra;
   std::vector<std::string> argv = {PLUVET_SIM_BIN, "--system-id", "4660", "--seed", "7", "--exit-with-parent"};
   std::map<int, bool> groups;
   for (const auto& s : stations) {
@@ -234,6 +237,32 @@ void Harness::StartOrvane(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {ORVANE_BIN};
   argv.insert(argv.end(), args.begin(), args.end());
   ASSERT_TRUE(orvane.Start(argv, Env(), dir_.path() + "/orvane.out", dir_.path() + "/orvane.err"));
+  for (int again = 0; lead_ && again < 3 && CameUpLate(); ++again) {
+    StopAll();
+    for (const auto& name : platform::ListFiles(dir_.path() + "/Log"))
+      platform::RemoveFile(dir_.path() + "/Log/" + name);
+    lead_->seconds *= 2;
+    startLocal = Before(lead_->mark, lead_->seconds);
+    StartSim(simExtra_);
+    ASSERT_TRUE(orvane.Start(argv, Env(), dir_.path() + "/orvane.out", dir_.path() + "/orvane.err"));
+  }
+}
+
+bool Harness::CameUpLate() const {
+  if (stations.empty()) return false;
+  const std::string started = "サーバ開始";
+  const int group = stations.front().group;
+  if (!WaitForLog(group, started, 30)) return false;
+  const std::string log = GroupLog(group);
+  const size_t line = log.rfind('\n', log.find(started)) + 1;  // npos + 1 == 0
+  std::tm at{}, mark{};
+  if (std::sscanf(log.c_str() + line, "%d/%d/%d %d:%d:%d", &at.tm_year, &at.tm_mon, &at.tm_mday, &at.tm_hour,
+                  &at.tm_min, &at.tm_sec) != 6 ||
+      std::sscanf(lead_->mark.c_str(), "%d-%d-%d %d:%d:%d", &mark.tm_year, &mark.tm_mon, &mark.tm_mday, &mark.tm_hour,
+                  &mark.tm_min, &mark.tm_sec) != 6)
+    return false;
+  // Both local times, compared in plain calendar arithmetic.
+  return timegm(&at) >= timegm(&mark);
 }
 
 int Harness::RunBacklog(const std::vector<std::string>& args, double seconds, std::string& out) {

@@ -49,6 +49,13 @@ class Child {
   pid_t pid_ = -1;
 };
 
+// A mark of the schedule ("2026-12-12 10:00:30") and how many seconds
+// (scaled) before it the programs start.
+struct Lead {
+  std::string mark;
+  int seconds;
+};
+
 struct StationSpec {
   int group;
   int station;
@@ -58,6 +65,9 @@ struct StationSpec {
 class Harness {
  public:
   explicit Harness(std::string startLocal = "2026-12-12 10:00:26");
+  // Starts the programs `lead.seconds` (scaled) before `lead.mark`, and
+  // StartOrvane sees to it that the program is up before the mark.
+  explicit Harness(const Lead& lead);
   ~Harness();
 
   const std::string& home() const { return dir_.path(); }
@@ -69,7 +79,12 @@ class Harness {
 
   // The simulator, with extra options (faults...).
   void StartSim(const std::vector<std::string>& extra = {});
-  // The program with its switches.
+  // The program with its switches. With a Lead, it waits for the program's
+  // collector to start: a program that came up only at or after the mark
+  // (on a machine so busy that its start took longer than the lead) would
+  // wait for the next mark, minutes away. Then both programs are stopped,
+  // the logs removed, and both started again with twice the lead (at most
+  // three times).
   void StartOrvane(const std::vector<std::string>& args = {"-icon"});
   void StopAll();
   // orvane-backlog with its switches, to its end; its exit code (-1 when it
@@ -96,7 +111,12 @@ class Harness {
 
  private:
   std::map<std::string, std::string> Env() const;
+  // Whether the first collector start in the log of the first group was
+  // at or after the lead's mark (false when no start is logged in time).
+  bool CameUpLate() const;
   test::TempDir dir_;
+  std::optional<Lead> lead_;
+  std::vector<std::string> simExtra_;
   std::optional<long long> fullAfter_;
 };
 

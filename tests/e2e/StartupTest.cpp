@@ -42,6 +42,28 @@ TEST(Startup, SecondCopyEndsAndTheFirstKeepsRunning) {
   EXPECT_FALSE(h.WaitForLog(1, std::string(30, '-') + "サーバ開始", 1, 2));
 }
 
+// Where Qt tries its X11 platform first, Qt takes "-icon" (and the
+// argument after it) for its own window-icon option out of the command
+// line: the program reads its switches before that. Without a display the
+// platform falls back to offscreen, so the line of the offscreen "-icon"
+// shows that the switch arrived (with a display, the main-window line).
+TEST(Startup, IconSwitchArrivesWhereQtTriesX11First) {
+  Harness h;
+  h.Configure({{1, 1, {1}}});
+  e2e::Child orvane;
+  const std::string err = h.home() + "/x11.err";
+  ASSERT_TRUE(orvane.Start({ORVANE_BIN, "-icon"},
+                           {{"ORVANE_HOME", h.home()},
+                            {"ORVANE_REGISTRY", h.home() + "/registry.conf"},
+                            {"QT_QPA_PLATFORM", "xcb;offscreen"},
+                            {"DISPLAY", ""},
+                            {"XDG_RUNTIME_DIR", h.home()}},
+                           h.home() + "/x11.out", err));
+  const std::string line = "orvane: -icon: 通知領域がないため、ウィンドウなしで収集を続けます。\n";
+  EXPECT_TRUE(e2e::WaitUntil([&] { return test::ReadFileBytes(err).find(line) != std::string::npos; }, 20))
+      << test::ReadFileBytes(err);
+}
+
 namespace orvane::e2e {
 namespace {
 

@@ -9,6 +9,7 @@
 #include "DataFileWriter.h"
 #include "TestSupport.h"
 #include "forecast/ForecastFileCache.h"
+#include "forecast/ForecastModels.h"
 #include "forecast/HarmonicFit.h"
 
 namespace orvane {
@@ -256,7 +257,8 @@ TEST(DayForecastModelTest, DayZeroDatesEveryExtremeOnTheFirst) {
 }
 
 // Each element has its own status: a station without wind data still gets
-// its temperature, solar and humidity forecasts.
+// its temperature, solar and humidity forecasts. Each goes through the
+// model's entry point of its element.
 TEST(DayForecastModelTest, OneElementFailingLeavesTheOthers) {
   TempDir dir;
   WriteMonths(dir.path(), 1999, 2006, 7, [](int, int, int h, int col) -> std::optional<double> {
@@ -265,14 +267,16 @@ TEST(DayForecastModelTest, OneElementFailingLeavesTheOthers) {
   });
   const DayForecastRequest ref = Request(dir.path(), 2006, 7, 20, 14);
   ForecastFileCache cache;
-  EXPECT_EQ(ForecastDay(DayElement::Temperature, ref, &cache).status, ForecastStatus::Ok);
-  const DayForecastResult solar = ForecastDay(DayElement::Solar, ref, &cache);
+  const DayForecastResult temperature = CalcTemp24HourEst(ref, &cache);
+  EXPECT_EQ(temperature.status, ForecastStatus::Ok);
+  EXPECT_FLOAT_EQ(temperature.series[0], 21.4f);
+  const DayForecastResult solar = CalcSolar24HourEst(ref, &cache);
   EXPECT_EQ(solar.status, ForecastStatus::Ok);
   EXPECT_FLOAT_EQ(solar.series[0], 1.7f);
-  const DayForecastResult wind = ForecastDay(DayElement::Wind, ref, &cache);
+  const DayForecastResult wind = CalcWind24HourEst(ref, &cache);
   EXPECT_EQ(wind.status, ForecastStatus::NoData);
   EXPECT_EQ(wind.series[5], kForecastMissing);
-  const DayForecastResult humidity = ForecastDay(DayElement::Humidity, ref, &cache);
+  const DayForecastResult humidity = CalcHumidity24HourEst(ref, &cache);
   EXPECT_EQ(humidity.status, ForecastStatus::Ok);
   EXPECT_FLOAT_EQ(humidity.series[0], 21.4f);
 }

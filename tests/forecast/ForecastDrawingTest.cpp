@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "DrawnBoxes.h"
 #include "Golden.h"
 #include "StationHistory.h"
 #include "TestSupport.h"
@@ -205,6 +206,25 @@ TEST_F(ForecastGoldenTest, TwelveMonthViewMatchesItsDisplayList) {
   RecordingSurface s(kW, kH);
   DrawTwelveMonthView(s, v);
   Check("twelve_month.txt", s);
+}
+
+// Seen on the screen: the 12-month view's "-20" ran into "-36" under it
+// and "℃" stood over the legend's first sample. No text of the view's
+// frame, grids, labels and legend meets a line, a marker or another text,
+// in the test picture and in one of the main window's size. (The series
+// are left out: a marker on the frame's side may touch a label's corner.)
+using ForecastViewsOfAHistory = ForecastGoldenTest;
+
+TEST_F(ForecastViewsOfAHistory, NoTwelveMonthLabelMeetsALineAMarkerOrAnotherText) {
+  TwelveMonthView year = BuildTwelveMonthView(TwelveMonthRequest{dir.path(), 2006, 7, 20, 1, 3}, nullptr);
+  year.forecast.status = ForecastStatus::NoData;
+  for (const auto& [width, height] : {std::pair{kW, kH}, std::pair{18600.0, 9600.0}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    RecordingSurface s(width, height);
+    DrawTwelveMonthView(s, year);
+    EXPECT_GT(s.Ops().size(), 60u);
+    for (const std::string& clash : test::TextClashes(s.Ops())) ADD_FAILURE() << clash;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "DataFileWriter.h"
 #include "TestSupport.h"
+#include "forecast/ForecastModels.h"
 #include "forecast/HarmonicFit.h"
 
 namespace orvane {
@@ -89,7 +90,7 @@ TEST(YearForecastModelTest, JanuaryLooksBackToDecemberOfThePreviousYear) {
     const int p = PeriodIndex(m, d);
     return Normal(p) + (y == 2006 && p == 36 ? 5.0 : 0.0);
   });
-  YearForecastResult r = ForecastTwelveMonths(Request(dir.path(), 2007, 1, 1));
+  YearForecastResult r = Calc12MonthEst(Request(dir.path(), 2007, 1, 1));
   ASSERT_EQ(r.status, ForecastStatus::Ok);
   EXPECT_NEAR(r.high.values[0], Normal(36) + 5.0, 1e-4);
   EXPECT_NEAR(r.low.values[0], Normal(36) - 5.0, 1e-4);

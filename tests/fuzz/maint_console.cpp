@@ -102,7 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(Timed(clock, [&] { result = ReadCable(mat, 3, choice, {}, files); }) <=
           ctlMAT::kOpenPromptMs + ctlMAT::kAfterOpenMs + 2 * ctlMAT::kReplyMs +
               2 * (mat.salvageTotalLimitMs + kSlackMs) + kSlackMs);
-    if (result.end != CableTransferResult::End::kNotStarted)
+    // A transfer that started names its station; only a port lost while
+    // the IDs were read ends one before that.
+    const bool beforeIds = result.end == CableTransferResult::End::kPortLost && result.groupNo == 0;
+    if (result.end != CableTransferResult::End::kNotStarted && !beforeIds)
       Check(result.groupNo == kGroupNo && result.stationNo == kStationNo);
     Check(!line.open && !CableRunning);
   } else {

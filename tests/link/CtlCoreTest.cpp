@@ -98,6 +98,95 @@ TEST_F(CtlCoreTest, ModemDialogueOfAnAnsweringModem) {
                           }));
 }
 
+// A modem left online by a program that ended without its stop (killed, or
+// the computer lost power and the modem did not): online it passes
+// everything on as data and answers nothing. "+++" with a second without a
+// byte before and after it takes it back to its command mode with "OK"; a
+// byte within that second makes the pluses data.
+class ModemLeftOnline {
+ public:
+  static constexpr int64_t kGuardMs = 1000;
+
+  ModemLeftOnline(test::FakePortState& port, platform::FakeTimerFactory& timers)
+      : port_(port), guard_(timers.Create()) {
+    port_.modemAnswers = false;
+    port_.onWrite = [this](const std::string& w) { Written(w); };
+    guard_->onTimeout = [this] {
+      guard_->Stop();
+      online_ = false;
+      port_.Feed("\r\nOK\r\n");
+    };
+  }
+  bool Online() const { return online_; }
+  const std::vector<int64_t>& WriteTicks() const { return writeTicks_; }
+
+ private:
+  void Written(const std::string& w) {
+    const int64_t now = platform::CurrentClock().TickMs();
+    const bool pauseBefore = writeTicks_.empty() || now - writeTicks_.back() >= kGuardMs;
+    writeTicks_.push_back(now);
+    guard_->Stop();
+    if (online_) {
+      if (w == "+++" && pauseBefore) guard_->Start(kGuardMs);
+      return;
+    }
+    if (w.rfind("ATD", 0) == 0) {
+      online_ = true;
+    } else if (w.rfind("AT", 0) == 0) {
+      port_.Feed("\r\nOK\r\n");
+    }
+  }
+
+  test::FakePortState& port_;
+  std::unique_ptr<platform::Timer> guard_;
+  bool online_ = true;
+  std::vector<int64_t> writeTicks_;
+};
+
+TEST_F(CtlCoreTest, ModemLeftOnlineIsEscapedHungUpAndSetUpAgain) {
+  ModemLeftOnline modem(*ports.state, timers);
+  core->StartServer();
+  EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"AT\rAT\r", "+++", "ATH\r", "AT\rAT\r", "ATE0\r", "AT&H0\r",
+                                                           "ATD7\r", "ATD7\r"}));
+  // A second without a byte on either side of the pluses.
+  const auto& at = modem.WriteTicks();
+  ASSERT_GE(at.size(), 3u);
+  EXPECT_GE(at[1] - at[0], ModemLeftOnline::kGuardMs);
+  EXPECT_GE(at[2] - at[1], ModemLeftOnline::kGuardMs);
+  EXPECT_TRUE(modem.Online());
+  EXPECT_TRUE(core->LinkUp());
+  EXPECT_TRUE(core->ScheduleRunning());
+  EXPECT_TRUE(core->ModemReady(0));
+  const std::string retry = "[ModemInitializeRetry]無線モデム応答なし, オンラインモードを解除して再初期化(COM= 3)";
+  EXPECT_EQ(host.Texts(), (std::vector<std::string>{
+                              std::string(30, '-') + "サーバ開始",
+                              "[Program Version]1.1.4",
+                              "[COM PortOK]通信ポートオープンOK(COM= 3)",
+                              retry,
+                              "[ModemInitializeOK]無線モデム初期化完了(COM= 3), オンラインモード",
+                          }));
+  EXPECT_NE(std::find(host.statusTexts.begin(), host.statusTexts.end(), retry), host.statusTexts.end());
+}
+
+// A stop that comes right after a send waits for the modem's guard time
+// before its pluses, so the modem leaves its online mode and hangs up
+// instead of taking them for data.
+TEST_F(CtlCoreTest, StopRightAfterASendStillTakesTheModemOffline) {
+  ModemLeftOnline modem(*ports.state, timers);
+  core->StartServer();
+  ASSERT_TRUE(modem.Online());
+  core->SendData(ByteArray{0x10, 0x02, 0x41, 0x10, 0x03}, 0);
+  const size_t sent = modem.WriteTicks().size();
+  core->StopServer();
+  ASSERT_EQ(modem.WriteTicks().size(), sent + 2);
+  EXPECT_GE(modem.WriteTicks()[sent] - modem.WriteTicks()[sent - 1], ModemLeftOnline::kGuardMs);
+  EXPECT_FALSE(modem.Online());
+  EXPECT_EQ(std::vector<std::string>(ports.state->writes.end() - 2, ports.state->writes.end()),
+            (std::vector<std::string>{"+++", "ATH\r"}));
+}
+
+// A modem that answers nothing useful is escaped and asked once more, then
+// given up until the revival timer's next start.
 TEST_F(CtlCoreTest, SilentOrLowerCaseModemFailsAndIsRevivedEvery30Seconds) {
   for (const char* answer : {"", "\r\nok\r\n"}) {
     SCOPED_TRACE(answer);
@@ -106,9 +195,15 @@ TEST_F(CtlCoreTest, SilentOrLowerCaseModemFailsAndIsRevivedEvery30Seconds) {
     ports.state->answer = answer;
     const int64_t start = clock->TickMs();
     core->StartServer();
-    EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"AT\rAT\r"}));
-    EXPECT_GE(clock->TickMs() - start, 1000);
-    EXPECT_LE(clock->TickMs() - start, 1200);
+    EXPECT_EQ(ports.state->writes, (std::vector<std::string>{"AT\rAT\r", "+++", "ATH\r", "AT\rAT\r"}));
+    // Each wait for "OK" (four) and the pause after the pluses last a
+    // little over a second.
+    EXPECT_GE(clock->TickMs() - start, 5000);
+    EXPECT_LE(clock->TickMs() - start, 6000);
+    const auto texts = host.Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.rfind("[ModemInitializeRetry]", 0) == 0; }),
+              1);
     EXPECT_FALSE(core->PortIsOpen());
     EXPECT_FALSE(core->ScheduleRunning());
     EXPECT_TRUE(core->PortOpened(0));
@@ -415,16 +510,21 @@ TEST_F(CtlCoreScheduleTest, StationGivenUpWhileThePortIsGoneIsReportedAsPortLost
   }
 }
 
-// The group's cycle is the control's alone: with manual collection a read
-// sets a stale clock first (the schedule's hourly clock check does not
-// run), whatever the settings record holds at that moment.
-TEST_F(CtlCoreScheduleTest, TheControlsCycleDecidesWhetherAReadSetsTheClockFirst) {
+// Only the cycle 手動収集 puts a stale clock setting ahead of a read (the
+// schedule's hourly clock check does not run then). A cycle text the
+// program cannot read leaves the control at 0, without scheduled reads,
+// and is no manual collection either: a read sets no clock.
+TEST_F(CtlCoreScheduleTest, OnlyManualCollectionSetsAStaleClockAheadOfARead) {
   struct Case {
-    int32_t cycle;
     const char* settingsCycle;
+    int32_t cycle;  // as the collector leaves the control
     uint8_t first;
   };
-  const Case cases[] = {{0, "10分", kCmdWriteTime}, {600, "手動収集", kCmdReadData}};
+  const Case cases[] = {
+      {"手動収集", 0, kCmdWriteTime},
+      {"10分", 600, kCmdReadData},
+      {"10分 ", 0, kCmdReadData},  // a stray blank: a text the program does not know
+  };
   Setting.SystemID = seqtest::kSystemId;
   AddStation(1, 1);
   Setting.Groups[1].Pluvets[1].LastWriteTimeDate = test::LocalDate(2006, 7, 18, 9, 0);  // stale
@@ -438,8 +538,8 @@ TEST_F(CtlCoreScheduleTest, TheControlsCycleDecidesWhetherAReadSetsTheClockFirst
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settingsCycle);
     commands.clear();
-    core->ReadCycle = c.cycle;
     Setting.ReadCycle = c.settingsCycle;
+    core->ReadCycle = c.cycle;
     core->StartServer();
     ASSERT_EQ(core->ManualReadAll(0), LinkCheck::kReady);
     ASSERT_FALSE(commands.empty());

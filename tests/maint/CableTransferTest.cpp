@@ -185,12 +185,21 @@ class Vanishing : public CableTransferTest {
   Vanishing() : CableTransferTest({"close-port:2@2.5"}) {}
 };
 
-TEST_F(Vanishing, ADeviceGoneMidTransferEndsIt) {
+// The end names the cause, as the console's other port errors do.
+TEST_F(Vanishing, ADeviceGoneMidTransferEndsItAndSaysSo) {
   const CableTransferResult r = Run(Block(13, true));
-  EXPECT_EQ(End::kAborted, r.end);
+  EXPECT_EQ(End::kPortLost, r.end);
   EXPECT_EQ(2u, Salvages().size());
   EXPECT_EQ(6u, DayFile().size());
   EXPECT_EQ(1, LogCount(2, " [MAT]通信ポート切断 COM:3(Err: 8021)\r\n")) << Log(2);
+  EXPECT_EQ(
+      "\r\n\r\nCOM通信が切断されました。(COM= 3)\r\n指定したCOMポートが使用可能か確認してください。"
+      "\r\nデータ収集が中止されました。",
+      TransferEndText(r));
+  // The window closed the console because another port's device went.
+  EXPECT_EQ("\r\n\r\nCOM7が取り外されたため、COM通信を終了しました。(COM= 3)\r\nデータ収集が中止されました。",
+            TransferEndText(r, "COM7"));
+  EXPECT_EQ(TransferEndText(r), TransferEndText(r, "COM3"));
 }
 
 TEST_F(CableTransferTest, AFileThatCannotBeWrittenEndsTheTransfer) {

@@ -262,6 +262,41 @@ TEST_F(ReportViewsTest, DayForecastWindTabFollowsTheSensor) {
   EXPECT_FALSE(CurrentDayForecast().of(DayElement::Wind).built);
 }
 
+// The builders under the names the view switching knows them by: each
+// builds its own report, the forecast's the four 24-hour views.
+TEST_F(ReportViewsTest, EachNamedBuilderBuildsItsOwnView) {
+  std::vector<std::string> ran;
+  DrawingTable t = drawings_;
+  for (const char* name : {"ShowTemp24HourEst", "ShowSolar24HourEst", "ShowHumidity24HourEst", "ShowWind24HourEst"}) {
+    t.forecasts[name] = [&ran, name](platform::DrawSurface&, double, int, int) {
+      ran.push_back(name);
+      return std::vector<std::string>(4);
+    };
+  }
+  MainViewBuilders builders(
+      target_, [] { return std::vector<SiteChoice>{}; }, [] { return 0.0; }, t);
+  builders.SetFailureLog(log_);
+  const struct {
+    void (ViewBuilders::*show)(double, int, int);
+    Report report;
+  } cases[] = {{&ViewBuilders::ShowDetailDayView, Report::Detail},
+               {&ViewBuilders::ShowDayListView, Report::Day},
+               {&ViewBuilders::ShowMonthListView, Report::Month},
+               {&ViewBuilders::ShowYearListView, Report::Year}};
+  for (const auto& c : cases) {
+    target_.reportTables.clear();
+    (builders.*c.show)(LocalDate(2006, 7, 20), 1, 2);
+    ASSERT_EQ(target_.reportTables.size(), 1u);
+    EXPECT_EQ(target_.reportTables.begin()->first, c.report);
+    EXPECT_GT(target_.reportTables.begin()->second.rows, 2);
+  }
+  EXPECT_TRUE(ran.empty());
+  builders.Show24HourEstView(LocalDate(2006, 7, 20, 14), 1, 2);
+  EXPECT_EQ(ran, (std::vector<std::string>{"ShowTemp24HourEst", "ShowSolar24HourEst", "ShowHumidity24HourEst",
+                                           "ShowWind24HourEst"}));
+  EXPECT_TRUE(failures_.empty());
+}
+
 // The comparison is built in the display units the user has chosen.
 TEST_F(ReportViewsTest, ThreeSitesCaptionTheirPeriodTabsWithTheDate) {
   std::vector<SiteChoice> seen;

@@ -10,7 +10,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 using namespace orvane::platform;
 using orvane::test::ReadFileBytes;
@@ -147,4 +151,76 @@ TEST(WriteWholeFile, EveryByteReachesTheFileOrTheWriteFails) {
       EXPECT_NE(::stat(c.path.c_str(), &st), 0) << c.what;
     }
   }
+}
+
+// A write that fails leaves the file it was to replace byte for byte (or no
+// file where there was none) and nothing beside it.
+TEST(WriteWholeFile, AFailedWriteLeavesTheFileItWasToReplace) {
+  enum class Fault { kDiskFillsUp, kFileBesideCannotBeMade, kFolderNotWritable };
+  struct Case {
+    const char* what;
+    Fault fault;
+    bool existing;
+    int error;
+  };
+  const Case cases[] = {
+      {"a new file, the disk fills up", Fault::kDiskFillsUp, false, EFBIG},
+      {"an existing file, the disk fills up", Fault::kDiskFillsUp, true, EFBIG},
+      {"a new file, the file beside it cannot be made", Fault::kFileBesideCannotBeMade, false, EISDIR},
+      {"an existing file, the file beside it cannot be made", Fault::kFileBesideCannotBeMade, true, EISDIR},
+      {"a new file, a folder that may not be written", Fault::kFolderNotWritable, false, EACCES},
+      {"an existing file, a folder that may not be written", Fault::kFolderNotWritable, true, EACCES},
+  };
+  const std::string bytes(64 * 1024, 'p');
+  const std::string old = "%PDF-1.4 the print of yesterday";
+  bool permissionsHeld = true;
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file("report.pdf");
+    if (c.existing) orvane::test::WriteFileBytes(path, old);
+    std::string reason;
+    bool written = false;
+    {
+      std::optional<orvane::test::ScopedFileSizeLimit> fullDisk;
+      std::optional<orvane::test::ScopedReplaceFailure> blocked;
+      std::optional<orvane::test::ScopedReadOnlyFolder> readOnly;
+      switch (c.fault) {
+        case Fault::kDiskFillsUp: fullDisk.emplace(4096); break;
+        case Fault::kFileBesideCannotBeMade: blocked.emplace(path); break;
+        case Fault::kFolderNotWritable: readOnly.emplace(dir.path()); break;
+      }
+      if (readOnly && !readOnly->Holds()) {
+        permissionsHeld = false;
+        continue;
+      }
+      written = WriteWholeFile(path, bytes, reason);
+    }
+    EXPECT_FALSE(written) << c.what;
+    EXPECT_EQ(reason, std::strerror(c.error)) << c.what;
+    const std::string now = ReadFileBytes(path);
+    EXPECT_TRUE(now == (c.existing ? old : "")) << c.what << ": " << now.size() << " bytes";
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename());
+    EXPECT_EQ(left, c.existing ? std::vector<std::string>{"report.pdf"} : std::vector<std::string>{}) << c.what;
+  }
+  if (!permissionsHeld) GTEST_SKIP() << "a folder's permissions do not hold for this user";
+}
+
+// A replaced file keeps its permissions, and a link to it stays a link.
+TEST(WriteWholeFile, AReplacedFileKeepsItsPermissionsAndTheLinkToIt) {
+  TempDir dir;
+  const std::string file = dir.file("report.pdf");
+  const std::string link = dir.file("latest.pdf");
+  orvane::test::WriteFileBytes(file, "old");
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("report.pdf", link.c_str()), 0);
+  std::string reason;
+  ASSERT_TRUE(WriteWholeFile(link, "new", reason)) << reason;
+  EXPECT_EQ(ReadFileBytes(file), "new");
+  struct stat st {};
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(ListFiles(dir.path()).size(), 2u);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DrawnBoxes.h"
 #include "PrintFixture.h"
 #include "ProgramState.h"
 #include "forecast/ForecastCaptions.h"
@@ -227,6 +228,119 @@ TEST_F(ForecastPages, EachPageTestsItsOwnElementsForecast) {
   EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 1u);  // legend only
   EXPECT_NE(Text("：実測値"), nullptr);
   EXPECT_NE(Text("：予測値"), nullptr);
+}
+
+// Seen on paper: the italic value labels ran across the axis line, "-24h"
+// into the lowest value label, and the legend's last text up to the box
+// round the graph. Every element's axis, upright and across.
+TEST_F(ForecastPages, LabelsAndLegendStandClearOfTheAxisAndTheBox) {
+  struct Case {
+    int code;
+    DayElement element;
+    HourSeries observed;
+    bool landscape;
+  };
+  const Case cases[] = {
+      {28, DayElement::Temperature, Observed({{-3, -3.5f}, {2, 9.4f}}), false},
+      {28, DayElement::Temperature, Observed({{-3, -3.5f}, {2, 9.4f}}), true},
+      {29, DayElement::Solar, Observed({{-1, 6.0f}}), false},
+      {30, DayElement::Humidity, Observed({{-1, 50.0f}}), false},
+      {31, DayElement::Wind, Observed({{-1, 31.0f}}), true},
+  };
+  constexpr platform::Color kPurple = platform::Rgb(128, 0, 128);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + (c.landscape ? " across" : " upright"));
+    SetDayView(c.element, c.observed, Forecast({{3, 1.0f}}));
+    page_ = c.landscape ? std::make_unique<RecordingSurface>(test::kA4Height, test::kA4Width) : test::PrintedSheet();
+    page_->SetPrinter(true);
+    page_->SetFontSize(9);
+    ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(c.code), snap_).ok);
+    const DrawOp& plot = Plot();
+    const double left = std::min(plot.x1, plot.x2);
+    std::vector<test::Box> values;
+    std::vector<test::Box> hours;
+    for (const DrawOp& op : page_->Ops()) {
+      if (op.kind != DrawOpKind::Text) continue;
+      if (op.font.italic) values.push_back(test::DrawnBox(op));
+      if (op.color == kPurple && op.text.back() == 'h') hours.push_back(test::DrawnBox(op));
+    }
+    ASSERT_GE(values.size(), 5u);
+    ASSERT_EQ(hours.size(), 17u);
+    for (const test::Box& v : values) {
+      // Left of the ticks, which start 8 left of the frame.
+      EXPECT_LT(v.right, left - 8) << test::Describe(v);
+      for (const test::Box& h : hours) EXPECT_FALSE(test::Overlap(v, h)) << test::Describe(v) << test::Describe(h);
+    }
+    // The legend inside the box drawn round the graph area last, well clear
+    // of its right side.
+    const auto outer = std::find_if(page_->Ops().rbegin(), page_->Ops().rend(),
+                                    [](const DrawOp& op) { return op.kind == DrawOpKind::Box; });
+    const double boxRight = std::max(outer->x1, outer->x2);
+    for (const char* text : {"：実測値", "：予測値"}) {
+      const test::Box b = test::DrawnBox(*Text(text));
+      EXPECT_LE(b.right, boxRight - 100) << text << " " << test::Describe(b) << " box right " << boxRight;
+      EXPECT_LT(b.bottom, std::min(plot.y1, plot.y2)) << text;
+    }
+  }
+}
+
+// Seen on paper and on the screen: the 12-month page's italic temperatures
+// leaned across the axis line, "-20" ran into "-36" under it, and "℃"
+// stood over the legend's first sample. No text of a forecast page meets
+// a line, a marker or another text, upright or across, on A4 and B5, with
+// and without a forecast.
+TEST_F(ForecastPages, NoTextMeetsALineAMarkerOrAnotherText) {
+  struct Sheet {
+    const char* name;
+    double width, height;
+  };
+  const Sheet sheets[] = {{"A4 upright", test::kA4Width, test::kA4Height},
+                          {"A4 across", test::kA4Height, test::kA4Width},
+                          {"B5 across", test::kB5Height, test::kB5Width}};
+  struct Page {
+    int code;
+    DayElement element;
+    HourSeries observed;
+  };
+  const Page pages[] = {
+      {28, DayElement::Temperature, Observed({{-3, -3.5f}, {-2, 2.0f}, {2, 9.4f}})},
+      {29, DayElement::Solar, Observed({{-2, 2.0f}, {-1, 6.0f}})},
+      {30, DayElement::Humidity, Observed({{-2, 60.0f}, {-1, 50.0f}})},
+      {31, DayElement::Wind, Observed({{-2, 12.0f}, {-1, 31.0f}})},
+      {32, DayElement::Temperature, {}},
+  };
+  TwelveMonthView& year = snap_.twelveMonth;
+  year.built = true;
+  // A year of seasons: observed up to the present period, forecast after.
+  auto season = [](int k, double mean) { return static_cast<float>(mean + 10 * std::sin(k / 6.0)); };
+  for (int k = -36; k <= 36; ++k) {
+    year.observed.high.set(k, k <= 1 ? season(k, 22) : kForecastMissing);
+    year.observed.low.set(k, k <= 1 ? season(k, 12) : kForecastMissing);
+  }
+  for (int q = 1; q <= 36; ++q) {
+    year.forecast.high.values[static_cast<size_t>(q)] = season(q, 22);
+    year.forecast.low.values[static_cast<size_t>(q)] = season(q, 12);
+  }
+  year.highSeries = {
+      kYearHighFrameCaption, {kYearHighHeading, "31.9℃", "8月上旬"}, {kYearLowHeading, "12.0℃", "1月中旬"}};
+  year.lowSeries = {kYearLowFrameCaption, {kYearHighHeading, "21.9℃", "8月上旬"}, {kYearLowHeading, "2.0℃", "1月中旬"}};
+  for (const Sheet& sheet : sheets) {
+    for (const Page& p : pages) {
+      for (const bool forecast : {true, false}) {
+        SCOPED_TRACE(std::string(sheet.name) + " page " + std::to_string(p.code) +
+                     (forecast ? "" : " without forecast"));
+        SetDayView(p.element, p.observed, Forecast({{1, 4.5f}, {2, 5.0f}}));
+        const ForecastStatus status = forecast ? ForecastStatus::Ok : ForecastStatus::NoData;
+        snap_.dayForecast.forecast.status = status;
+        year.forecast.status = status;
+        page_ = std::make_unique<RecordingSurface>(sheet.width, sheet.height);
+        page_->SetPrinter(true);
+        page_->SetFontSize(9);
+        ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(p.code), snap_).ok);
+        for (const std::string& clash : test::TextClashes(page_->Ops())) ADD_FAILURE() << clash;
+      }
+    }
+  }
 }
 
 TEST_F(ForecastPages, DateRowFollowsThePickersAcrossMonthAndYearEnds) {

@@ -112,6 +112,28 @@ TEST_F(GraphPages, StackedCellsFillTheSheetDownToTheBottomMargin) {
   }
 }
 
+// A graph's title on paper stands clear of its legend, however narrow the
+// cell (the detailed daily pages) or wide the legend (three temperatures).
+TEST_F(GraphPages, EveryGraphsTitleStandsClearOfItsLegend) {
+  struct Family {
+    bool raw;
+    int count;
+    std::vector<int> codes;
+  };
+  const Family families[] = {{true, 144, {2, 3, 4, 5, 6}},
+                             {false, 72, {8, 9, 10, 11, 12}},
+                             {false, 61, {14, 15, 16, 17, 18, 19}},
+                             {false, 36, {21, 22, 23, 24, 25, 26}}};
+  source_.date = {2006, 7, 5};
+  for (const Family& family : families) {
+    test::FillArrays(family.raw, family.count);
+    for (int code : family.codes) {
+      ASSERT_TRUE(Render(code)) << code;
+      EXPECT_EQ(test::TitlesOverLegends(*page_), std::vector<std::string>{}) << code;
+    }
+  }
+}
+
 // A unit that no axis ladder takes is said through the program's engine
 // while the page is printed (the program shows it in a message box).
 TEST_F(GraphPages, AnAxisThatCannotBeScaledIsSaidAsTheProgramSaysIt) {

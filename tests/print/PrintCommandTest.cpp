@@ -1,6 +1,8 @@
 // The print command: dialog, view code, snapshot, record, then print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PrintFixture.h"
 #include "ProgramState.h"
 #include "TestSupport.h"
@@ -52,13 +54,34 @@ TEST_F(PrintCommand, ACodeWithoutAPageSendsNothing) {
   EXPECT_FALSE(printing);
 }
 
-TEST_F(PrintCommand, TheViewCodeIsReadWhenTheDialogHasClosed) {
-  source.code = 0;
-  device.duringDialog = [&] { source.code = 7; };
+// While the dialog is up a stored record may move the window to another
+// station and view; the page is the one on screen when 印刷 was chosen.
+TEST_F(PrintCommand, ThePageIsTheViewShownWhenTheCommandWasChosen) {
+  source.code = 7;
   source.grids[1] = test::NumberedTable(40, 5);
+  device.duringDialog = [&] {
+    source.code = 8;
+    source.pluvet = "支社";
+    source.date = CivilDate{2006, 7, 6};
+    source.grids[1] = test::NumberedTable(3, 2);
+  };
   EXPECT_EQ(Print(), PrintOutcome::Printed);
   ASSERT_EQ(device.printed.size(), 1u);
-  EXPECT_EQ(device.printed[0].Ops().front().text, "日報");
+  std::vector<std::string> texts;
+  for (const platform::DrawOp& op : device.printed[0].Ops()) {
+    if (op.kind == DrawOpKind::Text) texts.push_back(op.text);
+  }
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(texts[0], "日報");
+  EXPECT_EQ(texts[1], "表示日  2006/07/05");
+  EXPECT_EQ(texts[2], "グループ名 東京  プルベット名 本社");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "39,4"), texts.end());
+
+  // A view without a page when chosen prints nothing, whatever it shows later.
+  source.code = 0;
+  device.duringDialog = [&] { source.code = 7; };
+  EXPECT_EQ(Print(), PrintOutcome::NothingToPrint);
+  EXPECT_EQ(device.printed.size(), 1u);
 }
 
 TEST_F(PrintCommand, CopiesAreThePrintersBusinessThePageIsDrawnOnce) {

@@ -2,6 +2,7 @@
 // Fakes and data of the printing tests: a main window that answers what
 // the pages read, a printer that records what reaches it, and simple
 // deterministic observation arrays.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/DrawnBoxes.h"
 #include "platform/PrintDevice.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Replay.h"
@@ -78,9 +80,19 @@ class FakePrintSource : public PrintSource {
   std::string SitePluvetName(int site) const override { return sitePluvets.at(static_cast<size_t>(site)); }
 };
 
+// JIS B5 upright in twips.
+inline constexpr double kB5Width = 182 * 1440 / 25.4;
+inline constexpr double kB5Height = 257 * 1440 / 25.4;
+inline constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+
 // A printer with fixed text metrics that keeps the documents it printed.
 class FakePrintDevice : public platform::PrintDevice {
  public:
+  // The paper upright (A4 unless set) and the margins it keeps, in twips,
+  // as they lie on the sheet the page is printed on.
+  double paperWidth = kA4Width;
+  double paperHeight = kA4Height;
+  Rect margins{0, 0, 0, 0};
   bool cancel = false;
   std::string failure;  // non-empty: the job fails with this reason
   platform::PrintSetup setup;
@@ -94,8 +106,10 @@ class FakePrintDevice : public platform::PrintDevice {
     if (cancel) return std::nullopt;
     return setup;
   }
-  double SheetWidth() const override { return Landscape() ? kA4Height : kA4Width; }
-  double SheetHeight() const override { return Landscape() ? kA4Width : kA4Height; }
+  double SheetWidth() const override { return Landscape() ? paperHeight : paperWidth; }
+  double SheetHeight() const override { return Landscape() ? paperWidth : paperHeight; }
+  double PrintableWidth() const override { return SheetWidth() - margins.left - margins.right; }
+  double PrintableHeight() const override { return SheetHeight() - margins.top - margins.bottom; }
   const platform::TextMetrics& Metrics() const override { return metrics_; }
   bool PrintRecording(const platform::RecordingSurface& document, std::string& error) override {
     if (!failure.empty()) {
@@ -112,6 +126,33 @@ class FakePrintDevice : public platform::PrintDevice {
   bool Landscape() const { return setup.orientation == platform::PageOrientation::Landscape; }
   platform::FixedTextMetrics metrics_;
 };
+
+// Where a printed graph's title meets its legend: for every graph title
+// (grey, bold) the legend entries of its plot (texts and samples in the
+// row that starts 230 above the plot's frame) whose box it overlaps.
+inline std::vector<std::string> TitlesOverLegends(const platform::RecordingSurface& page) {
+  using platform::DrawOp;
+  using platform::DrawOpKind;
+  std::vector<double> plotTops;
+  for (const DrawOp& op : page.Ops()) {
+    if (op.kind == DrawOpKind::Box && op.width == 2) plotTops.push_back(std::min(op.y1, op.y2));
+  }
+  std::vector<std::string> clashes;
+  for (const DrawOp& title : page.Ops()) {
+    if (title.kind != DrawOpKind::Text || !title.font.bold || title.color != platform::Rgb(105, 105, 105)) continue;
+    const Box t = DrawnBox(title);
+    for (const DrawOp& op : page.Ops()) {
+      if (op.kind != DrawOpKind::Text && op.kind != DrawOpKind::FilledBox) continue;
+      const Box b = DrawnBox(op);
+      const bool inLegendRow = std::any_of(plotTops.begin(), plotTops.end(), [&](double top) {
+        return b.top >= top - 230 && b.bottom <= top && (op.kind == DrawOpKind::FilledBox || op.y1 == top - 230);
+      });
+      if (inLegendRow && Overlap(t, b))
+        clashes.push_back("\"" + title.text + "\" over \"" + op.text + "\" " + Describe(b));
+    }
+  }
+  return clashes;
+}
 
 // A table of `rows` x `cols` whose cells read "r,c", headings "見出しc"
 // and "単位c".

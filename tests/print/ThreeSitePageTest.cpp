@@ -122,5 +122,22 @@ TEST_F(ThreeSitePage, TheYearGraphsStandTwoAboveOne) {
   }
 }
 
+// Seen on paper: the legend's "A地点" printed over the graph's title.
+TEST_F(ThreeSitePage, EveryGraphsTitleStandsClearOfItsLegend) {
+  const std::pair<int, int> views[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 1}};
+  for (const auto& [period, element] : views) {
+    source_.selected[PrintTabs::SiteMonth] = element;
+    Render(period, element);
+    EXPECT_EQ(test::TitlesOverLegends(*page_), std::vector<std::string>{}) << period << "," << element;
+    // Still inside the graph's frame.
+    const std::vector<Rect> frames = Frames();
+    for (const DrawOp& op : page_->Ops()) {
+      if (op.kind == DrawOpKind::Text && op.font.bold && op.color == platform::Rgb(105, 105, 105)) {
+        EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [&](const Rect& r) { return op.y1 > r.top; })) << op.text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvane

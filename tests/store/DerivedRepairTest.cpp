@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "StoreTestFixture.h"
+#include "store/DataFileText.h"
 #include "store/DerivedRepair.h"
 
 namespace orvane::test {
@@ -108,6 +109,33 @@ TEST_F(DerivedRepairTest, WholeFilesAreLeftAlone) {
   EXPECT_EQ(repair.hoursRewritten, 0);
   EXPECT_TRUE(repair.statusTexts.empty());
   EXPECT_EQ(platform::ReadFileStamp(DataFile("M0607_0102.csv")), before);
+}
+
+// A day file edited by hand to a rain of 20 digits: the month file holds
+// that hour as the aggregate gives it, and the day's year row reads the
+// hour's rain as missing, every other column in its place.
+TEST_F(DerivedRepairTest, AnHourLongerThanTheYearRowReadsLeavesTheOtherColumnsInPlace) {
+  Collect(Day(20, 24));
+  const auto row = [this] {
+    const std::string year = File("Y2006_0102.csv");
+    const size_t at = year.find("\"06/07/20\",");
+    return year.substr(at, year.find("\r\n", at) - at);
+  };
+  const std::string before = row();
+  std::string day = File("D060720_0102.csv");
+  const std::string record = "\"06/07/20\",\"12:50\",0.5,";  // the hour's only rain
+  const size_t at = day.find(record);
+  ASSERT_NE(at, std::string::npos);
+  day.replace(at, record.size(), "\"06/07/20\",\"12:50\",100000000000000000000,");
+  WriteFileBytes(DataFile("D060720_0102.csv"), day);
+
+  const DerivedRepair repair = RepairDerivedFilesOf(Station(DataFolder()), LocalDate(2006, 7, 21), true);
+  EXPECT_EQ(repair.hoursRewritten, 1);
+  EXPECT_NE(File("M0607_0102.csv").find("\"06/07/20\",\"13:00\",100000000000000000000.0,"), std::string::npos);
+  // The day's rain without that hour; nothing else moves.
+  const size_t rainAt = before.find(',') + 1, rainEnd = before.find(',', rainAt);
+  const double rain = std::stod(before.substr(rainAt, rainEnd - rainAt));
+  EXPECT_EQ(row(), before.substr(0, rainAt) + FormatFixed(rain - 0.5, 1) + before.substr(rainEnd));
 }
 
 // The program ended after the month file took the day's last hour and

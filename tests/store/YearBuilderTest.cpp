@@ -2,6 +2,7 @@
 // quantities and the carrying over of the other months.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 #include "StoreTestFixture.h"
@@ -202,6 +203,52 @@ TEST_F(YearBuilderTest, MonthValueThatIsNoNumberIsMissingNotZero) {
   EXPECT_EQ(d[5], "60.0");
 }
 
+// A value longer than the 11 characters a field holds (a day file edited
+// by hand gives an hour of 20 digits) is missing; the values after it keep
+// their places, so the hour's gust direction is still its gust direction.
+TEST_F(YearBuilderTest, AMonthValueLongerThanAFieldIsMissingAndTheOthersKeepTheirPlaces) {
+  struct Case {
+    const char* what;
+    HourValues noon;
+    // Expected fields of the day: rain, mean temperature, mean wind,
+    // highest gust, its direction, ground temperature.
+    std::array<std::string, 6> day;
+  };
+  auto with = [](std::string HourValues::*field, std::string text) {
+    HourValues v;
+    v.*field = std::move(text);
+    return v;
+  };
+  const Case cases[] = {
+      {"twenty-digit rain",
+       with(&HourValues::rain, "100000000000000000000.0"),
+       {"1.6", "25.0", "3.0", "5.0", "S", "22.0"}},
+      {"eleven characters are held",
+       with(&HourValues::rain, "12345678.90"),
+       {"12345680.5", "25.0", "3.0", "5.0", "S", "22.0"}},
+      {"a long text in the middle",
+       with(&HourValues::wind, "gusty-and-strong"),
+       {"1.6", "25.0", "4.0", "5.0", "S", "22.0"}},
+      {"a long last value", with(&HourValues::gtemp, "2222222222222.0"), {"1.6", "25.0", "3.0", "5.0", "S", "22.0"}},
+  };
+  HourValues one;  // the other hour of the day
+  one.rain = "1.6";
+  one.temp = "30.0";
+  one.wind = "4.0";
+  one.gust = "3.0";
+  one.gustDir = "90.0";
+  for (const Case& c : cases) {
+    monthBody_.clear();
+    AddHour(7, 15, 12, c.noon);
+    AddHour(7, 15, 13, one);
+    ASSERT_EQ(Build(7).status, AnnualReportStatus::Written) << c.what;
+    const auto d = Day(7, 15);
+    ASSERT_EQ(d.size(), 18u) << c.what;
+    const std::array<std::string, 6> got{d[1], d[2], d[8], d[9], d[10], d[17]};
+    EXPECT_EQ(got, c.day) << c.what;
+  }
+}
+
 struct DamagedYearCase {
   const char* name;
   std::string line;  // a line of the old year file that cannot be carried over
@@ -254,6 +301,22 @@ TEST_F(YearBuilderTest, YearValueThatIsNoNumberIsMissingAndTheOriginalKept) {
   ASSERT_EQ(r.status, AnnualReportStatus::Written);
   EXPECT_EQ(Day(6, 30)[1], "X");
   EXPECT_EQ(Day(6, 30)[2], "0.0");
+  EXPECT_EQ(ReadFileBytes(r.keptOriginalAs), old);
+}
+
+// The carried-over months are read by the same fields: a value longer than
+// a field holds is missing, the values after it keep their places, and the
+// original is kept aside.
+TEST_F(YearBuilderTest, YearValueLongerThanAFieldIsMissingAndTheOriginalKept) {
+  const std::string tail = ",0.0,X,1.0,2.0,3.0,NNW,4.0,5.0,SE,1.23,6.0,7.0,8.0,5.50,9.0,10.0";
+  const std::string old = platform::ToCp932("年月日,...\r\n") + "\"06/06/29\",12345678.90" + tail + "\r\n" +
+                          "\"06/06/30\",100000000000000000000.0" + tail + "\r\n";
+  WriteFileBytes(DataFile("Y2006_0102.csv"), old);
+  AddHour(7, 6, 12);
+  const AnnualReportResult r = Build(7);
+  ASSERT_EQ(r.status, AnnualReportStatus::Written);
+  EXPECT_EQ(YearLines()[180], "\"06/06/29\",12345678.9" + tail);
+  EXPECT_EQ(YearLines()[181], "\"06/06/30\",X" + tail);
   EXPECT_EQ(ReadFileBytes(r.keptOriginalAs), old);
 }
 

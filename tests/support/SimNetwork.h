@@ -59,6 +59,12 @@ class SimNetwork final : public platform::SerialPortFactory {
         g.port->onEvent(platform::SerialPort::kEventDeviceLost);
         continue;
       }
+      // The modem's own time: an escape whose guard time has run out.
+      if (g.open) {
+        const sim::GroupOutput out = g.sim->Tick(platform::CurrentClock().TickMs());
+        for (const auto& w : out.writes) g.input.append(w.bytes.begin(), w.bytes.end());
+        if (!out.writes.empty()) g.pending = true;
+      }
       if (g.pending) {
         g.pending = false;
         any = true;
@@ -99,7 +105,8 @@ class SimNetwork final : public platform::SerialPortFactory {
       g_->written.append(bytes);
       if (g_->silent) return 0;
       const int64_t now = platform::CurrentClock().UtcSeconds();
-      sim::GroupOutput out = g_->sim->Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), now);
+      sim::GroupOutput out = g_->sim->Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), now,
+                                           platform::CurrentClock().TickMs());
       for (const auto& w : out.writes) g_->input.append(w.bytes.begin(), w.bytes.end());
       if (!out.writes.empty()) g_->pending = true;
       if (out.closePort) {

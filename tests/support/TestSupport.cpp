@@ -5,8 +5,13 @@
 #include "platform/AtomicFile.h"
 #include "platform/CivilCalendar.h"
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -56,6 +61,51 @@ ScopedFileSizeLimit::~ScopedFileSizeLimit() {
   limit.rlim_cur = static_cast<rlim_t>(oldSoft_);
   ::setrlimit(RLIMIT_FSIZE, &limit);
   std::signal(SIGXFSZ, oldHandler_);
+}
+
+namespace {
+
+// The capability sets of the calling thread (its first 32 capabilities).
+bool ThreadCapabilities(__user_cap_data_struct (&data)[2]) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  return ::syscall(SYS_capget, &header, data) == 0;
+}
+
+bool SetThreadCapabilities(__user_cap_data_struct (&data)[2]) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+}  // namespace
+
+ScopedReadOnlyFolder::ScopedReadOnlyFolder(std::string path) : path_(std::move(path)) {
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0) return;
+  oldMode_ = st.st_mode & 07777;
+  restoreMode_ = ::chmod(path_.c_str(), 0555) == 0;
+  __user_cap_data_struct caps[2]{};
+  constexpr unsigned kOverride = 1u << CAP_DAC_OVERRIDE;
+  if (ThreadCapabilities(caps) && (caps[0].effective & kOverride) != 0) {
+    savedEffective_ = caps[0].effective;
+    caps[0].effective &= ~kOverride;
+    dropped_ = SetThreadCapabilities(caps);
+  }
+  const std::string probe = path_ + "/.write-probe";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  holds_ = fd < 0;
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(probe.c_str());
+  }
+}
+
+ScopedReadOnlyFolder::~ScopedReadOnlyFolder() {
+  __user_cap_data_struct caps[2]{};
+  if (dropped_ && ThreadCapabilities(caps)) {
+    caps[0].effective = savedEffective_;
+    SetThreadCapabilities(caps);
+  }
+  if (restoreMode_) ::chmod(path_.c_str(), static_cast<mode_t>(oldMode_));
 }
 
 namespace {

@@ -66,6 +66,28 @@ class ScopedFileSizeLimit {
   void (*oldHandler_)(int);
 };
 
+// While it lives, the folder at `path` may not be written into by this
+// thread: its permissions are read and search only, and where the tests
+// run as root the capability that passes over permissions is taken out of
+// the thread's effective set. Holds() is false where the folder can still
+// be written (a test skips then).
+class ScopedReadOnlyFolder {
+ public:
+  explicit ScopedReadOnlyFolder(std::string path);
+  ~ScopedReadOnlyFolder();
+  ScopedReadOnlyFolder(const ScopedReadOnlyFolder&) = delete;
+  ScopedReadOnlyFolder& operator=(const ScopedReadOnlyFolder&) = delete;
+  bool Holds() const { return holds_; }
+
+ private:
+  std::string path_;
+  bool restoreMode_ = false;
+  unsigned oldMode_ = 0;
+  bool dropped_ = false;
+  unsigned savedEffective_ = 0;
+  bool holds_ = false;
+};
+
 // The boxes a MessageRecorder answered, in the order shown. Reading them
 // (size, empty, an element, a loop; or clear) counts as the test having
 // looked at every box shown so far.

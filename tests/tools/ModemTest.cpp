@@ -1,9 +1,10 @@
 // The radio modem's dialogue as the collector drives it: set-up, dialling
-// (with the doubled dial line), escape and hang-up.
+// (with the doubled dial line), escape between its guard times and hang-up.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "CaseNames.h"
 #include "SimTestHelpers.h"
 
 namespace orvane::sim {
@@ -32,22 +33,77 @@ TEST(SimModem, AnswersTheSetUpDialogueAndGoesOnlineOnTheDialLine) {
   EXPECT_EQ(0xAF, Parse(answer[0])->packet.command);
 }
 
-TEST(SimModem, EscapesOnPlusesAndHangsUp) {
+// Online, the modem passes everything on as data: the set-up dialogue of a
+// PC that does not know the modem is online gets no answer.
+TEST(SimModem, StaysOnlineAndPassesCommandsAsData) {
   const SimConfig config = OneGroup({Direct(1)});
   GroupSim sim(config, config.groups[0]);
   GoOnline(sim);
-  const GroupOutput escape = Feed(sim, std::string("+++"), 0);
+  const GroupOutput out = Feed(sim, std::string("AT\rAT\rATE0\rATH\r"), 0, 5000);
+  EXPECT_TRUE(sim.Online());
+  EXPECT_EQ("", Text(out));
+  EXPECT_TRUE(out.events.empty());
+  EXPECT_EQ("", Text(sim.Tick(10000)));
+}
+
+TEST(SimModem, EscapesOnPlusesBetweenGuardTimesAndHangsUp) {
+  const SimConfig config = OneGroup({Direct(1)});
+  ASSERT_EQ(500, config.escapeGuardMs);
+  GroupSim sim(config, config.groups[0]);
+  GoOnline(sim);
+  EXPECT_EQ("", Text(Feed(sim, std::string("+++"), 0, 1000)));
+  EXPECT_EQ(1500, sim.NextDueMs());
+  EXPECT_EQ("", Text(sim.Tick(1499)));
+  EXPECT_TRUE(sim.Online());
+  const GroupOutput escape = sim.Tick(1500);
   EXPECT_FALSE(sim.Online());
   EXPECT_EQ("\r\nOK\r\n", Text(escape));
-  const GroupOutput hangup = Feed(sim, std::string("ATH\r"), 0);
+  EXPECT_EQ(std::vector<std::string>{"OFFLINE 1"}, escape.events);
+  const GroupOutput hangup = Feed(sim, std::string("ATH\r"), 0, 1600);
   EXPECT_EQ("\r\nOK\r\n", Text(hangup));
   EXPECT_EQ(std::vector<std::string>{"HANGUP 1"}, hangup.events);
   // Back in command mode a frame is no request.
-  EXPECT_TRUE(Frames(Feed(sim, OnAir(Request(1, {1}, kReadTime2)), 0)).empty());
+  EXPECT_TRUE(Frames(Feed(sim, OnAir(Request(1, {1}, kReadTime2)), 0, 1700)).empty());
 }
 
-TEST(SimModem, RepliesInTheOrderTheirCausesArrived) {
+// Bytes from the PC with their times on the modem's clock, online since 0.
+struct EscapeCase {
+  const char* name;
+  std::vector<std::pair<std::int64_t, std::string>> sent;
+  bool escapes;
+};
+
+class SimModemEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(SimModemEscape, CountsOnlyPlusesBetweenGuardTimes) {
   const SimConfig config = OneGroup({Direct(1)});
+  GroupSim sim(config, config.groups[0]);
+  GoOnline(sim);
+  std::string replies;
+  for (const auto& [atMs, bytes] : GetParam().sent) replies += Text(Feed(sim, bytes, 0, atMs));
+  replies += Text(sim.Tick(10000));
+  EXPECT_EQ(GetParam().escapes, !sim.Online());
+  EXPECT_EQ(GetParam().escapes ? "\r\nOK\r\n" : "", replies);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Timings, SimModemEscape, ::testing::Values(
+    EscapeCase{"AtOnce", {{500, "+++"}}, true},
+    EscapeCase{"PlusesApartWithinTheGuardTime", {{2000, "+"}, {2500, "+"}, {3000, "+"}}, true},
+    EscapeCase{"NoPauseBefore", {{1000, "x"}, {1400, "+++"}}, false},
+    EscapeCase{"PlusesTooFarApart", {{1000, "+"}, {1400, "+"}, {1901, "+"}}, false},
+    EscapeCase{"AByteWithinTheGuardTimeAfter", {{1000, "+++"}, {1499, "x"}}, false},
+    EscapeCase{"FourPluses", {{1000, "++++"}}, false},
+    // The guard time ran out unseen: the escape took effect before the
+    // next byte, which the modem then reads as a command.
+    EscapeCase{"NextByteAfterTheGuardTime", {{1000, "+++"}, {1500, "x"}}, true}),
+    test::NameFrom(&EscapeCase::name));
+// clang-format on
+
+TEST(SimModem, RepliesInTheOrderTheirCausesArrived) {
+  // A modem without guard times, so that both causes come in one write.
+  SimConfig config = OneGroup({Direct(1)});
+  config.escapeGuardMs = 0;
   GroupSim sim(config, config.groups[0]);
   GoOnline(sim);
   Bytes line = OnAir(Request(1, {1}, kReadTime2));

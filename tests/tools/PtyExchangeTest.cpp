@@ -2,8 +2,10 @@
 // dialogue, one READ_DATA and the exact bytes of its answer, and a port loss.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "SimProcess.h"
 #include "SimTestHelpers.h"
@@ -71,7 +73,7 @@ Bytes PreambleAnd(const Packet& request) {
 
 TEST(PluvetSimProcess, PlaysTheModemAndAnswersOneReadDataOverAPseudoTerminal) {
   SimProcess sim({"--system-id", "4660", "--seed", "5", "--epoch", "2026-12-12T03:00Z", "--stations", "1=1-2",
-                  "--route", "1.3=1/3", "--channel", "1=5"});
+                  "--route", "1.3=1/3", "--channel", "1=5", "--escape-guard", "100"});
   const std::string path = PathOf(sim.Line(), 1);
   ASSERT_FALSE(path.empty());
   ASSERT_EQ("READY", sim.Line());
@@ -104,6 +106,8 @@ TEST(PluvetSimProcess, PlaysTheModemAndAnswersOneReadDataOverAPseudoTerminal) {
   PutLe32(expected, Crc32(expected));
   EXPECT_EQ(expected, *frame);
 
+  // The escape, after the modem's guard time of silence.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
   Bytes got;
   port.Send(std::string("+++"));
   EXPECT_TRUE(port.ReadUntil(got, [](const Bytes& b) { return Contains(b, "OK"); }));

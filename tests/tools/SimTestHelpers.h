@@ -42,15 +42,16 @@ inline Bytes OnAir(const Packet& p) {
   return line;
 }
 
-inline GroupOutput Feed(GroupSim& sim, const Bytes& bytes, std::int64_t now) {
-  return sim.Feed(bytes.data(), bytes.size(), now);
+// `now` the stations' clock, `nowMs` the modem's millisecond clock.
+inline GroupOutput Feed(GroupSim& sim, const Bytes& bytes, std::int64_t now, std::int64_t nowMs = 0) {
+  return sim.Feed(bytes.data(), bytes.size(), now, nowMs);
 }
 
-inline GroupOutput Feed(GroupSim& sim, const std::string& text, std::int64_t now) {
-  return sim.Feed(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), now);
+inline GroupOutput Feed(GroupSim& sim, const std::string& text, std::int64_t now, std::int64_t nowMs = 0) {
+  return sim.Feed(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), now, nowMs);
 }
 
-// Dials so that the group's modem is online.
+// Dials so that the group's modem is online (at 0 on the modem's clock).
 inline void GoOnline(GroupSim& sim) { Feed(sim, std::string("ATE0\rATD1\r"), 0); }
 
 // All bytes written, concatenated.

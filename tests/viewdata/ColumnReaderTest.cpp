@@ -242,6 +242,22 @@ TEST_F(ColumnReaderTest, HeaderWithoutTheTimeColumnAndAHugeDateEndsTheReading) {
   EXPECT_EQ(Values("降水量"), Series(144, -999.0f));
 }
 
+// The view reads a field to its comma, whatever its length: a number of
+// 20 digits is a value, one beyond what a value holds is missing, and the
+// columns after either keep their places.
+TEST_F(ColumnReaderTest, ALongNumberLeavesTheOtherColumnsInPlace) {
+  ASSERT_TRUE(LoadDay({DayLine("00:10", "100000000000000000000.0"), DayLine("00:20", "1" + std::string(400, '0'))}));
+  const Series rain = Values("降水量");
+  EXPECT_FLOAT_EQ(rain[0], 1e20f);
+  EXPECT_EQ(rain[1], -999.0f);
+  for (size_t slot : {0u, 1u}) {
+    EXPECT_FLOAT_EQ(Values("気温")[slot], 12.3f) << slot;
+    EXPECT_FLOAT_EQ(Values("地中温度")[slot], 14.1f) << slot;
+    EXPECT_EQ(Text("最大風速起時")[slot], "10:13:40") << slot;
+  }
+  EXPECT_FALSE(reader_.Error());
+}
+
 TEST(ColumnReaderModule, FreeFunctionsShareOneReader) {
   test::TempDir dir;
   const std::string path = dir.file("D060720_0102.csv");

@@ -67,13 +67,20 @@ TEST(WindDirection, ConvertDirectionArrayByKindAndStyle) {
   EXPECT_TRUE(ConvertDirectionArray(untouched, none, 7, 2));
   EXPECT_EQ(untouched, TextSeries{"keep"});
 
-  // An unknown kind or style converts nothing and is told to the caller;
-  // the helper itself shows nothing.
+  EXPECT_TRUE(recorder.boxes.empty());
+
+  // An unknown kind or style converts nothing and says so in a box.
   EXPECT_FALSE(ConvertDirectionArray(untouched, none, 5, 0));
   EXPECT_FALSE(ConvertDirectionArray(untouched, none, 6, 3));
   EXPECT_EQ(untouched, TextSeries{"keep"});
   EXPECT_TRUE(none.empty());
-  EXPECT_TRUE(recorder.boxes.empty());
+  ASSERT_EQ(recorder.boxes.size(), 2u);
+  for (const auto& box : recorder.boxes) {
+    EXPECT_EQ(box.text, "エラー");
+    EXPECT_EQ(box.title, "orvane");
+    EXPECT_EQ(box.icon, platform::MsgIcon::None);
+    EXPECT_EQ(box.buttons, platform::MsgButtons::Ok);
+  }
 }
 
 TextSeries Repeat(std::initializer_list<std::pair<const char*, int>> counts) {

@@ -386,6 +386,10 @@ const OptionRow kOptions[] = {
      [](Builder& b, const std::string& v) { return Milliseconds(v, 0, b.config.splitGapMs); }},
     {kTiming, "reopen-after", "MS", "open a new port MS after a port loss; -1 never (default 1000)",
      [](Builder& b, const std::string& v) { return Milliseconds(v, -1, b.config.reopenAfterMs); }},
+    {kTiming, "escape-guard", "MS",
+     "the modem leaves its online mode on \"+++\" only with MS of\n"
+     "silence before and after it, the pluses at most MS apart;\n0 at once (default 500)",
+     [](Builder& b, const std::string& v) { return Milliseconds(v, 0, b.config.escapeGuardMs); }},
     {kTiming, "answer-preamble", "N", "send N bytes of A5 80 before every answer (default 0)",
      [](Builder& b, const std::string& v) {
        if (!Milliseconds(v, 0, b.config.answerPreamble)) return false;

@@ -75,6 +75,7 @@ struct SimConfig {
   int hopDelayMs = 0;        // answer delay per hop of the route
   int splitGapMs = 100;      // pause inside split frames, after noise and between twice-sent answers
   int reopenAfterMs = 1000;  // after a port loss; negative: stay closed
+  int escapeGuardMs = 500;   // the modem's guard time around "+++"; 0: none
   int answerPreamble = 0;    // bytes of A5 80 before every answer frame
   int noiseBytes = 24;
   int consoleResetMs = 3000;    // a console's reboot after "resetall"

@@ -25,44 +25,57 @@ GroupSim::GroupSim(const SimConfig& config, const GroupSpec& group)
       faults_(group.number, config.faults),
       modem_(ModemOptions{group.number, group.channel, faults_.Has(FaultKind::SilentModem),
                           faults_.Has(FaultKind::LowercaseOk)}),
+      escape_(config.escapeGuardMs),
       noiseState_(static_cast<std::uint32_t>(config.seed * 2654435761U + static_cast<unsigned>(group.number))) {}
 
 void GroupSim::PortReset() {
   heardBytes_ = 0;
   modem_.Reset();
   deframer_.Reset();
-  plusRun_ = 0;
+  escape_.Reset();
 }
 
-GroupOutput GroupSim::Feed(const std::uint8_t* data, std::size_t size, std::int64_t baseNow) {
+void GroupSim::LeaveOnline(Bytes& reply, std::vector<std::string>& events) {
+  deframer_.Reset();
+  escape_.Reset();
+  modem_.Escape(reply, events);
+}
+
+GroupOutput GroupSim::Tick(std::int64_t nowMs) {
+  GroupOutput out;
+  Bytes reply;
+  if (modem_.Online() && escape_.Due(nowMs)) LeaveOnline(reply, out.events);
+  if (!reply.empty()) out.writes.push_back(Emission{reply, 0});
+  return out;
+}
+
+GroupOutput GroupSim::Feed(const std::uint8_t* data, std::size_t size, std::int64_t baseNow, std::int64_t nowMs) {
   GroupOutput out;
   Bytes reply;
   for (std::size_t i = 0; i < size && !out.closePort; ++i) {
     const std::uint8_t b = data[i];
+    // The guard time after "+++" ran out before this byte came.
+    if (modem_.Online() && escape_.Due(nowMs)) LeaveOnline(reply, out.events);
     if (!modem_.Online()) {
+      escape_.Byte(b, false, nowMs);
       modem_.CommandByte(b, reply, out.events);
       continue;
     }
     const bool wasInside = deframer_.InsideFrame();
     ++heardBytes_;
-    if (auto payload = deframer_.Push(b)) {
+    auto payload = deframer_.Push(b);
+    const bool betweenFrames = !payload && !wasInside && !deframer_.InsideFrame();
+    if (escape_.Byte(b, betweenFrames, nowMs)) {
+      LeaveOnline(reply, out.events);
+      continue;
+    }
+    if (payload) {
       if (!reply.empty()) {
         out.writes.push_back(Emission{reply, 0});
         reply.clear();
       }
       OnFrame(*payload, baseNow, out);
       heardBytes_ = 0;
-      continue;
-    }
-    if (!wasInside && !deframer_.InsideFrame()) {
-      plusRun_ = b == '+' ? plusRun_ + 1 : 0;
-      if (plusRun_ == 3) {
-        plusRun_ = 0;
-        deframer_.Reset();
-        modem_.Escape(reply, out.events);
-      }
-    } else {
-      plusRun_ = 0;
     }
   }
   if (!reply.empty()) out.writes.push_back(Emission{reply, 0});

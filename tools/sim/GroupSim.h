@@ -4,10 +4,12 @@
 // timed writes (and a port closure) come out, so tests can drive it
 // directly.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "sim/Config.h"
+#include "sim/EscapeGuard.h"
 #include "sim/FaultPlan.h"
 #include "sim/Framing.h"
 #include "sim/Modem.h"
@@ -31,7 +33,14 @@ class GroupSim {
  public:
   GroupSim(const SimConfig& config, const GroupSpec& group);
 
-  GroupOutput Feed(const std::uint8_t* data, std::size_t size, std::int64_t baseNow);
+  // `baseNow` is the stations' base clock; `nowMs` a millisecond clock on
+  // which the modem times the guard times of its escape (see Tick).
+  GroupOutput Feed(const std::uint8_t* data, std::size_t size, std::int64_t baseNow, std::int64_t nowMs = 0);
+  // The modem's own time passing: an escape whose guard time after "+++"
+  // has run out takes effect ("OK", back to command mode). Call it by
+  // NextDueMs at the latest.
+  GroupOutput Tick(std::int64_t nowMs);
+  std::optional<std::int64_t> NextDueMs() const { return escape_.DueMs(); }
   // After a port loss the modem starts again in command mode.
   void PortReset();
 
@@ -42,13 +51,14 @@ class GroupSim {
  private:
   void OnFrame(const Bytes& payload, std::int64_t baseNow, GroupOutput& out);
   void Shape(Answer& answer, const std::set<FaultKind>& faults) const;
+  void LeaveOnline(Bytes& reply, std::vector<std::string>& events);
 
   SimConfig config_;
   Network network_;
   FaultPlan faults_;
   Modem modem_;
   Deframer deframer_;
-  int plusRun_ = 0;
+  EscapeGuard escape_;
   std::int64_t heardBytes_ = 0;  // online bytes since the last frame: the request's time on the air
   std::uint32_t noiseState_;
 };

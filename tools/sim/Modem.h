@@ -1,7 +1,8 @@
 #pragma once
 // The radio modem's command mode: "AT" commands ended by a carriage return,
 // answered "OK"; "ATD<channel>" goes online. The caller feeds command-mode
-// bytes here and online bytes to the stations, and calls Escape on "+++".
+// bytes here and online bytes to the stations, and calls Escape when "+++"
+// counts as the escape (EscapeGuard).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ class Modem {
   // One byte in command mode: echo and replies are appended to `reply`,
   // state changes to `events` ("ONLINE g ch", "HANGUP g").
   void CommandByte(std::uint8_t byte, Bytes& reply, std::vector<std::string>& events);
-  // "+++" seen online: back to command mode.
+  // The escape "+++" online: back to command mode.
   void Escape(Bytes& reply, std::vector<std::string>& events);
   // Power-up state: command mode, echo on.
   void Reset();

@@ -94,26 +94,31 @@ void SimRunner::Serve(Lane& lane) {
     const long n = lane.port->Read(buffer, sizeof buffer);
     if (n <= 0) return;
     if (config_.verbose) log_ << lane.label << ": received " << n << " bytes\n";
-    GroupOutput result = lane.radio
-                             ? lane.radio->Feed(buffer, static_cast<std::size_t>(n), BaseNow())
-                             : lane.console->Feed(buffer, static_cast<std::size_t>(n), BaseNow(), NowUs() / 1000);
-    if (config_.verbose) {
-      for (const auto& line : result.trace) log_ << line << '\n';
-      log_ << std::flush;
-    }
-    if (config_.events) {
-      for (const auto& line : result.events) {
-        if (line.rfind("PORTLOSS", 0) != 0) out_ << line << '\n';
-      }
-      out_ << std::flush;
-    }
-    const std::int64_t now = NowUs();
-    for (const Emission& e : result.writes) lane.schedule.Add(e.bytes, now + std::int64_t{e.delayMs} * 1000);
-    if (result.closePort) {
-      ClosePort(lane);
-      return;
-    }
+    const std::int64_t nowMs = NowUs() / 1000;
+    const GroupOutput result = lane.radio ? lane.radio->Feed(buffer, static_cast<std::size_t>(n), BaseNow(), nowMs)
+                                          : lane.console->Feed(buffer, static_cast<std::size_t>(n), BaseNow(), nowMs);
+    if (!Deliver(lane, result)) return;
   }
+}
+
+bool SimRunner::Deliver(Lane& lane, const GroupOutput& result) {
+  if (config_.verbose) {
+    for (const auto& line : result.trace) log_ << line << '\n';
+    log_ << std::flush;
+  }
+  if (config_.events) {
+    for (const auto& line : result.events) {
+      if (line.rfind("PORTLOSS", 0) != 0) out_ << line << '\n';
+    }
+    out_ << std::flush;
+  }
+  const std::int64_t now = NowUs();
+  for (const Emission& e : result.writes) lane.schedule.Add(e.bytes, now + std::int64_t{e.delayMs} * 1000);
+  if (result.closePort) {
+    ClosePort(lane);
+    return false;
+  }
+  return true;
 }
 
 void SimRunner::Flush(Lane& lane) {
@@ -137,6 +142,9 @@ void SimRunner::Run(const std::atomic<bool>& stop) {
         fds.push_back(pollfd{lane->port->Fd(), events, 0});
         owners.push_back(lane.get());
         if (auto due = lane->schedule.NextDueUs()) wakeUs = std::min(wakeUs, *due);
+        if (lane->radio) {
+          if (auto due = lane->radio->NextDueMs()) wakeUs = std::min(wakeUs, *due * 1000);
+        }
       } else if (lane->reopenAtUs) {
         wakeUs = std::min(wakeUs, *lane->reopenAtUs);
       }
@@ -154,6 +162,7 @@ void SimRunner::Run(const std::atomic<bool>& stop) {
       if (lane.port && (fds[i].revents & POLLHUP) && !(fds[i].revents & POLLIN)) usleep(20000);
     }
     for (auto& lane : lanes_) {
+      if (lane->port && lane->radio) Deliver(*lane, lane->radio->Tick(NowUs() / 1000));
       if (!lane->port && lane->reopenAtUs && NowUs() >= *lane->reopenAtUs) {
         lane->reopenAtUs.reset();
         std::string error;

@@ -54,6 +54,9 @@ class SimRunner {
   bool OpenPort(Lane& lane, std::string& error);
   void ClosePort(Lane& lane);
   void Serve(Lane& lane);
+  // Prints the events of `result` and queues its writes; false when it
+  // closed the port.
+  bool Deliver(Lane& lane, const GroupOutput& result);
   void Flush(Lane& lane);
 
   SimConfig config_;

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/FolderBrowser.h"
+#include "platform/qt/TypingLimit.h"
 
 namespace orvane {
 
@@ -19,7 +20,8 @@ frmDataFolder::frmDataFolder(QWidget* parent) : QDialog(parent) {
   fraDataFolder = new QGroupBox(QString::fromUtf8("フォルダ設定"), this);
   txtPath = new QLineEdit(fraDataFolder);
   txtPath->setObjectName("txtPath");
-  txtPath->setMaxLength(EntryRule(EntryText::DataFolder).maxLength);
+  // A longer paste stays whole, for OK to refuse.
+  platform::LimitTyping(txtPath, EntryRule(EntryText::DataFolder).maxLength);
   cmdPath = new QPushButton(QString::fromUtf8("選択"), fraDataFolder);
   cmdPath->setObjectName("cmdPath");
   auto* row = new QHBoxLayout(fraDataFolder);

@@ -36,6 +36,26 @@ void clsProgressBar::setPUnitString(const std::string& unit) {
   update();
 }
 
+void clsProgressBar::setPBackColor(const QColor& color) {
+  back_ = color;
+  update();
+}
+
+void clsProgressBar::setPBarColor(const QColor& color) {
+  bar_ = color;
+  update();
+}
+
+void clsProgressBar::setPForeColor(const QColor& color) {
+  fore_ = color;
+  mRefresh();
+}
+
+bool clsProgressBar::mRefresh() {
+  update();
+  return true;
+}
+
 QImage clsProgressBar::Picture() const {
   QImage image(size(), QImage::Format_RGB32);
   image.fill(back_);

@@ -118,7 +118,8 @@ frmCableCollect::frmCableCollect(Collector* collector, platform::DesktopEvents* 
   connect(cmdHelp, &QPushButton::clicked, this, [this] {
     if (onHelp) onHelp(115);
   });
-  if (desktop_) desktopListener_ = desktop_->AddDeviceRemovedListener([this](const std::string&) { DeviceRemoved(); });
+  if (desktop_)
+    desktopListener_ = desktop_->AddDeviceRemovedListener([this](const std::string& device) { DeviceRemoved(device); });
   Form_Load();
 }
 
@@ -234,11 +235,12 @@ void frmCableCollect::cmdRun_Click() {
     SetRunningState();
     const CableTransferResult result = ReadCable();
     if (result.end != CableTransferResult::End::kNotStarted)
-      lblMessage->setText(lblMessage->text() + Text(TransferEndText(result)));
+      lblMessage->setText(lblMessage->text() + Text(TransferEndText(result, removedDevice_)));
     // A device removed before the station had named itself: its line goes
     // to the station's group now that the transfer knows it.
     if (!removedLine_.empty() && result.groupNo >= 1) console_->WriteLog(result.groupNo, removedLine_);
     removedLine_.clear();
+    removedDevice_.clear();
     SetIdleState();
     return;
   }
@@ -248,10 +250,11 @@ void frmCableCollect::cmdRun_Click() {
   cmdRun->setEnabled(false);
 }
 
-void frmCableCollect::DeviceRemoved() {
+void frmCableCollect::DeviceRemoved(const std::string& device) {
   console_->DeviceRemoveComplete();
   if (!CableRunning) return;
   CableAbort = true;
+  removedDevice_ = device;
   const std::string line = "[MAT NG]MAT通信NG(COM=" + std::to_string(cboComPort->currentIndex() + 1) + ")";
   if (console_->LogGroupID >= 1)
     console_->WriteLog(console_->LogGroupID, line);

@@ -48,8 +48,8 @@ class frmCableCollect final : public QDialog {
   CableTransferResult ReadCable();
   void cmdRun_Click();
   void cmdExit_Click();
-  // The desktop reported a removed device (whatever device).
-  void DeviceRemoved();
+  // The desktop reported a removed device ("COM7", whatever device).
+  void DeviceRemoved(const std::string& device);
   bool Running() const { return running_; }
   ctlMAT& Console() { return *console_; }
 
@@ -93,6 +93,8 @@ class frmCableCollect final : public QDialog {
   bool exiting_ = false;
   // The log line of a device removed before the station's group was known.
   std::string removedLine_;
+  // The device whose removal stopped the running transfer.
+  std::string removedDevice_;
 };
 
 }  // namespace orvane

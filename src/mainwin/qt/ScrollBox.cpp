@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace orvane {
 
@@ -27,14 +28,28 @@ ScrollBox::ScrollBox(QWidget* parent) : QScrollArea(parent), content_(new QWidge
   });
 }
 
-void ScrollBox::FitContent() { content_->resize(viewport()->width(), boxHeight_); }
+void ScrollBox::FitContent() {
+  const int visibleWidth = viewport()->width();
+  content_->resize(std::max(visibleWidth, boxWidth_), boxHeight_);
+  // An arrow click moves the content width over the visible width.
+  if (boxWidth_ > 0 && visibleWidth > 0) horizontalScrollBar()->setSingleStep(std::max(1, boxWidth_ / visibleWidth));
+}
+
+void ScrollBox::SetBoxWidth(int pixels) {
+  boxWidth_ = pixels < 0 ? 0 : pixels;
+  setHorizontalScrollBarPolicy(boxWidth_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  FitContent();
+}
 
 void ScrollBox::SetBoxHeight(int pixels) {
   boxHeight_ = pixels < 0 ? 0 : pixels;
   FitContent();
 }
 
-void ScrollBox::Refresh() { verticalScrollBar()->setValue(0); }
+void ScrollBox::Refresh() {
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(0);
+}
 
 int ScrollBox::ScrollRange() const { return verticalScrollBar()->maximum(); }
 int ScrollBox::ScrollPosition() const { return verticalScrollBar()->value(); }

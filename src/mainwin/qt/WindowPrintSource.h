@@ -2,7 +2,7 @@
 // The main window as the printed pages read it: its view page code, date
 // and hour pickers, station lists, tab captions and selections, grids and
 // the three-site panel's lists. The print command takes its snapshot from
-// this when the print dialog has closed.
+// this when it is chosen, before its dialog opens.
 #include "print/PrintSource.h"
 
 namespace orvane {

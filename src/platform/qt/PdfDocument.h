@@ -2,7 +2,8 @@
 // A finished document as a PDF file. The PDF writer does not report a
 // failed write (a full disk leaves a cut, unreadable file), so the file is
 // made in memory first and then written to its path whole, every byte
-// checked; a file that could not be written whole is not left behind.
+// checked; a file that could not be written whole is not left behind, and
+// the file it was to replace stays as it was.
 #include <QPageLayout>
 #include <string>
 

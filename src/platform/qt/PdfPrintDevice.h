@@ -27,6 +27,9 @@ class PdfPrintDevice final : public PrintDevice {
   std::optional<PrintSetup> AskSetup() override { return setup_; }
   double SheetWidth() const override;
   double SheetHeight() const override;
+  // No margins: the whole sheet.
+  double PrintableWidth() const override { return SheetWidth(); }
+  double PrintableHeight() const override { return SheetHeight(); }
   const TextMetrics& Metrics() const override { return *metrics_; }
   bool PrintRecording(const RecordingSurface& document, std::string& error) override;
 

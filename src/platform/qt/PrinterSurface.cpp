@@ -19,6 +19,11 @@ QSizeF SheetTwips(const QPagedPaintDevice& device) {
   return QSizeF(full.width() * kTwipsPerMillimetre, full.height() * kTwipsPerMillimetre);
 }
 
+QSizeF PrintableTwips(const QPagedPaintDevice& device) {
+  const QRectF paint = device.pageLayout().paintRect(QPageLayout::Millimeter);
+  return QSizeF(paint.width() * kTwipsPerMillimetre, paint.height() * kTwipsPerMillimetre);
+}
+
 PrinterSurface::PrinterSurface(QPagedPaintDevice& device)
     : PainterSurface(TwipsPerDevicePixel(device), Rgb(255, 255, 255)), device_(device), sheet_(SheetTwips(device)) {}
 

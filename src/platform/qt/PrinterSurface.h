@@ -13,6 +13,9 @@ namespace orvane::platform {
 double TwipsPerDevicePixel(const QPaintDevice& device);
 // The sheet of a paged device in twips, its orientation applied.
 QSizeF SheetTwips(const QPagedPaintDevice& device);
+// The part of that sheet inside its margins, where the painter's origin
+// lies, in twips.
+QSizeF PrintableTwips(const QPagedPaintDevice& device);
 
 class PrinterSurface final : public PainterSurface {
  public:

@@ -86,6 +86,8 @@ std::optional<PrintSetup> QtPrintDevice::AskSetup() {
 
 double QtPrintDevice::SheetWidth() const { return SheetTwips(printer_).width(); }
 double QtPrintDevice::SheetHeight() const { return SheetTwips(printer_).height(); }
+double QtPrintDevice::PrintableWidth() const { return PrintableTwips(printer_).width(); }
+double QtPrintDevice::PrintableHeight() const { return PrintableTwips(printer_).height(); }
 
 bool QtPrintDevice::PrintRecording(const RecordingSurface& document, std::string& error) {
   if (printer_.outputFormat() == QPrinter::PdfFormat) {

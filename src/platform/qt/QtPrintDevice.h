@@ -5,7 +5,8 @@
 // prints), then the chosen printer at its own resolution. The dialog opens
 // with what it was last confirmed with in this run (printer, output file,
 // paper and orientation; one copy). A PDF file is made in memory and
-// written whole, so a full disk is a failure, not a cut file.
+// written whole, so a full disk is a failure, not a cut file, and the file
+// it was to replace stays as it was.
 #include <QPrinter>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ class QtPrintDevice final : public PrintDevice {
   std::optional<PrintSetup> AskSetup() override;
   double SheetWidth() const override;
   double SheetHeight() const override;
+  double PrintableWidth() const override;
+  double PrintableHeight() const override;
   const TextMetrics& Metrics() const override { return *metrics_; }
   bool PrintRecording(const RecordingSurface& document, std::string& error) override;
 

@@ -4,7 +4,8 @@
 // destination, with the progress in the frame's caption and the bar. The
 // copy runs in small steps between the program's other events, so the
 // collection goes on and the window stays alive; it cannot be closed while
-// it copies. A failed copy stops, says why and can be closed again.
+// it copies. A failed copy stops, removes what it made of the backup, says
+// why and can be closed again.
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>

@@ -12,6 +12,7 @@
 #include "app/Settings.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/ElidedWidgets.h"
 #include "server/Collector.h"
 #include "server/ManualCollection.h"
 #include "server/qt/frmServer.h"
@@ -35,8 +36,9 @@ frmComTest::frmComTest(Collector& collector, frmServer& server, bool wizard, QWi
     Option1[i] = new QRadioButton(U(options[i]), Frame1);
     connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i + 1); });
   }
-  cboGroupName = new QComboBox(Frame1);
-  cboPluvetName = new QComboBox(Frame1);
+  // Long names are cut with "…", not widening the window.
+  cboGroupName = new platform::ElidedComboBox(Frame1);
+  cboPluvetName = new platform::ElidedComboBox(Frame1);
   for (QComboBox* b : {cboGroupName, cboPluvetName}) b->setMinimumWidth(170);
   cmdRun = new QPushButton(Frame1);
   List1 = new QListWidget(this);
@@ -218,8 +220,12 @@ void frmComTest::Stop() {
   ShowIdle();
 }
 
+void frmComTest::TestLog(bool result) {
+  if (running_) round_.TestLog(result);
+}
+
 void frmComTest::TestResult(int32_t groupIndex, bool ok) {
-  if (running_ && groupIndex == round_.Group()) round_.TestLog(ok);
+  if (groupIndex == round_.Group()) TestLog(ok);
 }
 
 void frmComTest::NextTest(int32_t groupIndex) {

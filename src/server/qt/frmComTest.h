@@ -59,8 +59,14 @@ class frmComTest final : public QWidget, public CollectorListener {
   void cmdPrev_Click();
   void cmdFinish_Click();
   void cmdCancel_Click();
+  // The result of the station under test (the collector's TestResult of
+  // the round's group comes here).
+  void TestLog(bool result);
   // The next station of the round.
   void NextTest();
+  // The station list drawn again, and the history line of position
+  // `idxBefore` appended when it has a result.
+  void ShowResult(int32_t idxBefore);
 
   // The owner's part.
   std::function<void()> onClearStatus;         // the status lines that showed the test
@@ -80,7 +86,6 @@ class frmComTest final : public QWidget, public CollectorListener {
  private:
   void Start();
   void Stop();
-  void ShowResult(int32_t idxBefore);
   void ShowIdle();
   ComTestChoice Choice() const;
   bool ConfirmEnd() const;

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <algorithm>
 
 #include "app/Settings.h"
 #include "platform/FontSubstitution.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace orvane {
 
@@ -86,6 +88,14 @@ frmLogView::~frmLogView() {
   // wrapped lines (on losing the focus as the window closes) must not reach
   // them.
   Text1->verticalScrollBar()->disconnect(this);
+}
+
+void frmLogView::showEvent(QShowEvent* event) {
+  if (!placed_ && !event->spontaneous()) {
+    placed_ = true;
+    platform::PlaceOnScreen(this);
+  }
+  QMainWindow::showEvent(event);
 }
 
 bool frmLogView::Paused() const { return pause_->isChecked(); }

@@ -43,6 +43,12 @@ class frmLogView final : public QMainWindow {
   int TopLine() const;
   bool AtBottom() const;
 
+ protected:
+  // The first show places the window on the screen under the mouse, all of
+  // it within that screen's available area: the desktop's own placement
+  // may put it across the bottom edge.
+  void showEvent(QShowEvent* event) override;
+
  private:
   // Where the view stands: the first log line in view and how many of its
   // rows lie above the view.
@@ -58,6 +64,7 @@ class frmLogView final : public QMainWindow {
   int logGroup_ = 1;
   bool atBottom_ = true;
   bool updating_ = false;
+  bool placed_ = false;
   std::string lastText_;
   std::array<QAction*, 8> groupItems_{};
   QAction* pause_ = nullptr;

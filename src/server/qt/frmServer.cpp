@@ -80,6 +80,8 @@ void frmServer::ListenTo(platform::DesktopEvents& events) {
   events.onResume = nullptr;
 }
 
+void frmServer::RestartServer() { collector_.RestartServer(); }
+
 // ---- the collector's events -------------------------------------------------
 
 void frmServer::Animation(bool running) {

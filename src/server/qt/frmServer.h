@@ -45,6 +45,11 @@ class frmServer final : public QObject, public CollectorListener {
   // hear of removed devices there too.
   platform::DesktopEvents* Desktop() const { return desktop_; }
 
+  // Every group's link stopped and started again (the collector's
+  // RestartServer): the icon goes with the stop and comes back with the
+  // start.
+  void RestartServer();
+
   // The warning and error images of the icon.
   void WarningIcon();
   void ErrorIcon();

@@ -11,6 +11,7 @@
 #include "app/ListPositions.h"
 #include "app/WizardMode.h"
 #include "platform/Help.h"
+#include "platform/qt/ElidedWidgets.h"
 #include "setup/SetupMessages.h"
 #include "setup/qt/EntryBoxes.h"
 #include "setup/qt/WizardPanel.h"
@@ -30,7 +31,7 @@ bool ValidGroup(int g) { return g >= 1 && g <= kGroupCount; }
 frmChannelSetup::frmChannelSetup(SetupWindows& windows, std::optional<WizardGroup> wizardGroup)
     : windows_(windows), wizard_(WizardMode && wizardGroup), copy_(Setting, kRouteEditorFields) {
   setObjectName("frmChannelSetup");
-  ComboGroupName = new QComboBox(this);
+  ComboGroupName = new platform::ElidedComboBox(this);
   txtGroupName = new QLineEdit(this);
   txtGroupName->setReadOnly(true);
   txtGroupName->setFocusPolicy(Qt::NoFocus);

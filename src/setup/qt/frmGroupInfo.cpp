@@ -13,6 +13,7 @@
 #include "app/EntryTexts.h"
 #include "app/WizardMode.h"
 #include "platform/Help.h"
+#include "platform/qt/TypingLimit.h"
 #include "server/Collector.h"
 #include "setup/LocaleFile.h"
 #include "setup/SetupMessages.h"
@@ -53,11 +54,12 @@ frmGroupInfo::frmGroupInfo(SetupWindows& windows)
   layout->addWidget(BuildServerFrame());
   layout->addLayout(MakeButtonRow({cmdPrev, cmdOK, cmdCancel, cmdHelp}));
 
-  // Load: the server name, the area lists, then the rows. The box takes
-  // the whole stored name from the start, so a long name shown again is
-  // not cut.
-  TextServerName->setMaxLength(EntryRule(EntryText::ServerName).maxLength);
+  // Load: the server name, the area lists, then the rows. Typing stops at
+  // 256 characters from the start, so a long name shown again is not cut;
+  // a longer stored name is shown whole, for OK to refuse.
+  platform::LimitTyping(TextServerName, EntryRule(EntryText::ServerName).maxLength);
   TextServerName->setText(Q(Setting.ServerName));
+  TextServerName->setCursorPosition(0);  // a long name shows its start
   {
     const QSignalBlocker block(ComboArea1);
     for (const char* name : PrefectureNames()) ComboArea1->addItem(QString::fromUtf8(name));
@@ -88,7 +90,7 @@ QWidget* frmGroupInfo::BuildGroupFrame() {
   for (int r = 0; r < kGroupCount; ++r) {
     CheckGroup[r] = new QCheckBox(QString::number(r + 1), frame);
     TextGroupName[r] = new SelectAllLineEdit(frame);
-    TextGroupName[r]->setMaxLength(EntryRule(EntryText::GroupName).maxLength);
+    platform::LimitTyping(TextGroupName[r], EntryRule(EntryText::GroupName).maxLength);
     TextGroupName[r]->setMinimumWidth(220);
     ComboChannel[r] = new QComboBox(frame);
     for (int c = kFirstChannel; c <= kLastChannel; ++c) ComboChannel[r]->addItem(QString::number(c));
@@ -133,6 +135,7 @@ void frmGroupInfo::ShowRow(int r, const GroupRow& values) {
   const QSignalBlocker b1(CheckGroup[r]), b2(ComboChannel[r]), b3(ComboComPort[r]), b4(chkCom[r]);
   CheckGroup[r]->setChecked(values.ticked);
   TextGroupName[r]->setText(Q(values.name));
+  TextGroupName[r]->setCursorPosition(0);
   ComboChannel[r]->setCurrentIndex(ComboChannel[r]->findText(Q(values.channel)));
   ComboComPort[r]->setCurrentIndex(ComboComPort[r]->findText(Q(values.comPort)));
   chkCom[r]->setChecked(values.comTicked);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/ListPositions.h"
+#include "platform/qt/ElidedWidgets.h"
 #include "setup/EnvironmentChoices.h"
 #include "setup/SetupMessages.h"
 
@@ -23,8 +24,9 @@ frmLoadSensor::frmLoadSensor(SetupWindows& windows)
                       [this] { copy_.RestoreInto(Setting); }),
       copy_(Setting, kSensorWindowFields) {
   setObjectName("frmLoadSensor");
-  cboGroup = new QComboBox(this);
-  cboPluvet = new QComboBox(this);
+  // Long names are cut with "…", not widening the window.
+  cboGroup = new platform::ElidedComboBox(this);
+  cboPluvet = new platform::ElidedComboBox(this);
   cboGroup->setMinimumWidth(180);
   cboPluvet->setMinimumWidth(180);
   chkWind = new QCheckBox(QString::fromUtf8("風向/風速センサー"), this);

@@ -13,6 +13,8 @@
 #include "app/ListPositions.h"
 #include "app/WizardMode.h"
 #include "platform/Help.h"
+#include "platform/qt/ElidedWidgets.h"
+#include "platform/qt/TypingLimit.h"
 #include "setup/RouteRepair.h"
 #include "setup/SetupMessages.h"
 #include "setup/qt/CoordinateLineEdit.h"
@@ -37,7 +39,7 @@ QString TwoCharNumber(int n) { return n < 10 ? QString(" %1").arg(n) : QString::
 frmPluvetInfo::frmPluvetInfo(SetupWindows& windows, std::optional<WizardGroup> wizardGroup)
     : windows_(windows), wizard_(WizardMode && wizardGroup), copy_(Setting, kStationEditorFields) {
   setObjectName("frmPluvetInfo");
-  ComboGroupName = new QComboBox(this);
+  ComboGroupName = new platform::ElidedComboBox(this);
   TextGroupName = new QLineEdit(this);
   TextGroupName->setReadOnly(true);
   TextGroupName->setFocusPolicy(Qt::NoFocus);
@@ -75,7 +77,6 @@ frmPluvetInfo::frmPluvetInfo(SetupWindows& windows, std::optional<WizardGroup> w
       g = GroupNoFromListIndex(1);
     }
   }
-  ShowRows(g);
 
   connect(ComboGroupName, &QComboBox::activated, this, [this] { ComboGroupName_Click(); });
   for (int r = 0; r < kPluvetCount; ++r) {
@@ -89,6 +90,9 @@ frmPluvetInfo::frmPluvetInfo(SetupWindows& windows, std::optional<WizardGroup> w
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+  // The first rows pass the boxes' checks as every shown row does: a stored
+  // value out of its box's range is said and emptied, not kept unseen.
+  ShowRows(g);
 }
 
 QWidget* frmPluvetInfo::BuildRows() {
@@ -110,7 +114,7 @@ QWidget* frmPluvetInfo::BuildRows() {
     const int row = r + 1;
     CheckPluvetID[r] = new QCheckBox(TwoCharNumber(r + 1), box);
     TextPluvetName[r] = new SelectAllLineEdit(box);
-    TextPluvetName[r]->setMaxLength(EntryRule(EntryText::StationName).maxLength);
+    platform::LimitTyping(TextPluvetName[r], EntryRule(EntryText::StationName).maxLength);
     TextPluvetName[r]->setMinimumWidth(200);
     chkCollect[r] = new QCheckBox(box);
     grid->addWidget(CheckPluvetID[r], row, 0);
@@ -120,7 +124,9 @@ QWidget* frmPluvetInfo::BuildRows() {
     QHBoxLayout* part[2] = {new QHBoxLayout, new QHBoxLayout};
     for (int b = 0; b < kCoordinateBoxCount; ++b) {
       auto* e = new CoordinateLineEdit(box);
-      e->setMaxLength(RuleOf(static_cast<CoordinateBox>(b)).maxLength);
+      // A stored value longer than the box is shown whole and meets the
+      // box's range check, never cut into another value.
+      platform::LimitTyping(e, RuleOf(static_cast<CoordinateBox>(b)).maxLength);
       e->setFixedWidth(b == static_cast<int>(CoordinateBox::LonDegrees) ? 40 : 32);
       e->setAlignment(Qt::AlignRight);
       Position[r][b] = e;
@@ -147,6 +153,7 @@ void frmPluvetInfo::ShowRows(int g) {
       chkCollect[r]->setChecked(row.collect);
     }
     TextPluvetName[r]->setText(Q(row.name));
+    TextPluvetName[r]->setCursorPosition(0);  // a long name shows its start
     // Shown values pass through the boxes' checks like typed text.
     for (int b = 0; b < kCoordinateBoxCount; ++b) Position[r][b]->setText(Q(row.position[b]));
     SetRowEnabled(r, row.ticked);

@@ -1,5 +1,6 @@
 #include "setup/qt/frmRevise.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/ListPositions.h"
+#include "platform/qt/ElidedWidgets.h"
 #include "setup/SetupMessages.h"
 #include "setup/qt/UpDownBox.h"
 
@@ -38,7 +40,17 @@ frmRevise::frmRevise(SetupWindows& windows)
   // Its text field takes typing; only a choice from the list is a switch.
   ComboGroupName->setEditable(true);
   ComboGroupName->setInsertPolicy(QComboBox::NoInsert);
-  ComboPluvetName = new QComboBox(this);
+  // Long names do not widen the window: the station list cuts them with
+  // "…" (whole in its tip), the group list's field shows their start
+  // (a name put there while the operator is not typing in it).
+  ComboGroupName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboGroupName->setMinimumContentsLength(20);
+  ComboGroupName->view()->setTextElideMode(Qt::ElideRight);
+  QLineEdit* groupField = ComboGroupName->lineEdit();
+  connect(groupField, &QLineEdit::textChanged, this, [groupField] {
+    if (!groupField->hasFocus()) groupField->setCursorPosition(0);
+  });
+  ComboPluvetName = new platform::ElidedComboBox(this);
   ComboGroupName->setMinimumWidth(180);
   ComboPluvetName->setMinimumWidth(180);
   auto* lists = new QHBoxLayout;

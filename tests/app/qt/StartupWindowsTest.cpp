@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 
 #include "ProgramState.h"
@@ -130,6 +132,24 @@ TEST_F(StartupWindows, DataFolderRefusesWhatTheRegistryWouldNotGiveBack) {
     EXPECT_FALSE(platform::Registry().Get("DATA_FOLDER").has_value());
   }
   EXPECT_EQ(boxes.boxes[0].text, "フォルダが長すぎます。半角255文字（全角文字は2文字分）以内で設定してください。");
+}
+
+// A pasted path longer than the box takes is kept whole and refused as a
+// long typed one is: cut, OK would have stored another folder.
+TEST_F(StartupWindows, DataFolderRefusesAPastedPathLongerThanTheBoxTakes) {
+  const std::string pasted = dir.file("") + std::string(300, 'p');
+  frmDataFolder w;
+  QApplication::clipboard()->setText(QString::fromStdString(pasted));
+  w.txtPath->selectAll();
+  w.txtPath->paste();
+  EXPECT_EQ(w.txtPath->text().toStdString(), pasted);
+  w.cmdOK_Click();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "エラー");
+  EXPECT_EQ(boxes.boxes[0].text, "フォルダが長すぎます。半角255文字（全角文字は2文字分）以内で設定してください。");
+  EXPECT_FALSE(w.result() == QDialog::Accepted);
+  EXPECT_EQ(Setting.DataFolder, dir.file("Data"));
+  EXPECT_FALSE(platform::Registry().Get("DATA_FOLDER").has_value());
 }
 
 TEST_F(StartupWindows, DataFolderOkStoresAppliesAndSaves) {

@@ -58,20 +58,25 @@ class ConsoleOverPty : public ::testing::Test {
  protected:
   // `faults` and `extra` as pluvet-sim takes them.
   void Start(const std::vector<std::string>& faults = {}, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args = {"--system-id", "26",  "--seed",       "7",   "--stations", "2=1-5",
-                                     "--console",   "2.5", "--reset-time", "200", "--epoch",    kEpoch};
+    // The program opens the console through a link of a name no other test
+    // uses, so that no lock file of another test's port (Qt names them after
+    // the path opened, and pseudo-terminal numbers are reused) stands in its way.
+    const std::string link = dir_.file("console");
+    std::vector<std::string> args = {"--system-id", "26",  "--seed",         "7",           "--stations",   "2=1-5",
+                                     "--console",   "2.5", "--console-link", "2.5=" + link, "--reset-time", "200",
+                                     "--epoch",     kEpoch};
     for (const std::string& f : faults) {
       args.push_back("--fault");
       args.push_back(f);
     }
     args.insert(args.end(), extra.begin(), extra.end());
     sim_ = std::make_unique<sim::testing::SimProcess>(args);
-    std::string console;
+    bool offered = false;
     for (std::string line = sim_->Line(); !line.empty() && line != "READY"; line = sim_->Line()) {
-      if (line.rfind("CONSOLE 2.5 ", 0) == 0) console = line.substr(12);
+      if (line.rfind("CONSOLE 2.5 ", 0) == 0) offered = true;
     }
-    ASSERT_FALSE(console.empty()) << "pluvet-sim did not offer the console";
-    platform::Registry().Set("COM3", console);
+    ASSERT_TRUE(offered) << "pluvet-sim did not offer the console";
+    platform::Registry().Set("COM3", link);
   }
 
   void SetUp() override {
@@ -234,12 +239,16 @@ TEST_F(ConsoleOverPty, AbortEndsTheTransferAfterTheRunningRequest) {
 }
 
 // The console's port closes at its second salvage request, as a pulled
-// USB adapter would.
+// USB adapter would: the end names the lost port.
 TEST_F(ConsoleOverPty, AVanishedDeviceEndsTheTransfer) {
   Start({"close-port:2@2.5"});
   auto w = CableWindow(13, true);
   w->cmdRun->click();
-  EXPECT_EQ("データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nデータ収集が中止されました。", Text(w->lblMessage)) << Log();
+  EXPECT_EQ(
+      "データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nCOM通信が切断されました。(COM= 3)\r\n"
+      "指定したCOMポートが使用可能か確認してください。\r\nデータ収集が中止されました。",
+      Text(w->lblMessage))
+      << Log();
   EXPECT_EQ(6u, DayFile().size());
   EXPECT_NE(Log().find(" [MAT]通信ポート切断 COM:3"), std::string::npos) << Log();
   EXPECT_FALSE(w->Running());

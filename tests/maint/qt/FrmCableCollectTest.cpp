@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -165,12 +166,40 @@ TEST_F(FrmCableCollectTest, ARemovedDeviceEndsTheTransfer) {
   };
   w->cmdRun->click();
   EXPECT_FALSE(console_->IsOpen());
-  EXPECT_EQ("データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nデータ収集が中止されました。", Text(w->lblMessage));
+  EXPECT_EQ(
+      "データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nCOM7が取り外されたため、COM通信を終了しました。(COM= 3)"
+      "\r\nデータ収集が中止されました。",
+      Text(w->lblMessage));
   EXPECT_EQ(1, LogCount(2, " [MAT NG]MAT通信NG(COM=3)\r\n")) << Log(2);
   const std::vector<std::string> commands = Commands();
   EXPECT_EQ(1, std::count_if(commands.begin(), commands.end(),
                              [](const std::string& c) { return c.rfind("salvage", 0) == 0; }));
   EXPECT_FALSE(w->Running());
+}
+
+// The console's own port lost mid-transfer (its adapter pulled) is named
+// as the console's other port errors are, not only as an abort.
+class FrmCableCollectPortLost : public FrmCableCollectTest {
+ protected:
+  FrmCableCollectPortLost() : FrmCableCollectTest({"close-port:2@2.5"}) {}
+};
+
+TEST_F(FrmCableCollectPortLost, TheEndNamesTheLostPort) {
+  auto w = Open();
+  ChooseBlock(*w);
+  w->show();
+  w->cmdRun->click();
+  EXPECT_EQ(
+      "データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nCOM通信が切断されました。(COM= 3)\r\n"
+      "指定したCOMポートが使用可能か確認してください。\r\nデータ収集が中止されました。",
+      Text(w->lblMessage));
+  EXPECT_EQ(6u, DayRecords());
+  EXPECT_FALSE(w->Running());
+  EXPECT_TRUE(boxes_.boxes.empty());
+  QApplication::processEvents();
+  // Every line of the text in view.
+  EXPECT_GE(w->lblMessage->height(), w->lblMessage->heightForWidth(w->lblMessage->width()));
+  EXPECT_TRUE(w->grab().save(QString(ORVANE_BINARY_DIR) + "/maint_cable_collect_port_lost.png"));
 }
 
 // The station names itself while the removal is on its way: the line goes
@@ -194,6 +223,28 @@ TEST_F(FrmCableCollectTest, ADeviceRemovedWhileTheIdsAreReadIsLoggedToTheStation
   EXPECT_EQ(0, LogCount(1, "[MAT NG]")) << Log(1);
   EXPECT_TRUE(Text(w->lblMessage).ends_with("データ収集が中止されました。")) << Text(w->lblMessage);
   EXPECT_FALSE(w->Running());
+}
+
+// The port lost before the station has named itself is said too (a
+// station that does not answer is not).
+TEST_F(FrmCableCollectTest, APortLostWhileTheIdsAreReadIsSaid) {
+  auto w = Open();
+  ChooseBlock(*w);
+  bool removed = false;
+  onIdle = [&] {
+    if (removed || console_->Written().find("rd sysid") == std::string::npos) return;
+    removed = true;
+    desktop_.RaiseDeviceRemoved("COM3");
+  };
+  w->cmdRun->click();
+  ASSERT_TRUE(removed);
+  EXPECT_EQ(
+      "パソコンとプルベット本体をシリアルケーブルで接続して下さい。\r\n\r\nCOM通信が切断されました。(COM= 3)\r\n"
+      "指定したCOMポートが使用可能か確認してください。\r\nデータ収集が中止されました。",
+      Text(w->lblMessage));
+  EXPECT_TRUE(stations.empty());
+  EXPECT_FALSE(w->Running());
+  EXPECT_FALSE(CableRunning);
 }
 
 // A run refused before it starts shows the instruction again, not the end

@@ -147,5 +147,51 @@ TEST(ProgressBarPictures, StylesAndValues) {
   EXPECT_GT(test::CountPixels(half.copy(100, 0, 100, 20), bar.pBarColor().rgb()), 0);
 }
 
+// NOT (a XOR b) of two colours: what the not-XOR pen leaves.
+QRgb NotXor(QColor a, QColor b) {
+  return qRgb(~(a.red() ^ b.red()) & 0xFF, ~(a.green() ^ b.green()) & 0xFF, ~(a.blue() ^ b.blue()) & 0xFF);
+}
+
+// The bar as the window shows it, given other colours, style, maximum and
+// unit: the grabbed widget has them at the bar's, the rest's and the
+// text's places.
+TEST(ProgressBarPictures, ABarGivenOtherColoursDrawsInThem) {
+  clsProgressBar bar;
+  bar.resize(200, 24);
+  bar.setPMax(50);
+  bar.setPBarStyle(ProgressBarModel::kRightToLeft);
+  bar.setPValueVisible(false);
+  bar.setPUnitString("件");
+  EXPECT_EQ(bar.pMax(), 50);
+  EXPECT_EQ(bar.pBarStyle(), ProgressBarModel::kRightToLeft);
+  EXPECT_FALSE(bar.pValueVisible());
+  EXPECT_EQ(bar.pUnitString(), "件");
+
+  const QColor green(0, 128, 0);
+  const QColor blue(0, 0, 255);
+  bar.setPBackColor(Qt::white);
+  bar.setPBarColor(green);
+  bar.setPForeColor(blue);
+  bar.setPValue(10);  // the right fifth
+  EXPECT_TRUE(bar.mRefresh());
+  EXPECT_EQ(bar.pBarColor(), green);
+  QImage shown = bar.grab().toImage();
+  EXPECT_TRUE(shown.save(Png("maint_progress_bar_colours")));
+  EXPECT_EQ(shown.pixel(190, 12), green.rgb());             // the bar
+  EXPECT_EQ(shown.pixel(10, 12), QColor(Qt::white).rgb());  // the rest
+  // The text "件" stands in the middle, on the white part: in the fore colour.
+  EXPECT_GT(test::CountPixels(shown.copy(80, 2, 40, 20), blue.rgb()), 0);
+  EXPECT_EQ(test::CountPixels(shown.copy(80, 2, 40, 20), green.rgb()), 0);
+
+  // Another back colour: the not-XOR pen turns the bar into NOT (bar XOR
+  // back) and the rest white.
+  const QColor yellow(255, 255, 192);
+  bar.setPBackColor(yellow);
+  EXPECT_EQ(bar.pBackColor(), yellow);
+  shown = bar.grab().toImage();
+  EXPECT_EQ(shown.pixel(190, 12), NotXor(green, yellow));
+  EXPECT_EQ(shown.pixel(10, 12), QColor(Qt::white).rgb());
+}
+
 }  // namespace
 }  // namespace orvane

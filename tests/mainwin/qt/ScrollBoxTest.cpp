@@ -63,6 +63,31 @@ TEST_F(ScrollBoxTest, RefreshGoesBackToTheStartWithoutMovingTheBoxes) {
   EXPECT_EQ(child->geometry().top(), 400);
 }
 
+// The main window's width 0 keeps the horizontal bar away; a content wider
+// than the box brings it, an arrow click moving the content width over the
+// visible width.
+TEST_F(ScrollBoxTest, AContentWiderThanTheBoxBringsAHorizontalBar) {
+  QScrollBar* bar = box.horizontalScrollBar();
+  box.SetBoxWidth(0);
+  QApplication::processEvents();
+  EXPECT_EQ(box.BoxWidth(), 0);
+  EXPECT_FALSE(bar->isVisible());
+  box.SetBoxWidth(2000);
+  QApplication::processEvents();
+  EXPECT_EQ(box.BoxWidth(), 2000);
+  const int visible = box.viewport()->width();
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), 2000 - visible);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(bar->value(), 2000 / visible);
+  box.Refresh();
+  EXPECT_EQ(bar->value(), 0);
+  box.SetBoxWidth(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(box.Content()->width(), box.viewport()->width());
+}
+
 TEST(TabControl, CodeRaisesNoHandlerAndADisabledSelectedTabStays) {
   TabControl tabs({"表", "気温", "風"});
   QWidget* page = new QWidget;

@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPrinter>
 #include <QTimeEdit>
 #include <cerrno>
@@ -231,6 +233,67 @@ TEST_F(WindowPrint, AFileThatCannotBeWrittenWholeIsReportedAndNotLeftBehind) {
   PrintFromMenuTo(cut);
   EXPECT_EQ(boxes_.boxes.size(), 2u);
   EXPECT_TRUE(PdfHasText(cut, 1, "プルベット名 八王子"));
+}
+
+// Printing over an existing PDF file (the dialog's overwrite question
+// answered はい) on a disk that fills up: the error is reported and the
+// file printed before is still there byte for byte, with nothing beside it.
+TEST_F(WindowPrint, AFailedPrintLeavesTheFileItWasToReplace) {
+  const std::string folder = dir_.file("prints");
+  std::filesystem::create_directory(folder);
+  const std::string pdf = folder + "/report.pdf";
+  PrintFromMenuTo(pdf);
+  ASSERT_TRUE(PdfHasText(pdf, 1, "プルベット名 本所"));
+  const std::string before = test::ReadFileBytes(pdf);
+
+  ChooseStation(2);
+  testing::internal::CaptureStderr();
+  {
+    test::ScopedFileSizeLimit fullDisk(4096);
+    PrintFromMenuTo(pdf);
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_EQ(boxes_.boxes[0].title, "実行エラー");
+  EXPECT_EQ(boxes_.boxes[0].text,
+            "ファイル(" + pdf + ")への印刷に失敗しました。(" + std::string(std::strerror(EFBIG)) + ")");
+  EXPECT_NE(log.find("[PrintError]" + boxes_.boxes[0].text), std::string::npos) << log;
+  EXPECT_TRUE(test::ReadFileBytes(pdf) == before);
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"report.pdf"});
+
+  PrintFromMenuTo(pdf);
+  EXPECT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_TRUE(PdfHasText(pdf, 1, "プルベット名 八王子"));
+}
+
+// 自動スクロール is on at every start: a record stored while the print
+// dialog is up moves the window to its station, and the page is still the
+// one on screen when 印刷 was chosen.
+TEST_F(WindowPrint, ARecordStoredWhileTheDialogIsUpDoesNotChangeThePage) {
+  top_->Page(Report::Detail)->ChooseTab(1);
+  ASSERT_EQ(ViewPageCode, 2);
+  ASSERT_TRUE(top_->AutoScroll());
+  const std::string path = std::string(ORVANE_BINARY_DIR) + "/window_menu_followed.pdf";
+  std::filesystem::remove(path);
+  std::string shownInDialog;
+  PrintFromMenu([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(path));
+    top_->RecordStored(0, 1, test::LocalDate(2006, 7, 20, 14, 20));  // group 1, station 2
+    QElapsedTimer waited;
+    waited.start();
+    while (top_->StationList()->currentText() != "八王子" && waited.elapsed() < 2000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    shownInDialog = top_->StationList()->currentText().toStdString();
+  });
+  EXPECT_EQ(shownInDialog, "八王子") << "the window follows the record while the dialog is up";
+  EXPECT_TRUE(PdfHasText(path, 1, "グループ名 東京  プルベット名 本所")) << test::PdfText(path, 1);
+  EXPECT_FALSE(PdfHasText(path, 1, "八王子"));
+  EXPECT_TRUE(PdfHasText(path, 1, "気温グラフ"));
+  EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST_F(WindowPrint, ThePrintDialogOpensWithWhatItWasLastConfirmedWith) {

@@ -7,23 +7,31 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"
 
 using namespace orvane::platform;
 
 namespace {
+// A pseudo-terminal, opened by the port through a link of a name no other
+// test uses: Qt names the port's lock file after the path it opens, and
+// the number of a closed pseudo-terminal is soon given to another test's
+// new one (whose port would meet this one's lock if both used /dev/pts/N).
 struct Pty {
   int master = -1, slave = -1;
+  orvane::test::TempDir dir;
   std::string name;
   Pty() {
     char buf[256];
     termios tio{};
     cfmakeraw(&tio);
-    if (openpty(&master, &slave, buf, &tio, nullptr) == 0) name = buf;
+    if (openpty(&master, &slave, buf, &tio, nullptr) == 0 && symlink(buf, dir.file("com").c_str()) == 0)
+      name = dir.file("com");
   }
   ~Pty() {
     if (master >= 0) close(master);
@@ -93,10 +101,11 @@ TEST(QtSerialPort, PseudoTerminalReportsNoLines) {
   EXPECT_EQ(port.TakeLastError(), 0);
 }
 
-// The lock file Qt keeps for an open device ("LCK..pts_3" for
-// /dev/pts/3) in the first lock folder that holds it; "" when none does.
+// The lock file Qt keeps for an open device ("LCK..pts_3" for /dev/pts/3,
+// "LCK.._tmp_x_com" for /tmp/x/com) in the first lock folder that holds it;
+// "" when none does.
 std::string LockFileOf(const std::string& device) {
-  std::string name = device.substr(std::string("/dev/").size());
+  std::string name = device.rfind("/dev/", 0) == 0 ? device.substr(std::string("/dev/").size()) : device;
   std::replace(name.begin(), name.end(), '/', '_');
   for (const char* folder : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp", "/var/tmp",
                              "/var/lock/lockdev", "/run/lock"}) {
@@ -104,6 +113,14 @@ std::string LockFileOf(const std::string& device) {
     if (::access(path.c_str(), F_OK) == 0) return path;
   }
   return {};
+}
+
+// Whether the lock file at `path` is there and names this process as its
+// holder (its first line is the holder's process ID).
+bool HeldByThisProcess(const std::string& path) {
+  std::ifstream in(path);
+  long pid = 0;
+  return in >> pid && pid == static_cast<long>(getpid());
 }
 
 // The device vanishes while nothing is written (the peer of the
@@ -118,6 +135,7 @@ TEST(QtSerialPort, VanishedDeviceClosesThePortAndItsLockAtOnce) {
   ASSERT_EQ(port.Open(pty.name, SerialSettings{}), 0);
   const std::string lock = LockFileOf(pty.name);
   if (lock.empty()) GTEST_SKIP() << "Qt keeps no lock file for " << pty.name << " here";
+  ASSERT_TRUE(HeldByThisProcess(lock)) << lock << " is another process's";
 
   close(pty.slave);
   pty.slave = -1;
@@ -130,7 +148,7 @@ TEST(QtSerialPort, VanishedDeviceClosesThePortAndItsLockAtOnce) {
 
   EXPECT_EQ(events, std::vector<int>{SerialPort::kEventDeviceLost});
   EXPECT_FALSE(port.IsOpen());
-  EXPECT_NE(::access(lock.c_str(), F_OK), 0) << lock << " is still there";
+  EXPECT_FALSE(HeldByThisProcess(lock)) << lock << " is still there";
   EXPECT_EQ(port.TakeLastError(), SerialPort::kErrDevice);
 }
 

@@ -5,6 +5,9 @@
 // (print_<code>-<n>.png) to look at.
 #include <gtest/gtest.h>
 
+#include <QMarginsF>
+#include <QPrinter>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "forecast/ForecastViewState.h"
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/PdfPrintDevice.h"
+#include "platform/qt/QtPrintDevice.h"
 #include "print/PrintCommand.h"
 #include "viewdata/ObservationArrays.h"
 #include "viewdata/PeriodExtraction.h"
@@ -194,6 +198,61 @@ TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
       EXPECT_TRUE(PdfHasText(kept, 1, std::string(periods[k]) + " " + elements[k][j])) << k << j;
     }
   }
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
+// JIS B5 across with a top margin of 20 mm, through the system printer's
+// path with its dialog answered: each page is scaled into what lies inside
+// the margins, so every word of it stands there (the three-site page's last
+// table row and the rose's labels included) on a single sheet.
+TEST_F(PrintedPdf, OnB5AcrossWithWideMarginsEveryPageStaysInsideTheMargins) {
+  const QMarginsF margins(5, 20, 5, 5);  // millimetres
+  auto printB5 = [&](int code, const std::string& name) {
+    source_.code = code;
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_b5_" + name + ".pdf";
+    platform::SetPrintDialogRunner([&](QPrinter& p, QWidget*) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(path));
+      p.setPageSize(QPageSize(QPageSize::JisB5));
+      p.setPageOrientation(QPageLayout::Landscape);
+      p.setPageMargins(margins, QPageLayout::Millimeter);
+      return true;
+    });
+    platform::QtPrintDevice printer(nullptr);
+    bool printing = false;
+    EXPECT_EQ(PrintCurrentView(printer, source_, printing), PrintOutcome::Printed) << name;
+    platform::SetPrintDialogRunner({});
+    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + path.substr(0, path.size() - 4) + "'");
+    EXPECT_EQ(PdfPageCount(path), 1) << name;
+    double width = 0;
+    double height = 0;
+    const std::vector<test::PdfWord> words = test::PdfWords(path, 1, width, height);
+    EXPECT_NEAR(width, 257 * 72 / 25.4, 1) << name;
+    EXPECT_NEAR(height, 182 * 72 / 25.4, 1) << name;
+    EXPECT_GT(words.size(), 10u) << name;
+    const double mm = 72 / 25.4;
+    for (const test::PdfWord& w : words) {
+      EXPECT_TRUE(w.xMin >= margins.left() * mm && w.yMin >= margins.top() * mm &&
+                  w.xMax <= width - margins.right() * mm && w.yMax <= height - margins.bottom() * mm)
+          << name << ": \"" << w.text << "\" at " << w.xMin << "," << w.yMin << " - " << w.xMax << "," << w.yMax;
+    }
+    return words;
+  };
+
+  const ThreePlaceComparison c = BuildThreePlaceComparison(
+      ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt}, Date(),
+      GraphUnit);
+  for (int i = 0; i < kThreePlaceGridCount; ++i)
+    source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
+  source_.captions[{PrintTabs::SitePeriod, 0}] = "2006年9月20日 日報";
+  source_.captions[{PrintTabs::SiteDay, 0}] = "気温";
+  const std::vector<test::PdfWord> site = printB5(27, "three_sites");
+  EXPECT_TRUE(std::any_of(site.begin(), site.end(), [](const test::PdfWord& w) { return w.text == "最低値起時"; }));
+
+  BuildView(Report::Detail);
+  printB5(4, "detail_wind");
+  BuildView(Report::Day);
+  printB5(8, "day_graphs");
   EXPECT_TRUE(messages_.boxes.empty());
 }
 

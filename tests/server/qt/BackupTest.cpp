@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "ProgramState.h"
 #include "TestSupport.h"
@@ -174,6 +175,102 @@ TEST_F(BackupTest, FailuresStopAndLeaveTheWindowClosable) {
   EXPECT_TRUE(Setting.BackupPath.empty());
   w.reject();
   EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+// Everything below `folder`, as paths relative to it, sorted.
+std::vector<std::string> Tree(const std::string& folder) {
+  std::vector<std::string> paths;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) paths.push_back(fs::relative(e.path(), folder));
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// A backup that fails on the way names what it could not copy and removes
+// what it made: no stamped folder is left that looks like a backup, and
+// what was in the destination before stays as it was.
+TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
+  const std::string dest = dir.file("Save");
+  const std::string stamp = dest + "/20060720_143005";
+  fs::create_directories(dest + "/20060719_090000/Obs");
+  std::ofstream(dest + "/20060719_090000/orvane.ini") << "an earlier backup";
+  const std::vector<std::string> before = Tree(dest);
+  // A data file far larger than the others.
+  std::ofstream(Setting.DataFolder + "/D060719_0101.csv") << std::string(200000, 'y');
+  struct Case {
+    const char* what;
+    long sizeLimit;  // 0: none
+    bool removeDataFiles;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"the disk fills up at the settings file", 16, false, stamp + "/orvane.ini に書き込めません。"},
+      {"the disk fills up at a data file", 100000, false, stamp + "/Obs/D060719_0101.csv に書き込めません。"},
+      {"the data files are gone", 0, true, Setting.DataFolder + "/"},
+  };
+  for (const Case& c : cases) {
+    boxes.boxes.clear();
+    frmBackup w;
+    w.Text1->setText(QString::fromStdString(dest));
+    if (c.removeDataFiles) {
+      for (const std::string& name : BackupFileNames(Setting.DataFolder)) fs::remove(Setting.DataFolder + "/" + name);
+    }
+    {
+      std::optional<test::ScopedFileSizeLimit> fullDisk;
+      if (c.sizeLimit) fullDisk.emplace(c.sizeLimit);
+      w.cmdOK_Click();
+      Finish(w);
+    }
+    EXPECT_FALSE(w.Copying()) << c.what;
+    ASSERT_EQ(boxes.boxes.size(), 2u) << c.what;
+    const std::string& text = boxes.boxes[1].text;
+    EXPECT_EQ(text.rfind("バックアップに失敗しました。\r\n", 0), 0u) << c.what << ": " << text;
+    EXPECT_NE(text.find(c.named), std::string::npos) << c.what << ": " << text;
+    EXPECT_EQ(text.find("削除"), std::string::npos) << c.what << ": " << text;
+    EXPECT_EQ(Tree(dest), before) << c.what;
+    EXPECT_EQ(test::ReadFileBytes(dest + "/20060719_090000/orvane.ini"), "an earlier backup") << c.what;
+    EXPECT_TRUE(Setting.BackupPath.empty()) << c.what;
+  }
+}
+
+// What the failed backup cannot remove (someone put a file of their own
+// into its folder) is named in the same box; the stranger's file stays.
+TEST_F(BackupTest, AFailedBackupThatCannotBeRemovedSaysSo) {
+  const std::string dest = dir.file("Save");
+  const std::string stamp = dest + "/20060720_143005";
+  frmBackup w;
+  w.Text1->setText(QString::fromStdString(dest));
+  w.onProgress = [&](int done, const std::string&) {
+    if (done != 1) return;
+    std::ofstream(stamp + "/notes.txt") << "not the backup's";
+    for (const std::string& name : BackupFileNames(Setting.DataFolder)) fs::remove(Setting.DataFolder + "/" + name);
+  };
+  w.cmdOK_Click();
+  Finish(w);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  const std::string& text = boxes.boxes[1].text;
+  EXPECT_NE(text.find("を読み込めません。\r\n" + stamp +
+                      " を削除できません。このフォルダは完全なバックアップではありません。"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(Tree(dest), (std::vector<std::string>{"20060720_143005", "20060720_143005/notes.txt"}));
+}
+
+// The window going away in the middle of a copy (the program ends) gives
+// the backup up: nothing of it is left.
+TEST_F(BackupTest, ABackupGivenUpHalfWayLeavesNothing) {
+  const std::string dest = dir.file("Save");
+  {
+    frmBackup w;
+    w.stepBytes = 1000;
+    w.Text1->setText(QString::fromStdString(dest));
+    w.cmdOK_Click();
+    while (w.Copying() && w.Frame1->title() != "25%") QCoreApplication::processEvents();
+    ASSERT_TRUE(w.Copying());
+    ASSERT_TRUE(fs::exists(dest + "/20060720_143005/Obs"));
+  }
+  EXPECT_TRUE(Tree(dest).empty());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "入力確認");
 }
 
 TEST_F(BackupTest, BrowserFillsTheTextOnlyWhenAFolderIsChosen) {

@@ -132,6 +132,22 @@ TEST_F(ComTestTest, ARoundMarksTheSilentStationNgAndGoesOn) {
   EXPECT_FALSE(collector->Core(0).Sequence().TestMode());
 }
 
+// A result handed to the window marks the station under test; showing the
+// result puts it in the station's row and a dated line in the history.
+TEST_F(ComTestTest, AResultShowsInTheRowAndTheHistory) {
+  frmComTest& w = Open();
+  w.cmdRun_Click();  // １台単位, the first station; its answer is not let in
+  ASSERT_TRUE(w.Running());
+  w.TestLog(false);
+  w.ShowResult(1);
+  const std::vector<std::string> rows = Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].substr(rows[0].find('\t')), "\tID1 NG");
+  EXPECT_NE(w.History().find(" グループ1 ID1 NG\r\n"), std::string::npos) << w.History();
+  w.cmdRun_Click();
+  EXPECT_FALSE(w.Running());
+}
+
 TEST_F(ComTestTest, OneStationIsAskedAgainAndAgain) {
   frmComTest& w = Open();
   w.cmdRun_Click();  // １台単位, the first station
@@ -249,6 +265,27 @@ TEST_F(ComTestTest, Picture) {
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(QString(ORVANE_BINARY_DIR) + "/server_comtest.png"));
   w.cmdRun_Click();
+}
+
+}  // namespace
+
+namespace {
+
+// A station name of 298 characters leaves the window at its size: the
+// lists cut it with "…" and show it whole in their tips.
+TEST_F(ComTestTest, ALongStationNameKeepsTheWindowsSize) {
+  const int width = Open().sizeHint().width();
+  std::string name = "中央公園";
+  while (name.size() < 298 * 3) name += "観測点";
+  Setting.Groups[1].Pluvets[3].Name = name;
+  frmComTest& w = Open();
+  w.Option1[1]->click();  // １台単位
+  w.cboPluvetName->setCurrentIndex(w.cboPluvetName->findText(QString::fromStdString(name)));
+  QApplication::processEvents();
+  EXPECT_EQ(w.sizeHint().width(), width);
+  EXPECT_EQ(w.cboPluvetName->currentText().toStdString(), name);
+  EXPECT_EQ(w.cboPluvetName->toolTip().toStdString(), name);
+  EXPECT_TRUE(w.grab().save(QString(ORVANE_BINARY_DIR) + "/server_comtest_long_name.png"));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -169,6 +171,23 @@ TEST_F(FrmLogViewTest, LongLinesWrapAndTheReaderKeepsHisLine) {
   view->Timer1_Timer();
   EXPECT_FALSE(view->AtBottom());
   EXPECT_EQ(FirstVisibleLine(), reading);
+}
+
+// The window opens on the screen under the mouse, all of it within the
+// screen's available area, wherever it stood before it was shown (as a
+// desktop may put a new window under the mouse, across the bottom edge).
+TEST(FrmLogViewPlace, OpensWithinTheScreenUnderTheMouse) {
+  test::ScopedProgramState state;
+  QCursor::setPos(790, 590);
+  frmLogView view;
+  view.Timer1.stop();
+  view.move(700, 500);
+  view.show();
+  const QRect available = view.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(view.frameGeometry())) << view.frameGeometry().y() << " " << available.height();
+  EXPECT_EQ(view.size(), QSize(640, 420));
+  EXPECT_LE((view.geometry().center() - available.center()).manhattanLength(), 2);
+  EXPECT_TRUE(view.grab().save(QString(ORVANE_BINARY_DIR) + "/server_log_view_placed.png"));
 }
 
 TEST(LinesDropped, CountsTheLinesCutFromTheFront) {

@@ -64,6 +64,41 @@ TEST_F(FrmServerTest, IconComesWithTheStartAndGoesWithTheStop) {
   EXPECT_EQ(net.Group(1).written, written);
 }
 
+// A restart takes every group's modem offline and through its start
+// dialogue again; the icon goes with the stop and is back with the start.
+TEST_F(FrmServerTest, RestartTakesEveryLinkDownAndUpAgain) {
+  struct IconWatch : CollectorListener {
+    frmServer* server = nullptr;
+    std::vector<std::string> seen;
+    void ServerStopped() override { seen.push_back(server->IconShown() ? "stopped, icon" : "stopped, no icon"); }
+    void ServerStarted() override { seen.push_back(server->IconShown() ? "started, icon" : "started, no icon"); }
+  } watch;
+  watch.server = server.get();
+  collector->StartServer();
+  const size_t before1 = net.Group(1).written.size();
+  const size_t before3 = net.Group(3).written.size();
+  collector->AddListener(&watch);
+  server->RestartServer();
+  collector->RemoveListener(&watch);
+  EXPECT_EQ(watch.seen, (std::vector<std::string>{"stopped, no icon", "started, icon"}));
+  EXPECT_TRUE(server->IconShown());
+  for (auto [group, before] : {std::pair{1, before1}, std::pair{3, before3}}) {
+    SCOPED_TRACE(group);
+    EXPECT_TRUE(net.IsOpen(group));
+    const std::string again = net.Group(group).written.substr(before);
+    const size_t offline = again.find("+++");
+    const size_t hangUp = again.find("ATH\r");
+    const size_t dial = again.find("ATD");
+    ASSERT_NE(offline, std::string::npos);
+    ASSERT_NE(hangUp, std::string::npos);
+    ASSERT_NE(dial, std::string::npos);
+    EXPECT_LT(offline, hangUp);
+    EXPECT_LT(hangUp, again.find("AT\r"));
+    EXPECT_LT(again.find("AT\r"), dial);
+  }
+  EXPECT_FALSE(net.IsOpen(2));  // its port is off: configured, never opened
+}
+
 TEST_F(FrmServerTest, AnimationFramesOnTicks) {
   collector->StartServer();
   std::vector<int> frames;

@@ -78,8 +78,12 @@ TEST_F(GroupInfoTest, ALongServerNameIsShownWholeWhenReopenedAndKeptByOk) {
   const std::string name = std::string(250, 'S') + "サーバ名称";  // 255 characters
   {
     frmGroupInfo w(*windows);
+    // A longer name is kept whole and refused, never stored cut.
     w.TextServerName->setText(QString::fromStdString(name + "ABCDEFGHIJ"));
-    EXPECT_EQ(w.TextServerName->text().size(), 256);  // no more than the settings keep
+    EXPECT_EQ(w.TextServerName->text().size(), 265);
+    w.cmdOK_Click();
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"サーバ名称が長すぎます。256文字以内で設定してください。"});
+    ASSERT_FALSE(w.Unloaded());
     w.TextServerName->setText(QString::fromStdString(name));
     w.cmdOK_Click();
     ASSERT_TRUE(w.Unloaded());
@@ -103,6 +107,36 @@ TEST_F(GroupInfoTest, ANameTheSettingsFileCannotHoldIsRefusedAndNothingSaved) {
   EXPECT_FALSE(w.Unloaded());
   EXPECT_EQ(Setting.Groups[2].Name, "北部観測網");
   EXPECT_FALSE(std::filesystem::exists(dir.file("orvane.ini")));
+}
+
+// A group name longer than its box takes, read from the settings file, is
+// shown whole and refused at 次へ as a long typed one would be; it is never
+// saved cut.
+TEST_F(GroupInfoTest, ANameLongerThanItsBoxIsShownWholeAndRefusedNeverSavedCut) {
+  RealisticNetwork();
+  Setting.RunFirst = -1;
+  std::string name, shortened;
+  for (int i = 0; i < 60; ++i) name += "北部観測網";  // 300 characters
+  for (int i = 0; i < 8; ++i) shortened += "北部観測網";
+  Setting.Groups[2].Name = name;
+  WizardMode = true;
+  windows->ShowPage(WizardPage::GroupInfo);
+  auto* w = windows->Current<frmGroupInfo>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->TextGroupName[1]->text().toStdString(), name);
+  w->cmdOK_Click();
+  ASSERT_EQ(BoxTexts(),
+            std::vector<std::string>{"グループID 2 のグループ名が長すぎます。40文字以内で設定してください。"});
+  EXPECT_EQ(boxes.boxes[0].title, "入力値エラー");
+  EXPECT_EQ(windows->Current<frmGroupInfo>(), w);
+  EXPECT_EQ(Setting.Groups[2].Name, name);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("orvane.ini")));
+  // Shortened by the operator to the limit, it is stored as shown.
+  w->TextGroupName[1]->setText(QString::fromStdString(shortened));
+  w->cmdOK_Click();
+  EXPECT_NE(windows->Current<frmWizPluvetInfo1>(), nullptr);
+  EXPECT_EQ(Setting.Groups[2].Name, shortened);
+  EXPECT_NE(SavedSettings().find("Name=" + shortened + "\r\n"), std::string::npos);
 }
 
 TEST_F(GroupInfoTest, OnTheFirstRunOkSavesButLeavesTheMainWindowAndLinksAlone) {

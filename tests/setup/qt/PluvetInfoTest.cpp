@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "SetupFixture.h"
+#include "app/EntryTexts.h"
 #include "setup/qt/WizardGroupListPage.h"
 #include "setup/qt/frmPluvetInfo.h"
 
@@ -156,6 +157,52 @@ TEST_F(PluvetInfoTest, ANameTheSettingsFileCannotHoldIsRefusedAndNothingSaved) {
   EXPECT_FALSE(w.Unloaded());
   EXPECT_EQ(Setting.Groups[1].Pluvets[2].Name, "中央公園");
   EXPECT_FALSE(std::filesystem::exists(dir.file("orvane.ini")));
+}
+
+// Values read from the settings file that are longer than their boxes
+// take are shown whole and pass the boxes' checks: a degree byte of 200 cut
+// to "20" would have been stored as another, valid position.
+TEST_F(PluvetInfoTest, StoredValuesLongerThanTheirBoxesAreNeverCut) {
+  struct Case {
+    const char* what;
+    uint8_t PluvetInfo::*field;
+    uint8_t stored;
+    int box;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"LatitudeDegrees", &PluvetInfo::LatitudeDegrees, 200, 0, "緯度(度)には20-49の範囲の半角数字を入力して下さい。"},
+      {"LatitudeMinutes", &PluvetInfo::LatitudeMinutes, 123, 1, "緯度(分)には0-59の範囲の半角数字を入力して下さい。"},
+      {"LongitudeSecond", &PluvetInfo::LongitudeSecond, 255, 5, "経度(秒)には0-59の範囲の半角数字を入力して下さい。"},
+  };
+  RealisticNetwork();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.boxes.clear();
+    PluvetInfo& station = Setting.Groups[1].Pluvets[2];
+    const uint8_t before = station.*c.field;
+    station.*c.field = c.stored;
+    frmPluvetInfo w(*windows);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(w.Position[1][c.box]->text().isEmpty());
+    w.cmdOK_Click();
+    EXPECT_EQ(BoxTexts().back(), std::string("プルベットID 2 の") + c.message);
+    EXPECT_FALSE(w.Unloaded());
+    EXPECT_EQ(station.*c.field, c.stored);
+    station.*c.field = before;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("orvane.ini")));
+  // A name has no limit of its own, but a name longer than a box can take
+  // is refused whole too.
+  boxes.boxes.clear();
+  const std::string name(kLongestEntry + 1, 'N');
+  Setting.Groups[1].Pluvets[3].Name = name;
+  frmPluvetInfo w(*windows);
+  EXPECT_EQ(w.TextPluvetName[2]->text().size(), kLongestEntry + 1);
+  w.cmdOK_Click();
+  EXPECT_EQ(BoxTexts(),
+            std::vector<std::string>{"プルベットID 3 のプルベット名が長すぎます。32767文字以内で設定してください。"});
+  EXPECT_EQ(Setting.Groups[1].Pluvets[3].Name, name);
 }
 
 TEST_F(PluvetInfoTest, UntickingARelayResetsTheRoutesThroughItWithOneWarning) {

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <functional>
+#include <memory>
 
 #include "ImageChecks.h"
 #include "SetupFixture.h"
@@ -120,6 +122,49 @@ TEST_F(SetupPictures, EnvironmentWindows) {
     frmLogCollect w(*windows);
     Save(&w, "frmLogCollect");
   }
+}
+
+// A long name, read from the settings file, leaves every settings window
+// at its size: a list cuts it with "…" (whole in its tip), a box shows it
+// whole. A station name has no limit of its own; a group name this long
+// comes only from an edited file.
+TEST_F(SetupPictures, LongNamesKeepTheWindowsSize) {
+  using Make = std::function<std::unique_ptr<QWidget>()>;
+  const std::vector<std::pair<const char*, Make>> windowsShown = {
+      {"frmGroupInfo", [&] { return std::make_unique<frmGroupInfo>(*windows); }},
+      {"frmPluvetInfo", [&] { return std::make_unique<frmPluvetInfo>(*windows); }},
+      {"frmChannelSetup", [&] { return std::make_unique<frmChannelSetup>(*windows); }},
+      {"frmRevise", [&] { return std::make_unique<frmRevise>(*windows); }},
+      {"frmLoadSensor", [&] { return std::make_unique<frmLoadSensor>(*windows); }},
+  };
+  std::vector<int> widths;
+  for (const auto& [name, make] : windowsShown) widths.push_back(make()->sizeHint().width());
+  std::string station = "中央公園";
+  while (station.size() < 298 * 3) station += "観測点";  // 298 characters
+  const std::string group = "本庁舎" + std::string(297, 'G');
+  Setting.Groups[1].Name = group;
+  Setting.Groups[1].Pluvets[1].Name = station;
+  for (size_t i = 0; i < windowsShown.size(); ++i) {
+    const auto& [name, make] = windowsShown[i];
+    SCOPED_TRACE(name);
+    const std::unique_ptr<QWidget> w = make();
+    EXPECT_EQ(w->sizeHint().width(), widths[i]);
+    Save(w.get(), std::string(name) + "_long_names");
+    EXPECT_EQ(w->width(), widths[i]);
+  }
+  frmGroupInfo g(*windows);
+  EXPECT_EQ(g.TextGroupName[0]->text().toStdString(), group);
+  EXPECT_EQ(g.TextGroupName[0]->cursorPosition(), 0);
+  frmPluvetInfo p(*windows);
+  EXPECT_EQ(p.TextPluvetName[0]->text().toStdString(), station);
+  EXPECT_EQ(p.TextPluvetName[0]->cursorPosition(), 0);
+  frmRevise r(*windows);
+  r.show();
+  QApplication::processEvents();
+  EXPECT_EQ(r.ComboPluvetName->currentText().toStdString(), station);
+  EXPECT_EQ(r.ComboPluvetName->toolTip().toStdString(), station);
+  EXPECT_EQ(r.ComboGroupName->currentText().toStdString(), group);
+  EXPECT_EQ(r.ComboGroupName->lineEdit()->cursorPosition(), 0);  // its start in view
 }
 
 TEST_F(SetupPictures, WizardPages) {

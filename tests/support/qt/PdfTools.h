@@ -92,4 +92,42 @@ inline bool PdfHasText(const std::string& path, int page, const std::string& tex
   return Squeezed(PdfText(path, page)).find(Squeezed(text)) != std::string::npos;
 }
 
+// A word of a page as pdftotext places it, in points from the sheet's
+// top-left corner.
+struct PdfWord {
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  std::string text;
+};
+
+// The value of attribute `name` (name="...") in `tag`, or 0.
+inline double PdfAttribute(const std::string& tag, const std::string& name) {
+  const size_t at = tag.find(" " + name + "=\"");
+  return at == std::string::npos ? 0 : std::stod(tag.substr(at + name.size() + 3));
+}
+
+// The words of one page (1-based), and the sheet's width and height in
+// points.
+inline std::vector<PdfWord> PdfWords(const std::string& path, int page, double& width, double& height) {
+  const std::string range = " -f " + std::to_string(page) + " -l " + std::to_string(page);
+  const std::string html = CommandOutput("pdftotext -bbox -enc UTF-8" + range + " " + Quoted(path) + " - 2>/dev/null");
+  width = height = 0;
+  std::vector<PdfWord> words;
+  size_t at = 0;
+  while ((at = html.find('<', at)) != std::string::npos) {
+    const size_t end = html.find('>', at);
+    if (end == std::string::npos) break;
+    const std::string tag = html.substr(at, end - at);
+    if (tag.rfind("<page ", 0) == 0) {
+      width = PdfAttribute(tag, "width");
+      height = PdfAttribute(tag, "height");
+    } else if (tag.rfind("<word ", 0) == 0) {
+      const size_t close = html.find("</word>", end);
+      words.push_back({PdfAttribute(tag, "xMin"), PdfAttribute(tag, "yMin"), PdfAttribute(tag, "xMax"),
+                       PdfAttribute(tag, "yMax"), html.substr(end + 1, close - end - 1)});
+    }
+    at = end;
+  }
+  return words;
+}
+
 }  // namespace orvane::test

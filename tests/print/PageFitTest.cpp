@@ -1,0 +1,236 @@
+// Pages on paper smaller than A4 or with wide margins: the page is laid out
+// on the whole sheet and, when it reaches past what the printer reaches,
+// scaled down uniformly into the printable area, never cut.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "CaseNames.h"
+#include "DrawnBoxes.h"
+#include "PrintFixture.h"
+#include "ProgramState.h"
+#include "TestSupport.h"
+#include "compare/ThreePlaceSeries.h"
+#include "print/PageFit.h"
+#include "print/PrintCommand.h"
+#include "print/RenderPage.h"
+
+namespace orvane {
+namespace {
+
+using platform::DrawOp;
+using platform::DrawOpKind;
+using platform::PageOrientation;
+using platform::RecordingSurface;
+using test::kTwipsPerMillimetre;
+using test::Rect;
+
+// A fixed-layout page (or a paged table) and the view it prints.
+struct PageCase {
+  const char* what;
+  int code;
+  int sitePeriod = 0;
+  int siteElement = 0;
+};
+
+const PageCase kPages[] = {
+    {"detailed daily table", 1},
+    {"detailed daily graphs", 2},
+    {"detailed daily wind with rose", 4},
+    {"detailed daily ground temperature", 6},
+    {"daily graphs", 8},
+    {"daily wind with rose", 10},
+    {"monthly wind with rose", 17},
+    {"yearly graphs", 21},
+    {"three sites day", 27, 0, 0},
+    {"three sites month rain", 27, 1, 1},
+    {"three sites year table", 27, 2, 0},
+    {"three sites year graphs", 27, 2, 1},
+    {"24 hour temperature forecast", 28},
+    {"24 hour humidity forecast", 30},
+    {"12 month forecast", 32},
+};
+
+struct PaperCase {
+  const char* what;
+  double width, height;  // upright
+  PageOrientation orientation;
+  Rect margins;  // millimetres
+};
+
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.what; }
+
+class PageFit : public ::testing::TestWithParam<PaperCase> {
+ protected:
+  void SetUp() override {
+    const PaperCase& paper = GetParam();
+    device_.paperWidth = paper.width;
+    device_.paperHeight = paper.height;
+    device_.setup.orientation = paper.orientation;
+    const Rect& m = paper.margins;
+    device_.margins = {m.left * kTwipsPerMillimetre, m.top * kTwipsPerMillimetre, m.right * kTwipsPerMillimetre,
+                       m.bottom * kTwipsPerMillimetre};
+    source_.grids[0] = test::NumberedTable(146, 12);
+    for (int i = 0; i < 4; ++i) source_.siteGrids[static_cast<size_t>(i)] = test::NumberedTable(39, 4);
+    source_.siteGrids[4] = test::NumberedTable(40, 13);
+    for (SiteSeries* s : {&SiteDayTemp, &SiteDayRain, &SiteMonthTemp, &SiteMonthRain}) {
+      for (Series& site : *s) site = test::Wave(s == &SiteDayTemp || s == &SiteDayRain ? 24 : 31, 10, 5);
+    }
+    for (SiteSeries* s : {&SiteYearMaxTemp, &SiteYearMinTemp, &SiteYearRain}) {
+      for (Series& site : *s) site = test::Wave(36, 10, 5);
+    }
+  }
+
+  // The arrays the view of `code` leaves: ten-minute records of the
+  // detailed daily report, 72 hours, the 61 days of June and July 2006, 36
+  // ten-day periods.
+  static void FillViewOf(int code) {
+    if (code <= 6) {
+      test::FillArrays(true, 144);
+    } else if (code <= 12) {
+      test::FillArrays(false, 72);
+    } else if (code <= 19) {
+      test::FillArrays(false, 61);
+    } else {
+      test::FillArrays(false, 36);
+    }
+  }
+
+  // The page as laid out on the sheet, before any fitting.
+  RecordingSurface LaidOut(int code) {
+    RecordingSurface page(device_.SheetWidth(), device_.SheetHeight());
+    page.SetPrinter(true);
+    page.SetFontSize(9);
+    PrintSnapshot snap = TakePrintSnapshot(*PageLayoutOf(code), source_);
+    EXPECT_TRUE(RenderPage(page, *PageLayoutOf(code), snap).ok);
+    return page;
+  }
+
+  void Choose(const PageCase& page) {
+    source_.code = page.code;
+    source_.selected[PrintTabs::SitePeriod] = page.sitePeriod;
+    const PrintTabs elements[3] = {PrintTabs::SiteDay, PrintTabs::SiteMonth, PrintTabs::SiteYear};
+    source_.selected[elements[page.sitePeriod]] = page.siteElement;
+    FillViewOf(page.code);
+  }
+
+  test::ScopedProgramState state_;
+  test::MessageRecorder messages_;
+  test::FakePrintSource source_;
+  test::FakePrintDevice device_;
+};
+
+TEST_P(PageFit, EverythingDrawnLiesInsideThePrintableArea) {
+  const double width = device_.PrintableWidth();
+  const double height = device_.PrintableHeight();
+  for (const PageCase& page : kPages) {
+    SCOPED_TRACE(page.what);
+    Choose(page);
+    const RecordingSurface laidOut = LaidOut(page.code);
+    bool printing = false;
+    ASSERT_EQ(PrintCurrentView(device_, source_, printing), PrintOutcome::Printed);
+    const RecordingSurface& printed = device_.printed.back();
+    ASSERT_EQ(printed.Ops().size(), laidOut.Ops().size());
+    EXPECT_EQ(printed.PageBreaks(), laidOut.PageBreaks());
+
+    // The scale of the whole document, read off its first text.
+    const auto firstText = std::find_if(laidOut.Ops().begin(), laidOut.Ops().end(),
+                                        [](const DrawOp& op) { return op.kind == DrawOpKind::Text; });
+    ASSERT_NE(firstText, laidOut.Ops().end());
+    const double scale = printed.Ops()[static_cast<size_t>(firstText - laidOut.Ops().begin())].font.size / 9;
+    EXPECT_LE(scale, 1.0);
+    for (size_t i = 0; i < printed.Ops().size(); ++i) {
+      const DrawOp& op = printed.Ops()[i];
+      const test::Box r = test::DrawnBox(op);
+      ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height)
+          << platform::RecordingSurface::DumpOp(op) << " outside " << width << " x " << height;
+      // Uniformly: every position and size scaled alike from the corner.
+      const DrawOp& was = laidOut.Ops()[i];
+      ASSERT_NEAR(op.x1, was.x1 * scale, 1e-6) << platform::RecordingSurface::DumpOp(op);
+      ASSERT_NEAR(op.y1, was.y1 * scale, 1e-6) << platform::RecordingSurface::DumpOp(op);
+      ASSERT_NEAR(op.x2, was.x2 * scale, 1e-6) << platform::RecordingSurface::DumpOp(op);
+      ASSERT_NEAR(op.y2, was.y2 * scale, 1e-6) << platform::RecordingSurface::DumpOp(op);
+      ASSERT_EQ(op.width, was.width);
+    }
+  }
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
+constexpr Rect kWide{20, 20, 20, 20};
+
+INSTANTIATE_TEST_SUITE_P(Papers, PageFit,
+                         ::testing::Values(PaperCase{"A4 portrait wide margins", test::kA4Width, test::kA4Height,
+                                                     PageOrientation::Portrait, kWide},
+                                           PaperCase{"A4 landscape wide margins", test::kA4Width, test::kA4Height,
+                                                     PageOrientation::Landscape, kWide},
+                                           PaperCase{"B5 landscape 20 mm top margin",
+                                                     test::kB5Width,
+                                                     test::kB5Height,
+                                                     PageOrientation::Landscape,
+                                                     {5, 20, 5, 5}},
+                                           PaperCase{"B5 landscape wide margins", test::kB5Width, test::kB5Height,
+                                                     PageOrientation::Landscape, kWide}),
+                         test::NameFrom(&PaperCase::what));
+
+// The three-site page of the report: on JIS B5 across with a 20 mm top
+// margin its last table row and the frames' bottom lay below what the
+// printer reaches.
+TEST(PageFitOnB5, TheThreeSitePageIsScaledNotCut) {
+  test::ScopedProgramState state;
+  test::FakePrintSource source;
+  source.code = 27;
+  source.siteGrids[0] = test::NumberedTable(39, 4);
+  test::FakePrintDevice device;
+  device.paperWidth = test::kB5Width;
+  device.paperHeight = test::kB5Height;
+  device.setup.orientation = PageOrientation::Landscape;
+  device.margins = {5 * kTwipsPerMillimetre, 20 * kTwipsPerMillimetre, 5 * kTwipsPerMillimetre,
+                    5 * kTwipsPerMillimetre};
+  bool printing = false;
+  ASSERT_EQ(PrintCurrentView(device, source, printing), PrintOutcome::Printed);
+  const RecordingSurface& printed = device.printed.back();
+  EXPECT_TRUE(printed.PageBreaks().empty());
+  double lowestRule = 0;
+  double lowestFrame = 0;
+  for (const DrawOp& op : printed.Ops()) {
+    if (op.kind == DrawOpKind::Line && op.y1 == op.y2) lowestRule = std::max(lowestRule, op.y1);
+    if (op.kind == DrawOpKind::Box && op.width == 1) lowestFrame = std::max({lowestFrame, op.y1, op.y2});
+  }
+  EXPECT_LE(lowestRule, device.PrintableHeight());
+  EXPECT_LE(lowestFrame, device.PrintableHeight());
+  // Scaled only as far as it must.
+  EXPECT_GT(std::max(lowestRule, lowestFrame), device.PrintableHeight() - 100);
+}
+
+// A page that fits prints exactly as laid out; one that reaches past an
+// edge is scaled about the area's corner, and moved only when it reaches
+// before the corner.
+TEST(FitPlacement, ScalesOnlyWhatReachesPastTheArea) {
+  struct Case {
+    const char* what;
+    DrawnExtent extent;
+    bool fitted;
+    double scale, dx, dy;
+  };
+  const Case cases[] = {
+      {"inside", {100, 100, 900, 1900}, false, 1, 0, 0},
+      {"on the edges", {0, 0, 1000, 2000}, false, 1, 0, 0},
+      {"too wide", {100, 100, 1940, 1000}, true, 0.5, 0, 0},
+      {"too high", {100, 100, 900, 3940}, true, 0.5, 0, 0},
+      {"both, height decides", {100, 100, 1030, 7880}, true, 0.25, 0, 0},
+      {"before the left edge", {-470, 0, 1410, 1000}, true, 0.5, 265, 0},
+  };
+  for (const Case& c : cases) {
+    const auto placement = FitPlacement(c.extent, 1000, 2000);
+    ASSERT_EQ(placement.has_value(), c.fitted) << c.what;
+    if (!placement) continue;
+    EXPECT_NEAR(placement->scale, c.scale, 1e-9) << c.what;
+    EXPECT_NEAR(placement->dx, c.dx, 1e-9) << c.what;
+    EXPECT_NEAR(placement->dy, c.dy, 1e-9) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace orvane
