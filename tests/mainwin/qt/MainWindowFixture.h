@@ -76,7 +76,7 @@ class NetworkWindowTest : public MainWindowTest {
     history.firstYear = network.historyFrom;
     history.months = {6, 7, 8};
     WriteStationHistory(dir_.path(), history);
-    top_ = std::make_unique<frmTop>();
+    top_ = std::make_unique<frmTop>(nullptr, nullptr, &timers_);
     ShowLaidOut(*top_, 1280, 900);
   }
 };
