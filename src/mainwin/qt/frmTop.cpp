@@ -210,7 +210,9 @@ FollowSteps frmTop::StepsToRecord(int32_t groupIndex, int32_t stationIndex, doub
 
 // The view is rebuilt when any record followed here was of another station
 // or day than the one shown; records of the station and day shown only
-// scroll the table (the refresh timer rebuilds the view for them).
+// scroll the table (the refresh timer rebuilds the view for them). A
+// rebuild already waiting for a new size (the first showing of a window
+// made hidden, as under -icon) builds the place followed to, once.
 void frmTop::FollowStoredRecord(const StoredPlace& place, bool moved) {
   if (!AutoScroll()) return;
   const FollowSteps steps = StepsToRecord(place.groupIndex, place.stationIndex, place.date);
@@ -219,7 +221,7 @@ void frmTop::FollowStoredRecord(const StoredPlace& place, bool moved) {
     SetViewDate(steps.date);
     RSR();
   }
-  if (moved || steps.selectStation || steps.changeDate) RefreshView();
+  if ((moved || steps.selectStation || steps.changeDate) && !rebuild_.isActive()) RefreshView();
   ScrollDetailTable(steps.topRow);
 }
 

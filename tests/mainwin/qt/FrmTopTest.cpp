@@ -516,6 +516,27 @@ TEST_F(FrmTopTest, AWindowOutOfSightCatchesUpWhenShown) {
   }
 }
 
+// Under -icon the window is made and not shown: the records stored
+// meanwhile move nothing, and the first showing opens on the last one's
+// station and day with the one build of its first layout.
+TEST_F(FrmTopTest, AWindowNeverShownOpensOnTheLastRecord) {
+  test::FakeBuilders builders;
+  frmTop& top = Top(&builders);
+  for (int i = 0; i < 6; ++i) top.RecordStored(0, i % 2 ? 4 : 1, LocalDate(2006, 7, 23, 10, i * 10));  // last: 5
+  top.Timer1_Timer();
+  Pass(1000);
+  EndTurn();
+  EXPECT_TRUE(builders.calls.empty());
+  EXPECT_EQ(top.StationList()->currentText().toStdString(), "八王子");
+  test::ShowLaidOut(top, 1280, 860);
+  EndTurn();
+  Pass(1000);
+  ASSERT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(builders.calls[0].pluvetNo, 5);
+  EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
+  EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 23));
+}
+
 // The refresh timer of a window out of sight looks at the view's file when
 // the window is seen again, and rebuilds the view when it was written.
 TEST_F(FrmTopTest, TheRefreshTimerLooksAgainWhenTheWindowIsShown) {
