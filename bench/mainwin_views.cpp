@@ -3,7 +3,8 @@
 // the real window offscreen on the files a demo station leaves (group 1,
 // station 1, weather seed 7): the layout of every container plus the
 // rebuild of the detailed daily report, and a refresh of each report
-// (its file loaded, its table made, its graphs and roses drawn). The other
+// (its file loaded, its table made, the graphs and roses of the tab shown
+// drawn: none with the table shown, the first graph tab's with it). The other
 // 15 stations of the group have a day file each, for the window to follow
 // the records a collection stores.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "mainwin/ViewState.h"
+#include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/frmTop.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
@@ -121,6 +123,26 @@ void BM_RefreshReport(benchmark::State& state) {
   for (auto _ : state) top.RefreshView();
 }
 BENCHMARK(BM_RefreshReport)
+    ->ArgName("menuItem")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+// The same refresh with the report's first graph tab shown: its graphs are
+// drawn by the rebuild, the other tabs' when they are chosen.
+void BM_RefreshReportGraphTab(benchmark::State& state) {
+  frmTop& top = Window().Top();
+  const int item = static_cast<int>(state.range(0));
+  top.mnuViewSub_Click(item);
+  top.Page(kReports[static_cast<size_t>(item - 1)])->ChooseTab(1);
+  QApplication::processEvents();
+  for (auto _ : state) top.RefreshView();
+  top.Page(kReports[static_cast<size_t>(item - 1)])->ChooseTab(0);
+}
+BENCHMARK(BM_RefreshReportGraphTab)
     ->ArgName("menuItem")
     ->Arg(1)
     ->Arg(2)
