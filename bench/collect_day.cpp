@@ -3,18 +3,16 @@
 // to the protocol sequence, with the simulator's station model answering
 // in-process and no air time. Reports the cost per record and per exchange
 // (from a complete answer to the next request on the line), everything
-// stored in real day, month and year files on the disk of the build folder
-// (as orvane-backlog stores on its installation's disk) and the
-// communication log written to its files as the program does by default.
-// cpu_us_per_record is the processor's share, without the waits for the
-// disk.
+// stored in real day, month and year files and flushed to disk answer by
+// answer. The files go to the temporary folder ($TMPDIR): a tmpfs there
+// leaves the disk out and shows the processor's share.
 //
 // BM_SteadyStateCollection is the collector's everyday work instead: a
 // cycle every 10 minutes of one whole day, each station answering with the
 // one record made since the previous cycle, the month file taking its
 // hourly lines and the year file its daily line as the day goes by, and
-// the communication log written to its files as well. Its files go to the
-// disk of the build folder too.
+// the communication log written to its files as the program does by
+// default. Its files go to the disk of the build folder.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -163,18 +161,6 @@ void SetCounters(benchmark::State& state, int records, double totalNs, int excha
   state.counters["percent_of_air_time"] = records ? (totalNs / records) / 0.3e9 * 100.0 : 0;
 }
 
-double ThreadCpuNs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-// A folder beside this program: the build folder's disk, not a tmpfs.
-std::string BuildFolderPath(const std::string& name) {
-  const auto self = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  return (self / (name + "-" + std::to_string(getpid()))).string();
-}
-
 // state.range(0): the days due, each station's newest stored record being
 // 00:00 of the first of them.
 void BM_Collect(benchmark::State& state) {
@@ -182,31 +168,27 @@ void BM_Collect(benchmark::State& state) {
   platform::FakeClock clock(kNowUtc * 1000, -540);
   platform::SetCurrentClock(&clock);
   TimeZoneBias = -540;
-  double totalNs = 0, cpuNs = 0, exchangeNs = 0;
+  double totalNs = 0, exchangeNs = 0;
   int records = 0, exchanges = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const std::string folder = BuildFolderPath("orvane-bench-collect");
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("orvane-bench-collect-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Configure(folder);
-    Setting.LogCollection = -1;
-    Setting.LogFolder = folder + "/Log";
     // The newest stored record of each station: 00:00 of the first day due.
     SeedStations(folder, UnixTimeToDate(static_cast<int32_t>(kNowUtc - 30 - days * kDay)));
     auto group = MakeGroup();
     Air air;
     air.group = group.get();
-    air.logLines = true;
     clsCore_Sequence seq(air);
     seq.GroupNo = 0;
     state.ResumeTiming();
 
     auto start = Clock::now();
-    const double cpuStart = ThreadCpuNs();
     seq.ReadData();
     PlayAnswers(air, seq);
-    cpuNs += ThreadCpuNs() - cpuStart;
     totalNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     exchangeNs += air.exchangeNs;
     exchanges += air.exchanges;
@@ -218,10 +200,21 @@ void BM_Collect(benchmark::State& state) {
   }
   platform::SetCurrentClock(nullptr);
   SetCounters(state, records, totalNs, exchanges, exchangeNs);
-  state.counters["cpu_us_per_record"] = records ? cpuNs / records / 1000.0 : 0;
 }
 BENCHMARK(BM_Collect)->ArgName("days")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Collect)->ArgName("days")->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// A folder beside this program: the build folder's disk, not a tmpfs.
+std::string BuildFolderPath(const std::string& name) {
+  const auto self = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return (self / (name + "-" + std::to_string(getpid()))).string();
+}
 
 // The collection cycle through one day: at 10 minutes past every
 // 10-minute mark (and 30 s for the station's record to be made) each
