@@ -122,14 +122,11 @@ void BM_RefreshReport(benchmark::State& state) {
   top.mnuViewSub_Click(static_cast<int>(state.range(0)));
   for (auto _ : state) top.RefreshView();
 }
-BENCHMARK(BM_RefreshReport)
-    ->ArgName("menuItem")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+// Each report by its item of the view menu (1: detailed daily ... 4: yearly).
+void EachReport(benchmark::internal::Benchmark* b) {
+  b->ArgName("menuItem")->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+}
+BENCHMARK(BM_RefreshReport)->Apply(EachReport);
 
 // The same refresh with the report's first graph tab shown: its graphs are
 // drawn by the rebuild, the other tabs' when they are chosen.
@@ -142,14 +139,7 @@ void BM_RefreshReportGraphTab(benchmark::State& state) {
   for (auto _ : state) top.RefreshView();
   top.Page(kReports[static_cast<size_t>(item - 1)])->ChooseTab(0);
 }
-BENCHMARK(BM_RefreshReportGraphTab)
-    ->ArgName("menuItem")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+BENCHMARK(BM_RefreshReportGraphTab)->Apply(EachReport);
 
 // What the window adds to each record a collection stores while automatic
 // scrolling is on and the detailed daily report is shown: the stations'
