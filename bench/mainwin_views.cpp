@@ -3,7 +3,8 @@
 // the real window offscreen on the files a demo station leaves (group 1,
 // station 1, weather seed 7): the layout of every container plus the
 // rebuild of the detailed daily report, and a refresh of each report
-// (its file loaded, its table made, its graphs and roses drawn). The other
+// (its file loaded, its table made, the graphs and roses of the tab shown
+// drawn: none with the table shown, the first graph tab's with it). The other
 // 15 stations of the group have a day file each, for the window to follow
 // the records a collection stores.
 #include <benchmark/benchmark.h>
@@ -19,9 +20,11 @@
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "mainwin/ViewState.h"
+#include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/frmTop.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
+#include "platform/FakeTimers.h"
 #include "viewdata/ObservationArrays.h"
 
 namespace {
@@ -51,7 +54,7 @@ class DemoWindow {
       other = p;
       other.Name = "地点" + std::to_string(s);
     }
-    top_ = std::make_unique<frmTop>();
+    top_ = std::make_unique<frmTop>(nullptr, nullptr, &timers_);
     test::ShowLaidOut(*top_, 1280, 900);
     // The first sizes of a new window load fonts and styles: not measured.
     for (int w : {1400, 1280}) {
@@ -65,9 +68,13 @@ class DemoWindow {
     platform::SetCurrentClock(nullptr);
   }
   frmTop& Top() { return *top_; }
+  // Time passing on the stations' clock, which the following of records
+  // keeps pace with.
+  void Pass(int ms) { timers_.Advance(ms); }
 
  private:
   platform::FakeClock clock_;
+  platform::FakeTimerFactory timers_{clock_};
   std::filesystem::path dir_;
   std::unique_ptr<frmTop> top_;
 };
@@ -115,43 +122,54 @@ void BM_RefreshReport(benchmark::State& state) {
   top.mnuViewSub_Click(static_cast<int>(state.range(0)));
   for (auto _ : state) top.RefreshView();
 }
-BENCHMARK(BM_RefreshReport)
-    ->ArgName("menuItem")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+// Each report by its item of the view menu (1: detailed daily ... 4: yearly).
+void EachReport(benchmark::internal::Benchmark* b) {
+  b->ArgName("menuItem")->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+}
+BENCHMARK(BM_RefreshReport)->Apply(EachReport);
+
+// The same refresh with the report's first graph tab shown: its graphs are
+// drawn by the rebuild, the other tabs' when they are chosen.
+void BM_RefreshReportGraphTab(benchmark::State& state) {
+  frmTop& top = Window().Top();
+  const int item = static_cast<int>(state.range(0));
+  top.mnuViewSub_Click(item);
+  top.Page(kReports[static_cast<size_t>(item - 1)])->ChooseTab(1);
+  QApplication::processEvents();
+  for (auto _ : state) top.RefreshView();
+  top.Page(kReports[static_cast<size_t>(item - 1)])->ChooseTab(0);
+}
+BENCHMARK(BM_RefreshReportGraphTab)->Apply(EachReport);
 
 // What the window adds to each record a collection stores while automatic
 // scrolling is on and the detailed daily report is shown: the stations'
-// records of 20 July reach it in turn, state.range(0) of them in one turn
-// of the event loop (1: one answer of one record, as in the everyday
-// cycle; 16: answers of many groups heard together, or a busy loop), then
-// the turn ends and the window paints. A collector without a window spends
-// nothing of this; compare us_per_record with bench_collect_day's.
+// records of 20 July reach it one per turn of the event loop, the next
+// one state.range(0) ms later on the stations' clock (20: answers of many
+// groups heard in a burst; 125: eight groups on the air), and the window
+// follows them at its own pace and paints. A collector without a window
+// spends nothing of this; compare us_per_record with bench_collect_day's.
 void BM_FollowStoredRecords(benchmark::State& state) {
-  frmTop& top = Window().Top();
+  DemoWindow& window = Window();
+  frmTop& top = window.Top();
   top.mnuViewSub_Click(1);
-  const int perTurn = static_cast<int>(state.range(0));
+  const int gapMs = static_cast<int>(state.range(0));
   const double day = MakeLocalDate(2006, 7, 20);
   int station = 0, minutes = 600;
   int64_t records = 0;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    for (int i = 0; i < perTurn; ++i) {
-      station = (station + 1) % kStations;
-      top.RecordStored(0, station, day + minutes / 1440.0);
-      ++records;
-    }
+    station = (station + 1) % kStations;
+    top.RecordStored(0, station, day + minutes / 1440.0);
+    ++records;
+    QApplication::processEvents();
+    window.Pass(gapMs);
     QApplication::processEvents();
     minutes = minutes < 1400 ? minutes + 10 : 600;
   }
   const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   state.counters["us_per_record"] = records ? us / static_cast<double>(records) : 0;
 }
-BENCHMARK(BM_FollowStoredRecords)->ArgName("perTurn")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FollowStoredRecords)->ArgName("msBetween")->Arg(20)->Arg(125)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -297,6 +297,7 @@ orvane_unity_group(orvane_mainwin 1
   src/mainwin/ReportPages.cpp
   src/mainwin/ReportViews.cpp)
 orvane_unity_group(orvane_mainwin 2
+  src/mainwin/RecordFollower.cpp
   src/mainwin/StationPanel.cpp
   src/mainwin/ThreeSitePanel.cpp
   src/mainwin/TypedDate.cpp
@@ -311,8 +312,7 @@ orvane_unity_group(orvane_mainwin_qt 1
   src/mainwin/qt/ReportPage.cpp
   src/mainwin/qt/ScrollBox.cpp
   src/mainwin/qt/TabControl.cpp
-  src/mainwin/qt/ThreeSiteContainer.cpp
-  src/mainwin/qt/TitleBox.cpp)
+  src/mainwin/qt/ThreeSiteContainer.cpp)
 orvane_unity_group(orvane_mainwin_qt 2
   src/mainwin/qt/WindowPrintSource.cpp
   src/mainwin/qt/frmTop.cpp
@@ -322,6 +322,9 @@ orvane_unity_group(orvane_mainwin_qt 2
   src/mainwin/qt/frmTopMenus.cpp
   src/mainwin/qt/frmTopSettings.cpp
   src/mainwin/qt/frmTopView.cpp)
+orvane_unity_group(orvane_mainwin_qt 3
+  src/mainwin/qt/StatusTextPanel.cpp
+  src/mainwin/qt/TitleBox.cpp)
 orvane_unity_group(test_platform 1
   tests/platform/DrawSurfaceTest.cpp
   tests/platform/DsrWatchTest.cpp)
@@ -474,7 +477,8 @@ orvane_unity_group(test_maint_qt 1
 orvane_unity_group(test_mainwin 1
   tests/mainwin/CommandLocksTest.cpp
   tests/mainwin/DateStepsTest.cpp
-  tests/mainwin/FollowRecordTest.cpp)
+  tests/mainwin/FollowRecordTest.cpp
+  tests/mainwin/RecordFollowerTest.cpp)
 orvane_unity_group(test_mainwin 2
   tests/mainwin/MainLayoutTest.cpp
   tests/mainwin/MainWindowRulesTest.cpp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -41,26 +42,78 @@ size_t Split(std::string_view text, char sep, std::string_view* parts, size_t ma
   return n;
 }
 
-// Blanks, tabs and double quotes removed; dates and values are ASCII, and
+// The fields of a line as the forecasts read them: the line without its
+// blanks, tabs, double quotes and CRs, cut at every comma. Only the fields
+// the layout reads are kept, and a field is copied only when it holds such
+// a character; the count is of all of them. Dates and values are ASCII, and
 // CP932 trail bytes never take these values, so bytes are safe to compare.
-void Clean(std::string_view raw, std::string& out) {
-  out.resize(raw.size());
-  size_t n = 0;
-  for (char c : raw) {
-    if (c != ' ' && c != '\t' && c != '"' && c != '\r') out[n++] = c;
+class LineFields {
+ public:
+  explicit LineFields(DataFileLayout layout) {
+    wanted_[0] = true;
+    const size_t firstValue = layout == DataFileLayout::Month ? 2 : 1;
+    if (layout == DataFileLayout::Month) wanted_[1] = true;
+    for (int column : KeptColumns(layout)) {
+      const size_t f = firstValue + static_cast<size_t>(column) - 1;
+      if (f < wanted_.size()) wanted_[f] = true;
+    }
+    while (!wanted_[last_]) --last_;
   }
-  out.resize(n);
-}
 
-bool ParseLine(std::string_view line, DataFileLayout layout, DataFileRow& row, double* values) {
+  void Cut(std::string_view raw) {
+    count_ = 1;
+    size_t start = 0;
+    while (true) {
+      const void* comma = start < raw.size() ? std::memchr(raw.data() + start, ',', raw.size() - start) : nullptr;
+      const size_t end = comma ? static_cast<size_t>(static_cast<const char*>(comma) - raw.data()) : raw.size();
+      const size_t f = count_ - 1;
+      if (f < views_.size() && wanted_[f]) Close(f, raw.substr(start, end - start));
+      // The fields after the last one read change nothing but the count,
+      // and the count is only asked up to there.
+      if (!comma || f == last_) return;
+      ++count_;
+      start = end + 1;
+    }
+  }
+  // The number of fields, counted up to one past the last field read.
+  size_t Count() const { return count_; }
+  // A field the layout reads (empty when the line has fewer).
+  std::string_view Field(size_t f) const { return Has(f) ? views_[f] : std::string_view(); }
+  bool Has(size_t f) const { return f < count_ && f < views_.size(); }
+
+ private:
+  static constexpr bool IsDropped(char c) { return c == ' ' || c == '\t' || c == '"' || c == '\r'; }
+  // A field without the characters to drop: the text itself when they
+  // stand only around it (a quoted date), else a copy.
+  void Close(size_t f, std::string_view text) {
+    while (!text.empty() && IsDropped(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsDropped(text.back())) text.remove_suffix(1);
+    if (std::none_of(text.begin(), text.end(), [](char c) { return IsDropped(c); })) {
+      views_[f] = text;
+      return;
+    }
+    std::string& copy = copies_[f];
+    copy.clear();
+    for (char c : text) {
+      if (!IsDropped(c)) copy.push_back(c);
+    }
+    views_[f] = copy;
+  }
+
+  std::array<bool, kMaxColumns + 2> wanted_{};
+  size_t last_ = kMaxColumns + 1;  // the last field read
+  std::array<std::string_view, kMaxColumns + 2> views_{};
+  std::array<std::string, kMaxColumns + 2> copies_;
+  size_t count_ = 0;
+};
+
+bool ParseLine(const LineFields& line, DataFileLayout layout, DataFileRow& row, double* values) {
   const bool hasTime = layout == DataFileLayout::Month;
   const size_t firstValue = hasTime ? 2 : 1;
-  std::array<std::string_view, kMaxColumns + 2> fields{};
-  const size_t count = Split(line, ',', fields.data(), fields.size());
-  if (count < firstValue) return false;
+  if (line.Count() < firstValue) return false;
 
   std::array<std::string_view, 3> date{};
-  if (Split(fields[0], '/', date.data(), date.size()) != 3) return false;
+  if (Split(line.Field(0), '/', date.data(), date.size()) != 3) return false;
   auto month = SmallNumber(date[1]);
   auto day = SmallNumber(date[2]);
   if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return false;
@@ -69,7 +122,7 @@ bool ParseLine(std::string_view line, DataFileLayout layout, DataFileRow& row, d
   row.hour = 0;
   if (hasTime) {
     std::array<std::string_view, 2> time{};
-    if (Split(fields[1], ':', time.data(), time.size()) < 2) return false;
+    if (Split(line.Field(1), ':', time.data(), time.size()) < 2) return false;
     auto hour = SmallNumber(time[0]);
     if (!hour || *hour > 24) return false;
     row.hour = static_cast<uint8_t>(*hour);
@@ -77,7 +130,7 @@ bool ParseLine(std::string_view line, DataFileLayout layout, DataFileRow& row, d
   size_t k = 0;
   for (int column : KeptColumns(layout)) {
     const size_t f = firstValue + static_cast<size_t>(column) - 1;
-    std::optional<double> v = f < count && f < fields.size() ? LeadingNumber(fields[f]) : std::nullopt;
+    std::optional<double> v = line.Has(f) ? LeadingNumber(line.Field(f)) : std::nullopt;
     values[k++] = v ? *v : kNoValue;
   }
   return true;
@@ -128,22 +181,22 @@ void DataFileTable::addRow(const DataFileRow& row, const double* values) {
 
 DataFileTable ParseDataFile(std::string_view bytes, DataFileLayout layout) {
   DataFileTable table(layout);
-  table.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  std::string line;
+  table.reserve(bytes.size() / 48 + 1);  // a data line takes some 70 to 90 bytes
+  LineFields line(layout);
   std::array<double, kMaxColumns> values{};
   bool headerSeen = false;
-  for (std::string_view raw : SplitDataLines(bytes)) {
+  ForEachDataLine(bytes, [&](std::string_view raw) {
     // The header is the first line that is not empty once blanks are gone;
     // it may hold quotes, so emptiness is judged before they are removed.
-    if (IsBlank(raw)) continue;
+    if (IsBlank(raw)) return;
     if (!headerSeen) {
       headerSeen = true;
-      continue;
+      return;
     }
-    Clean(raw, line);
+    line.Cut(raw);
     DataFileRow row;
     if (ParseLine(line, layout, row, values.data())) table.addRow(row, values.data());
-  }
+  });
   return table;
 }
 

@@ -26,9 +26,37 @@ MainViewBuilders::MainViewBuilders(ViewTarget& target, SitesReader sites, DateRe
 
 // The views are built in the display units the user has chosen, read once
 // per build.
+// The graphs of the tabs not shown are left for later: a collection that
+// the window follows rebuilds the view often, and mostly on its table.
 void MainViewBuilders::BuildReport(Report report, double date, int groupNo, int pluvetNo) {
+  deferred_.reset();
   const DisplayUnits units = GraphUnit;
-  BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, units, target_, drawings_, log_);
+  const ViewKind view = ViewOfReport(report);
+  size_t drawn = 0;
+  std::vector<int> later =
+      BuildReportView(ReportViewOf(report), date, groupNo, pluvetNo, units, target_, drawings_, log_, [&](int box) {
+        const bool inSight = target_.GraphBoxInSight(view, box);
+        drawn += inSight ? 1 : 0;
+        return inSight;
+      });
+  if (!later.empty()) deferred_ = DeferredGraphs{report, date, groupNo, pluvetNo, std::move(later), drawn == 0};
+}
+
+void MainViewBuilders::DrawDeferredGraphs(Report report, int tab) {
+  if (!deferred_ || deferred_->report != report) return;
+  DeferredGraphs& d = *deferred_;
+  const ReportPageDef& page = ReportPageOf(report);
+  std::vector<int> now;
+  std::vector<int> rest;
+  for (int box : d.boxes) (TabOfGraph(page, box) == tab ? now : rest).push_back(box);
+  if (now.empty()) return;
+  const bool load = d.loadLongerPeriod;
+  d.loadLongerPeriod = false;
+  d.boxes = std::move(rest);
+  const DeferredGraphs drawing = d;
+  if (d.boxes.empty()) deferred_.reset();
+  DrawReportBoxes(ReportViewOf(report), now, load, drawing.date, drawing.groupNo, drawing.pluvetNo, target_, drawings_,
+                  log_);
 }
 
 void MainViewBuilders::Forecast(const char* name, ViewKind view, int box, int frame, double dateTime, int groupNo,
@@ -68,6 +96,7 @@ void MainViewBuilders::BuildMonthForecast(double date, int groupNo, int pluvetNo
 }
 
 void MainViewBuilders::BuildThreeSites() {
+  deferred_.reset();
   const double date = viewDate_();
   for (int box = 0; box < kThreeSiteBoxes; ++box) target_.GraphBox(ViewKind::ThreeSites, box).Cls();
   if (drawings_.threeSites) {

@@ -117,4 +117,13 @@ const ReportPageDef& ReportPageOf(Report report) {
   return pages[static_cast<size_t>(report)];
 }
 
+int TabOfGraph(const ReportPageDef& page, int graph) {
+  for (const ScrollPageDef& p : page.pages) {
+    for (const GraphRow& row : p.rows) {
+      if (row.graph == graph) return p.tab;
+    }
+  }
+  return -1;
+}
+
 }  // namespace orvane

@@ -48,6 +48,9 @@ struct ReportPageDef {
 
 const ReportPageDef& ReportPageOf(Report report);
 
+// The tab that holds graph box `graph` of a report (-1: none).
+int TabOfGraph(const ReportPageDef& page, int graph);
+
 // Twips of the fixed positions inside a report's tab control.
 inline constexpr double kGridLeft = 210;
 inline constexpr double kPageTop = 480;  // grid and scrolling containers

@@ -6,6 +6,7 @@
 // the caption of the table's tab.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Settings.h"
 #include "mainwin/ReportPages.h"
@@ -33,13 +34,26 @@ using BuildFailureLog = std::function<void(const std::string& text)>;
 // <text>" on standard error.
 void LogToStandardError(const std::string& text);
 
+// Which graph boxes of a report a build draws at once (all when empty).
+using BoxFilter = std::function<bool(int box)>;
+
 // Builds one report view. A box the build does not draw (a part the
 // station lacks, a failed drawing, or every box when the status gate holds)
 // is cleared, so no earlier station's or date's graph stays in sight. A
 // failing step is logged and the others still run. The table is shown in
-// `units`.
-void BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo, const DisplayUnits& units,
-                     ViewTarget& target, const DrawingTable& drawings, const BuildFailureLog& log);
+// `units`. The boxes `drawNow` leaves out are not touched: they are
+// returned, in drawing order, for DrawReportBoxes once they are needed.
+// When it leaves them all out, the longer period is not loaded either.
+std::vector<int> BuildReportView(const ReportViewDef& def, double date, int groupNo, int pluvetNo,
+                                 const DisplayUnits& units, ViewTarget& target, const DrawingTable& drawings,
+                                 const BuildFailureLog& log, const BoxFilter& drawNow = {});
+
+// Draws `boxes` of a report in the order given, as its build would have,
+// from the arrays that build loaded; with `loadLongerPeriod` (the build
+// drew no box) the longer period is loaded first.
+void DrawReportBoxes(const ReportViewDef& def, const std::vector<int>& boxes, bool loadLongerPeriod, double date,
+                     int groupNo, int pluvetNo, ViewTarget& target, const DrawingTable& drawings,
+                     const BuildFailureLog& log);
 
 // Runs one step of a build; a failure is logged under `what`, and false
 // returned.

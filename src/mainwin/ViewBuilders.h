@@ -17,6 +17,10 @@ class ViewBuilders {
   virtual void BuildMonthForecast(double date, int groupNo, int pluvetNo) = 0;
   // Show3tenData: the sites come from the three-site panel.
   virtual void BuildThreeSites() = 0;
+  // Draws the graphs of `tab` that the last build of `report` left for
+  // later (a tab not shown then), when the tab shows them or one of its
+  // boxes is looked at.
+  virtual void DrawDeferredGraphs(Report /*report*/, int /*tab*/) {}
 
   // The builders under the names the view switching knows them by.
   void ShowDetailDayView(double buildDate, int groupNo, int pluvetNo) {

@@ -229,7 +229,18 @@ void ViewController::ShowThreeSites() {
   RunPending();
 }
 
-void ViewController::ReportTabChanged(Report report, int tab) { ViewPageCode = ReportPageOf(report).firstCode + tab; }
+void ViewController::ReportTabChanged(Report report, int tab) {
+  ViewPageCode = ReportPageOf(report).firstCode + tab;
+  // The graphs a build left for later are drawn before their tab shows
+  // (and before a print of it copies the arrays their drawing fills).
+  if (tab > 0) DrawDeferredGraphs(report, tab);
+}
+
+void ViewController::DrawDeferredGraphs(Report report, int tab) {
+  if (building_) return;
+  Guarded([&] { builders_.DrawDeferredGraphs(report, tab); });
+  RunPending();
+}
 
 void ViewController::DayForecastTabChanged(int tab) { ViewPageCode = kDayForecastFirstCode + tab; }
 

@@ -54,6 +54,10 @@ class ViewController {
   void ShowThreeSites();
   // A report's or the 24-hour forecast's tab was chosen.
   void ReportTabChanged(Report report, int tab);
+  // Draws the graphs of a report's tab that its last build left for later
+  // (none while a build runs): a box of the tab is about to be shown or
+  // looked at.
+  void DrawDeferredGraphs(Report report, int tab);
   void DayForecastTabChanged(int tab);
   // The three-site period tab was chosen: the step follows the period.
   void ThreeSitePeriodChanged(int tab);

@@ -29,6 +29,9 @@ class ViewTarget {
   // reports, Picture8 of the three sites, Picture9 and Picture10(0..2) of
   // the 24-hour forecast (0..3), Picture11 of the 12-month forecast (0).
   virtual platform::DrawSurface& GraphBox(ViewKind view, int index) = 0;
+  // Whether a report's graph box is on the tab its tab control shows. A
+  // build draws only those at once; the others are drawn when needed.
+  virtual bool GraphBoxInSight(ViewKind /*view*/, int /*index*/) const { return true; }
   virtual void SetTabEnabled(TabControlId tabs, int tab, bool enabled) = 0;
   virtual void SetTabCaption(TabControlId tabs, int tab, const std::string& caption) = 0;
   virtual void SetResultTexts(int frame, const std::vector<std::string>& texts) = 0;

@@ -11,7 +11,7 @@
 
 namespace orvane {
 
-Collector::Collector(platform::SerialPortFactory& ports, platform::TimerFactory& timers) {
+Collector::Collector(platform::SerialPortFactory& ports, platform::TimerFactory& timers) : timers_(timers) {
   for (size_t i = 0; i < cores_.size(); ++i) {
     cores_[i] = std::make_unique<ctlCore>(ports, timers, static_cast<CoreHost&>(*this));
     cores_[i]->GroupNo = static_cast<int32_t>(i);

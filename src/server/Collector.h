@@ -125,6 +125,8 @@ class Collector final : private CoreHost {
 
   // The control of one group (tests, the maintenance windows' checks).
   ctlCore& Core(int32_t groupIndex) { return *cores_.at(static_cast<size_t>(groupIndex)); }
+  // The timers the links run on, for the windows that keep pace with them.
+  platform::TimerFactory& Timers() const { return timers_; }
 
  private:
   // CoreHost: the events of the controls.
@@ -161,6 +163,7 @@ class Collector final : private CoreHost {
   template <typename F>
   void Notify(F event);
 
+  platform::TimerFactory& timers_;
   std::array<std::unique_ptr<ctlCore>, 8> cores_;
   std::array<bool, 8> resumeFlag_{};
   std::vector<CollectorListener*> listeners_;

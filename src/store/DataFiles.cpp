@@ -21,6 +21,29 @@ size_t SkipDigits(std::string_view s, size_t i) {
   return i;
 }
 
+// A decimal of at most 15 digits without exponent, as stored values are:
+// its digits are a whole number that a double holds exactly, and divided
+// by a power of ten that it holds exactly too (up to 10^22) the quotient
+// is the correctly rounded value, as from_chars gives it.
+std::optional<double> ShortDecimal(std::string_view number) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  int64_t whole = 0;
+  int digits = 0;
+  int decimals = -1;  // digits after the point, once one is met
+  for (char c : number) {
+    if (c == '.') {
+      decimals = 0;
+      continue;
+    }
+    if (!IsDigit(c) || ++digits > 15) return std::nullopt;
+    whole = whole * 10 + (c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  const double value = static_cast<double>(whole);
+  return decimals > 0 ? value / kPow10[decimals] : value;
+}
+
 }  // namespace
 
 std::string DayFileName(int year, int month, int day, int groupNo, int stationNo) {
@@ -82,15 +105,7 @@ const std::string& HeaderLine(DataFileKind kind) {
 std::vector<std::string_view> SplitDataLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
   lines.reserve(bytes.size() / 64 + 1);
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = start;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    lines.push_back(bytes.substr(start, end - start));
-    if (end == bytes.size()) break;
-    start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
-  }
+  ForEachDataLine(bytes, [&](std::string_view line) { lines.push_back(line); });
   return lines;
 }
 
@@ -130,9 +145,16 @@ std::optional<double> LeadingNumber(std::string_view text) {
     const size_t expEnd = SkipDigits(text, e);
     if (expEnd > e) end = expEnd;
   }
-  // from_chars wants a digit before the point (".5"); give it one.
-  std::string body = "0" + std::string(text.substr(start, end - start));
+  const std::string_view number = text.substr(start, end - start);
+  if (const std::optional<double> simple = ShortDecimal(number)) return negative ? -*simple : *simple;
   double value = 0.0;
+  if (number.front() != '.') {
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
+    return negative ? -value : value;
+  }
+  // from_chars wants a digit before the point (".5"); give it one.
+  const std::string body = "0" + std::string(number);
   const auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
   if (ec != std::errc() || ptr != body.data() + body.size()) return std::nullopt;
   return negative ? -value : value;

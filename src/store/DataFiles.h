@@ -10,6 +10,7 @@
 // year files: "yy/mm/dd",<17 values>. CP932 text, CR LF after every line,
 // "X" for a missing value, the header line first.
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,29 @@ const std::string& HeaderLine(DataFileKind kind);
 // The lines of a file's bytes. A line ends at CR LF, LF or CR; a last line
 // without an end is a line too, and nothing follows a final line end.
 std::vector<std::string_view> SplitDataLines(std::string_view bytes);
+
+// Hands each line of SplitDataLines to `take`, in order, without a list.
+// The line ends are looked for a whole block at a time.
+template <typename Take>
+void ForEachDataLine(std::string_view bytes, Take&& take) {
+  const size_t n = bytes.size();
+  auto next = [&](size_t from, char c) {
+    const void* at = from < n ? std::memchr(bytes.data() + from, c, n - from) : nullptr;
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - bytes.data()) : n;
+  };
+  size_t nextCr = next(0, '\r');
+  size_t nextLf = next(0, '\n');
+  size_t start = 0;
+  while (start < n) {
+    if (nextCr < start) nextCr = next(start, '\r');
+    if (nextLf < start) nextLf = next(start, '\n');
+    const size_t end = nextCr < nextLf ? nextCr : nextLf;
+    take(bytes.substr(start, end - start));
+    if (end == n) return;
+    start = end + 1;
+    if (bytes[end] == '\r' && start < n && bytes[start] == '\n') ++start;
+  }
+}
 
 // The text cut at every ",", fields as written.
 std::vector<std::string_view> SplitFields(std::string_view text);

@@ -1,5 +1,7 @@
 #include "viewdata/TextWidth.h"
 
+#include <algorithm>
+
 #include "platform/TextCodec.h"
 
 namespace orvane {
@@ -24,7 +26,14 @@ std::string FirstCharacter(const std::string& text) {
 
 }  // namespace
 
-int AnsiByteLength(const std::string& text) { return static_cast<int>(platform::ToCp932(text).size()); }
+int AnsiByteLength(const std::string& text) {
+  // ASCII takes one byte each in CP932: the numbers and formats of every
+  // table cell need no conversion.
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+  if (ascii) return static_cast<int>(text.size());
+  return static_cast<int>(platform::ToCp932(text).size());
+}
 
 std::string PadLeftToBytes(const std::string& text, int width) {
   const int length = AnsiByteLength(text);

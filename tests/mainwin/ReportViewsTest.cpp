@@ -150,6 +150,71 @@ TEST_F(ReportViewsTest, StatusGateClearsTheGraphsAndKeepsTheTabs) {
   EXPECT_EQ(target_.reportTables[Report::Year].rows, 3);
 }
 
+// The boxes a build leaves out are untouched and handed back in drawing
+// order; drawn later they make the same drawings in the same order (a
+// direction graph before the rose that counts its calm fill).
+TEST_F(ReportViewsTest, GraphsLeftForLaterAreDrawnInTheBuildsOrder) {
+  SetSensors(-1, 0);
+  Build(Report::Detail);
+  const std::vector<int> whole = drawn_;
+  drawn_.clear();
+  target_.boxes.clear();
+  const std::vector<int> later = BuildReportView(ReportViewOf(Report::Detail), LocalDate(2006, 7, 20), 1, 2, units_,
+                                                 target_, drawings_, log_, [](int box) { return box <= 2; });
+  EXPECT_EQ(drawn_, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(later, (std::vector<int>{4, 3, 5, 6, 7, 8, 9, 10, 11, 12}));
+  for (int box : later) EXPECT_TRUE(target_.Box(ViewKind::Detail, box).Ops().empty()) << box;
+  EXPECT_TRUE((target_.tabEnabled[{TabControlId::SSTab1, 3}]));
+  DrawReportBoxes(ReportViewOf(Report::Detail), later, false, LocalDate(2006, 7, 20), 1, 2, target_, drawings_, log_);
+  EXPECT_EQ(drawn_, whole);
+  EXPECT_TRUE(target_.Blank(ViewKind::Detail, 12));  // no ground sensor
+}
+
+// The longer period (the daily report's three days) is loaded for the
+// graphs: at the build when it draws one, else before the graphs left for
+// later are drawn.
+int longerLoads = 0;
+void CountLongerLoad(double, int, int) { ++longerLoads; }
+
+TEST_F(ReportViewsTest, TheLongerPeriodIsLoadedWhenAGraphIsDrawn) {
+  ReportViewDef day = ReportViewOf(Report::Day);
+  day.longerPeriod = CountLongerLoad;
+  const double date = LocalDate(2006, 7, 20);
+  longerLoads = 0;
+  std::vector<int> later =
+      BuildReportView(day, date, 1, 2, units_, target_, drawings_, log_, [](int) { return false; });
+  EXPECT_EQ(longerLoads, 0);
+  EXPECT_TRUE(drawn_.empty());
+  DrawReportBoxes(day, later, true, date, 1, 2, target_, drawings_, log_);
+  EXPECT_EQ(longerLoads, 1);
+  EXPECT_EQ(drawn_.size(), 12u);
+  later = BuildReportView(day, date, 1, 2, units_, target_, drawings_, log_, [](int box) { return box == 0; });
+  EXPECT_EQ(longerLoads, 2);
+}
+
+// The program's builders draw at once only the boxes of the tab shown and
+// each other tab's when asked for it, once; a build of the comparison
+// (which loads other arrays) drops what was left.
+TEST_F(ReportViewsTest, BuildersLeaveTheHiddenTabsGraphsForLater) {
+  MainViewBuilders builders(
+      target_, [] { return std::vector<SiteChoice>{}; }, [] { return LocalDate(2006, 7, 20); }, drawings_);
+  target_.inSight = [](ViewKind, int box) { return box == 6 || box == 7 || box == 8; };  // the mean wind tab
+  builders.BuildReport(Report::Day, LocalDate(2006, 7, 20), 1, 2);
+  EXPECT_EQ(drawn_, (std::vector<int>{6, 7, 8}));
+  builders.DrawDeferredGraphs(Report::Month, 1);
+  builders.DrawDeferredGraphs(Report::Day, 1);
+  EXPECT_EQ(drawn_, (std::vector<int>{6, 7, 8, 0, 1, 2}));
+  builders.DrawDeferredGraphs(Report::Day, 4);
+  builders.DrawDeferredGraphs(Report::Day, 4);
+  EXPECT_EQ(drawn_, (std::vector<int>{6, 7, 8, 0, 1, 2, 9, 10, 11}));
+  drawn_.clear();
+  target_.inSight = [](ViewKind, int) { return false; };
+  builders.BuildReport(Report::Day, LocalDate(2006, 7, 20), 1, 2);
+  builders.BuildThreeSites();
+  builders.DrawDeferredGraphs(Report::Day, 2);
+  EXPECT_TRUE(drawn_.empty());
+}
+
 TEST_F(ReportViewsTest, AFailingDrawingIsLoggedAndTheRestStillDrawn) {
   failingBox_ = 1;
   Build(Report::Detail);

@@ -325,6 +325,23 @@ TEST_F(ViewControllerTest, TabsKeepTheViewPageCode) {
   EXPECT_EQ(Builds(), 0u);
 }
 
+// A report's graph tab chosen: the graphs its last build left for later
+// are drawn first; the table tab needs none, and while a build runs (a
+// message box in it) nothing is drawn over it.
+TEST_F(ViewControllerTest, AGraphTabDrawsWhatTheBuildLeftForLater) {
+  view.ReportTabChanged(Report::Detail, 0);
+  EXPECT_TRUE(builders.deferredDraws.empty());
+  view.ReportTabChanged(Report::Detail, 3);
+  ASSERT_EQ(builders.deferredDraws.size(), 1u);
+  EXPECT_EQ(builders.deferredDraws[0], std::make_pair(Report::Detail, 3));
+  builders.during = [&] {
+    if (builders.calls.size() == 1) view.ReportTabChanged(Report::Detail, 2);
+  };
+  view.RefreshView();
+  EXPECT_EQ(builders.deferredDraws.size(), 1u);
+  EXPECT_EQ(ViewPageCode, 3);
+}
+
 TEST_F(ViewControllerTest, ABuildThatDisablesTheTabShownMovesToTheFirstEnabledTab) {
   struct Case {
     const char* what;

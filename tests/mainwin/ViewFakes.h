@@ -93,6 +93,11 @@ struct FakeBuilders : ViewBuilders {
   void BuildDayForecast(double t, int g, int s) override { Record({"day24", t, g, s}); }
   void BuildMonthForecast(double d, int g, int s) override { Record({"month12", d, g, s}); }
   void BuildThreeSites() override { Record({"three", 0, 0, 0}); }
+  std::vector<std::pair<Report, int>> deferredDraws;  // DrawDeferredGraphs calls: report and tab
+  void DrawDeferredGraphs(Report report, int tab) override {
+    deferredDraws.emplace_back(report, tab);
+    if (during) during();
+  }
 };
 
 // Data-file times by file name; a name not listed has no file.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +80,39 @@ TEST(DataFiles, LeadingNumberReadsTheNumberAtTheStartAndNothingElse) {
       {".", std::nullopt}, {"x1", std::nullopt},  {"1e999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+// Every decimal of up to 17 digits, the point anywhere, reads as the
+// correctly rounded double that from_chars gives, to the last bit (the
+// sign of a zero included).
+TEST(DataFiles, LeadingNumberIsCorrectlyRounded) {
+  uint64_t state = 88172645463325252ull;
+  auto next = [&] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 300000; ++i) {
+    const int digits = 1 + static_cast<int>(next() % 17);
+    const int point = static_cast<int>(next() % static_cast<uint64_t>(digits + 1));
+    std::string text = next() % 2 ? "-" : "";
+    std::string plain;
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      const char digit = static_cast<char>('0' + next() % 10);
+      text += digit;
+      plain += digit;
+    }
+    std::string unsignedText = text[0] == '-' ? text.substr(1) : text;
+    if (unsignedText[0] == '.') unsignedText = "0" + unsignedText;
+    double expected = 0;
+    std::from_chars(unsignedText.data(), unsignedText.data() + unsignedText.size(), expected);
+    if (text[0] == '-') expected = -expected;
+    const std::optional<double> got = LeadingNumber(text);
+    ASSERT_TRUE(got.has_value()) << text;
+    ASSERT_EQ(std::bit_cast<uint64_t>(*got), std::bit_cast<uint64_t>(expected)) << text;
+  }
 }
 
 }  // namespace

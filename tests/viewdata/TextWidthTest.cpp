@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/TextCodec.h"
+
 namespace orvane {
 namespace {
 
@@ -10,6 +12,17 @@ TEST(TextWidth, ByteLengthCountsFullWidthAsTwo) {
   EXPECT_EQ(AnsiByteLength("12.5"), 4);
   EXPECT_EQ(AnsiByteLength("ﾟF"), 2);  // half-width katakana is one byte
   EXPECT_EQ(AnsiByteLength(""), 0);
+}
+
+// Every ASCII character and mixed texts take the bytes CP932 gives them.
+TEST(TextWidth, ByteLengthIsTheLengthInCp932) {
+  for (int c = 1; c < 128; ++c) {
+    const std::string one(1, static_cast<char>(c));
+    EXPECT_EQ(AnsiByteLength(one), static_cast<int>(platform::ToCp932(one).size())) << c;
+  }
+  for (const char* text : {" -12.5", "ﾟF 23.4", "1013.2 hPa", "℃", "～ 風向 NNE"}) {
+    EXPECT_EQ(AnsiByteLength(text), static_cast<int>(platform::ToCp932(text).size())) << text;
+  }
 }
 
 TEST(TextWidth, PadLeftToBytes) {

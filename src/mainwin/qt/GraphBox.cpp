@@ -9,6 +9,7 @@ namespace orvane {
 GraphBox::GraphBox(QWidget* parent) : QWidget(parent), surface_(1, 1) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 platform::ImageSurface& GraphBox::Surface() {
+  if (beforeUse) beforeUse();
   update();
   return surface_;
 }
@@ -26,6 +27,7 @@ void GraphBox::SetBoxGeometry(const QRect& rect) {
 }
 
 void GraphBox::paintEvent(QPaintEvent* event) {
+  if (beforeUse) beforeUse();
   QPainter p(this);
   p.drawImage(event->rect(), surface_.Image(), event->rect());
 }

@@ -14,12 +14,16 @@ class GraphBox : public QWidget {
  public:
   explicit GraphBox(QWidget* parent = nullptr);
 
-  // The surface to draw on; the box shows it again at the next paint.
+  // The surface to draw on, or to read what it shows; the box shows it
+  // again at the next paint.
   platform::ImageSurface& Surface();
   // Place and size in the parent (pixels); a new size clears the picture.
   void SetBoxGeometry(const QRect& rect);
 
   std::function<void(const QPoint& globalPos)> onContextMenu;
+  // Runs before the picture is painted or handed out: a drawing left for
+  // later is made then.
+  std::function<void()> beforeUse;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

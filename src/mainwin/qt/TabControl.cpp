@@ -42,6 +42,8 @@ void TabControl::SetCurrentTab(int tab) {
 }
 
 void TabControl::SetTabEnabled(int tab, bool enabled) {
+  // Every build sets the tabs again: an unchanged tab is not repainted.
+  if (bar_->isTabEnabled(tab) == enabled) return;
   const int current = bar_->currentIndex();
   byCode_ = true;
   bar_->setTabEnabled(tab, enabled);
@@ -53,7 +55,9 @@ void TabControl::SetTabEnabled(int tab, bool enabled) {
 }
 
 void TabControl::SetTabCaption(int tab, const std::string& caption) {
-  bar_->setTabText(tab, QString::fromStdString(caption));
+  const QString text = QString::fromStdString(caption);
+  if (bar_->tabText(tab) == text) return;
+  bar_->setTabText(tab, text);
   bar_->resize(bar_->sizeHint().width(), bar_->sizeHint().height());
 }
 

@@ -23,6 +23,7 @@
 #include "mainwin/qt/ReportPage.h"
 #include "mainwin/qt/ThreeSiteContainer.h"
 #include "platform/Clock.h"
+#include "platform/qt/QtTimers.h"
 #include "server/Collector.h"
 #include "server/qt/frmServer.h"
 #include "store/EventLog.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr int kRebuildDelayMs = 120;  // a drag-resize rebuilds once it pauses this long
 }  // namespace
 
-frmTop::frmTop(Collector* collector, ViewBuilders* builders) : collector_(collector) {
+frmTop::frmTop(Collector* collector, ViewBuilders* builders, platform::TimerFactory* timers) : collector_(collector) {
   setObjectName("frmTop");
   setWindowTitle(QString::fromUtf8(kProductTitle));
   CreateToolbar();
@@ -52,11 +53,21 @@ frmTop::frmTop(Collector* collector, ViewBuilders* builders) : collector_(collec
   rebuild_.setInterval(kRebuildDelayMs);
   connect(&rebuild_, &QTimer::timeout, this, [this] { controller_->RefreshView(); });
   Timer1.setInterval(10000);
-  connect(&Timer1, &QTimer::timeout, this, [this] {
-    // A window never laid out (hidden since its creation) has no view to keep.
-    if (plan_) controller_->TimerTick();
-  });
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   Timer1.start();
+
+  if (!timers && collector_) timers = &collector_->Timers();
+  if (!timers) {
+    ownTimers_ = std::make_unique<platform::QtTimerFactory>();
+    timers = ownTimers_.get();
+  }
+  follower_ = std::make_unique<RecordFollower>(
+      *timers,
+      [this](const StoredPlace& p) {
+        const FollowSteps steps = StepsToRecord(p.groupIndex, p.stationIndex, p.date);
+        return steps.selectStation || steps.changeDate;
+      },
+      [this](const StoredPlace& p, bool moved) { FollowStoredRecord(p, moved); });
 
   LoadWindow();
   if (collector_) collector_->AddListener(this);
@@ -179,20 +190,15 @@ void frmTop::StatusText(const std::string& text, StatusKind) { SetStatusText(tex
 
 void frmTop::CollectingChanged(bool collecting) { SetRefreshInterval(collecting ? 5000 : 10000); }
 
-// Each record would move the window and rebuild its view, yet a turn of
-// the event loop paints only what the last one left: the records of a turn
-// are followed once at its end, to the last record's station and date, and
-// the view is rebuilt when any of them would have rebuilt it.
+// Each record would move the window and rebuild its view; the follower
+// takes them to the last one's station and date at most once per 200 ms,
+// and only while the window is in sight.
 void frmTop::RecordStored(int32_t groupIndex, int32_t stationIndex, double date) {
   if (!AutoScroll() || groupIndex < 0 || groupIndex >= kGroupCount || stationIndex < 0 ||
       stationIndex >= kPluvetCount) {
     return;
   }
-  const FollowSteps steps = StepsToRecord(groupIndex, stationIndex, date);
-  followRebuild_ = followRebuild_ || steps.selectStation || steps.changeDate;
-  const bool posted = followRecord_.has_value();
-  followRecord_ = StoredRecord{groupIndex, stationIndex, date};
-  if (!posted) QTimer::singleShot(0, this, [this] { FollowStoredRecords(); });
+  follower_->Stored({groupIndex, stationIndex, date});
 }
 
 FollowSteps frmTop::StepsToRecord(int32_t groupIndex, int32_t stationIndex, double date) {
@@ -202,20 +208,46 @@ FollowSteps frmTop::StepsToRecord(int32_t groupIndex, int32_t stationIndex, doub
   return FollowNewestRecord(shown, group.Name, group.Pluvets[stationIndex + 1].Name, date);
 }
 
-void frmTop::FollowStoredRecords() {
-  if (!followRecord_) return;
-  const StoredRecord record = *followRecord_;
-  const FollowSteps steps = StepsToRecord(record.groupIndex, record.stationIndex, record.date);
-  const bool rebuild = followRebuild_ || steps.selectStation || steps.changeDate;
-  followRecord_.reset();
-  followRebuild_ = false;
+// The view is rebuilt when any record followed here was of another station
+// or day than the one shown; records of the station and day shown only
+// scroll the table (the refresh timer rebuilds the view for them). A
+// rebuild already waiting for a new size (the first showing of a window
+// made hidden, as under -icon) builds the place followed to, once.
+void frmTop::FollowStoredRecord(const StoredPlace& place, bool moved) {
+  if (!AutoScroll()) return;
+  const FollowSteps steps = StepsToRecord(place.groupIndex, place.stationIndex, place.date);
   if (steps.selectStation) SelectStationByName(steps.groupName, steps.pluvetName);
   if (steps.changeDate) {
     SetViewDate(steps.date);
     RSR();
   }
-  if (rebuild) RefreshView();
+  if ((moved || steps.selectStation || steps.changeDate) && !rebuild_.isActive()) RefreshView();
   ScrollDetailTable(steps.topRow);
+}
+
+void frmTop::InSightChanged(bool inSight) {
+  if (inSight == follower_->InSight()) return;
+  follower_->SetInSight(inSight);
+  if (!inSight) return;
+  // What was written while nobody looked: the timer's look, at once. The
+  // first sight builds the view anyway (its layout does).
+  if (seenBefore_ && plan_) controller_->TimerTick();
+  seenBefore_ = true;
+}
+
+void frmTop::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  InSightChanged(!isMinimized());
+}
+
+void frmTop::hideEvent(QHideEvent* e) {
+  QMainWindow::hideEvent(e);
+  InSightChanged(false);
+}
+
+void frmTop::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) InSightChanged(isVisible() && !isMinimized());
 }
 
 // The body of the grid hides its fixed columns, so the row is reached
@@ -226,6 +258,12 @@ void frmTop::ScrollDetailTable(int32_t topRow) {
   const int col = std::max(table.fixedCols, 0);
   if (topRow < 0 || topRow >= grid->model()->rowCount() || col >= grid->model()->columnCount()) return;
   grid->scrollTo(grid->model()->index(topRow, col), QAbstractItemView::PositionAtTop);
+}
+
+void frmTop::Timer1_Timer() {
+  // A window never laid out (hidden since its creation) has no view to
+  // keep, and one out of sight looks at its file when it is seen again.
+  if (plan_ && follower_->InSight()) controller_->TimerTick();
 }
 
 void frmTop::SetRefreshInterval(int32_t ms) {

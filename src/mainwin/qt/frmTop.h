@@ -21,6 +21,7 @@
 #include "mainwin/FollowRecord.h"
 #include "mainwin/MainLayout.h"
 #include "mainwin/MainViewBuilders.h"
+#include "mainwin/RecordFollower.h"
 #include "mainwin/ViewController.h"
 #include "mainwin/ViewTarget.h"
 #include "mainwin/ViewWindow.h"
@@ -54,8 +55,11 @@ class TabControl;
 class frmTop final : public QMainWindow, public CollectorListener, private ViewWindow, private ViewTarget {
  public:
   // Listens to `collector` (may be null) for as long as it lives. The views
-  // are built by the program's builders unless `builders` stands in.
-  explicit frmTop(Collector* collector = nullptr, ViewBuilders* builders = nullptr);
+  // are built by the program's builders unless `builders` stands in. The
+  // following of stored records is timed by `timers`, else by the
+  // collector's, else by Qt's.
+  explicit frmTop(Collector* collector = nullptr, ViewBuilders* builders = nullptr,
+                  platform::TimerFactory* timers = nullptr);
   ~frmTop() override;
   void SetServer(frmServer* server) { server_ = server; }
 
@@ -75,6 +79,8 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   void CollectingChanged(bool collecting) override;
   void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
 
+  // The refresh timer's tick: the view rebuilt when its file was written.
+  void Timer1_Timer();
   void SetRefreshInterval(int32_t ms);
   int32_t RefreshInterval() const { return Timer1.interval(); }
   void SetStatusText(const std::string& text);
@@ -152,6 +158,9 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   // Construction (frmTopControls.cpp, frmTopMenus.cpp).
@@ -177,17 +186,12 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   // Scrolls the detailed daily table so that `topRow` is its first body row.
   void ScrollDetailTable(int32_t topRow);
   // Automatic scrolling: where a stored record takes the window from what
-  // it shows now; the records of one turn of the event loop are followed
-  // once, at its end.
+  // it shows now; the follower decides when (RecordFollower).
   FollowSteps StepsToRecord(int32_t groupIndex, int32_t stationIndex, double date);
-  void FollowStoredRecords();
-  struct StoredRecord {
-    int32_t groupIndex = 0;
-    int32_t stationIndex = 0;
-    double date = 0;
-  };
-  std::optional<StoredRecord> followRecord_;  // the last record of the turn
-  bool followRebuild_ = false;                // a record of the turn is of another station or day
+  void FollowStoredRecord(const StoredPlace& place, bool moved);
+  // The window came into sight or went out of it: following and the
+  // refresh timer's rebuilds wait while nobody sees the view.
+  void InSightChanged(bool inSight);
 
   // ViewWindow (frmTopView.cpp).
   double ViewDate() const override;
@@ -212,6 +216,7 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   void ShowReportTable(Report report, const ReportTable& table) override;
   void ShowThreeSiteTable(int index, const ReportTable& table) override;
   platform::DrawSurface& GraphBox(ViewKind view, int index) override;
+  bool GraphBoxInSight(ViewKind view, int index) const override;
   void SetTabEnabled(TabControlId tabs, int tab, bool enabled) override;
   void SetTabCaption(TabControlId tabs, int tab, const std::string& caption) override;
   void SetResultTexts(int frame, const std::vector<std::string>& texts) override;
@@ -227,11 +232,14 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
 
   Collector* collector_;
   frmServer* server_ = nullptr;
+  std::unique_ptr<platform::TimerFactory> ownTimers_;  // when no timers were handed in
   std::unique_ptr<MainViewBuilders> builders_;
   std::unique_ptr<ViewController> controller_;
   std::optional<MainLayoutPlan> plan_;
   std::array<bool, kViewKindCount> stale_{};  // by view
   QTimer rebuild_;                            // the rebuild after a resize, once the size settles
+  std::unique_ptr<RecordFollower> follower_;
+  bool seenBefore_ = false;  // the window has been in sight
 
   // Controls.
   QWidget* central_ = nullptr;

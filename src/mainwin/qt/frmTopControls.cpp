@@ -16,6 +16,7 @@
 #include "mainwin/qt/ForecastContainers.h"
 #include "mainwin/qt/PickerDates.h"
 #include "mainwin/qt/ReportPage.h"
+#include "mainwin/qt/StatusTextPanel.h"
 #include "mainwin/qt/ThreeSiteContainer.h"
 #include "mainwin/qt/Twips.h"
 #include "mainwin/qt/frmTop.h"
@@ -188,6 +189,11 @@ void frmTop::CreateViewArea() {
       controller_->ReportTabChanged(r, tab);
       page->ResetScroll();
     };
+    // A graph left for later by a build is drawn before anyone sees it.
+    for (int box = 0; box < static_cast<int>(page->Def().graphHeights.size()); ++box) {
+      const int tab = TabOfGraph(page->Def(), box);
+      page->Graph(box)->beforeUse = [this, r, tab] { controller_->DrawDeferredGraphs(r, tab); };
+    }
     reports_[static_cast<size_t>(r)] = page;
   }
   threeSites_ = new ThreeSiteContainer(Picture2);
@@ -204,11 +210,11 @@ void frmTop::CreateViewArea() {
 }
 
 void frmTop::CreateStatusBar() {
-  for (size_t i = 0; i < staBar.size(); ++i) {
-    staBar[i] = new QLabel(this);
-    staBar[i]->setObjectName(QString("staBarPanel%1").arg(i + 1));
-  }
-  statusBar()->addWidget(staBar[0], 1);
+  auto* first = new StatusTextPanel(this);
+  staBar[0] = first->Label();
+  for (size_t i = 1; i < staBar.size(); ++i) staBar[i] = new QLabel(this);
+  for (size_t i = 0; i < staBar.size(); ++i) staBar[i]->setObjectName(QString("staBarPanel%1").arg(i + 1));
+  statusBar()->addWidget(first, 1);
   statusBar()->addPermanentWidget(staBar[1]);
   statusBar()->addPermanentWidget(staBar[2]);
 }

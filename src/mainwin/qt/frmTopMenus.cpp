@@ -185,6 +185,7 @@ void frmTop::StopCollection() {
 void frmTop::SetAutoScroll(bool on) {
   autoScrollItem_->setChecked(on);
   popupAutoScrollItem_->setChecked(on);
+  if (!on) follower_->Drop();
 }
 
 bool frmTop::AutoScroll() const { return autoScrollItem_->isChecked(); }

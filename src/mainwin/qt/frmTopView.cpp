@@ -129,6 +129,12 @@ platform::DrawSurface& frmTop::GraphBox(ViewKind view, int index) {
   }
 }
 
+bool frmTop::GraphBoxInSight(ViewKind view, int index) const {
+  const std::optional<Report> report = ReportOfView(view);
+  if (!report) return true;
+  return reports_[IndexOf(*report)]->CurrentTab() == TabOfGraph(ReportPageOf(*report), index);
+}
+
 void frmTop::SetTabEnabled(TabControlId tabs, int tab, bool enabled) { Tabs(tabs)->SetTabEnabled(tab, enabled); }
 
 void frmTop::SetTabCaption(TabControlId tabs, int tab, const std::string& caption) {

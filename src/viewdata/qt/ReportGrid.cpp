@@ -69,6 +69,14 @@ int ReportGrid::TwipsToPixels(int twips) const {
 void ReportGrid::SetTable(const ReportTable& table) {
   QFont font(QString::fromStdString(platform::SubstituteFontFamily(table.fontName)));
   font.setPointSizeF(kGridFontPoints);
+  if (model_->SameLayout(table, font)) {
+    // Another station's or a newer table of the same layout: only the
+    // cells that changed are painted again.
+    const std::vector<ReportGridModel::ChangedCells> changed = model_->TakeCells(table);
+    for (QTableView* view : std::initializer_list<QTableView*>{this, top_, left_, corner_}) Repaint(view, changed);
+    SetSelection({0, 0, 0, 0});
+    return;
+  }
   setFont(font);
   model_->SetTable(table, font);
   delegate_->SetFixed(table.fixedRows, table.fixedCols);
@@ -77,6 +85,31 @@ void ReportGrid::SetTable(const ReportTable& table) {
   ApplySpans();
   ApplyFrozenParts();
   SetSelection({0, 0, 0, 0});
+}
+
+// The cells of `changed` that `view` shows now; a merged cell among them
+// repaints the whole view.
+void ReportGrid::Repaint(QTableView* view, const std::vector<ReportGridModel::ChangedCells>& changed) {
+  if (view->isHidden() || changed.empty()) return;
+  const ReportTable& t = model_->Table();
+  const int height = view->viewport()->height();
+  QRegion region;
+  for (const ReportGridModel::ChangedCells& cells : changed) {
+    if (view->isRowHidden(cells.row)) continue;
+    const int y = view->rowViewportPosition(cells.row);
+    if (y >= height || y + view->rowHeight(cells.row) <= 0) continue;
+    for (const CellSpan& span : t.spans) {
+      if (cells.row >= span.row && cells.row < span.row + span.rows && cells.lastCol >= span.col &&
+          cells.firstCol < span.col + span.cols) {
+        view->viewport()->update();
+        return;
+      }
+    }
+    for (int c = cells.firstCol; c <= cells.lastCol; ++c) {
+      if (!view->isColumnHidden(c)) region += view->visualRect(model_->index(cells.row, c));
+    }
+  }
+  if (!region.isEmpty()) view->viewport()->update(region);
 }
 
 // Each part shows the merged cells that lie in its rows and columns.

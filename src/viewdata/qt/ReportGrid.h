@@ -12,12 +12,12 @@
 
 #include "viewdata/GridSelection.h"
 #include "viewdata/ReportTable.h"
+#include "viewdata/qt/ReportGridModel.h"
 
 namespace orvane {
 
 class FrozenPane;
 class ReportGridDelegate;
-class ReportGridModel;
 
 class ReportGrid : public QTableView {
   Q_OBJECT
@@ -25,7 +25,9 @@ class ReportGrid : public QTableView {
  public:
   explicit ReportGrid(QWidget* parent = nullptr);
 
-  // Shows a new table; the selection goes back to row 0, column 0.
+  // Shows a new table; the selection goes back to row 0, column 0. A table
+  // laid out as the one shown (another station's day, or the same day with
+  // a newer record) repaints only the cells that changed.
   void SetTable(const ReportTable& table);
   const ReportTable& Table() const;
 
@@ -56,6 +58,7 @@ class ReportGrid : public QTableView {
   void updateGeometries() override;
 
  private:
+  void Repaint(QTableView* view, const std::vector<ReportGridModel::ChangedCells>& changed);
   void ApplyGeometry();
   void ApplySpans();
   void ApplyFrozenParts();

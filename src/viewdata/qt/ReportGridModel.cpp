@@ -15,6 +15,29 @@ void ReportGridModel::SetTable(const ReportTable& table, const QFont& gridFont) 
   endResetModel();
 }
 
+bool ReportGridModel::SameLayout(const ReportTable& t, const QFont& gridFont) const {
+  return t.rows == table_.rows && t.cols == table_.cols && t.fixedRows == table_.fixedRows &&
+         t.fixedCols == table_.fixedCols && t.fontName == table_.fontName &&
+         t.columnWidthsTwips == table_.columnWidthsTwips && t.headerFontWidths == table_.headerFontWidths &&
+         t.spans == table_.spans && gridFont == gridFont_;
+}
+
+std::vector<ReportGridModel::ChangedCells> ReportGridModel::TakeCells(const ReportTable& table) {
+  std::vector<ChangedCells> changed;
+  for (int r = 0; r < table.rows; ++r) {
+    int first = -1, last = -1;
+    for (int c = 0; c < table.cols; ++c) {
+      if (table.Cell(r, c) != table_.Cell(r, c) || table.BackColor(r, c) != table_.BackColor(r, c)) {
+        if (first < 0) first = c;
+        last = c;
+      }
+    }
+    if (first >= 0) changed.push_back({r, first, last});
+  }
+  table_ = table;
+  return changed;
+}
+
 int ReportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.rows; }
 
 int ReportGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.cols; }

@@ -70,7 +70,7 @@ class FrmTopTest : public test::MainWindowTest {
   }
 
   frmTop& Top(ViewBuilders* builders = nullptr) {
-    top_ = std::make_unique<frmTop>(nullptr, builders);
+    top_ = std::make_unique<frmTop>(nullptr, builders, &timers_);
     return *top_;
   }
   // Shown at a fixed size and laid out, with the first view built.
@@ -82,6 +82,13 @@ class FrmTopTest : public test::MainWindowTest {
   std::string Text(const char* label) { return top_->PanelLabel(label)->text().toStdString(); }
   // The end of the present turn of the event loop.
   static void EndTurn() { QApplication::processEvents(); }
+  // Time passes on the fake clock (the follower's interval is 200 ms).
+  void Pass(int ms) { timers_.Advance(ms); }
+  void TurnOffAutoScroll() {
+    for (QAction* a : top_->ContextMenu()->actions()) {
+      if (a->text().toStdString() == "自動スクロール(&R)") a->trigger();
+    }
+  }
 };
 
 TEST_F(FrmTopTest, LoadFillsTheListsAndChoosesTheFirstStation) {
@@ -367,6 +374,29 @@ TEST_F(FrmTopTest, StopCollectionWithoutACollectionKeepsTheStatusText) {
   EXPECT_EQ(top.RefreshInterval(), 10000);
 }
 
+// The links' status texts change at every send and answer: the first panel
+// shows each, and however long it is, it asks for no room of its own (a new
+// text lays out nothing), and the interval and cycle panels stay where
+// they are.
+TEST_F(FrmTopTest, AStatusTextLeavesTheOtherPanelsInPlace) {
+  frmTop& top = Shown();
+  top.SetStatusText("[JobEnd]コマンド処理終了");
+  EndTurn();
+  const QRect interval = top.StatusPanel(2)->geometry();
+  const QRect cycle = top.StatusPanel(3)->geometry();
+  const std::string longText = "[DataRead]" + std::string(60, 'x') + "グループ1 プルベット16 データ受信";
+  top.SetStatusText(longText);
+  EndTurn();
+  EXPECT_EQ(top.StatusText().toStdString(), longText);
+  const QWidget* holder = top.StatusPanel(1)->parentWidget();
+  EXPECT_LT(holder->sizeHint().width(), 20);
+  EXPECT_LT(holder->minimumSizeHint().width(), 20);
+  EXPECT_EQ(top.StatusPanel(1)->geometry(), holder->rect());
+  EXPECT_EQ(top.StatusPanel(2)->geometry(), interval);
+  EXPECT_EQ(top.StatusPanel(3)->geometry(), cycle);
+  EXPECT_LT(top.StatusPanel(1)->geometry().right(), interval.left());
+}
+
 TEST_F(FrmTopTest, AutoScrollItemsMirrorEachOther) {
   frmTop& top = Shown();
   QAction* popupItem = nullptr;
@@ -382,7 +412,7 @@ TEST_F(FrmTopTest, AutoScrollItemsMirrorEachOther) {
 }
 
 // Automatic scrolling: a record of another station and day moves the window
-// there with one rebuild once the turn of the event loop ends; with
+// there with one rebuild once the follower's 200 ms have passed; with
 // automatic scrolling off nothing moves.
 TEST_F(FrmTopTest, AStoredRecordIsFollowedWhileAutomaticScrollingIsOn) {
   test::FakeBuilders builders;
@@ -390,35 +420,41 @@ TEST_F(FrmTopTest, AStoredRecordIsFollowedWhileAutomaticScrollingIsOn) {
   builders.calls.clear();
   top.RecordStored(0, 4, LocalDate(2006, 7, 21, 10, 30));  // group 1, station 5
   EndTurn();
+  Pass(199);
+  EXPECT_TRUE(builders.calls.empty()) << "followed before the interval passed";
+  Pass(1);
   EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
   EXPECT_EQ(Text("lblPluvetID"), "05");
   EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 21));
   ASSERT_EQ(builders.calls.size(), 1u);
   EXPECT_EQ(builders.calls[0].pluvetNo, 5);
   top.RecordStored(0, 4, LocalDate(2006, 7, 22, 0, 0));  // midnight: the 21st's 24:00
-  EndTurn();
+  Pass(200);
   EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 21));
   EXPECT_EQ(builders.calls.size(), 1u);
-  for (QAction* a : top.ContextMenu()->actions()) {
-    if (a->text().toStdString() == "自動スクロール(&R)") a->trigger();
-  }
+  TurnOffAutoScroll();
   top.RecordStored(0, 1, LocalDate(2006, 7, 25, 10, 30));
-  EndTurn();
+  Pass(1000);
   EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
   EXPECT_EQ(builders.calls.size(), 1u);
 }
 
-// The records stored in one turn of the event loop are followed once, at
-// its end: the last record's station and date, with one rebuild when any
-// of them is of another station or day than the one shown.
-TEST_F(FrmTopTest, TheRecordsOfOneTurnAreFollowedWithOneRebuild) {
+// Records stored in separate turns of the event loop within 200 ms are
+// followed once: the last record's station and date, with one rebuild when
+// any of them is of another station or day than the one shown. A record
+// stored while the window follows waits for the next interval.
+TEST_F(FrmTopTest, RecordsWithinTheIntervalAreFollowedOnceToTheLast) {
   test::FakeBuilders builders;
   frmTop& top = Shown(1280, 860, &builders);
   builders.calls.clear();
   const double first = LocalDate(2006, 7, 22, 0, 10);
-  for (int i = 0; i < 50; ++i) top.RecordStored(0, i % 2 ? 4 : 1, first + i / 144.0);  // stations 2 and 5
-  EXPECT_TRUE(builders.calls.empty()) << "nothing moves before the turn ends";
-  EndTurn();
+  for (int i = 0; i < 50; ++i) {  // stations 2 and 5, one answer every 3 ms
+    top.RecordStored(0, i % 2 ? 4 : 1, first + i / 144.0);
+    EndTurn();
+    Pass(3);
+  }
+  EXPECT_TRUE(builders.calls.empty()) << "nothing moves before 200 ms";
+  Pass(50);
   ASSERT_EQ(builders.calls.size(), 1u);
   EXPECT_EQ(builders.calls[0].pluvetNo, 5);
   EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
@@ -440,11 +476,82 @@ TEST_F(FrmTopTest, TheRecordsOfOneTurnAreFollowedWithOneRebuild) {
     for (int s : t.stations) {
       top.RecordStored(0, s, next);
       next += 1 / 144.0;
+      EndTurn();
+      Pass(20);
     }
-    EndTurn();
+    Pass(200);
     EXPECT_EQ(builders.calls.size(), t.builds) << t.name;
     EXPECT_EQ(top.StationList()->currentText().toStdString(), t.stations.back() == 4 ? "青梅" : "八王子") << t.name;
   }
+}
+
+// Out of sight (hidden to the notification icon, or minimised) the window
+// follows nothing and rebuilds nothing, not even for the refresh timer;
+// once in sight again it goes to the last record with one rebuild.
+TEST_F(FrmTopTest, AWindowOutOfSightCatchesUpWhenShown) {
+  test::FakeBuilders builders;
+  frmTop& top = Shown(1280, 860, &builders);
+  struct Away {
+    const char* name;
+    std::function<void()> leave, back;
+  } aways[] = {
+      {"hidden", [&] { top.hide(); }, [&] { top.show(); }},
+      {"minimised", [&] { top.showMinimized(); }, [&] { top.showNormal(); }},
+  };
+  for (const Away& a : aways) {
+    a.leave();
+    EndTurn();
+    builders.calls.clear();
+    for (int i = 0; i < 6; ++i) top.RecordStored(0, i % 2 ? 1 : 4, LocalDate(2006, 7, 23, 10, i * 10));  // last: 2
+    top.Timer1_Timer();
+    Pass(1000);
+    EXPECT_TRUE(builders.calls.empty()) << a.name;
+    a.back();
+    EndTurn();
+    ASSERT_EQ(builders.calls.size(), 1u) << a.name;
+    EXPECT_EQ(builders.calls[0].pluvetNo, 2) << a.name;
+    EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 23)) << a.name;
+    Pass(1000);
+    EXPECT_EQ(builders.calls.size(), 1u) << a.name;
+  }
+}
+
+// Under -icon the window is made and not shown: the records stored
+// meanwhile move nothing, and the first showing opens on the last one's
+// station and day with the one build of its first layout.
+TEST_F(FrmTopTest, AWindowNeverShownOpensOnTheLastRecord) {
+  test::FakeBuilders builders;
+  frmTop& top = Top(&builders);
+  for (int i = 0; i < 6; ++i) top.RecordStored(0, i % 2 ? 4 : 1, LocalDate(2006, 7, 23, 10, i * 10));  // last: 5
+  top.Timer1_Timer();
+  Pass(1000);
+  EndTurn();
+  EXPECT_TRUE(builders.calls.empty());
+  EXPECT_EQ(top.StationList()->currentText().toStdString(), "八王子");
+  test::ShowLaidOut(top, 1280, 860);
+  EndTurn();
+  Pass(1000);
+  ASSERT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(builders.calls[0].pluvetNo, 5);
+  EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
+  EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 23));
+}
+
+// The refresh timer of a window out of sight looks at the view's file when
+// the window is seen again, and rebuilds the view when it was written.
+TEST_F(FrmTopTest, TheRefreshTimerLooksAgainWhenTheWindowIsShown) {
+  test::FakeBuilders builders;
+  frmTop& top = Shown(1280, 860, &builders);
+  top.hide();
+  builders.calls.clear();
+  test::WriteFileBytes(dir_.file("D060720_0102.csv"), test::ReadFileBytes(dir_.file("D060720_0102.csv")) + "\r\n");
+  top.Timer1_Timer();
+  EXPECT_TRUE(builders.calls.empty());
+  top.show();
+  ASSERT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(builders.calls[0].pluvetNo, 2);
+  top.Timer1_Timer();
+  EXPECT_EQ(builders.calls.size(), 1u) << "the file is as the rebuild saw it";
 }
 
 // A wired collection brings the window to the station's detailed daily
@@ -513,8 +620,24 @@ TEST_F(FrmTopTest, AFollowedRecordScrollsTheTable) {
   top.FollowCableRecord(LocalDate(2006, 7, 20, 15, 0), false);  // not the last: stays
   EXPECT_EQ(grid->rowAt(0), 2);
   top.RecordStored(0, 1, LocalDate(2006, 7, 20, 12, 0));
-  EndTurn();
+  Pass(200);
   EXPECT_EQ(grid->rowAt(0), 12 * 6 - 7);
+}
+
+// A record of the station and day shown leaves the table as the user has
+// it (no rebuild): the selection stays, the table scrolls to the record.
+TEST_F(FrmTopTest, ARecordOfTheStationAndDayShownKeepsTheSelection) {
+  frmTop& top = Shown(1280, 860);
+  ReportGrid* grid = top.Page(Report::Detail)->Grid();
+  grid->SetSelection({40, 2, 44, 5});
+  top.RecordStored(0, 1, LocalDate(2006, 7, 20, 14, 30));
+  Pass(200);
+  const GridSelection s = grid->Selection();
+  EXPECT_EQ(s.row, 40);
+  EXPECT_EQ(s.col, 2);
+  EXPECT_EQ(s.rowSel, 44);
+  EXPECT_EQ(s.colSel, 5);
+  EXPECT_EQ(grid->rowAt(0), 14 * 6 + 3 - 7);
 }
 
 TEST_F(FrmTopTest, TheDetailedReportIsBuiltWithItsGraphs) {

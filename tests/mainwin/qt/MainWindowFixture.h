@@ -20,6 +20,7 @@
 #include "app/Settings.h"
 #include "mainwin/ViewState.h"
 #include "mainwin/qt/frmTop.h"
+#include "platform/FakeTimers.h"
 
 namespace orvane::test {
 
@@ -31,6 +32,7 @@ class MainWindowTest : public ::testing::Test {
   ScopedProgramState state_;
   TempDir dir_;
   ScopedFakeClock clock_;
+  platform::FakeTimerFactory timers_{clock_.clock()};  // for a window that follows records on the fake clock
   MessageRecorder boxes_;
   std::unique_ptr<frmTop> top_;
 };
@@ -74,7 +76,7 @@ class NetworkWindowTest : public MainWindowTest {
     history.firstYear = network.historyFrom;
     history.months = {6, 7, 8};
     WriteStationHistory(dir_.path(), history);
-    top_ = std::make_unique<frmTop>();
+    top_ = std::make_unique<frmTop>(nullptr, nullptr, &timers_);
     ShowLaidOut(*top_, 1280, 900);
   }
 };

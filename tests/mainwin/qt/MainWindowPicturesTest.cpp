@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimeEdit>
 
 #include <functional>
@@ -362,6 +363,28 @@ TEST_F(MainWindowPictures, GraphsOfEveryReport) {
     }
   }
   EXPECT_TRUE(boxes_.boxes.empty());
+}
+
+// Records of two stations followed in turn, with the links' status text:
+// the window shows the last station's detailed table, and what it shows
+// on the screen (only the cells that changed were painted again) is what
+// a whole new rendering of it shows.
+TEST_F(MainWindowPictures, FollowedRecordsShowTheLastStationsTable) {
+  ChooseStation(0);
+  top_->RecordStored(0, 1, test::LocalDate(2006, 7, 20, 10, 0));
+  timers_.Advance(200);
+  top_->RecordStored(0, 2, test::LocalDate(2006, 7, 20, 10, 10));
+  timers_.Advance(200);
+  top_->SetStatusText("[ResponseOK]レスポンスOK (グループ1 プルベット3)");
+  QApplication::processEvents();
+  EXPECT_EQ(top_->StationList()->currentText().toStdString(), "青梅");
+  ReportGrid* grid = top_->Page(Report::Detail)->Grid();
+  EXPECT_EQ(grid->rowAt(0), 10 * 6 + 1 - 7);
+  const QImage onScreen = QGuiApplication::primaryScreen()->grabWindow(top_->winId()).toImage();
+  EXPECT_TRUE(onScreen.save(QString::fromStdString(InBuild("mainwin_follow.png"))));
+  const QRect gridArea(grid->mapTo(top_.get(), QPoint(0, 0)), grid->size());
+  const QImage rendered = top_->grab().toImage();
+  EXPECT_TRUE(onScreen.copy(gridArea) == rendered.copy(gridArea));
 }
 
 // The monthly mean-wind rose in each label style of the wind direction.

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPrinter>
 #include <QTimeEdit>
 #include <cerrno>
@@ -282,11 +281,8 @@ TEST_F(WindowPrint, ARecordStoredWhileTheDialogIsUpDoesNotChangeThePage) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(QString::fromStdString(path));
     top_->RecordStored(0, 1, test::LocalDate(2006, 7, 20, 14, 20));  // group 1, station 2
-    QElapsedTimer waited;
-    waited.start();
-    while (top_->StationList()->currentText() != "八王子" && waited.elapsed() < 2000) {
-      QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    QApplication::processEvents();
+    timers_.Advance(RecordFollower::kIntervalMs);  // the window follows at most once per interval
     shownInDialog = top_->StationList()->currentText().toStdString();
   });
   EXPECT_EQ(shownInDialog, "八王子") << "the window follows the record while the dialog is up";

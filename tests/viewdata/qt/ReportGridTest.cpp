@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QWheelEvent>
 #include <cstdlib>
 #include <set>
@@ -16,6 +18,8 @@
 #include "../ReportTableTestBase.h"
 #include "ImageChecks.h"
 #include "viewdata/ReportTables.h"
+#include "viewdata/qt/ReportGridDelegate.h"
+#include "viewdata/qt/ReportGridModel.h"
 
 namespace orvane {
 namespace {
@@ -326,6 +330,83 @@ TEST_F(ReportGridPictureTest, ScrolledDetailKeepsCaptionsAndTimes) {
   EXPECT_TRUE(grid.CellRect(73, 1).isEmpty());  // scrolled out to the left
   EXPECT_EQ(image.pixelColor(caption.topLeft() + QPoint(2, 2)), QColor(230, 230, 255));
   EXPECT_EQ(image.pixelColor(label.topLeft() + QPoint(2, 2)), QColor(200, 255, 255));  // 12:00
+}
+
+// The grid's cells look exactly as the style paints them, also when a
+// text comes back from the delegate's kept layouts: every report's table
+// with a selection and the current cell in it, painted twice by the grid's
+// delegate and once by the style's own, pixel for pixel.
+TEST_F(ReportGridPictureTest, CellsLookAsTheStylePaintsThem) {
+  const double day = test::LocalDate(2006, 7, 20);
+  for (const ReportTable& table :
+       {MakeDetailTable(day, kGroup, kStation, units), MakeMonthTable(day, kGroup, kStation, units),
+        MakeYearTable(day, kGroup, kStation, units)}) {
+    QImage pictures[3];
+    for (int k = 0; k < 3; ++k) {
+      QTableView view;
+      ReportGridModel model;
+      QFont font("IPAGothic");
+      font.setPointSizeF(9);
+      model.SetTable(table, font);
+      view.setModel(&model);
+      ReportGridDelegate own;
+      QStyledItemDelegate styles;
+      if (k < 2) {
+        view.setItemDelegate(&own);
+      } else {
+        view.setItemDelegate(&styles);
+      }
+      view.setFont(font);
+      view.setTextElideMode(Qt::ElideNone);
+      view.resize(900, 500);
+      view.setAttribute(Qt::WA_DontShowOnScreen);
+      view.show();
+      view.setCurrentIndex(model.index(4, 3));
+      view.selectionModel()->select(QItemSelection(model.index(3, 2), model.index(6, 5)),
+                                    QItemSelectionModel::ClearAndSelect);
+      view.setFocus();
+      QApplication::processEvents();
+      if (k == 1) view.grab();  // the layouts are kept now
+      pictures[k] = view.grab().toImage();
+    }
+    EXPECT_TRUE(pictures[0] == pictures[2]);
+    EXPECT_TRUE(pictures[1] == pictures[2]);
+  }
+}
+
+// A table laid out as the one shown (another station's day) repaints only
+// the cells that changed; what the grid then shows on the screen is what a
+// grid given that table afresh shows, fixed parts, colours and scrolling
+// included.
+TEST_F(ReportGridPictureTest, ANewTableOfTheSameLayoutLooksAsIfShownAfresh) {
+  const ReportTable before = MakeDetailTable(test::LocalDate(2006, 7, 20), kGroup, kStation, units);
+  ReportTable after = before;
+  for (int r = 2; r < 80; r += 3) after.cells[static_cast<size_t>(r)][3] = r % 2 ? "-" : "12.3";
+  after.cells[75][5] = "";
+  PaintCells(after, 76, 76, 1, 4, kSummaryYellow);
+  // What the screen shows: the window's own pixels, not a new rendering.
+  auto onScreen = [](ReportGrid& grid) {
+    QApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(grid.winId()).toImage();
+  };
+  auto show = [](ReportGrid& grid) {
+    grid.resize(640, 300);
+    grid.show();
+    grid.scrollTo(grid.model()->index(70, 1), QAbstractItemView::PositionAtTop);
+  };
+  ReportGrid again;
+  again.SetTable(before);
+  show(again);
+  const QImage first = onScreen(again);
+  again.SetTable(after);
+  const QImage updated = onScreen(again);
+  ReportGrid afresh;
+  afresh.SetTable(after);
+  show(afresh);
+  EXPECT_FALSE(updated == first);
+  EXPECT_TRUE(updated == onScreen(afresh));
+  EXPECT_EQ(again.Table().Cell(74, 3), "12.3");
+  EXPECT_EQ(again.SelectionText(), again.Table().Cell(0, 0));
 }
 
 }  // namespace
