@@ -7,11 +7,15 @@
 //
 // It runs the collector with the program's settings, registry and ports,
 // and refuses to run beside the program (one collector per installation).
+// SIGTERM, SIGINT (Ctrl-C) or SIGHUP stop the fetch: nothing more is asked,
+// what was written is committed and counted, and it ends as a fetch that
+// left stations incomplete ("collection stopped").
 //
 // Exit status: 0 when every station's records were fetched and stored;
 // 3 when some were not (a summary on standard error names each station,
 // from when and why: no answer, port lost, busy file, disk full, write
-// error); 1 when it could not run; 2 on a wrong command line.
+// error, collection stopped); 1 when it could not run; 2 on a wrong
+// command line.
 #include <QCoreApplication>
 #include <QTimer>
 #include <charconv>
@@ -61,6 +65,15 @@ class BacklogRun final : public CollectorListener {
   }
 
   void Begin() { quiet_.start(); }
+  // The signal to stop: the jobs go at once, so that no group asks for
+  // more while the links are taken down one modem after another; what they
+  // stored is committed (and counted), each station left is reported.
+  void Stop() {
+    stopped_ = true;
+    collector_.EndCollection();
+    QCoreApplication::exit(0);
+  }
+  bool Stopped() const { return stopped_; }
   const FetchSummary& Summary() const { return summary_; }
 
   void RecordStored(int32_t, int32_t, double) override {
@@ -81,6 +94,7 @@ class BacklogRun final : public CollectorListener {
   Collector& collector_;
   FetchSummary summary_;
   QTimer quiet_;
+  bool stopped_ = false;
 };
 
 bool ParseDays(int argc, char** argv, int& days) {
@@ -128,10 +142,7 @@ int main(int argc, char** argv) {
   platform::QtTimerFactory timers;
   Collector collector(ports, timers);
   BacklogRun run(collector);
-  platform::SessionEnd sessionEnd([&collector] {
-    collector.StopServer();
-    QCoreApplication::exit(130);
-  });
+  platform::SessionEnd sessionEnd([&run] { run.Stop(); });
   collector.StartServer();
 
   const double now = platform::NowLocalDate();
@@ -143,21 +154,33 @@ int main(int argc, char** argv) {
     choice.range = CollectRange::kAfterNewest;
   }
   const auto started = std::chrono::steady_clock::now();
-  if (!RunManualCollection(collector, choice, {}, now)) {
-    collector.StopServer();
-    return 1;
+  // A stop may come while the links start (their modem dialogues wait), or
+  // while the request is made: then nothing (more) is asked.
+  const bool asked = !run.Stopped();
+  if (asked) {
+    if (!RunManualCollection(collector, choice, {}, now)) {
+      collector.StopServer();
+      return 1;
+    }
+    run.Begin();
+    if (!run.Stopped()) app.exec();
   }
-  run.Begin();
-  int code = app.exec();
+  // Nothing goes out while the links come down: a group's schedule would
+  // otherwise read during another group's modem escape.
+  collector.EndCollection();
   collector.StopServer();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("%d records stored in %.0f s\n", run.Summary().Records(), seconds);
   std::fflush(stdout);
-  if (code == 0 && !run.Summary().Complete()) {
+  if (!asked) {
+    std::fprintf(stderr, "orvane-backlog: collection stopped before any station was asked; nothing was fetched.\n");
+    return kIncomplete;
+  }
+  if (!run.Summary().Complete()) {
     const std::vector<std::string> lines = run.Summary().Lines();
     std::fprintf(stderr, "orvane-backlog: %zu station(s) incomplete; the next collection asks again:\n", lines.size());
     for (const std::string& line : lines) std::fprintf(stderr, "  %s\n", line.c_str());
-    code = kIncomplete;
+    return kIncomplete;
   }
-  return code;
+  return 0;
 }

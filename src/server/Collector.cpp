@@ -246,6 +246,15 @@ void Collector::RemoveJobAll() {
     if (GroupInUse(i)) RemoveJob(i);
 }
 
+void Collector::EndCollection() {
+  // A cycle of 0 keeps the schedule from reading and setting clocks;
+  // Configure gives each group its cycle back when the links start again.
+  for (auto& core : cores_) core->ReadCycle = 0;
+  RemoveJobAll();
+  StopMovie();
+  manualCollecting_ = false;
+}
+
 RequestResult Collector::ComTest(int32_t groupIndex, int32_t stationIndex, bool firstStep) {
   // The station's own flags are not looked at: the test reaches stations
   // that are not collected.

@@ -89,6 +89,12 @@ class Collector final : private CoreHost {
   // Drops the queued jobs of one group (no check), or of every group in use.
   void RemoveJob(int32_t groupIndex);
   void RemoveJobAll();
+  // Ends the collection before the links stop for good: every group's jobs
+  // are dropped (what they stored is committed and counted, each station
+  // left is reported kStopped) and the schedules read and set no clock
+  // until the next StartServer, so that nothing is sent while StopServer
+  // waits on one modem after another.
+  void EndCollection();
   // One step of the communication test. Only the first step of a run
   // (`firstStep`) is refused when the group's last start failed; the test
   // window clears its first-step flag when the step was kAsked.

@@ -1,6 +1,7 @@
 #pragma once
 // The data folder as the writers of the data files find it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -10,5 +11,19 @@ namespace orvane {
 // write, as it is at start: one "[FileError]" line for the group's log and
 // the operator's status texts. Returns whether the folder exists now.
 bool MakeDataFolderAgain(const std::string& folder, int groupNo, std::vector<std::string>& notes);
+
+// A data file is replaced through a temporary file beside it, renamed over
+// it once written; a program killed between the two leaves that file
+// behind. The first time the store touches `folder` in this process, such
+// leftovers are removed: at that moment nothing of this process writes
+// there, and no other collector runs on the installation. Later calls for
+// the same folder look at nothing.
+void RemoveReplaceLeftovers(const std::string& folder);
+
+// Whether `name` is what a data file's replacement names its temporary file
+// ("Y2026_0101.csv.orvane-tmp"), or that of the copy a broken data file is
+// kept as ("D261211_0101.csv.20261212143005.broken.orvane-tmp"); no other
+// name is the store's to remove.
+bool IsReplaceLeftoverName(std::string_view name);
 
 }  // namespace orvane

@@ -47,6 +47,10 @@ bool HoldsOtherDays(const std::vector<DayRecord>& records, const DateTimeParts& 
 
 }  // namespace
 
+clsCore_ReportFileA::clsCore_ReportFileA(const StationFileSetup& setup) : StationFileSetup(setup) {
+  RemoveReplaceLeftovers(Path);
+}
+
 std::string clsCore_ReportFileA::DayFileName(double date) const {
   return DataFilePath(Path, DayFileNameOf(date, GroupNo, ID));
 }

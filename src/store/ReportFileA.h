@@ -27,7 +27,10 @@ enum class StoreResult {
 class clsCore_ReportFileA : public StationFileSetup {
  public:
   clsCore_ReportFileA() = default;
-  explicit clsCore_ReportFileA(const StationFileSetup& setup) : StationFileSetup(setup) {}
+  // Set up for a station, as the collection and the cable make it: the
+  // first one in the process for a data folder clears what a replacement
+  // killed midway left there (RemoveReplaceLeftovers).
+  explicit clsCore_ReportFileA(const StationFileSetup& setup);
 
   float FileDType = 1;         // type of the newest stored record, set by SearchLastDate
   bool LastDateFound = false;  // SearchLastDate found a record (else it gave now minus 6 hours)

@@ -255,3 +255,54 @@ TEST(HistoryFetch, KilledWhileStoringLosesNothing) {
   ASSERT_NE(stored, std::string::npos) << out;
   EXPECT_LT(std::stoi(out.substr(out.rfind('\n', stored) + 1)), 612 - 40 * 6) << out;
 }
+
+namespace {
+
+// The records of every day file: a line each, after the header line.
+int RecordsInDayFiles(const Harness& h) {
+  int records = 0;
+  for (const auto& [name, bytes] : StoredDataFiles(h))
+    if (name[0] == 'D') records += Lines(bytes) - 1;
+  return records;
+}
+
+}  // namespace
+
+class StoppedFetch : public ::testing::TestWithParam<int> {};
+
+// The fetch stopped by SIGTERM or Ctrl-C (SIGINT) midway asks for nothing
+// more, commits what it wrote and ends as a fetch that left stations
+// incomplete: the summary names the station cut short, and the records it
+// says it stored are exactly those in the files. The next fetch, going on
+// after each station's newest stored record, ends with every file as a
+// fetch that nothing disturbed.
+TEST_P(StoppedFetch, EndsWithTheSummaryAndTheNextFetchCompletesIt) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure(kTwoGroups, "手動収集");
+  h.StartSim({"--hop-delay", "100"});
+  h.StartBacklog({"--days", "1"});
+  // Station 1-1's 34 answers are in, station 1-2's (over a relay) under way.
+  ASSERT_TRUE(h.WaitForLog(1, "[ResponseOK]", 60, 40)) << h.GroupLog(1);
+  ::kill(h.backlog.pid(), GetParam());
+  ASSERT_EQ(h.backlog.Wait(30), 3) << h.GroupLog(1);
+  const std::string out =
+      test::ReadFileBytes(h.home() + "/backlog.out") + test::ReadFileBytes(h.home() + "/backlog.err");
+  EXPECT_NE(out.find("incomplete"), std::string::npos) << out;
+  EXPECT_NE(out.find("group 1 station 2: not stored from 2026/12/1"), std::string::npos) << out;
+  EXPECT_NE(out.find("(collection stopped)"), std::string::npos) << out;
+  const size_t stored = out.rfind(" records stored in ");
+  ASSERT_NE(stored, std::string::npos) << out;
+  const size_t lineStart = out.rfind('\n', stored);
+  const int counted = std::stoi(out.substr(lineStart == std::string::npos ? 0 : lineStart + 1));
+  EXPECT_EQ(counted, RecordsInDayFiles(h)) << out;
+  ASSERT_LT(counted, 612) << "stopped before the end";
+
+  std::string next;
+  ASSERT_EQ(h.RunBacklog({}, 150, next), 0) << next << h.GroupLog(1);
+  EXPECT_EQ(FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedFetch, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "Term" : "Interrupt");
+                         });
