@@ -20,11 +20,13 @@
 #include "app/Settings.h"
 #include "charts/ReportGraphs.h"
 #include "compare/ThreePlaceView.h"
+#include "forecast/ForecastCaptions.h"
 #include "forecast/ForecastViewState.h"
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/PdfPrintDevice.h"
 #include "platform/qt/QtPrintDevice.h"
 #include "print/PrintCommand.h"
+#include "print/RenderPage.h"
 #include "viewdata/ObservationArrays.h"
 #include "viewdata/PeriodExtraction.h"
 #include "viewdata/ReportTables.h"
@@ -271,6 +273,36 @@ TEST_F(PrintedPdf, OnB5AcrossWithWideMarginsEveryPageStaysInsideTheMargins) {
     printB5(s.wind, std::string(s.name) + "_wind");
   }
   EXPECT_TRUE(messages_.boxes.empty());
+}
+
+// Seen on paper: a temperature forecast of 2 to 9 degrees (an axis of 0.5
+// to 11 by 1.5) printed whole numbers 0 to 10, with the line for 0 and its
+// label under the frame, on the date row. The page prints the screen's
+// scale.
+TEST_F(PrintedPdf, ATemperatureForecastFromTwoDegreesPrintsTheScreensScale) {
+  PrintSnapshot snap;
+  snap.header = HeaderTexts{shown_, 9, "東京", "本社", "", "気温"};
+  DayForecastView& v = snap.dayForecast;
+  v.element = DayElement::Temperature;
+  v.built = true;
+  for (int k = -24; k <= 0; ++k) v.observed.set(k, 2.0f + 7.0f * static_cast<float>(std::abs(k + 12)) / 12.0f);
+  v.forecast.status = ForecastStatus::Ok;
+  v.forecast.series.fill(kForecastMissing);
+  for (int k = 1; k <= 24; ++k) v.forecast.series[static_cast<size_t>(k)] = 9.0f - 6.0f * static_cast<float>(k) / 24;
+  v.high = {kDayHighHeading, "9.0℃", "9/20 9:00"};
+  v.low = {kDayLowHeading, "2.0℃", "9/19 21:00"};
+  const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_28_from_2.pdf";
+  platform::PdfPrintDevice pdf(path);
+  platform::RecordingSurface page(pdf.SheetWidth(), pdf.SheetHeight(), pdf.Metrics());
+  page.SetPrinter(true);
+  page.SetFontSize(9);
+  ASSERT_TRUE(RenderPage(page, *PageLayoutOf(28), snap).ok);
+  std::string error;
+  ASSERT_TRUE(pdf.PrintRecording(page, error)) << error;
+  test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + path.substr(0, path.size() - 4) + "'");
+  for (const char* label : {"0.5", "2.0", "3.5", "5.0", "6.5", "8.0", "9.5", "11.0"}) {
+    EXPECT_TRUE(PdfHasText(path, 1, label)) << label;
+  }
 }
 
 }  // namespace
