@@ -29,6 +29,13 @@ struct GraphArea {
   double left, top, width, height;
 };
 
+// The header texts with the names cut to the header's room.
+HeaderTexts FittedHeader(const DrawSurface& s, const PageFrame& f, const HeaderTexts& texts) {
+  HeaderTexts fitted = texts;
+  FitGroupLineNames(s, HeaderRoom(f), "", fitted.groupName, fitted.pluvetName);
+  return fitted;
+}
+
 GraphArea AreaBelowHeader(const DrawSurface& s, const PageFrame& f, double headerBottom) {
   return GraphArea{f.L, headerBottom, f.W8, f.H8 - 6 * LineHeight(s)};
 }
@@ -61,7 +68,7 @@ void PrintResultBlock(DrawSurface& s, double left, double top, double width, dou
 void PrintDayForecastPage(DrawSurface& s, const PageLayout& layout, const PrintSnapshot& snap) {
   const PageFrame f(s);
   s.SetFontBold(false);
-  PrintLines(s, f.L, f.T, DayForecastHeaderLines(snap.header));
+  PrintLines(s, f.L, f.T, DayForecastHeaderLines(FittedHeader(s, f, snap.header)));
   const GraphArea area = AreaBelowHeader(s, f, s.CurrentY());
 
   const DayForecastView& view = snap.dayForecast;
@@ -90,7 +97,7 @@ void PrintDayForecastPage(DrawSurface& s, const PageLayout& layout, const PrintS
 void PrintTwelveMonthPage(DrawSurface& s, const PrintSnapshot& snap) {
   const PageFrame f(s);
   s.SetFontBold(false);
-  PrintLines(s, f.L, f.T, TwelveMonthHeaderLines(snap.header));
+  PrintLines(s, f.L, f.T, TwelveMonthHeaderLines(FittedHeader(s, f, snap.header)));
   const GraphArea area = AreaBelowHeader(s, f, s.CurrentY());
 
   const TwelveMonthView& view = snap.twelveMonth;

@@ -162,6 +162,83 @@ TEST_P(PageFit, EverythingDrawnLiesInsideThePrintableArea) {
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
+// A name as a header shows it: one of the names whole, or the start of one
+// with "…" after it.
+bool WholeOrCut(const std::string& shown, const std::vector<std::string>& longNames) {
+  static const std::set<std::string> kShortNames{"東京", "大阪", "本社", "支社", "未選択"};
+  if (kShortNames.count(shown)) return true;
+  const std::string ellipsis = "…";
+  for (const std::string& n : longNames) {
+    if (shown == n) return true;
+    const bool cut = shown.size() > ellipsis.size() && shown.ends_with(ellipsis);
+    if (cut && n.starts_with(shown.substr(0, shown.size() - ellipsis.size()))) return true;
+  }
+  return false;
+}
+
+// A name of any length: the station editor sets no limit. Seen on paper: a
+// group line of a 300-character name ran far past the sheet, and the page,
+// fitted to the sheet as a whole, printed its table at 1.8 points. A name
+// too long for the header is cut with "…" and everything else prints as
+// with a short name.
+TEST_P(PageFit, ALongNameIsCutAndThePageKeepsItsSize) {
+  // `count` characters: a full-width start, then ASCII and full-width mixed.
+  auto name = [](size_t count) {
+    std::string n = "観測";
+    for (size_t i = 2; i < count; ++i) n += i % 3 == 0 ? "x" : "所";
+    return n;
+  };
+  struct Names {
+    const char* what;
+    size_t group, station;
+  };
+  const Names cases[] = {
+      {"station 40", 0, 40}, {"station 80", 0, 80}, {"station 300", 0, 300}, {"group 40", 40, 0},
+      {"group 300", 300, 0}, {"both 80", 80, 80},   {"both 300", 300, 300},  {"group 300, station 40", 300, 40}};
+  for (const PageCase& page : kPages) {
+    Choose(page);
+    source_.group = "東京";
+    source_.pluvet = "本社";
+    source_.siteGroups = {"東京", "大阪", "未選択"};
+    source_.sitePluvets = {"本社", "支社", "未選択"};
+    bool printing = false;
+    ASSERT_EQ(PrintCurrentView(device_, source_, printing), PrintOutcome::Printed);
+    const std::vector<DrawOp> shortNames = device_.printed.back().Ops();
+    double drawingRight = 0;
+    for (const DrawOp& op : shortNames) drawingRight = std::max(drawingRight, test::DrawnBox(op).right);
+    for (const Names& c : cases) {
+      SCOPED_TRACE(std::string(page.what) + ", " + c.what);
+      const std::string group = c.group ? name(c.group) : "東京";
+      const std::string station = c.station ? name(c.station) : "本社";
+      source_.group = group;
+      source_.pluvet = station;
+      source_.siteGroups = {group, "大阪", group};
+      source_.sitePluvets = {station, station, "未選択"};
+      ASSERT_EQ(PrintCurrentView(device_, source_, printing), PrintOutcome::Printed);
+      const RecordingSurface& printed = device_.printed.back();
+      ASSERT_EQ(printed.Ops().size(), shortNames.size());
+      for (size_t i = 0; i < shortNames.size(); ++i) {
+        const DrawOp& op = printed.Ops()[i];
+        const DrawOp& was = shortNames[i];
+        if (op.kind == DrawOpKind::Text && op.text.find("グループ名 ") != std::string::npos) {
+          // The line stays within the drawing and shows each name, whole or
+          // cut.
+          EXPECT_LE(test::DrawnBox(op).right, drawingRight) << RecordingSurface::DumpOp(op);
+          const size_t groupAt = op.text.find("グループ名 ") + std::string("グループ名 ").size();
+          const size_t label = op.text.find("  プルベット名 ");
+          ASSERT_NE(label, std::string::npos) << op.text;
+          const std::string shown[2] = {op.text.substr(groupAt, label - groupAt),
+                                        op.text.substr(label + std::string("  プルベット名 ").size())};
+          for (const std::string& n : shown) EXPECT_TRUE(WholeOrCut(n, {group, station})) << op.text;
+          continue;
+        }
+        ASSERT_EQ(RecordingSurface::DumpOp(op), RecordingSurface::DumpOp(was));
+      }
+    }
+  }
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
 constexpr Rect kWide{20, 20, 20, 20};
 
 INSTANTIATE_TEST_SUITE_P(Papers, PageFit,

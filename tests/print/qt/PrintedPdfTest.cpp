@@ -79,15 +79,17 @@ class PrintedPdf : public ::testing::Test {
     }
   }
 
-  // Prints `code` to print_<code>.pdf and its sheets to PNG; the path.
-  std::string Print(int code) {
+  // Prints `code` to print_<name>.pdf (by default the code) and its sheets
+  // to PNG; the path.
+  std::string Print(int code, std::string name = {}) {
     source_.code = code;
-    const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_" + std::to_string(code) + ".pdf";
+    if (name.empty()) name = std::to_string(code);
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_" + name + ".pdf";
     platform::PdfPrintDevice pdf(path);
     bool printing = false;
     EXPECT_EQ(PrintCurrentView(pdf, source_, printing), PrintOutcome::Printed) << code;
-    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + std::string(ORVANE_BINARY_DIR) + "/print_" +
-                        std::to_string(code) + "'");
+    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + std::string(ORVANE_BINARY_DIR) + "/print_" + name +
+                        "'");
     return path;
   }
 
@@ -273,6 +275,33 @@ TEST_F(PrintedPdf, OnB5AcrossWithWideMarginsEveryPageStaysInsideTheMargins) {
     printB5(s.wind, std::string(s.name) + "_wind");
   }
   EXPECT_TRUE(messages_.boxes.empty());
+}
+
+// A station name of any length (the station editor sets no limit): seen
+// on paper, a 298-character name printed the detailed table at 1.8 points.
+// The header cuts the name with "…" and the table keeps its size.
+TEST_F(PrintedPdf, ALongStationNameIsCutAndTheTableKeepsItsSize) {
+  BuildView(Report::Detail);
+  auto headingHeight = [](const std::string& pdf) {
+    double width = 0;
+    double height = 0;
+    for (const test::PdfWord& w : test::PdfWords(pdf, 1, width, height)) {
+      if (w.text == "要素") return w.yMax - w.yMin;
+    }
+    return 0.0;
+  };
+  const double shortName = headingHeight(Print(1, "1_short_name"));
+  ASSERT_GT(shortName, 0);
+  source_.pluvet = "観測";
+  for (int i = 2; i < 300; ++i) source_.pluvet += i % 3 == 0 ? "x" : "所";
+  const std::string pdf = Print(1, "1_long_name");
+  EXPECT_EQ(PdfPageCount(pdf), 3);
+  EXPECT_NEAR(headingHeight(pdf), shortName, 0.01);
+  EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 観測所x所所x"));
+  EXPECT_NE(test::PdfText(pdf, 1).find("…"), std::string::npos);
+  double width = 0;
+  double height = 0;
+  for (const test::PdfWord& w : test::PdfWords(pdf, 1, width, height)) EXPECT_LE(w.xMax, 0.9 * width) << w.text;
 }
 
 // Seen on paper: a temperature forecast of 2 to 9 degrees (an axis of 0.5
