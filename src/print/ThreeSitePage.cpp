@@ -14,6 +14,12 @@ namespace {
 
 using platform::DrawSurface;
 
+// Title, the three site lines, an empty line, the view shown, an empty line.
+constexpr int kSiteHeaderLines = 7;
+// A row of the narrow table holds its text with this much to spare above
+// and below it.
+constexpr double kRowSpare = 20;
+
 // Margins of the plot from the page's edges and the frame round the graph.
 struct SiteGraphCell {
   int graph;  // comparison graph id
@@ -52,6 +58,13 @@ std::vector<std::string> SiteHeaderLines(const DrawSurface& s, const PageFrame& 
 }
 
 }  // namespace
+
+double ThreeSiteHeightForRows(const PrintSnapshot& snap, double lineHeight) {
+  if (snap.sites.period >= 2 || snap.grid.rows <= 0) return 0;
+  // The rows share 0.9 H less the header below 0.1 H.
+  const double rows = snap.grid.rows * (lineHeight + 2 * kRowSpare);
+  return (rows + kSiteHeaderLines * lineHeight) / 0.8;
+}
 
 void PrintThreeSitePage(DrawSurface& s, PrintSnapshot& snap, ChartEngine& engine) {
   const PageFrame f(s);

@@ -93,6 +93,52 @@ class PrintedPdf : public ::testing::Test {
     return path;
   }
 
+  // Prints `code` through the system printer's path, its dialog answered
+  // with the paper across and `margins` (millimetres), to print_<name>.pdf
+  // and its PNG; every word must stand inside the margins on one sheet.
+  std::vector<test::PdfWord> PrintThroughDialog(int code, const std::string& name, QPageSize::PageSizeId paper,
+                                                const QMarginsF& margins) {
+    source_.code = code;
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_" + name + ".pdf";
+    platform::SetPrintDialogRunner([&](QPrinter& p, QWidget*) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(path));
+      p.setPageSize(QPageSize(paper));
+      p.setPageOrientation(QPageLayout::Landscape);
+      p.setPageMargins(margins, QPageLayout::Millimeter);
+      return true;
+    });
+    platform::QtPrintDevice printer(nullptr);
+    bool printing = false;
+    EXPECT_EQ(PrintCurrentView(printer, source_, printing), PrintOutcome::Printed) << name;
+    platform::SetPrintDialogRunner({});
+    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + path.substr(0, path.size() - 4) + "'");
+    EXPECT_EQ(PdfPageCount(path), 1) << name;
+    double width = 0;
+    double height = 0;
+    const std::vector<test::PdfWord> words = test::PdfWords(path, 1, width, height);
+    const QSizeF sheet = QPageSize(paper).size(QPageSize::Point);
+    EXPECT_NEAR(width, sheet.height(), 1) << name;
+    EXPECT_NEAR(height, sheet.width(), 1) << name;
+    EXPECT_GT(words.size(), 10u) << name;
+    const double mm = 72 / 25.4;
+    for (const test::PdfWord& w : words) {
+      EXPECT_TRUE(w.xMin >= margins.left() * mm && w.yMin >= margins.top() * mm &&
+                  w.xMax <= width - margins.right() * mm && w.yMax <= height - margins.bottom() * mm)
+          << name << ": \"" << w.text << "\" at " << w.xMin << "," << w.yMin << " - " << w.xMax << "," << w.yMax;
+    }
+    return words;
+  }
+
+  // The three-site comparison of the demo's two stations on the shown day.
+  void BuildThreeSites() {
+    const ThreePlaceComparison c = BuildThreePlaceComparison(
+        ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt}, Date(),
+        GraphUnit);
+    for (int i = 0; i < kThreePlaceGridCount; ++i)
+      source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
+  }
+
   // Years of files before the shown one, for the forecasts' history.
   void WriteHistory(int firstYear) {
     for (int y = firstYear; y < shown_.year - 1; ++y) {
@@ -174,11 +220,7 @@ TEST_F(PrintedPdf, ForecastPagesOfEveryElementAndTheTwelveMonths) {
 }
 
 TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
-  const ThreePlaceComparison c = BuildThreePlaceComparison(
-      ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt}, Date(),
-      GraphUnit);
-  for (int i = 0; i < kThreePlaceGridCount; ++i)
-    source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
+  BuildThreeSites();
   source_.siteGroups = {"東京", "東京", "未選択"};
   source_.sitePluvets = {"本社", "支社", "未選択"};
   const char* const periods[3] = {"2006年9月20日 日報", "2006年9月 月報", "2006年 年報"};
@@ -212,42 +254,10 @@ TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
 TEST_F(PrintedPdf, OnB5AcrossWithWideMarginsEveryPageStaysInsideTheMargins) {
   const QMarginsF margins(5, 20, 5, 5);  // millimetres
   auto printB5 = [&](int code, const std::string& name) {
-    source_.code = code;
-    const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_b5_" + name + ".pdf";
-    platform::SetPrintDialogRunner([&](QPrinter& p, QWidget*) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(QString::fromStdString(path));
-      p.setPageSize(QPageSize(QPageSize::JisB5));
-      p.setPageOrientation(QPageLayout::Landscape);
-      p.setPageMargins(margins, QPageLayout::Millimeter);
-      return true;
-    });
-    platform::QtPrintDevice printer(nullptr);
-    bool printing = false;
-    EXPECT_EQ(PrintCurrentView(printer, source_, printing), PrintOutcome::Printed) << name;
-    platform::SetPrintDialogRunner({});
-    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + path.substr(0, path.size() - 4) + "'");
-    EXPECT_EQ(PdfPageCount(path), 1) << name;
-    double width = 0;
-    double height = 0;
-    const std::vector<test::PdfWord> words = test::PdfWords(path, 1, width, height);
-    EXPECT_NEAR(width, 257 * 72 / 25.4, 1) << name;
-    EXPECT_NEAR(height, 182 * 72 / 25.4, 1) << name;
-    EXPECT_GT(words.size(), 10u) << name;
-    const double mm = 72 / 25.4;
-    for (const test::PdfWord& w : words) {
-      EXPECT_TRUE(w.xMin >= margins.left() * mm && w.yMin >= margins.top() * mm &&
-                  w.xMax <= width - margins.right() * mm && w.yMax <= height - margins.bottom() * mm)
-          << name << ": \"" << w.text << "\" at " << w.xMin << "," << w.yMin << " - " << w.xMax << "," << w.yMax;
-    }
-    return words;
+    return PrintThroughDialog(code, "b5_" + name, QPageSize::JisB5, margins);
   };
 
-  const ThreePlaceComparison c = BuildThreePlaceComparison(
-      ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt}, Date(),
-      GraphUnit);
-  for (int i = 0; i < kThreePlaceGridCount; ++i)
-    source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
+  BuildThreeSites();
   source_.captions[{PrintTabs::SitePeriod, 0}] = "2006年9月20日 日報";
   source_.captions[{PrintTabs::SiteDay, 0}] = "気温";
   const std::vector<test::PdfWord> site = printB5(27, "three_sites");
@@ -332,6 +342,46 @@ TEST_F(PrintedPdf, ATemperatureForecastFromTwoDegreesPrintsTheScreensScale) {
   for (const char* label : {"0.5", "2.0", "3.5", "5.0", "6.5", "8.0", "9.5", "11.0"}) {
     EXPECT_TRUE(PdfHasText(path, 1, label)) << label;
   }
+}
+
+// Seen on paper: on A4 and B5 across the three-site month table's rows
+// (31 days and the summary) were lower than their text, "1日 … 31日" and
+// the values running through the rules. The page is laid out larger and
+// scaled as a whole: no day's text reaches into the next row's.
+TEST_F(PrintedPdf, TheThreeSiteMonthTableHoldsItsTextOnSheetsAcross) {
+  BuildThreeSites();
+  source_.captions[{PrintTabs::SitePeriod, 1}] = "2006年9月 月報";
+  source_.captions[{PrintTabs::SiteMonth, 0}] = "気温";
+  source_.selected[PrintTabs::SitePeriod] = 1;
+  source_.selected[PrintTabs::SiteMonth] = 0;
+  const QMarginsF margins(20, 20, 20, 20);
+  const std::pair<QPageSize::PageSizeId, const char*> papers[] = {{QPageSize::A4, "a4"}, {QPageSize::JisB5, "b5"}};
+  for (const auto& [paper, name] : papers) {
+    const std::vector<test::PdfWord> words =
+        PrintThroughDialog(27, std::string(name) + "_three_sites_month", paper, margins);
+    std::vector<test::PdfWord> days;
+    for (int d = 1; d <= 30; ++d) {
+      const auto w = std::find_if(words.begin(), words.end(),
+                                  [&](const test::PdfWord& x) { return x.text == std::to_string(d) + "日"; });
+      ASSERT_NE(w, words.end()) << name << " " << d;
+      days.push_back(*w);
+    }
+    for (size_t d = 1; d < days.size(); ++d) {
+      EXPECT_LE(days[d - 1].yMax, days[d].yMin + 0.01) << name << " " << days[d - 1].text << " / " << days[d].text;
+    }
+  }
+}
+
+// B5 across with 20 mm margins: the stacked graph and wind pages fill the
+// height and stand centred across, each word inside the margins.
+TEST_F(PrintedPdf, OnB5AcrossTheStackedPagesFillTheAreaCentred) {
+  const QMarginsF margins(20, 20, 20, 20);
+  BuildView(Report::Day);
+  PrintThroughDialog(8, "b5m20_day_graphs", QPageSize::JisB5, margins);
+  PrintThroughDialog(10, "b5m20_day_wind", QPageSize::JisB5, margins);
+  BuildView(Report::Month);
+  PrintThroughDialog(17, "b5m20_month_wind", QPageSize::JisB5, margins);
+  EXPECT_TRUE(messages_.boxes.empty());
 }
 
 }  // namespace
