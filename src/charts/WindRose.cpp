@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "app/Settings.h"
 #include "viewdata/Units.h"
@@ -14,8 +15,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr platform::Color kPolygon = 0x22DD22;  // (34, 221, 34)
 constexpr platform::Color kTitle = platform::Rgb(105, 105, 105);
 constexpr platform::Color kLabel = platform::Rgb(0, 0, 0);
-constexpr double kMarker = 20;  // half the side of a corner mark
-constexpr double kClip = 60;    // percentages from here on lie on the outer ring
+constexpr double kMarker = 20;         // half the side of a corner mark
+constexpr double kClip = 60;           // percentages from here on lie on the outer ring
+constexpr double kRingLabelDrop = 30;  // the ring labels' top below the centre
+constexpr const char* kRings[4] = {"0%", "20%", "40%", "60%"};
 
 struct Offset {
   double dx, dy;
@@ -89,16 +92,28 @@ void DrawRings(platform::DrawSurface& t, const Centre& c) {
   }
 }
 
-void DrawPolygon(platform::DrawSurface& t, const Centre& c, const RosePercentages& percent) {
+// The polygon's corners, N first and on clockwise.
+struct Polygon {
   double xs[kCompassPoints];
   double ys[kCompassPoints];
+};
+
+Polygon PolygonOf(const Centre& c, const RosePercentages& percent) {
+  Polygon p;
   for (int j = 0; j < kCompassPoints; ++j) {
-    const double p = std::min(static_cast<double>(percent[static_cast<size_t>(j)]), kClip);
-    const double r = (p / 20 + 1) * c.r / 4;
+    const double share = std::min(static_cast<double>(percent[static_cast<size_t>(j)]), kClip);
+    const double r = (share / 20 + 1) * c.r / 4;
     const double a = (0.5 - j * 0.125) * kPi;  // north up, clockwise
-    xs[j] = c.X(r, a);
-    ys[j] = c.Y(r, a);
+    p.xs[j] = c.X(r, a);
+    p.ys[j] = c.Y(r, a);
   }
+  return p;
+}
+
+void DrawPolygon(platform::DrawSurface& t, const Centre& c, const RosePercentages& percent) {
+  const Polygon p = PolygonOf(c, percent);
+  const double* xs = p.xs;
+  const double* ys = p.ys;
   auto mark = [&](int j) { t.FilledBox(xs[j] + kMarker, ys[j] + kMarker, xs[j] - kMarker, ys[j] - kMarker, kPolygon); };
   for (int j = 0; j < kCompassPoints - 1; ++j) {
     mark(j);
@@ -132,10 +147,76 @@ double ClearOfTheRing(const Centre& c, double a, double x, double width, double 
   return x;
 }
 
-void DrawLabels(platform::DrawSurface& t, const Centre& c, int style, const RoseStyle& rose) {
-  static const char* const kRings[4] = {"0%", "20%", "40%", "60%"};
-  constexpr double kRingLabelDrop = 30;  // the ring labels' top below the centre
-  for (int k = 1; k <= 4; ++k) PrintAt(t, c.x + k * c.r / 4, c.y + kRingLabelDrop, kRings[k - 1]);
+// A box a text takes on the target.
+struct TextBox {
+  double left, top, right, bottom;
+};
+
+// The segment from (x1, y1) to (x2, y2) passes inside the box.
+bool SegmentMeets(double x1, double y1, double x2, double y2, const TextBox& b) {
+  double from = 0;
+  double to = 1;
+  const double step[4] = {x1 - x2, x2 - x1, y1 - y2, y2 - y1};
+  const double room[4] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (step[i] == 0) {
+      if (room[i] <= 0) return false;
+      continue;
+    }
+    const double at = room[i] / step[i];
+    if (step[i] < 0) {
+      from = std::max(from, at);
+    } else {
+      to = std::min(to, at);
+    }
+  }
+  return from < to;
+}
+
+// A ring label at `b` meets a spoke, a ring's side or the polygon (whose
+// wide pen reaches kPenReach past its line).
+bool MeetsTheRose(const Centre& c, const Polygon& polygon, const TextBox& b) {
+  constexpr double kPenReach = 20;
+  const double step = kPi / 8;
+  for (int j = 0; j < 8; ++j) {
+    if (SegmentMeets(c.X(c.r, j * step), c.Y(c.r, j * step), c.X(-c.r, j * step), c.Y(-c.r, j * step), b)) return true;
+  }
+  for (int k = 1; k <= 4; ++k) {
+    const double r = k * c.r / 4;
+    for (int j = 0; j < kCompassPoints; ++j) {
+      const int next = (j + 1) % kCompassPoints;
+      if (SegmentMeets(c.X(r, j * step), c.Y(r, j * step), c.X(r, next * step), c.Y(r, next * step), b)) return true;
+    }
+  }
+  const TextBox wide{b.left - kPenReach, b.top - kPenReach, b.right + kPenReach, b.bottom + kPenReach};
+  for (int j = 0; j < kCompassPoints; ++j) {
+    const int next = (j + 1) % kCompassPoints;
+    if (SegmentMeets(polygon.xs[j], polygon.ys[j], polygon.xs[next], polygon.ys[next], wide)) return true;
+  }
+  return false;
+}
+
+// The ring labels along the east spoke; on a printed cell, each that would
+// meet the rose or the label printed before it is left out.
+void DrawRingLabels(platform::DrawSurface& t, const Centre& c, const Polygon& polygon, const RoseStyle& rose) {
+  constexpr double kLabelGap = 20;  // the least room between two ring labels
+  std::optional<TextBox> before;
+  for (int k = 1; k <= 4; ++k) {
+    const char* text = kRings[k - 1];
+    const double x = c.x + k * c.r / 4;
+    const double y = c.y + kRingLabelDrop;
+    const TextBox box{x, y, x + t.TextWidth(text), y + t.TextHeight(text)};
+    if (rose.onlyClearRingLabels &&
+        ((before && box.left < before->right + kLabelGap) || MeetsTheRose(c, polygon, box))) {
+      continue;
+    }
+    PrintAt(t, x, y, text);
+    before = box;
+  }
+}
+
+void DrawLabels(platform::DrawSurface& t, const Centre& c, const Polygon& polygon, int style, const RoseStyle& rose) {
+  DrawRingLabels(t, c, polygon, rose);
   // The outer ring's label starts where the E label would: E moves on past it.
   const double outerLabelEnd = c.x + c.r + t.TextWidth(kRings[3]);
 
@@ -170,6 +251,7 @@ RoseStyle PrintedCellRoseStyle() {
   s.titleRise = 400;
   s.frame = true;
   s.southDegreesX = -50;
+  s.onlyClearRingLabels = true;
   return s;
 }
 
@@ -197,7 +279,8 @@ void DrawWindRose(platform::DrawSurface& target, const RoseBox& box, const RoseP
 
   if (fits) {
     if (style.setFonts) SetFont(target, false, 10, kLabel);
-    DrawLabels(target, c, style.labelStyle == 0 || style.labelStyle == 1 ? style.labelStyle : 2, style);
+    DrawLabels(target, c, PolygonOf(c, percent), style.labelStyle == 0 || style.labelStyle == 1 ? style.labelStyle : 2,
+               style);
   } else if (style.setFonts) {
     SetFont(target, false, 10, kLabel);
   }

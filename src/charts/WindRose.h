@@ -44,11 +44,15 @@ struct RoseStyle {
   // The compass labels, as the wind-direction unit (kind 6) chooses them:
   // 0 English names, 1 Japanese names, any other value degrees.
   int16_t labelStyle = 0;
+  // Leave out a ring label that would meet a spoke, a ring, the ring label
+  // before it or the polygon: on a small rose they run together.
+  bool onlyClearRingLabels = false;
 };
 
 // A rose in a cell of a printed wind page: the page is kept, its font and
 // colour are used, the polygon is 10 pixels wide, the title line stands
-// 400 above the outer ring and the cell is framed.
+// 400 above the outer ring, only clear ring labels are printed and the
+// cell is framed.
 RoseStyle PrintedCellRoseStyle();
 
 // Radius of the outer ring: the box's smaller half less 600 twips.

@@ -23,6 +23,20 @@ void DrawFrame(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& sty
   s.Box(g.left, g.top, g.right, g.bottom, style.frameColor);
 }
 
+}  // namespace
+
+PlotArea DayPlotArea(double width, double height) { return CentredPlotArea(width, height, 0.8, 0.62, 25); }
+
+DayPlotGeometry::DayPlotGeometry(double w, double h, const ValueAxis& valueAxis)
+    : DayPlotGeometry(DayPlotArea(w, h), h, valueAxis) {
+  width = w;
+}
+
+DayPlotGeometry::DayPlotGeometry(const PlotArea& a, double h, const ValueAxis& valueAxis)
+    : width(a.right - a.left), height(h), axis(valueAxis) {
+  left = a.left, right = a.right, top = a.top, bottom = a.bottom;
+}
+
 void DrawValueGrid(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style) {
   for (int i = 0; i < g.axis.lines(); ++i) {
     const double v = g.axis.at(i);
@@ -36,20 +50,6 @@ void DrawValueGrid(DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle&
   s.SetFontItalic(false);
   const std::string unit = style.axisUnit;
   PrintAt(s, g.left - 8 - 0.8 * s.TextWidth(unit), g.y(g.axis.top) - 2 * s.TextHeight(unit), unit, kDarkBlue);
-}
-
-}  // namespace
-
-PlotArea DayPlotArea(double width, double height) { return CentredPlotArea(width, height, 0.8, 0.62, 25); }
-
-DayPlotGeometry::DayPlotGeometry(double w, double h, const ValueAxis& valueAxis)
-    : DayPlotGeometry(DayPlotArea(w, h), h, valueAxis) {
-  width = w;
-}
-
-DayPlotGeometry::DayPlotGeometry(const PlotArea& a, double h, const ValueAxis& valueAxis)
-    : width(a.right - a.left), height(h), axis(valueAxis) {
-  left = a.left, right = a.right, top = a.top, bottom = a.bottom;
 }
 
 void DrawHourAxis(DrawSurface& s, const DayPlotGeometry& g) {

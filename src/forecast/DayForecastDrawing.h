@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "forecast/DayForecastView.h"
+#include "forecast/DayViewStyles.h"
 #include "forecast/ForecastDrawing.h"
 #include "platform/DrawSurface.h"
 
@@ -35,13 +36,16 @@ inline constexpr double kLegendClearance = 200;
 
 // The steps the view is drawn in that its printed page draws alike (and
 // the value labels of ForecastDrawing.h): the time grid every 3 hours with
-// its hour labels ("0h" bold and larger); the observed curve (segments
-// between neighbours that both have a value, a marker at each end; values
-// at or above `limit` drawn at it); the forecast points of hours 1..24
-// that lie within the plot; the legend above the plot's right end, moved
+// its hour labels ("0h" bold and larger); the value grid at every step of
+// the axis from its low to its top, each line with its label in the
+// style's format, and the style's unit above the top; the observed curve
+// (segments between neighbours that both have a value, a marker at each
+// end; values at or above `limit` drawn at it); the forecast points of
+// hours 1..24 that lie within the plot; the legend above the plot's right end, moved
 // left as far as it must to end kLegendClearance inside `rightEdge`; the
 // date and clock hour under every sixth hour.
 void DrawHourAxis(platform::DrawSurface& s, const DayPlotGeometry& g);
+void DrawValueGrid(platform::DrawSurface& s, const DayPlotGeometry& g, const DayViewStyle& style);
 void DrawObservedCurve(platform::DrawSurface& s, const DayPlotGeometry& g, std::optional<double> limit,
                        const HourSeries& observed);
 void DrawForecastPoints(platform::DrawSurface& s, const DayPlotGeometry& g, const DayForecastResult& forecast,

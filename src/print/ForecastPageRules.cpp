@@ -1,9 +1,7 @@
 #include "print/ForecastPageRules.h"
 
-#include <algorithm>
 #include <span>
 
-#include "charts/ChartMath.h"
 #include "print/PageFrame.h"
 
 namespace orvane {
@@ -33,25 +31,6 @@ ValueAxis DayPageAxis(DayElement element, const HourSeries& observed, const DayF
     case DayElement::Wind: return WindAxis({obs, est});
   }
   return ValueAxis{20.0, 120.0, 10.0};
-}
-
-std::vector<int> GridLineValues(const ValueAxis& axis) {
-  const int32_t low = RoundHalfEven(axis.low);
-  const int32_t top = RoundHalfEven(axis.top);
-  const int32_t step = std::max<int32_t>(1, RoundHalfEven(axis.step));
-  std::vector<int> values;
-  for (int32_t v = low; v <= top; v += step) values.push_back(v);
-  return values;
-}
-
-std::string DayPageUnit(DayElement element) {
-  switch (element) {
-    case DayElement::Temperature: return "℃";
-    case DayElement::Solar: return "MJ/㎡";
-    case DayElement::Humidity: return "％";
-    case DayElement::Wind: return "m/s";
-  }
-  return {};
 }
 
 std::vector<std::string> DayForecastHeaderLines(const HeaderTexts& t) {

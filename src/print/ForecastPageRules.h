@@ -1,7 +1,6 @@
 #pragma once
 // What the printed forecast pages work out themselves: the value axis of
-// each 24-hour page, the values its grid lines are drawn and labelled at,
-// and the header lines. Pure rules, table-tested.
+// each 24-hour page and the header lines. Pure rules, table-tested.
 #include <string>
 #include <vector>
 
@@ -16,14 +15,6 @@ namespace orvane {
 // scale them; solar radiation 0 to 7 when a value reaches 6, else 0 to 6;
 // humidity 20 to 120 by 10 whatever the data.
 ValueAxis DayPageAxis(DayElement element, const HourSeries& observed, const DayForecastResult& forecast);
-
-// The values of the grid lines: a whole-number counter from whole(low) to
-// whole(top) by whole(step) (halves to even), at least 1. A step of 1.5
-// thus gives lines at whole values 2 apart.
-std::vector<int> GridLineValues(const ValueAxis& axis);
-
-// Unit text above the value axis: "℃", "MJ/㎡", "％", "m/s".
-std::string DayPageUnit(DayElement element);
 
 // "24時間先予測", group line, "", the element's tab caption,
 // "基準時刻  2006/07/05  9:00", "".

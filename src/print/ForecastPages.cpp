@@ -29,29 +29,26 @@ struct GraphArea {
   double left, top, width, height;
 };
 
+// The header texts with the names cut to the header's room.
+HeaderTexts FittedHeader(const DrawSurface& s, const PageFrame& f, const HeaderTexts& texts) {
+  HeaderTexts fitted = texts;
+  FitGroupLineNames(s, HeaderRoom(f), "", fitted.groupName, fitted.pluvetName);
+  return fitted;
+}
+
 GraphArea AreaBelowHeader(const DrawSurface& s, const PageFrame& f, double headerBottom) {
   return GraphArea{f.L, headerBottom, f.W8, f.H8 - 6 * LineHeight(s)};
 }
 
-// Frame and value grid of a 24-hour page: the frame three pixels wide, a
-// line and a number at every whole grid value, the unit above the highest.
-void DrawDayValueAxis(DrawSurface& s, const DayPlotGeometry& g, DayElement element) {
+// Frame and grids of a 24-hour page: the frame three pixels wide, then the
+// screen view's hour and value grids with their labels, so the paper shows
+// the scale the screen shows.
+void DrawDayAxes(DrawSurface& s, const DayPlotGeometry& g, DayElement element) {
   s.SetFillStyle(platform::FillStyle::Transparent);
   s.SetDrawWidth(3);
   s.Box(g.left, g.top, g.right, g.bottom, kDarkBlue);
   DrawHourAxis(s, g);
-  double highest = g.top;
-  for (const int v : GridLineValues(g.axis)) {
-    const double y = g.y(v);
-    s.SetDrawWidth(1);
-    s.Line(g.left - 8, y, g.right, y, kDarkBlue);
-    DrawValueLabel(s, g.left, g.bottom, y, std::to_string(v));
-    highest = y;
-  }
-  s.SetFontSize(10);
-  s.SetFontItalic(false);
-  const std::string unit = DayPageUnit(element);
-  PrintAt(s, g.left - 8 - 0.8 * s.TextWidth(unit), highest - 2 * s.TextHeight(unit), unit, kDarkBlue);
+  DrawValueGrid(s, g, DayViewStyleOf(element));
 }
 
 // The box round the graph area and the result lines in its top-left corner,
@@ -71,7 +68,7 @@ void PrintResultBlock(DrawSurface& s, double left, double top, double width, dou
 void PrintDayForecastPage(DrawSurface& s, const PageLayout& layout, const PrintSnapshot& snap) {
   const PageFrame f(s);
   s.SetFontBold(false);
-  PrintLines(s, f.L, f.T, DayForecastHeaderLines(snap.header));
+  PrintLines(s, f.L, f.T, DayForecastHeaderLines(FittedHeader(s, f, snap.header)));
   const GraphArea area = AreaBelowHeader(s, f, s.CurrentY());
 
   const DayForecastView& view = snap.dayForecast;
@@ -80,7 +77,7 @@ void PrintDayForecastPage(DrawSurface& s, const PageLayout& layout, const PrintS
   const PlotArea plot = MovedPlotArea(DayPlotArea(area.width, area.height), area.left, area.top);
   const DayPlotGeometry g(plot, f.H, axis);
 
-  DrawDayValueAxis(s, g, element);
+  DrawDayAxes(s, g, element);
   // Each page shows its own element's forecast: another element's failed
   // model does not hide it.
   if (view.hasForecast()) {
@@ -100,7 +97,7 @@ void PrintDayForecastPage(DrawSurface& s, const PageLayout& layout, const PrintS
 void PrintTwelveMonthPage(DrawSurface& s, const PrintSnapshot& snap) {
   const PageFrame f(s);
   s.SetFontBold(false);
-  PrintLines(s, f.L, f.T, TwelveMonthHeaderLines(snap.header));
+  PrintLines(s, f.L, f.T, TwelveMonthHeaderLines(FittedHeader(s, f, snap.header)));
   const GraphArea area = AreaBelowHeader(s, f, s.CurrentY());
 
   const TwelveMonthView& view = snap.twelveMonth;

@@ -1,6 +1,9 @@
 #include "print/PageFit.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "print/PrintedPages.h"
 
 namespace orvane {
 namespace {
@@ -17,17 +20,6 @@ DrawnExtent OpExtent(const DrawOp& op, const platform::TextMetrics& metrics) {
   }
 }
 
-// The largest scale at which [low, high], scaled about 0 and moved right
-// of 0 when it reaches before it, lies kFitAllowance inside the edges of
-// [0, room] that it crosses; 1 when it lies inside as it is.
-double AxisScale(double low, double high, double room) {
-  if (low < 0) return (room - 2 * kFitAllowance) / (high - low);
-  if (high > room) return (room - kFitAllowance) / high;
-  return 1;
-}
-
-double AxisShift(double low, double scale) { return low < 0 ? kFitAllowance - low * scale : 0; }
-
 }  // namespace
 
 double LayoutEnlargement(const PageLayout& layout, double height) {
@@ -35,10 +27,24 @@ double LayoutEnlargement(const PageLayout& layout, double height) {
   return kA4UprightHeight / height;
 }
 
+double LayoutEnlargement(const PageLayout& layout, const PrintSnapshot& snapshot, const platform::TextMetrics& metrics,
+                         double points, double height) {
+  double enlargement = LayoutEnlargement(layout, height);
+  if (layout.kind == PageKind::ThreeSites && height > 0) {
+    platform::FontSpec font;
+    font.size = points;
+    const double needed = ThreeSiteHeightForRows(snapshot, metrics.TextHeight(font, ""));
+    enlargement = std::max(enlargement, needed / height);
+  }
+  return enlargement;
+}
+
 std::optional<DrawnExtent> ExtentOf(const platform::RecordingSurface& document, const platform::TextMetrics& metrics) {
   std::optional<DrawnExtent> all;
   for (const DrawOp& op : document.Ops()) {
     if (op.kind == DrawOpKind::Clear) continue;
+    // An empty line moves the print position and leaves nothing on paper.
+    if (op.kind == DrawOpKind::Text && op.text.find_first_not_of(' ') == std::string::npos) continue;
     const DrawnExtent e = OpExtent(op, metrics);
     if (!all) {
       all = e;
@@ -54,11 +60,13 @@ std::optional<DrawnExtent> ExtentOf(const platform::RecordingSurface& document, 
 
 std::optional<platform::ReplayPlacement> FitPlacement(const DrawnExtent& extent, double width, double height) {
   if (extent.left >= 0 && extent.top >= 0 && extent.right <= width && extent.bottom <= height) return std::nullopt;
-  const double scale =
-      std::min({1.0, AxisScale(extent.left, extent.right, width), AxisScale(extent.top, extent.bottom, height)});
+  const double across = extent.right - extent.left;
+  const double down = extent.bottom - extent.top;
+  const double scale = std::min((width - 2 * kFitAllowance) / across, (height - 2 * kFitAllowance) / down);
   // An area too small for any scale: the document prints as laid out.
-  if (!(scale > 0)) return std::nullopt;
-  return platform::ReplayPlacement{scale, AxisShift(extent.left, scale), AxisShift(extent.top, scale)};
+  if (!(scale > 0) || !std::isfinite(scale)) return std::nullopt;
+  return platform::ReplayPlacement{scale, (width - across * scale) / 2 - extent.left * scale,
+                                   (height - down * scale) / 2 - extent.top * scale};
 }
 
 std::optional<platform::RecordingSurface> FittedDocument(const platform::RecordingSurface& document,

@@ -29,6 +29,50 @@ std::string GroupLine(const std::string& group, const std::string& station) {
   return "グループ名 " + group + "  プルベット名 " + station;
 }
 
+double HeaderRoom(const PageFrame& f) { return f.W8 - 255.0; }
+
+std::string ElideToWidth(const platform::DrawSurface& s, const std::string& text, double width) {
+  if (text.empty() || s.TextWidth(text) <= width) return text;
+  static const std::string kEllipsis = "…";
+  // Where each character starts: the text is cut only there.
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  // The most characters that fit with the ellipsis (widths grow with the
+  // count): found in a few measurements however long the name.
+  size_t fit = 0;
+  size_t over = starts.size();
+  while (over - fit > 1) {
+    const size_t mid = (fit + over) / 2;
+    if (s.TextWidth(text.substr(0, starts[mid]) + kEllipsis) <= width) {
+      fit = mid;
+    } else {
+      over = mid;
+    }
+  }
+  return text.substr(0, fit < starts.size() ? starts[fit] : text.size()) + kEllipsis;
+}
+
+void FitGroupLineNames(const platform::DrawSurface& s, double room, const std::string& prefix, std::string& group,
+                       std::string& station) {
+  if (s.TextWidth(prefix + GroupLine(group, station)) <= room) return;
+  const double names = room - s.TextWidth(prefix + GroupLine("", ""));
+  const double groupWidth = s.TextWidth(group);
+  const double stationWidth = s.TextWidth(station);
+  double groupRoom = names / 2;
+  double stationRoom = names / 2;
+  if (groupWidth <= names / 2) {
+    groupRoom = groupWidth;
+    stationRoom = names - groupWidth;
+  } else if (stationWidth <= names / 2) {
+    stationRoom = stationWidth;
+    groupRoom = names - stationWidth;
+  }
+  group = ElideToWidth(s, group, groupRoom);
+  station = ElideToWidth(s, station, stationRoom);
+}
+
 std::string SlashDate(const CivilDate& date) {
   return std::to_string(date.year) + "/" + FormatTwoDigits(date.month) + "/" + FormatTwoDigits(date.day);
 }
@@ -49,7 +93,9 @@ std::vector<std::string> ReportHeaderLines(const PageLayout& layout, const Heade
 
 void PrintReportHeader(platform::DrawSurface& s, const PageFrame& f, const PageLayout& layout,
                        const HeaderTexts& texts) {
-  PrintLines(s, f.L, f.T, ReportHeaderLines(layout, texts));
+  HeaderTexts fitted = texts;
+  FitGroupLineNames(s, HeaderRoom(f), "", fitted.groupName, fitted.pluvetName);
+  PrintLines(s, f.L, f.T, ReportHeaderLines(layout, fitted));
 }
 
 }  // namespace orvane

@@ -37,6 +37,23 @@ void PrintLineAt(platform::DrawSurface& s, double x, const std::string& text);
 
 // "グループ名 " + group + "  プルベット名 " + station.
 std::string GroupLine(const std::string& group, const std::string& station);
+
+// How wide a header's group line may print: the content width less the
+// inset of the cells and frames below it. The page is laid out and fitted
+// to the sheet by what it draws, so a line running past the content would
+// shrink the whole page.
+double HeaderRoom(const PageFrame& f);
+
+// `text` as it fits into `width` in the surface's current font: whole when
+// it does, else the longest start of it (whole characters) that does with
+// "…" after it.
+std::string ElideToWidth(const platform::DrawSurface& s, const std::string& text, double width);
+
+// The names of a group line cut with "…" as far as they must for `prefix`
+// followed by the line to be no wider than `room`: a short name keeps its
+// width and the other takes the rest; two long ones share it equally.
+void FitGroupLineNames(const platform::DrawSurface& s, double room, const std::string& prefix, std::string& group,
+                       std::string& station);
 // "2006/07/05": the year as a number, month and day with two digits.
 std::string SlashDate(const CivilDate& date);
 // "表示日  2006/07/05", "表示日  2006/07" or "表示日  2006年".
@@ -46,7 +63,8 @@ std::string DateLineText(DateLine line, const CivilDate& date);
 // an empty line.
 std::vector<std::string> ReportHeaderLines(const PageLayout& layout, const HeaderTexts& texts);
 
-// Prints them at (L, T); the content starts four lines below T.
+// Prints them at (L, T), the names cut to the header's room; the content
+// starts four lines below T.
 void PrintReportHeader(platform::DrawSurface& s, const PageFrame& f, const PageLayout& layout,
                        const HeaderTexts& texts);
 

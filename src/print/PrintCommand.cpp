@@ -49,9 +49,11 @@ PrintOutcome PrintCurrentView(platform::PrintDevice& device, const PrintSource& 
   if (!device.AskSetup()) return PrintOutcome::Cancelled;
   if (!layout) return PrintOutcome::NothingToPrint;
 
-  // Graph cells on a low sheet are laid out on a larger one of the same
-  // proportions and come out scaled down whole rather than crowded.
-  const double enlargement = LayoutEnlargement(*layout, device.SheetHeight());
+  // Graph cells and the three-site table on a low sheet are laid out on a
+  // larger one of the same proportions and come out scaled down whole
+  // rather than crowded.
+  const double enlargement =
+      LayoutEnlargement(*layout, *snapshot, device.Metrics(), kPrintPoints, device.SheetHeight());
   platform::RecordingSurface document(device.SheetWidth() * enlargement, device.SheetHeight() * enlargement,
                                       device.Metrics());
   document.SetPrinter(true);
@@ -64,7 +66,7 @@ PrintOutcome PrintCurrentView(platform::PrintDevice& device, const PrintSource& 
   if (document.Ops().empty()) return PrintOutcome::NothingToPrint;
 
   // Laid out on the whole (enlarged) sheet; a page that reaches past what
-  // the printer reaches is scaled down into it rather than cut.
+  // the printer reaches is scaled to fill it, centred, rather than cut.
   const std::optional<platform::RecordingSurface> fitted =
       FittedDocument(document, device.Metrics(), device.PrintableWidth(), device.PrintableHeight());
   std::string error;

@@ -17,6 +17,10 @@ void PrintGraphCells(platform::DrawSurface& s, const PageLayout& layout, PrintSn
 // The three-site comparison: the sites, then the table and graph, the year
 // table or the year graphs the view shows.
 void PrintThreeSitePage(platform::DrawSurface& s, PrintSnapshot& snap, ChartEngine& engine);
+// The lowest sheet, in twips, on which that page's narrow table (a day or
+// a month) gives every row the height of a text line `lineHeight` high and
+// room to spare; 0 when the view prints no such table.
+double ThreeSiteHeightForRows(const PrintSnapshot& snap, double lineHeight);
 
 // A 24-hour forecast of the layout's element, and the 12-month forecast.
 void PrintDayForecastPage(platform::DrawSurface& s, const PageLayout& layout, const PrintSnapshot& snap);

@@ -14,6 +14,12 @@ namespace {
 
 using platform::DrawSurface;
 
+// Title, the three site lines, an empty line, the view shown, an empty line.
+constexpr int kSiteHeaderLines = 7;
+// A row of the narrow table holds its text with this much to spare above
+// and below it.
+constexpr double kRowSpare = 20;
+
 // Margins of the plot from the page's edges and the frame round the graph.
 struct SiteGraphCell {
   int graph;  // comparison graph id
@@ -35,10 +41,16 @@ void DrawSiteGraph(DrawSurface& s, const SiteGraphCell& c, PrintSnapshot& snap, 
   s.Box(c.frameLeft, c.frameTop, c.frameLeft + c.frameWidth, c.frameTop + c.frameHeight, 0);
 }
 
-std::vector<std::string> SiteHeaderLines(const SiteTexts& t) {
+// The site lines' names are cut to the header's room.
+std::vector<std::string> SiteHeaderLines(const DrawSurface& s, const PageFrame& f, const SiteTexts& t) {
   std::vector<std::string> lines{"3地点比較"};
   const char* const names[kSiteCount] = {"A地点  ", "B地点  ", "C地点  "};
-  for (size_t i = 0; i < kSiteCount; ++i) lines.push_back(names[i] + GroupLine(t.groups[i], t.pluvets[i]));
+  for (size_t i = 0; i < kSiteCount; ++i) {
+    std::string group = t.groups[i];
+    std::string station = t.pluvets[i];
+    FitGroupLineNames(s, HeaderRoom(f), names[i], group, station);
+    lines.push_back(names[i] + GroupLine(group, station));
+  }
   lines.push_back("");
   lines.push_back(t.periodCaption + " " + t.elementCaption);
   lines.push_back("");
@@ -47,11 +59,18 @@ std::vector<std::string> SiteHeaderLines(const SiteTexts& t) {
 
 }  // namespace
 
+double ThreeSiteHeightForRows(const PrintSnapshot& snap, double lineHeight) {
+  if (snap.sites.period >= 2 || snap.grid.rows <= 0) return 0;
+  // The rows share 0.9 H less the header below 0.1 H.
+  const double rows = snap.grid.rows * (lineHeight + 2 * kRowSpare);
+  return (rows + kSiteHeaderLines * lineHeight) / 0.8;
+}
+
 void PrintThreeSitePage(DrawSurface& s, PrintSnapshot& snap, ChartEngine& engine) {
   const PageFrame f(s);
   s.SetFontBold(false);
   s.SetForeColor(0);
-  PrintLines(s, f.L, f.T, SiteHeaderLines(snap.sites));
+  PrintLines(s, f.L, f.T, SiteHeaderLines(s, f, snap.sites));
   const double top = s.CurrentY();
   const int period = snap.sites.period;
   const int element = snap.sites.element;

@@ -290,7 +290,9 @@ TEST_F(RoseDrawing, NoLabelOverlapsAnother) {
             EXPECT_FALSE(test::StrokeEnters(line, t)) << op.text << " " << platform::RecordingSurface::DumpOp(line);
           }
         }
-        EXPECT_EQ(texts.size(), 4u + 16u);
+        // A printed cell leaves out a ring label on the polygon: here "0%",
+        // every sector lying on the 0 % ring.
+        EXPECT_EQ(texts.size(), (printed ? 3u : 4u) + 16u);
       }
     }
   }
@@ -339,6 +341,44 @@ TEST(RosePrinted, DrawsIntoItsCellOfThePage) {
   EXPECT_EQ(ops.back().x1, 6100);
   EXPECT_EQ(ops.back().y2, 7000);
   EXPECT_EQ(page.DrawWidth(), 1);
+}
+
+// Seen on paper: the small roses of the stacked wind pages ran their ring
+// labels together and printed "0%" on the polygon. A printed cell leaves
+// out a ring label that would meet a spoke, a ring, the label before it or
+// the polygon; the screen's roses keep all four.
+TEST(RosePrinted, LeavesOutRingLabelsThatWouldMeetTheRose) {
+  struct Case {
+    const char* what;
+    double side;            // a square cell
+    std::vector<int> at40;  // sectors at 40 %, the others at 0
+    bool printed;
+    std::vector<std::string> rings;
+  };
+  const Case cases[] = {
+      {"R 1400: 0% on the spoke", 4000, {}, true, {"20%", "40%", "60%"}},
+      {"R 1400: the polygon through 40%", 4000, {4, 5}, true, {"20%", "60%"}},
+      {"R 1120: 20% and 40% on the next ring", 3440, {}, true, {"60%"}},
+      {"the screen keeps them", 4000, {4, 5}, false, {"0%", "20%", "40%", "60%"}},
+  };
+  for (const Case& c : cases) {
+    platform::RecordingSurface page(12000, 16000);
+    page.SetPrinter(true);
+    RosePercentages percent{};
+    for (int j : c.at40) percent[static_cast<size_t>(j)] = 40;
+    RoseStyle style = c.printed ? PrintedCellRoseStyle() : RoseStyle{};
+    style.clear = false;
+    style.setFonts = false;
+    DrawWindRose(page, RoseBox{1000, 1000, c.side, c.side}, percent, RoseCaption{"風向出現率(%)", 600, "", 0}, style);
+    std::vector<std::string> rings;
+    for (const auto& op : page.Ops()) {
+      if (op.kind == DrawOpKind::Text && op.text.back() == '%') rings.push_back(op.text);
+    }
+    EXPECT_EQ(rings, c.rings) << c.what;
+    for (const std::string& clash : test::TextClashes(page.Ops())) {
+      if (c.printed) ADD_FAILURE() << c.what << ": " << clash;
+    }
+  }
 }
 
 TEST(RoseGolden, DailyRoseMatchesItsDisplayList) {

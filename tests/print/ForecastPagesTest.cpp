@@ -46,43 +46,33 @@ TEST(DayPageAxis, EachElementScalesAsItsPageDoes) {
     HourSeries observed;
     DayForecastResult forecast;
     ValueAxis axis;
-    std::vector<int> lines;
   };
   const DayForecastResult none = Forecast({});
   const Case cases[] = {
       // No value at all: the fallback scales.
-      {DayElement::Temperature, {}, none, {-10, 60, 10}, {-10, 0, 10, 20, 30, 40, 50, 60}},
-      {DayElement::Solar, {}, none, {0, 7, 1}, {0, 1, 2, 3, 4, 5, 6, 7}},
-      {DayElement::Wind, {}, none, {0, 30, 6}, {0, 6, 12, 18, 24, 30}},
-      {DayElement::Humidity, {}, none, {20, 120, 10}, {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
+      {DayElement::Temperature, {}, none, {-10, 60, 10}},
+      {DayElement::Solar, {}, none, {0, 7, 1}},
+      {DayElement::Wind, {}, none, {0, 30, 6}},
+      {DayElement::Humidity, {}, none, {20, 120, 10}},
       // Temperature: seven steps from one below the rounded minimum.
-      {DayElement::Temperature, Observed({{-24, 5.0f}, {0, 30.0f}}), none, {0, 35, 5}, {0, 5, 10, 15, 20, 25, 30, 35}},
-      {DayElement::Temperature, Observed({{-3, -3.5f}, {2, 9.4f}}), none, {-7, 14, 3}, {-7, -4, -1, 2, 5, 8, 11, 14}},
-      // A step of 1.5: the grid counts whole values 2 apart from whole(10.5).
-      {DayElement::Temperature, Observed({{-3, 12.4f}, {2, 18.6f}}), none, {10.5, 21, 1.5}, {10, 12, 14, 16, 18, 20}},
-      {DayElement::Temperature, Observed({{-3, 11.2f}, {2, 17.0f}}), none, {9.5, 20, 1.5}, {10, 12, 14, 16, 18, 20}},
+      {DayElement::Temperature, Observed({{-24, 5.0f}, {0, 30.0f}}), none, {0, 35, 5}},
+      {DayElement::Temperature, Observed({{-3, -3.5f}, {2, 9.4f}}), none, {-7, 14, 3}},
+      // A step of 1.5.
+      {DayElement::Temperature, Observed({{-3, 12.4f}, {2, 18.6f}}), none, {10.5, 21, 1.5}},
+      {DayElement::Temperature, Observed({{-3, 11.2f}, {2, 17.0f}}), none, {9.5, 20, 1.5}},
       // The forecast counts for the range.
-      {DayElement::Temperature,
-       Observed({{-3, 5.0f}}),
-       Forecast({{5, 30.0f}}),
-       {0, 35, 5},
-       {0, 5, 10, 15, 20, 25, 30, 35}},
-      {DayElement::Solar, Observed({{-1, 5.99f}}), none, {0, 6, 1}, {0, 1, 2, 3, 4, 5, 6}},
-      {DayElement::Solar, Observed({{-1, 6.0f}}), none, {0, 7, 1}, {0, 1, 2, 3, 4, 5, 6, 7}},
-      {DayElement::Wind, Observed({{-1, 0.0f}}), none, {0, 5, 1}, {0, 1, 2, 3, 4, 5}},
-      {DayElement::Wind, Observed({{-1, 5.1f}}), none, {0, 10, 2}, {0, 2, 4, 6, 8, 10}},
-      {DayElement::Wind, Observed({{-1, 31.0f}}), none, {0, 30, 6}, {0, 6, 12, 18, 24, 30}},
-      {DayElement::Humidity,
-       Observed({{-1, 5.0f}, {0, 130.0f}}),
-       none,
-       {20, 120, 10},
-       {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
+      {DayElement::Temperature, Observed({{-3, 5.0f}}), Forecast({{5, 30.0f}}), {0, 35, 5}},
+      {DayElement::Solar, Observed({{-1, 5.99f}}), none, {0, 6, 1}},
+      {DayElement::Solar, Observed({{-1, 6.0f}}), none, {0, 7, 1}},
+      {DayElement::Wind, Observed({{-1, 0.0f}}), none, {0, 5, 1}},
+      {DayElement::Wind, Observed({{-1, 5.1f}}), none, {0, 10, 2}},
+      {DayElement::Wind, Observed({{-1, 31.0f}}), none, {0, 30, 6}},
+      {DayElement::Humidity, Observed({{-1, 5.0f}, {0, 130.0f}}), none, {20, 120, 10}},
   };
   int n = 0;
   for (const Case& c : cases) {
     const ValueAxis axis = DayPageAxis(c.element, c.observed, c.forecast);
     EXPECT_EQ(axis, c.axis) << "case " << n;
-    EXPECT_EQ(GridLineValues(axis), c.lines) << "case " << n;
     ++n;
   }
 }
@@ -228,6 +218,96 @@ TEST_F(ForecastPages, EachPageTestsItsOwnElementsForecast) {
   EXPECT_EQ(Ops(DrawOpKind::Line, kGreen).size(), 1u);  // legend only
   EXPECT_NE(Text("：実測値"), nullptr);
   EXPECT_NE(Text("：予測値"), nullptr);
+}
+
+// Seen on paper: with temperatures of 2 to 9 (an axis from 0.5 to 11 by
+// 1.5, as the screen shows it) the page labelled whole values 0, 2, ...,
+// 10, left the frame's top without a label and drew the line for 0 with
+// its "0" below the frame, on the first date label. Each page draws the
+// grid of its axis as the screen does, every line and label inside the
+// frame, upright and across, with data that does not start at 0.
+TEST_F(ForecastPages, TheValueGridIsTheScreensAndStaysInsideTheFrame) {
+  struct Case {
+    int code;
+    DayElement element;
+    HourSeries observed;
+    DayForecastResult forecast;
+    std::vector<std::string> labels;  // from the bottom up
+  };
+  const Case cases[] = {
+      {28,
+       DayElement::Temperature,
+       Observed({{-3, 2.0f}, {-2, 5.5f}, {-1, 9.0f}}),
+       Forecast({{1, 8.0f}, {2, 7.5f}}),
+       {"0.5", "2.0", "3.5", "5.0", "6.5", "8.0", "9.5", "11.0"}},
+      {28,
+       DayElement::Temperature,
+       Observed({{-3, 12.4f}, {-2, 18.6f}}),
+       Forecast({{1, 15.0f}}),
+       {"10.5", "12.0", "13.5", "15.0", "16.5", "18.0", "19.5", "21.0"}},
+      {28,
+       DayElement::Temperature,
+       Observed({{-3, -3.5f}, {-2, 9.4f}}),
+       Forecast({{1, 5.0f}}),
+       {"-7.0", "-4.0", "-1.0", "2.0", "5.0", "8.0", "11.0", "14.0"}},
+      {29,
+       DayElement::Solar,
+       Observed({{-2, 2.0f}, {-1, 5.0f}}),
+       Forecast({{1, 3.0f}}),
+       {"0", "1", "2", "3", "4", "5", "6"}},
+      {30,
+       DayElement::Humidity,
+       Observed({{-2, 45.0f}, {-1, 80.0f}}),
+       Forecast({{1, 60.0f}}),
+       {"20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "120"}},
+      {31,
+       DayElement::Wind,
+       Observed({{-2, 2.0f}, {-1, 7.0f}}),
+       Forecast({{1, 4.0f}}),
+       {"0", "2", "4", "6", "8", "10"}},
+  };
+  struct Sheet {
+    const char* name;
+    double width, height;
+  };
+  const Sheet sheets[] = {{"A4 upright", test::kA4Width, test::kA4Height},
+                          {"A4 across", test::kA4Height, test::kA4Width},
+                          {"B5 across", test::kB5Height, test::kB5Width}};
+  for (const Sheet& sheet : sheets) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(sheet.name) + " page " + std::to_string(c.code) + " from " + c.labels.front());
+      SetDayView(c.element, c.observed, c.forecast);
+      page_ = std::make_unique<RecordingSurface>(sheet.width, sheet.height);
+      page_->SetPrinter(true);
+      page_->SetFontSize(9);
+      ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(c.code), snap_).ok);
+      const DrawOp& plot = Plot();
+      const double left = std::min(plot.x1, plot.x2);
+      const double top = std::min(plot.y1, plot.y2);
+      const double bottom = std::max(plot.y1, plot.y2);
+      std::vector<double> lines;
+      for (const DrawOp* op : Ops(DrawOpKind::Line, kNavy)) {
+        if (op->y1 == op->y2 && op->x1 == left - 8) lines.push_back(op->y1);
+      }
+      std::vector<std::string> labels;
+      for (const DrawOp& op : page_->Ops()) {
+        if (op.kind != DrawOpKind::Text || !op.font.italic) continue;
+        labels.push_back(op.text);
+        const test::Box b = test::DrawnBox(op);
+        EXPECT_GE((b.top + b.bottom) / 2, top - 1e-6) << op.text;
+        EXPECT_LE((b.top + b.bottom) / 2, bottom + 1e-6) << op.text;
+      }
+      EXPECT_EQ(labels, c.labels);
+      ASSERT_EQ(lines.size(), c.labels.size());
+      EXPECT_NEAR(lines.front(), bottom, 1e-6);
+      EXPECT_NEAR(lines.back(), top, 1e-6);
+      for (const double y : lines) {
+        EXPECT_GE(y, top - 1e-6);
+        EXPECT_LE(y, bottom + 1e-6);
+      }
+      for (const std::string& clash : test::TextClashes(page_->Ops())) ADD_FAILURE() << clash;
+    }
+  }
 }
 
 // Seen on paper: the italic value labels ran across the axis line, "-24h"

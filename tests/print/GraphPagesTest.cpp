@@ -323,7 +323,10 @@ TEST_F(GraphPages, DayWindRoseFillsTheThirdCellAndCountsTheShownDay) {
   ASSERT_NE(date, nullptr);
   EXPECT_NEAR(date->x1, f.W8 - 810, 0.01);
   EXPECT_NEAR(date->y1, title->y1, 1e-9);
-  for (const char* ring : {"0%", "20%", "40%", "60%"}) EXPECT_NE(Text(ring), nullptr);
+  // The 0 % ring's label would stand on a spoke and, most sectors lying on
+  // that ring, on the polygon: it is left out; the others stand clear.
+  EXPECT_EQ(Text("0%"), nullptr);
+  for (const char* ring : {"20%", "40%", "60%"}) EXPECT_NE(Text(ring), nullptr);
   EXPECT_NE(Text("風向出現率"), nullptr);  // the cell's heading
 }
 

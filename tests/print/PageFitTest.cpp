@@ -103,11 +103,12 @@ class PageFit : public ::testing::TestWithParam<PaperCase> {
 
   // The page as laid out on the sheet, before any fitting.
   RecordingSurface LaidOut(int code) {
-    const double enlargement = LayoutEnlargement(*PageLayoutOf(code), device_.SheetHeight());
+    PrintSnapshot snap = TakePrintSnapshot(*PageLayoutOf(code), source_);
+    const double enlargement =
+        LayoutEnlargement(*PageLayoutOf(code), snap, device_.Metrics(), 9, device_.SheetHeight());
     RecordingSurface page(device_.SheetWidth() * enlargement, device_.SheetHeight() * enlargement);
     page.SetPrinter(true);
     page.SetFontSize(9);
-    PrintSnapshot snap = TakePrintSnapshot(*PageLayoutOf(code), source_);
     EXPECT_TRUE(RenderPage(page, *PageLayoutOf(code), snap).ok);
     return page;
   }
@@ -139,24 +140,107 @@ TEST_P(PageFit, EverythingDrawnLiesInsideThePrintableArea) {
     ASSERT_EQ(printed.Ops().size(), laidOut.Ops().size());
     EXPECT_EQ(printed.PageBreaks(), laidOut.PageBreaks());
 
-    // The scale of the whole document, read off its first text.
+    // The scale and place of the whole document, read off its first text.
     const auto firstText = std::find_if(laidOut.Ops().begin(), laidOut.Ops().end(),
                                         [](const DrawOp& op) { return op.kind == DrawOpKind::Text; });
     ASSERT_NE(firstText, laidOut.Ops().end());
-    const double scale = printed.Ops()[static_cast<size_t>(firstText - laidOut.Ops().begin())].font.size / 9;
-    EXPECT_LE(scale, 1.0);
+    const DrawOp& first = printed.Ops()[static_cast<size_t>(firstText - laidOut.Ops().begin())];
+    const double scale = first.font.size / 9;
+    const double dx = first.x1 - firstText->x1 * scale;
+    const double dy = first.y1 - firstText->y1 * scale;
     for (size_t i = 0; i < printed.Ops().size(); ++i) {
       const DrawOp& op = printed.Ops()[i];
       const test::Box r = test::DrawnBox(op);
-      ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height)
+      // An empty line moves the print position and puts nothing on paper.
+      const bool blank = op.kind == DrawOpKind::Text && op.text.find_first_not_of(' ') == std::string::npos;
+      ASSERT_TRUE(blank || (r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height))
           << platform::RecordingSurface::DumpOp(op) << " outside " << width << " x " << height;
-      // Uniformly: every position and size scaled alike from the corner.
+      // Uniformly: every position and size scaled and moved alike.
       const DrawOp& was = laidOut.Ops()[i];
-      ASSERT_NEAR(op.x1, was.x1 * scale, 1e-6) << platform::RecordingSurface::DumpOp(op);
-      ASSERT_NEAR(op.y1, was.y1 * scale, 1e-6) << platform::RecordingSurface::DumpOp(op);
-      ASSERT_NEAR(op.x2, was.x2 * scale, 1e-6) << platform::RecordingSurface::DumpOp(op);
-      ASSERT_NEAR(op.y2, was.y2 * scale, 1e-6) << platform::RecordingSurface::DumpOp(op);
+      // A circle's second value is its radius, a text has none.
+      const bool corner = op.kind != DrawOpKind::Circle && op.kind != DrawOpKind::Text;
+      ASSERT_NEAR(op.x1, was.x1 * scale + dx, 1e-6) << platform::RecordingSurface::DumpOp(op);
+      ASSERT_NEAR(op.y1, was.y1 * scale + dy, 1e-6) << platform::RecordingSurface::DumpOp(op);
+      ASSERT_NEAR(op.x2, was.x2 * scale + (corner ? dx : 0), 1e-6) << platform::RecordingSurface::DumpOp(op);
+      ASSERT_NEAR(op.y2, was.y2 * scale + (corner ? dy : 0), 1e-6) << platform::RecordingSurface::DumpOp(op);
       ASSERT_EQ(op.width, was.width);
+    }
+  }
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
+// A name as a header shows it: one of the names whole, or the start of one
+// with "…" after it.
+bool WholeOrCut(const std::string& shown, const std::vector<std::string>& longNames) {
+  static const std::set<std::string> kShortNames{"東京", "大阪", "本社", "支社", "未選択"};
+  if (kShortNames.count(shown)) return true;
+  const std::string ellipsis = "…";
+  for (const std::string& n : longNames) {
+    if (shown == n) return true;
+    const bool cut = shown.size() > ellipsis.size() && shown.ends_with(ellipsis);
+    if (cut && n.starts_with(shown.substr(0, shown.size() - ellipsis.size()))) return true;
+  }
+  return false;
+}
+
+// A name of any length: the station editor sets no limit. Seen on paper: a
+// group line of a 300-character name ran far past the sheet, and the page,
+// fitted to the sheet as a whole, printed its table at 1.8 points. A name
+// too long for the header is cut with "…" and everything else prints as
+// with a short name.
+TEST_P(PageFit, ALongNameIsCutAndThePageKeepsItsSize) {
+  // `count` characters: a full-width start, then ASCII and full-width mixed.
+  auto name = [](size_t count) {
+    std::string n = "観測";
+    for (size_t i = 2; i < count; ++i) n += i % 3 == 0 ? "x" : "所";
+    return n;
+  };
+  struct Names {
+    const char* what;
+    size_t group, station;
+  };
+  const Names cases[] = {
+      {"station 40", 0, 40}, {"station 80", 0, 80}, {"station 300", 0, 300}, {"group 40", 40, 0},
+      {"group 300", 300, 0}, {"both 80", 80, 80},   {"both 300", 300, 300},  {"group 300, station 40", 300, 40}};
+  for (const PageCase& page : kPages) {
+    Choose(page);
+    source_.group = "東京";
+    source_.pluvet = "本社";
+    source_.siteGroups = {"東京", "大阪", "未選択"};
+    source_.sitePluvets = {"本社", "支社", "未選択"};
+    bool printing = false;
+    ASSERT_EQ(PrintCurrentView(device_, source_, printing), PrintOutcome::Printed);
+    const std::vector<DrawOp> shortNames = device_.printed.back().Ops();
+    double drawingRight = 0;
+    for (const DrawOp& op : shortNames) drawingRight = std::max(drawingRight, test::DrawnBox(op).right);
+    for (const Names& c : cases) {
+      SCOPED_TRACE(std::string(page.what) + ", " + c.what);
+      const std::string group = c.group ? name(c.group) : "東京";
+      const std::string station = c.station ? name(c.station) : "本社";
+      source_.group = group;
+      source_.pluvet = station;
+      source_.siteGroups = {group, "大阪", group};
+      source_.sitePluvets = {station, station, "未選択"};
+      ASSERT_EQ(PrintCurrentView(device_, source_, printing), PrintOutcome::Printed);
+      const RecordingSurface& printed = device_.printed.back();
+      ASSERT_EQ(printed.Ops().size(), shortNames.size());
+      for (size_t i = 0; i < shortNames.size(); ++i) {
+        const DrawOp& op = printed.Ops()[i];
+        const DrawOp& was = shortNames[i];
+        if (op.kind == DrawOpKind::Text && op.text.find("グループ名 ") != std::string::npos) {
+          // The line stays within the drawing and shows each name, whole or
+          // cut.
+          EXPECT_LE(test::DrawnBox(op).right, drawingRight) << RecordingSurface::DumpOp(op);
+          const size_t groupAt = op.text.find("グループ名 ") + std::string("グループ名 ").size();
+          const size_t label = op.text.find("  プルベット名 ");
+          ASSERT_NE(label, std::string::npos) << op.text;
+          const std::string shown[2] = {op.text.substr(groupAt, label - groupAt),
+                                        op.text.substr(label + std::string("  プルベット名 ").size())};
+          for (const std::string& n : shown) EXPECT_TRUE(WholeOrCut(n, {group, station})) << op.text;
+          continue;
+        }
+        ASSERT_EQ(RecordingSurface::DumpOp(op), RecordingSurface::DumpOp(was));
+      }
     }
   }
   EXPECT_TRUE(messages_.boxes.empty());
@@ -178,84 +262,77 @@ INSTANTIATE_TEST_SUITE_P(Papers, PageFit,
                                                      PageOrientation::Landscape, kWide}),
                          test::NameFrom(&PaperCase::what));
 
-// What a clash is about, without where: each side's kind, colour and texts.
-std::string ClashWithoutPlace(const std::string& clash) {
-  std::string out;
-  size_t side = 0;
-  while (side != std::string::npos) {
-    const size_t end = clash.find("  /  ", side);
-    const std::string part = clash.substr(side, end == std::string::npos ? std::string::npos : end - side);
-    out += part.substr(0, part.find(' ')) + part.substr(part.find('#'), 7);
-    for (size_t q = part.find('"'); q != std::string::npos; q = part.find('"', part.find('"', q + 1) + 1)) {
-      out += " " + part.substr(q, part.find('"', q + 1) + 1 - q);
-    }
-    out += " / ";
-    side = end == std::string::npos ? end : end + 5;
-  }
-  return out;
-}
-
-// Pages that stack graphs (and wind roses) down the sheet: every graph and
-// wind page of the four reports and the three-site year graphs. On a sheet
-// across or a smaller one, each graph keeps the height an upright A4 sheet
-// gives it and the page is scaled as a whole: no axis number runs into the
-// next, no rose label into another, and nothing reaches past what the
-// printer reaches. The clashes an upright A4 page has of itself (the lowest
-// axis number at the first time label's corner, a ring label on a rose's
-// spoke) are the layout's own; a sheet adds none.
-class StackedPages : public PageFit {
+// Every page of a fixed layout (the graph and wind pages of the four
+// reports, the three-site views, the forecasts) on A4 upright and across
+// and on B5 across, with the printer's whole sheet and with 20 mm margins.
+// No text crosses a rule or meets another text: seen on paper were the
+// three-site month table's rows lower than their text on sheets across,
+// and the small wind roses' ring labels run together and over the curve.
+// Nothing reaches past what the printer reaches, and a page scaled to the
+// area fills it in one direction and stands centred in the other: on B5
+// across the stacked pages were fitted to the height alone and left wide
+// strips empty at either side.
+class FixedLayoutPages : public PageFit {
  protected:
-  // The clashes of the chosen page printed on an upright A4 sheet.
-  std::multiset<std::string> UprightClashes() {
-    test::FakePrintDevice upright;
-    bool printing = false;
-    EXPECT_EQ(PrintCurrentView(upright, source_, printing), PrintOutcome::Printed);
-    std::multiset<std::string> clashes;
-    for (const std::string& c : test::TextClashes(upright.printed.back().Ops())) clashes.insert(ClashWithoutPlace(c));
-    return clashes;
+  static std::vector<PageCase> Pages() {
+    std::vector<PageCase> pages{{"three sites day", 27, 0, 0},
+                                {"three sites day rain", 27, 0, 1},
+                                {"three sites month", 27, 1, 0},
+                                {"three sites month rain", 27, 1, 1},
+                                {"three sites year graphs", 27, 2, 1}};
+    for (int code = 1; code <= 32; ++code) {
+      const PageKind kind = PageLayoutOf(code)->kind;
+      if (kind != PageKind::Table && kind != PageKind::ThreeSites) pages.push_back({"page", code});
+    }
+    return pages;
   }
 };
 
-TEST_P(StackedPages, NoTextMeetsALineOrAnotherTextAndAllLiesInside) {
+TEST_P(FixedLayoutPages, NoTextMeetsALineOrAnotherTextAndThePageFillsTheArea) {
   const double width = device_.PrintableWidth();
   const double height = device_.PrintableHeight();
-  std::vector<PageCase> pages{{"three sites year graphs", 27, 2, 1}};
-  for (int code = 1; code < 27; ++code) {
-    if (PageLayoutOf(code)->kind == PageKind::Graphs) pages.push_back({"report graphs", code});
-  }
-  for (const PageCase& page : pages) {
+  // The three-site tables as the views build them: two heading rows, the
+  // hours or the 31 days, and the summary rows.
+  source_.siteGrids[0] = source_.siteGrids[1] = test::NumberedTable(35, 4);
+  source_.siteGrids[2] = source_.siteGrids[3] = test::NumberedTable(44, 4);
+  for (const PageCase& page : Pages()) {
     SCOPED_TRACE(std::string(page.what) + " " + std::to_string(page.code));
     Choose(page);
-    std::multiset<std::string> upright = UprightClashes();
+    const RecordingSurface laidOut = LaidOut(page.code);
     bool printing = false;
     ASSERT_EQ(PrintCurrentView(device_, source_, printing), PrintOutcome::Printed);
     const RecordingSurface& printed = device_.printed.back();
     EXPECT_TRUE(printed.PageBreaks().empty());
-    for (const std::string& clash : test::TextClashes(printed.Ops())) {
-      const auto known = upright.find(ClashWithoutPlace(clash));
-      if (known == upright.end()) {
-        ADD_FAILURE() << clash;
-      } else {
-        upright.erase(known);
-      }
+    // The chart engine stands the lowest value label and the first time
+    // label under it corner to corner, on the screen as on paper: their
+    // boxes share a sliver of a sixth of a line that their glyphs leave empty
+    // (taken as up to a fifth, for the rounding of a scaled page).
+    for (const std::string& clash : test::TextClashes(printed.Ops(), 0.2)) ADD_FAILURE() << clash;
+    const std::optional<DrawnExtent> e = ExtentOf(printed, platform::FixedTextMetrics());
+    ASSERT_TRUE(e.has_value());
+    EXPECT_TRUE(e->left >= 0 && e->top >= 0 && e->right <= width && e->bottom <= height)
+        << test::Describe({e->left, e->top, e->right, e->bottom}) << " outside " << width << " x " << height;
+    if (printed.Ops().front().x1 == laidOut.Ops().front().x1 && printed.Ops().front().y1 == laidOut.Ops().front().y1) {
+      continue;  // printed as laid out
     }
-    for (const DrawOp& op : printed.Ops()) {
-      const test::Box r = test::DrawnBox(op);
-      ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height)
-          << platform::RecordingSurface::DumpOp(op) << " outside " << width << " x " << height;
-    }
+    const double across = (e->right - e->left) / width;
+    const double down = (e->bottom - e->top) / height;
+    EXPECT_GE(std::max(across, down), 0.98) << across << " across, " << down << " down";
+    EXPECT_NEAR(e->left, width - e->right, 1) << "centred across";
+    EXPECT_NEAR(e->top, height - e->bottom, 1) << "centred down";
   }
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, StackedPages,
-                         ::testing::Values(PaperCase{"A4 portrait", test::kA4Width, test::kA4Height,
-                                                     PageOrientation::Portrait, Rect{0, 0, 0, 0}},
-                                           PaperCase{"A4 landscape", test::kA4Width, test::kA4Height,
-                                                     PageOrientation::Landscape, Rect{0, 0, 0, 0}},
-                                           PaperCase{"B5 landscape wide margins", test::kB5Width, test::kB5Height,
-                                                     PageOrientation::Landscape, kWide}),
-                         test::NameFrom(&PaperCase::what));
+INSTANTIATE_TEST_SUITE_P(
+    Papers, FixedLayoutPages,
+    ::testing::Values(
+        PaperCase{"A4 portrait", test::kA4Width, test::kA4Height, PageOrientation::Portrait, Rect{0, 0, 0, 0}},
+        PaperCase{"A4 landscape", test::kA4Width, test::kA4Height, PageOrientation::Landscape, Rect{0, 0, 0, 0}},
+        PaperCase{"A4 portrait wide margins", test::kA4Width, test::kA4Height, PageOrientation::Portrait, kWide},
+        PaperCase{"A4 landscape wide margins", test::kA4Width, test::kA4Height, PageOrientation::Landscape, kWide},
+        PaperCase{"B5 landscape wide margins", test::kB5Width, test::kB5Height, PageOrientation::Landscape, kWide}),
+    test::NameFrom(&PaperCase::what));
 
 // The three-site page of the report: on JIS B5 across with a 20 mm top
 // margin its last table row and the frames' bottom lay below what the
@@ -312,10 +389,53 @@ TEST(LayoutEnlargement, GraphCellsOnALowSheetOnly) {
   }
 }
 
+// The three-site table beside its graph: laid out larger only where its
+// rows would be lower than their text, never on A4 upright, and never for
+// the year (whose table goes on over pages).
+TEST(LayoutEnlargement, TheThreeSiteTableUntilItsRowsHoldTheirText) {
+  struct Case {
+    const char* what;
+    int period, rows;
+    double width, height;
+    bool enlarged;
+  };
+  using test::kA4Height;
+  using test::kA4Width;
+  using test::kB5Height;
+  using test::kB5Width;
+  const Case cases[] = {
+      {"month on A4 upright", 1, 44, kA4Width, kA4Height, false},
+      {"month on A4 across", 1, 44, kA4Height, kA4Width, true},
+      {"month on B5 across", 1, 44, kB5Height, kB5Width, true},
+      {"day on A4 across", 0, 35, kA4Height, kA4Width, false},
+      {"day on B5 across", 0, 35, kB5Height, kB5Width, true},
+      {"year table on B5 across", 2, 44, kB5Height, kB5Width, false},
+  };
+  const platform::FixedTextMetrics metrics;
+  for (const Case& c : cases) {
+    PrintSnapshot snap;
+    snap.sites.period = c.period;
+    snap.grid = GridTexts::Of(test::NumberedTable(c.rows, 4));
+    const double enlargement = LayoutEnlargement(*PageLayoutOf(27), snap, metrics, 9, c.height);
+    EXPECT_EQ(enlargement > 1, c.enlarged) << c.what << " " << enlargement;
+    if (c.period == 2) continue;
+    // Laid out on the sheet so enlarged, each row is higher than a line.
+    RecordingSurface page(c.width * enlargement, c.height * enlargement);
+    page.SetFontSize(9);
+    ASSERT_TRUE(RenderPage(page, *PageLayoutOf(27), snap).ok);
+    std::vector<double> rules;
+    for (const DrawOp& op : page.Ops()) {
+      if (op.kind == DrawOpKind::Line && op.y1 == op.y2 && op.x2 - op.x1 < page.Width() / 4) rules.push_back(op.y1);
+    }
+    ASSERT_EQ(rules.size(), static_cast<size_t>(c.rows + 1)) << c.what;
+    EXPECT_GT(rules[1] - rules[0], test::kLine) << c.what;
+  }
+}
+
 // A page that fits prints exactly as laid out; one that reaches past an
-// edge is scaled about the area's corner, and moved only when it reaches
-// before the corner.
-TEST(FitPlacement, ScalesOnlyWhatReachesPastTheArea) {
+// edge is scaled to the largest size that lies kFitAllowance (30) inside
+// the area, and centred on it.
+TEST(FitPlacement, ScalesWhatReachesPastTheAreaToFillItCentred) {
   struct Case {
     const char* what;
     DrawnExtent extent;
@@ -325,10 +445,16 @@ TEST(FitPlacement, ScalesOnlyWhatReachesPastTheArea) {
   const Case cases[] = {
       {"inside", {100, 100, 900, 1900}, false, 1, 0, 0},
       {"on the edges", {0, 0, 1000, 2000}, false, 1, 0, 0},
-      {"too wide", {100, 100, 1940, 1000}, true, 0.5, 0, 0},
-      {"too high", {100, 100, 900, 3940}, true, 0.5, 0, 0},
-      {"both, height decides", {100, 100, 1030, 7880}, true, 0.25, 0, 0},
-      {"before the left edge", {-470, 0, 1410, 1000}, true, 0.5, 265, 0},
+      {"too wide, centred down", {0, 0, 1880, 940}, true, 0.5, 30, 765},
+      {"too high, centred across", {0, 0, 470, 3880}, true, 0.5, 382.5, 30},
+      {"before the left edge", {-470, 0, 1410, 1000}, true, 0.5, 265, 750},
+      // Past the right edge while smaller than the area: enlarged to fill.
+      {"margins of its own",
+       {200, 200, 1100, 1100},
+       true,
+       940.0 / 900,
+       30 - 200 * 940.0 / 900,
+       530 - 200 * 940.0 / 900},
   };
   for (const Case& c : cases) {
     const auto placement = FitPlacement(c.extent, 1000, 2000);

@@ -99,10 +99,21 @@ inline Box InkBox(const platform::DrawOp& op) {
 // rounding can make them share a sliver this thin, which is no overlap.
 inline constexpr double kTouch = 1e-6;
 
+// Two ink boxes that share no more than a corner, at most `share` of the
+// lower text's height across and down.
+inline bool CornersOnly(const Box& a, const Box& b, double share) {
+  const double reach = share * std::min(a.bottom - a.top, b.bottom - b.top);
+  const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return across <= reach && down <= reach;
+}
+
 // Every place where the ink of a text of `ops` meets another text's or a
 // stroke: the two primitives, one pair a line. Filled boxes are
-// backgrounds and count for nothing.
-inline std::vector<std::string> TextClashes(const std::vector<platform::DrawOp>& ops) {
+// backgrounds and count for nothing. With `cornerShare`, two texts whose
+// boxes share only a corner that small (CornersOnly) do not meet: the
+// glyphs never reach the corners of their boxes.
+inline std::vector<std::string> TextClashes(const std::vector<platform::DrawOp>& ops, double cornerShare = 0) {
   using platform::DrawOpKind;
   using platform::RecordingSurface;
   std::vector<std::string> clashes;
@@ -111,10 +122,11 @@ inline std::vector<std::string> TextClashes(const std::vector<platform::DrawOp>&
     const Box t = InkBox(ops[i]);
     for (size_t j = 0; j < ops.size(); ++j) {
       const platform::DrawOp& other = ops[j];
-      const bool meets =
-          other.kind == DrawOpKind::Text
-              ? j > i && other.text.find_first_not_of(' ') != std::string::npos && Overlap(t, InkBox(other), -kTouch)
-              : StrokeEnters(other, t);
+      const bool meets = other.kind == DrawOpKind::Text
+                             ? j > i && other.text.find_first_not_of(' ') != std::string::npos &&
+                                   Overlap(t, InkBox(other), -kTouch) &&
+                                   !(cornerShare > 0 && CornersOnly(t, InkBox(other), cornerShare))
+                             : StrokeEnters(other, t);
       if (meets) clashes.push_back(RecordingSurface::DumpOp(ops[i]) + "  /  " + RecordingSurface::DumpOp(other));
     }
   }

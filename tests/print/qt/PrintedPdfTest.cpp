@@ -20,11 +20,13 @@
 #include "app/Settings.h"
 #include "charts/ReportGraphs.h"
 #include "compare/ThreePlaceView.h"
+#include "forecast/ForecastCaptions.h"
 #include "forecast/ForecastViewState.h"
 #include "platform/qt/ImageSurface.h"
 #include "platform/qt/PdfPrintDevice.h"
 #include "platform/qt/QtPrintDevice.h"
 #include "print/PrintCommand.h"
+#include "print/RenderPage.h"
 #include "viewdata/ObservationArrays.h"
 #include "viewdata/PeriodExtraction.h"
 #include "viewdata/ReportTables.h"
@@ -77,16 +79,64 @@ class PrintedPdf : public ::testing::Test {
     }
   }
 
-  // Prints `code` to print_<code>.pdf and its sheets to PNG; the path.
-  std::string Print(int code) {
+  // Prints `code` to print_<name>.pdf (by default the code) and its sheets
+  // to PNG; the path.
+  std::string Print(int code, std::string name = {}) {
     source_.code = code;
-    const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_" + std::to_string(code) + ".pdf";
+    if (name.empty()) name = std::to_string(code);
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_" + name + ".pdf";
     platform::PdfPrintDevice pdf(path);
     bool printing = false;
     EXPECT_EQ(PrintCurrentView(pdf, source_, printing), PrintOutcome::Printed) << code;
-    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + std::string(ORVANE_BINARY_DIR) + "/print_" +
-                        std::to_string(code) + "'");
+    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + std::string(ORVANE_BINARY_DIR) + "/print_" + name +
+                        "'");
     return path;
+  }
+
+  // Prints `code` through the system printer's path, its dialog answered
+  // with the paper across and `margins` (millimetres), to print_<name>.pdf
+  // and its PNG; every word must stand inside the margins on one sheet.
+  std::vector<test::PdfWord> PrintThroughDialog(int code, const std::string& name, QPageSize::PageSizeId paper,
+                                                const QMarginsF& margins) {
+    source_.code = code;
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_" + name + ".pdf";
+    platform::SetPrintDialogRunner([&](QPrinter& p, QWidget*) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(QString::fromStdString(path));
+      p.setPageSize(QPageSize(paper));
+      p.setPageOrientation(QPageLayout::Landscape);
+      p.setPageMargins(margins, QPageLayout::Millimeter);
+      return true;
+    });
+    platform::QtPrintDevice printer(nullptr);
+    bool printing = false;
+    EXPECT_EQ(PrintCurrentView(printer, source_, printing), PrintOutcome::Printed) << name;
+    platform::SetPrintDialogRunner({});
+    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + path.substr(0, path.size() - 4) + "'");
+    EXPECT_EQ(PdfPageCount(path), 1) << name;
+    double width = 0;
+    double height = 0;
+    const std::vector<test::PdfWord> words = test::PdfWords(path, 1, width, height);
+    const QSizeF sheet = QPageSize(paper).size(QPageSize::Point);
+    EXPECT_NEAR(width, sheet.height(), 1) << name;
+    EXPECT_NEAR(height, sheet.width(), 1) << name;
+    EXPECT_GT(words.size(), 10u) << name;
+    const double mm = 72 / 25.4;
+    for (const test::PdfWord& w : words) {
+      EXPECT_TRUE(w.xMin >= margins.left() * mm && w.yMin >= margins.top() * mm &&
+                  w.xMax <= width - margins.right() * mm && w.yMax <= height - margins.bottom() * mm)
+          << name << ": \"" << w.text << "\" at " << w.xMin << "," << w.yMin << " - " << w.xMax << "," << w.yMax;
+    }
+    return words;
+  }
+
+  // The three-site comparison of the demo's two stations on the shown day.
+  void BuildThreeSites() {
+    const ThreePlaceComparison c = BuildThreePlaceComparison(
+        ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt}, Date(),
+        GraphUnit);
+    for (int i = 0; i < kThreePlaceGridCount; ++i)
+      source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
   }
 
   // Years of files before the shown one, for the forecasts' history.
@@ -170,11 +220,7 @@ TEST_F(PrintedPdf, ForecastPagesOfEveryElementAndTheTwelveMonths) {
 }
 
 TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
-  const ThreePlaceComparison c = BuildThreePlaceComparison(
-      ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt}, Date(),
-      GraphUnit);
-  for (int i = 0; i < kThreePlaceGridCount; ++i)
-    source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
+  BuildThreeSites();
   source_.siteGroups = {"東京", "東京", "未選択"};
   source_.sitePluvets = {"本社", "支社", "未選択"};
   const char* const periods[3] = {"2006年9月20日 日報", "2006年9月 月報", "2006年 年報"};
@@ -208,42 +254,10 @@ TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
 TEST_F(PrintedPdf, OnB5AcrossWithWideMarginsEveryPageStaysInsideTheMargins) {
   const QMarginsF margins(5, 20, 5, 5);  // millimetres
   auto printB5 = [&](int code, const std::string& name) {
-    source_.code = code;
-    const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_b5_" + name + ".pdf";
-    platform::SetPrintDialogRunner([&](QPrinter& p, QWidget*) {
-      p.setOutputFormat(QPrinter::PdfFormat);
-      p.setOutputFileName(QString::fromStdString(path));
-      p.setPageSize(QPageSize(QPageSize::JisB5));
-      p.setPageOrientation(QPageLayout::Landscape);
-      p.setPageMargins(margins, QPageLayout::Millimeter);
-      return true;
-    });
-    platform::QtPrintDevice printer(nullptr);
-    bool printing = false;
-    EXPECT_EQ(PrintCurrentView(printer, source_, printing), PrintOutcome::Printed) << name;
-    platform::SetPrintDialogRunner({});
-    test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + path.substr(0, path.size() - 4) + "'");
-    EXPECT_EQ(PdfPageCount(path), 1) << name;
-    double width = 0;
-    double height = 0;
-    const std::vector<test::PdfWord> words = test::PdfWords(path, 1, width, height);
-    EXPECT_NEAR(width, 257 * 72 / 25.4, 1) << name;
-    EXPECT_NEAR(height, 182 * 72 / 25.4, 1) << name;
-    EXPECT_GT(words.size(), 10u) << name;
-    const double mm = 72 / 25.4;
-    for (const test::PdfWord& w : words) {
-      EXPECT_TRUE(w.xMin >= margins.left() * mm && w.yMin >= margins.top() * mm &&
-                  w.xMax <= width - margins.right() * mm && w.yMax <= height - margins.bottom() * mm)
-          << name << ": \"" << w.text << "\" at " << w.xMin << "," << w.yMin << " - " << w.xMax << "," << w.yMax;
-    }
-    return words;
+    return PrintThroughDialog(code, "b5_" + name, QPageSize::JisB5, margins);
   };
 
-  const ThreePlaceComparison c = BuildThreePlaceComparison(
-      ThreePlaceSites{SiteStation{kGroup, kStation}, SiteStation{kGroup, kStation + 1}, std::nullopt}, Date(),
-      GraphUnit);
-  for (int i = 0; i < kThreePlaceGridCount; ++i)
-    source_.siteGrids[static_cast<size_t>(i)] = c.grids[static_cast<size_t>(i)];
+  BuildThreeSites();
   source_.captions[{PrintTabs::SitePeriod, 0}] = "2006年9月20日 日報";
   source_.captions[{PrintTabs::SiteDay, 0}] = "気温";
   const std::vector<test::PdfWord> site = printB5(27, "three_sites");
@@ -270,6 +284,103 @@ TEST_F(PrintedPdf, OnB5AcrossWithWideMarginsEveryPageStaysInsideTheMargins) {
     printB5(s.graphs, std::string(s.name) + "_graphs");
     printB5(s.wind, std::string(s.name) + "_wind");
   }
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
+// A station name of any length (the station editor sets no limit): seen
+// on paper, a 298-character name printed the detailed table at 1.8 points.
+// The header cuts the name with "…" and the table keeps its size.
+TEST_F(PrintedPdf, ALongStationNameIsCutAndTheTableKeepsItsSize) {
+  BuildView(Report::Detail);
+  auto headingHeight = [](const std::string& pdf) {
+    double width = 0;
+    double height = 0;
+    for (const test::PdfWord& w : test::PdfWords(pdf, 1, width, height)) {
+      if (w.text == "要素") return w.yMax - w.yMin;
+    }
+    return 0.0;
+  };
+  const double shortName = headingHeight(Print(1, "1_short_name"));
+  ASSERT_GT(shortName, 0);
+  source_.pluvet = "観測";
+  for (int i = 2; i < 300; ++i) source_.pluvet += i % 3 == 0 ? "x" : "所";
+  const std::string pdf = Print(1, "1_long_name");
+  EXPECT_EQ(PdfPageCount(pdf), 3);
+  EXPECT_NEAR(headingHeight(pdf), shortName, 0.01);
+  EXPECT_TRUE(PdfHasText(pdf, 1, "グループ名 東京  プルベット名 観測所x所所x"));
+  EXPECT_NE(test::PdfText(pdf, 1).find("…"), std::string::npos);
+  double width = 0;
+  double height = 0;
+  for (const test::PdfWord& w : test::PdfWords(pdf, 1, width, height)) EXPECT_LE(w.xMax, 0.9 * width) << w.text;
+}
+
+// Seen on paper: a temperature forecast of 2 to 9 degrees (an axis of 0.5
+// to 11 by 1.5) printed whole numbers 0 to 10, with the line for 0 and its
+// label under the frame, on the date row. The page prints the screen's
+// scale.
+TEST_F(PrintedPdf, ATemperatureForecastFromTwoDegreesPrintsTheScreensScale) {
+  PrintSnapshot snap;
+  snap.header = HeaderTexts{shown_, 9, "東京", "本社", "", "気温"};
+  DayForecastView& v = snap.dayForecast;
+  v.element = DayElement::Temperature;
+  v.built = true;
+  for (int k = -24; k <= 0; ++k) v.observed.set(k, 2.0f + 7.0f * static_cast<float>(std::abs(k + 12)) / 12.0f);
+  v.forecast.status = ForecastStatus::Ok;
+  v.forecast.series.fill(kForecastMissing);
+  for (int k = 1; k <= 24; ++k) v.forecast.series[static_cast<size_t>(k)] = 9.0f - 6.0f * static_cast<float>(k) / 24;
+  v.high = {kDayHighHeading, "9.0℃", "9/20 9:00"};
+  v.low = {kDayLowHeading, "2.0℃", "9/19 21:00"};
+  const std::string path = std::string(ORVANE_BINARY_DIR) + "/print_28_from_2.pdf";
+  platform::PdfPrintDevice pdf(path);
+  platform::RecordingSurface page(pdf.SheetWidth(), pdf.SheetHeight(), pdf.Metrics());
+  page.SetPrinter(true);
+  page.SetFontSize(9);
+  ASSERT_TRUE(RenderPage(page, *PageLayoutOf(28), snap).ok);
+  std::string error;
+  ASSERT_TRUE(pdf.PrintRecording(page, error)) << error;
+  test::CommandOutput("pdftoppm -r 60 -png '" + path + "' '" + path.substr(0, path.size() - 4) + "'");
+  for (const char* label : {"0.5", "2.0", "3.5", "5.0", "6.5", "8.0", "9.5", "11.0"}) {
+    EXPECT_TRUE(PdfHasText(path, 1, label)) << label;
+  }
+}
+
+// Seen on paper: on A4 and B5 across the three-site month table's rows
+// (31 days and the summary) were lower than their text, "1日 … 31日" and
+// the values running through the rules. The page is laid out larger and
+// scaled as a whole: no day's text reaches into the next row's.
+TEST_F(PrintedPdf, TheThreeSiteMonthTableHoldsItsTextOnSheetsAcross) {
+  BuildThreeSites();
+  source_.captions[{PrintTabs::SitePeriod, 1}] = "2006年9月 月報";
+  source_.captions[{PrintTabs::SiteMonth, 0}] = "気温";
+  source_.selected[PrintTabs::SitePeriod] = 1;
+  source_.selected[PrintTabs::SiteMonth] = 0;
+  const QMarginsF margins(20, 20, 20, 20);
+  const std::pair<QPageSize::PageSizeId, const char*> papers[] = {{QPageSize::A4, "a4"}, {QPageSize::JisB5, "b5"}};
+  for (const auto& [paper, name] : papers) {
+    const std::vector<test::PdfWord> words =
+        PrintThroughDialog(27, std::string(name) + "_three_sites_month", paper, margins);
+    std::vector<test::PdfWord> days;
+    for (int d = 1; d <= 30; ++d) {
+      const auto w = std::find_if(words.begin(), words.end(),
+                                  [&](const test::PdfWord& x) { return x.text == std::to_string(d) + "日"; });
+      ASSERT_NE(w, words.end()) << name << " " << d;
+      days.push_back(*w);
+    }
+    for (size_t d = 1; d < days.size(); ++d) {
+      EXPECT_LE(days[d - 1].yMax, days[d].yMin + 0.01) << name << " " << days[d - 1].text << " / " << days[d].text;
+    }
+  }
+}
+
+// B5 across with 20 mm margins: the stacked graph and wind pages fill the
+// height and stand centred across, each word inside the margins.
+TEST_F(PrintedPdf, OnB5AcrossTheStackedPagesFillTheAreaCentred) {
+  const QMarginsF margins(20, 20, 20, 20);
+  BuildView(Report::Day);
+  PrintThroughDialog(8, "b5m20_day_graphs", QPageSize::JisB5, margins);
+  PrintThroughDialog(10, "b5m20_day_wind", QPageSize::JisB5, margins);
+  BuildView(Report::Month);
+  PrintThroughDialog(17, "b5m20_month_wind", QPageSize::JisB5, margins);
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
