@@ -12,6 +12,7 @@
 #include "link/Sequence.h"
 #include "link/StoredRecord.h"
 #include "platform/Clock.h"
+#include "platform/SystemErrors.h"
 #include "store/StoreNotices.h"
 
 namespace orvane {
@@ -137,7 +138,7 @@ namespace {
 
 IncompleteReason ReasonOf(const DayFileOutcome& outcome) {
   if (outcome.busy || outcome.error == EBUSY) return IncompleteReason::kFileBusy;
-  return IsDiskFull(outcome.error) ? IncompleteReason::kDiskFull : IncompleteReason::kWriteError;
+  return platform::IsDiskFull(outcome.error) ? IncompleteReason::kDiskFull : IncompleteReason::kWriteError;
 }
 
 }  // namespace

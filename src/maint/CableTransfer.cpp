@@ -145,4 +145,13 @@ std::string TransferEndText(const CableTransferResult& result, const std::string
   return "";
 }
 
+std::string TransferEndMessage(const std::string& shown, const CableTransferResult& result,
+                               const std::string& removedDevice) {
+  const std::string end = TransferEndText(result, removedDevice);
+  if (result.end == End::kPortLost && shown.rfind(kSalvageProgressHeading, 0) == 0) {
+    return end.substr(end.find_first_not_of("\r\n"));
+  }
+  return shown + end;
+}
+
 }  // namespace orvane

@@ -64,4 +64,12 @@ CableTransferResult ReadCable(ctlMAT& console, int comPort, const CableChoice& c
 // (`removedDevice`, "COM7"), that device is named instead.
 std::string TransferEndText(const CableTransferResult& result, const std::string& removedDevice = "");
 
+// What the window shows once a transfer that started has ended: `shown`
+// with the end line appended. A transfer cut off by a lost port ends its
+// progress text with it, which would go on saying "データ収集中..." above the
+// end (the bar keeps how far it came); the instruction shown before the
+// station answered stays.
+std::string TransferEndMessage(const std::string& shown, const CableTransferResult& result,
+                               const std::string& removedDevice = "");
+
 }  // namespace orvane

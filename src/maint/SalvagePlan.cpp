@@ -102,8 +102,8 @@ int SalvageProgressValue(int done, int total) {
 
 std::string SalvageProgressText(int done, int total) {
   const long percent = total > 0 ? std::lround(100.0 * done / total) : 0;
-  return "データ収集中...\r\n" + std::to_string(done) + " / " + std::to_string(total) + " (" + std::to_string(percent) +
-         "% 完了)";
+  return std::string(kSalvageProgressHeading) + "\r\n" + std::to_string(done) + " / " + std::to_string(total) + " (" +
+         std::to_string(percent) + "% 完了)";
 }
 
 }  // namespace orvane

@@ -63,7 +63,9 @@ inline constexpr const char* kFutureBlockMessage = "現時刻より先の時刻�
 
 SalvagePlan PlanSalvage(const SalvagePlanInput& input);
 
-// The progress text after `done` of `total` records and the bar's value.
+// The progress text after `done` of `total` records ("データ収集中..." and
+// the count below it) and the bar's value.
+inline constexpr const char* kSalvageProgressHeading = "データ収集中...";
 std::string SalvageProgressText(int done, int total);
 int SalvageProgressValue(int done, int total);
 

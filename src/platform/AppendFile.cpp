@@ -31,12 +31,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind(kPathSeparator);
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? std::string(1, kPathSeparator) : path.substr(0, slash);
-}
-
 // A created file is only durable once its folder's entry is on the disk too.
 bool SyncFolder(const std::string& folder) {
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

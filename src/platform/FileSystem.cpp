@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "platform/AtomicFile.h"
+#include "platform/SystemErrors.h"
 
 namespace orvane::platform {
 
@@ -49,15 +49,24 @@ void MakeDirectories(const std::string& path) {
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind(kPathSeparator);
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string(1, kPathSeparator) : path.substr(0, slash);
+}
+
 namespace {
 
+bool Failed(WriteFailure& failure, int error, std::string folder = {}) {
+  failure.cause = ErrorCause(error);
+  failure.folder = std::move(folder);
+  return false;
+}
+
 // A device or a pipe takes the bytes where it is.
-bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& reason) {
+bool WriteInPlace(const std::string& path, std::string_view bytes, WriteFailure& failure) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
+  if (fd < 0) return Failed(failure, errno);
   int error = 0;
   const char* p = bytes.data();
   size_t left = bytes.size();
@@ -74,9 +83,12 @@ bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& 
   }
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error == 0) return true;
-  reason = std::strerror(error);
-  return false;
+  return Failed(failure, error);
 }
+
+// The folder a replacement makes its file in (and renames it in) may be
+// written by this program.
+bool FolderWritable(const std::string& folder) { return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0; }
 
 // The file a replacement of `path` takes: a link is followed, so that the
 // link stays and the file it names gets the new bytes.
@@ -92,15 +104,23 @@ std::string ReplacedFile(const std::string& path) {
 
 }  // namespace
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason) {
+std::string WriteFailure::Text() const {
+  std::string text = "(" + cause + ")";
+  if (!folder.empty()) text += "\r\nフォルダ " + folder + " に書き込めるようにしてください。";
+  return text;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes, WriteFailure& failure) {
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(path, bytes, reason);
+  if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(path, bytes, failure);
   const std::string target = ReplacedFile(path);
   int error = 0;
   if (!ReplaceFileAtomic(target, bytes, &error)) {
-    reason = std::strerror(error != 0 ? error : EIO);
-    return false;
+    if (error == 0) error = EIO;
+    const std::string folder = FolderOf(target);
+    const bool folderLocked = (error == EACCES || error == EPERM) && !FolderWritable(folder);
+    return Failed(failure, error, folderLocked ? folder : std::string());
   }
   // The new file keeps the permissions of the one it replaced.
   if (exists) ::chmod(target.c_str(), st.st_mode & 07777);

@@ -16,15 +16,25 @@ bool DirectoryExists(const std::string& path);
 // Creates every missing folder of the path; failures are ignored.
 void MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
+// The folder part of a path: "." for a bare name, "/" for a name at the root.
+std::string FolderOf(const std::string& path);
+// Why a file could not be written, in the operator's words.
+struct WriteFailure {
+  std::string cause;   // platform/SystemErrors.h: "ディスクの空き容量不足", or the system's text
+  std::string folder;  // the folder that may not be written, when that is why
+  // "(cause)", and for a folder that may not be written a line saying that
+  // it must be.
+  std::string Text() const;
+};
 // Writes `bytes` as the file at `path`. A file (or a new one) is replaced
 // whole: the bytes go to a file beside it, which takes its place only once
 // every byte is on disk, so a failure leaves the old file as it was (its
 // permissions go over to the new one) and nothing beside it; a link is
-// followed. A device or a pipe takes them where it is. False, with the
-// system's reason in `reason`, when the file cannot be made or not every
-// byte reaches it (a full disk, a file-size limit, a folder that may not be
-// written).
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason);
+// followed. So the file's folder must be writable, even for a file that
+// is. A device or a pipe takes them where it is. False, with why in
+// `failure`, when the file cannot be made or not every byte reaches it (a
+// full disk, a file-size limit, a folder that may not be written).
+bool WriteWholeFile(const std::string& path, std::string_view bytes, WriteFailure& failure);
 // What tells one version of a file from the next: its last-write time to
 // the nanosecond and its size.
 struct FileStamp {

@@ -11,12 +11,16 @@
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemErrors.h"
 
 namespace orvane {
 
 namespace {
 
 constexpr char kSep = platform::kPathSeparator;
+constexpr const char* kCannotCreate = "を作成できません。";
+constexpr const char* kCannotRead = "を読み込めません。";
+constexpr const char* kCannotWrite = "に書き込めません。";
 
 std::string Join(const std::string& folder, const std::string& name) { return AddBackslash(folder) + name; }
 
@@ -44,6 +48,26 @@ std::string Normalised(const std::string& path) {
   std::string out;
   for (const std::string& part : parts) out += kSep + part;
   return out.empty() ? std::string(1, kSep) : out;
+}
+
+// Writes all `n` bytes; 0, or the errno of the write that failed (a write
+// that takes nothing is a full disk).
+int WriteAll(int fd, const char* bytes, size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, bytes, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) return errno;
+    if (w == 0) return ENOSPC;
+    bytes += w;
+    n -= static_cast<size_t>(w);
+  }
+  return 0;
+}
+
+// "<path> に書き込めません。(ディスクの空き容量不足)": what failed, and why
+// in the operator's words.
+std::string Failure(const std::string& path, const char* what, int error) {
+  return path + " " + what + "(" + platform::ErrorCause(error) + ")";
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -134,11 +158,11 @@ bool BackupCopier::CreateFile(const std::string& path) {
 bool BackupCopier::Begin() {
   folder_ = Join(plan_.destination, BackupStamp(plan_.now));
   if (!CreateFolder(folder_))
-    return Fail(errno == EEXIST ? folder_ + " は既にあります。" : folder_ + " を作成できません。");
+    return Fail(errno == EEXIST ? folder_ + " は既にあります。" : Failure(folder_, kCannotCreate, errno));
   // A data folder at the root has no name of its own.
   const std::string last = FolderLastName(plan_.dataFolder);
   dataCopy_ = Join(folder_, last.empty() ? "Data" : last);
-  if (!CreateFolder(dataCopy_)) return Fail(dataCopy_ + " を作成できません。");
+  if (!CreateFolder(dataCopy_)) return Fail(Failure(dataCopy_, kCannotCreate, errno));
   const size_t slash = plan_.settingsFile.rfind(kSep);
   const std::string name = slash == std::string::npos ? plan_.settingsFile : plan_.settingsFile.substr(slash + 1);
   return CopyWhole(plan_.settingsFile, Join(folder_, name));
@@ -146,16 +170,16 @@ bool BackupCopier::Begin() {
 
 bool BackupCopier::CopyWhole(const std::string& from, const std::string& to) {
   in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in_ < 0) return Fail(from + " を読み込めません。");
-  if (!CreateFile(to)) return Fail(to + " を作成できません。");
+  if (in_ < 0) return Fail(Failure(from, kCannotRead, errno));
+  if (!CreateFile(to)) return Fail(Failure(to, kCannotCreate, errno));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(in_, buf, sizeof buf);
-    if (n < 0) return Fail(from + " を読み込めません。");
+    if (n < 0) return Fail(Failure(from, kCannotRead, errno));
     if (n == 0) break;
-    if (::write(out_, buf, static_cast<size_t>(n)) != n) return Fail(to + " に書き込めません。");
+    if (const int error = WriteAll(out_, buf, static_cast<size_t>(n))) return Fail(Failure(to, kCannotWrite, error));
   }
-  if (::fsync(out_) != 0) return Fail(to + " に書き込めません。");
+  if (::fsync(out_) != 0) return Fail(Failure(to, kCannotWrite, errno));
   CloseCurrent();
   return true;
 }
@@ -165,8 +189,8 @@ bool BackupCopier::OpenCurrent() {
   const std::string from = Join(plan_.dataFolder, name);
   const std::string to = Join(dataCopy_, name);
   in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in_ < 0) return Fail(from + " を読み込めません。");
-  if (!CreateFile(to)) return Fail(to + " を作成できません。");
+  if (in_ < 0) return Fail(Failure(from, kCannotRead, errno));
+  if (!CreateFile(to)) return Fail(Failure(to, kCannotCreate, errno));
   return true;
 }
 
@@ -189,12 +213,12 @@ BackupCopier::Step BackupCopier::Next(size_t budget) {
   while (left > 0) {
     const ssize_t n = ::read(in_, buf, std::min(left, sizeof buf));
     if (n < 0) {
-      Fail(Join(plan_.dataFolder, name) + " を読み込めません。");
+      Fail(Failure(Join(plan_.dataFolder, name), kCannotRead, errno));
       return Step::kFailed;
     }
     if (n == 0) {
       if (::fsync(out_) != 0) {
-        Fail(Join(dataCopy_, name) + " に書き込めません。");
+        Fail(Failure(Join(dataCopy_, name), kCannotWrite, errno));
         return Step::kFailed;
       }
       CloseCurrent();
@@ -202,8 +226,8 @@ BackupCopier::Step BackupCopier::Next(size_t budget) {
       finished_ = done_ >= FileCount();
       return finished_ ? Step::kFinished : Step::kFileDone;
     }
-    if (::write(out_, buf, static_cast<size_t>(n)) != n) {
-      Fail(Join(dataCopy_, name) + " に書き込めません。");
+    if (const int error = WriteAll(out_, buf, static_cast<size_t>(n))) {
+      Fail(Failure(Join(dataCopy_, name), kCannotWrite, error));
       return Step::kFailed;
     }
     left -= static_cast<size_t>(n);

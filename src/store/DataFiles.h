@@ -63,6 +63,10 @@ inline constexpr size_t kYearFieldCount = 18;  // year column c at position c
 
 // The value that a writer marks missing.
 inline constexpr std::string_view kMissingField = "X";
+// The most characters a value field holds. A longer one (a value edited by
+// hand) is more than a reader takes: the year-file builder and the report
+// views take it as missing.
+inline constexpr size_t kFieldLimit = 11;
 
 enum class DataFileKind { Day, Month, Year };
 

@@ -1,7 +1,6 @@
 #include "store/StoreNotices.h"
 
-#include <cerrno>
-
+#include "platform/SystemErrors.h"
 #include "store/DataFileText.h"
 #include "store/EventLog.h"
 
@@ -9,22 +8,8 @@ namespace orvane {
 
 std::string FileBusyText(const std::string& title) { return "[FileBusy]" + title + "への書き込みができません。"; }
 
-bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
-
-std::string WriteErrorCause(int error) {
-  if (IsDiskFull(error)) return "ディスクの空き容量不足";
-  switch (error) {
-    case EROFS: return "読み取り専用のファイルシステム";
-    case EACCES:
-    case EPERM: return "書き込みが許可されていません";
-    case EISDIR: return "同じ名前のフォルダがあります";
-    case EIO: return "ディスクの入出力エラー";
-    default: return "";
-  }
-}
-
 std::string FileErrorText(const std::string& title, int error) {
-  const std::string cause = WriteErrorCause(error);
+  const std::string cause = platform::KnownErrorCause(error);
   return "[FileError]" + title + "への書き込みができません。" + (cause.empty() ? "" : "(" + cause + ")");
 }
 

@@ -11,14 +11,9 @@ namespace orvane {
 // the data file open.
 std::string FileBusyText(const std::string& title);
 // The same for a data file that could not be written for another reason;
-// the cause is named when `error` (an errno) tells it, as
-// "…できません。(ディスクの空き容量不足)".
+// the cause is named when `error` (an errno) is one the program has words
+// for (platform/SystemErrors.h), as "…できません。(ディスクの空き容量不足)".
 std::string FileErrorText(const std::string& title, int error = 0);
-// The cause of a write error in the operator's words; "" when the errno
-// says nothing an operator can act on.
-std::string WriteErrorCause(int error);
-// A write failed for want of space.
-bool IsDiskFull(int error);
 // The data folder was found missing and made again.
 std::string DataFolderMadeText(const std::string& folder);
 // The original of a data file whose reader could not read every line was

@@ -12,7 +12,6 @@ namespace {
 
 constexpr size_t kMonthValuesStart = 19;  // after "yy/mm/dd","hh:mm",
 constexpr size_t kYearValuesStart = 11;   // after "yy/mm/dd",
-constexpr size_t kFieldLimit = 11;        // characters of one positional field
 
 std::vector<std::string> SplitUnquoted(std::string_view line, char sep) {
   std::vector<std::string> parts(1);

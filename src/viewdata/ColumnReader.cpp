@@ -71,6 +71,10 @@ bool DataColumnReader::CheckFields(const std::vector<std::string_view>& fields, 
     } else if (p == kGustTimeField) {
       std::string time = RemoveChars(field, "\"");
       checked[p] = IsTimeOfDayText(time) || IsValidDateText(time) ? time : "-";
+    } else if (field.size() > kFieldLimit) {
+      // More than a field holds (a value edited by hand): missing, as the
+      // year-file builder takes it, so every view of the hour agrees.
+      checked[p].assign(kMissingField);
     } else {
       checked[p].assign(field);
       ok = IsMissingMarker(field) || IsNumberText(field);

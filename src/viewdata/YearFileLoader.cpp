@@ -122,6 +122,8 @@ class YearFileReader {
     for (size_t c = 0; c < LoadedColumns().size(); ++c) {
       if (positions_[c] < 0) continue;
       if (std::holds_alternative<TextSeries*>(LoadedColumns()[c].array)) continue;
+      // More than a field holds: missing, as the day and month files' are.
+      if (texts[c].size() > kFieldLimit) texts[c] = kMissingText;
       if (texts[c] != kMissingText && !IsNumberText(texts[c])) return LineResult::Failure;
     }
     const size_t at = static_cast<size_t>(*index);

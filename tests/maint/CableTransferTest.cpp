@@ -202,6 +202,37 @@ TEST_F(Vanishing, ADeviceGoneMidTransferEndsItAndSaysSo) {
   EXPECT_EQ(TransferEndText(r), TransferEndText(r, "COM3"));
 }
 
+// The window's text at the end: the end line below what it showed, except
+// that a lost port ends the progress text with the collection; the
+// instruction shown before the station answered stays above it.
+TEST(TransferEndMessage, ALostPortEndsTheProgressText) {
+  const std::string progress = SalvageProgressText(6, 13);
+  const std::string lost =
+      "COM通信が切断されました。(COM= 3)\r\n指定したCOMポートが使用可能か確認してください。"
+      "\r\nデータ収集が中止されました。";
+  struct Case {
+    End end;
+    std::string shown;
+    std::string removed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {End::kCompleted, SalvageProgressText(13, 13), "",
+       "データ収集中...\r\n13 / 13 (100% 完了)\r\n\r\nデータ収集を完了しました。"},
+      {End::kAborted, progress, "", progress + "\r\n\r\nデータ収集が中止されました。"},
+      {End::kPortLost, progress, "", lost},
+      {End::kPortLost, progress, "COM7",
+       "COM7が取り外されたため、COM通信を終了しました。(COM= 3)\r\nデータ収集が中止されました。"},
+      {End::kPortLost, kConnectCableText, "", std::string(kConnectCableText) + "\r\n\r\n" + lost},
+  };
+  for (const Case& c : cases) {
+    CableTransferResult r;
+    r.end = c.end;
+    r.comPort = 3;
+    EXPECT_EQ(c.message, TransferEndMessage(c.shown, r, c.removed)) << static_cast<int>(c.end) << " " << c.shown;
+  }
+}
+
 TEST_F(CableTransferTest, AFileThatCannotBeWrittenEndsTheTransfer) {
   MakeFolderTree(Setting.DataFolder);
   test::ScopedReplaceFailure blocked(Setting.DataFolder + "/" + DayFileName(2026, 12, 12, kGroup, kStation));

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "platform/SystemErrors.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -120,29 +121,29 @@ TEST(WriteWholeFile, EveryByteReachesTheFileOrTheWriteFails) {
     const char* what;
     std::string path;
     long sizeLimit;      // 0: none
-    const char* reason;  // nullptr: written
+    const char* reason;  // in the operator's words; nullptr: written
   };
   const Case cases[] = {
       {"a new file", dir.file("new.pdf"), 0, nullptr},
-      {"a folder that is not there", dir.file("no/such/doc.pdf"), 0, "No such file or directory"},
-      {"a full device", "/dev/full", 0, "No space left on device"},
-      {"a file that cannot grow past 4096 bytes", dir.file("cut.pdf"), 4096, "File too large"},
+      {"a folder that is not there", dir.file("no/such/doc.pdf"), 0, "(ファイルまたはフォルダが見つかりません)"},
+      {"a full device", "/dev/full", 0, "(ディスクの空き容量不足)"},
+      {"a file that cannot grow past 4096 bytes", dir.file("cut.pdf"), 4096, "(ファイルの大きさの上限を超えました)"},
   };
   for (const Case& c : cases) {
-    std::string reason;
+    WriteFailure failure;
     bool written = false;
     {
       std::optional<orvane::test::ScopedFileSizeLimit> limit;
       if (c.sizeLimit) limit.emplace(c.sizeLimit);
-      written = WriteWholeFile(c.path, bytes, reason);
+      written = WriteWholeFile(c.path, bytes, failure);
     }
     if (!c.reason) {
-      EXPECT_TRUE(written) << c.what << ": " << reason;
+      EXPECT_TRUE(written) << c.what << ": " << failure.Text();
       EXPECT_EQ(ReadFileBytes(c.path), bytes) << c.what;
       continue;
     }
     EXPECT_FALSE(written) << c.what;
-    EXPECT_EQ(reason, c.reason) << c.what;
+    EXPECT_EQ(failure.Text(), c.reason) << c.what;
     // A regular file left cut is removed; a device stays what it is.
     struct stat st {};
     if (c.path == "/dev/full") {
@@ -178,7 +179,7 @@ TEST(WriteWholeFile, AFailedWriteLeavesTheFileItWasToReplace) {
     TempDir dir;
     const std::string path = dir.file("report.pdf");
     if (c.existing) orvane::test::WriteFileBytes(path, old);
-    std::string reason;
+    WriteFailure failure;
     bool written = false;
     {
       std::optional<orvane::test::ScopedFileSizeLimit> fullDisk;
@@ -193,10 +194,13 @@ TEST(WriteWholeFile, AFailedWriteLeavesTheFileItWasToReplace) {
         permissionsHeld = false;
         continue;
       }
-      written = WriteWholeFile(path, bytes, reason);
+      written = WriteWholeFile(path, bytes, failure);
     }
     EXPECT_FALSE(written) << c.what;
-    EXPECT_EQ(reason, std::strerror(c.error)) << c.what;
+    EXPECT_EQ(failure.cause, ErrorCause(c.error)) << c.what;
+    // Only a folder that may not be written is named, as the one to make
+    // writable: the file beside the old one is made there.
+    EXPECT_EQ(failure.folder, c.fault == Fault::kFolderNotWritable ? dir.path() : "") << c.what;
     const std::string now = ReadFileBytes(path);
     EXPECT_TRUE(now == (c.existing ? old : "")) << c.what << ": " << now.size() << " bytes";
     std::vector<std::string> left;
@@ -204,6 +208,31 @@ TEST(WriteWholeFile, AFailedWriteLeavesTheFileItWasToReplace) {
     EXPECT_EQ(left, c.existing ? std::vector<std::string>{"report.pdf"} : std::vector<std::string>{}) << c.what;
   }
   if (!permissionsHeld) GTEST_SKIP() << "a folder's permissions do not hold for this user";
+}
+
+// The causes an operator can act on read in the program's own words, the
+// disk full as the communication log says it; the rest in the system's.
+TEST(SystemErrors, CommonCausesInTheProgramsWords) {
+  struct Case {
+    int error;
+    const char* cause;  // nullptr: the system's text
+  };
+  const Case cases[] = {
+      {ENOSPC, "ディスクの空き容量不足"},
+      {EDQUOT, "ディスクの空き容量不足"},
+      {EACCES, "アクセス権がありません"},
+      {EPERM, "アクセス権がありません"},
+      {EROFS, "読み取り専用のファイルシステム"},
+      {ENOENT, "ファイルまたはフォルダが見つかりません"},
+      {EBUSY, "ほかのプログラムが使用中です"},
+      {ETXTBSY, "ほかのプログラムが使用中です"},
+      {EXDEV, nullptr},
+      {ENOMEM, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorCause(c.error), c.cause ? c.cause : std::strerror(c.error)) << c.error;
+    EXPECT_EQ(KnownErrorCause(c.error), c.cause ? c.cause : "") << c.error;
+  }
 }
 
 // A replaced file keeps its permissions, and a link to it stays a link.
@@ -214,8 +243,8 @@ TEST(WriteWholeFile, AReplacedFileKeepsItsPermissionsAndTheLinkToIt) {
   orvane::test::WriteFileBytes(file, "old");
   ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
   ASSERT_EQ(::symlink("report.pdf", link.c_str()), 0);
-  std::string reason;
-  ASSERT_TRUE(WriteWholeFile(link, "new", reason)) << reason;
+  WriteFailure failure;
+  ASSERT_TRUE(WriteWholeFile(link, "new", failure)) << failure.Text();
   EXPECT_EQ(ReadFileBytes(file), "new");
   struct stat st {};
   ASSERT_EQ(::lstat(link.c_str(), &st), 0);

@@ -242,13 +242,13 @@ TEST_F(ColumnReaderTest, HeaderWithoutTheTimeColumnAndAHugeDateEndsTheReading) {
   EXPECT_EQ(Values("降水量"), Series(144, -999.0f));
 }
 
-// The view reads a field to its comma, whatever its length: a number of
-// 20 digits is a value, one beyond what a value holds is missing, and the
-// columns after either keep their places.
+// The view reads a field to its comma, whatever its length: a number
+// longer than a field holds (11 characters) is missing, as it is to the
+// year-file builder, and the columns after it keep their places.
 TEST_F(ColumnReaderTest, ALongNumberLeavesTheOtherColumnsInPlace) {
   ASSERT_TRUE(LoadDay({DayLine("00:10", "100000000000000000000.0"), DayLine("00:20", "1" + std::string(400, '0'))}));
   const Series rain = Values("降水量");
-  EXPECT_FLOAT_EQ(rain[0], 1e20f);
+  EXPECT_EQ(rain[0], -999.0f);
   EXPECT_EQ(rain[1], -999.0f);
   for (size_t slot : {0u, 1u}) {
     EXPECT_FLOAT_EQ(Values("気温")[slot], 12.3f) << slot;

@@ -216,6 +216,49 @@ TEST_F(ReportTablesTest, BrokenYearFileShowsNoOldData) {
   }
 }
 
+// The text of a data file of the folder with field `field` of the line that
+// starts with `key` replaced by `text`.
+std::string WithField(const std::string& bytes, const std::string& key, size_t field, const std::string& text) {
+  const size_t line = bytes.find("\r\n" + key) + 2;
+  size_t start = line;
+  for (size_t f = 0; f < field; ++f) start = bytes.find(',', start) + 1;
+  const size_t end = bytes.find_first_of(",\r", start);
+  return bytes.substr(0, start) + text + bytes.substr(end);
+}
+
+// A value longer than a field holds (a rain of 20 digits typed into a file)
+// is missing in every table, as an "X" there is: its cell, the day's sums,
+// means and extremes and the summary rows all as without it. A value of
+// exactly a field's length is a value.
+TEST_F(ReportTablesTest, AValueLongerThanAFieldIsMissingInEveryTable) {
+  struct Case {
+    const char* report;
+    const char* file;
+    const char* key;  // the start of the line
+    size_t field;     // the rain's field
+  };
+  const Case cases[] = {
+      {"detail", "D060720_0103.csv", "\"06/07/20\",\"00:20\",", 2},
+      {"day", "M0607_0103.csv", "\"06/07/20\",\"01:00\",", 2},
+      {"month", "Y2006_0103.csv", "\"06/07/20\",", 1},
+      {"year", "Y2006_0103.csv", "\"06/07/20\",", 1},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir_.file(c.file);
+    const std::string original = test::ReadFileBytes(path);
+    const auto table = [&](const std::string& rain) {
+      test::WriteFileBytes(path, WithField(original, c.key, c.field, rain));
+      return Make(c.report, kDay, kGroup, kStation, units).text;
+    };
+    const std::string missing = table("X");
+    EXPECT_EQ(table("12345678901234567890"), missing) << c.report;
+    EXPECT_EQ(table("123456789.50"), missing) << c.report;  // 12 characters
+    EXPECT_NE(table("00000012.50"), missing) << c.report;   // 11 characters
+    test::WriteFileBytes(path, original);
+  }
+  EXPECT_TRUE(messages_.boxes.empty());
+}
+
 TEST_F(ReportTablesTest, BrokenDayFileKeepsItsGoodLines) {
   Write("D060721_0103.csv", {test::kDayHeader,
                              "\"06/07/21\",\"00:10\",0.0,20.0,80.0,1005.0,90.0,1.1,3.0,112.5,0.00,"

@@ -235,7 +235,7 @@ void frmCableCollect::cmdRun_Click() {
     SetRunningState();
     const CableTransferResult result = ReadCable();
     if (result.end != CableTransferResult::End::kNotStarted)
-      lblMessage->setText(lblMessage->text() + Text(TransferEndText(result, removedDevice_)));
+      lblMessage->setText(Text(TransferEndMessage(lblMessage->text().toStdString(), result, removedDevice_)));
     // A device removed before the station had named itself: its line goes
     // to the station's group now that the transfer knows it.
     if (!removedLine_.empty() && result.groupNo >= 1) console_->WriteLog(result.groupNo, removedLine_);

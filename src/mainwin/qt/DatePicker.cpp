@@ -1,9 +1,11 @@
 #include "mainwin/qt/DatePicker.h"
 
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 
 #include "mainwin/TypedDate.h"
@@ -18,7 +20,19 @@ bool IsAsciiDigit(const QString& text) { return text.size() == 1 && text[0] >= u
 
 }  // namespace
 
-DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {}
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
+  // The calendar speaks Japanese whatever the system's locale: months
+  // "1月" to "12月", the days "日" to "土", the week from Sunday. A popup is
+  // a window of its own and takes no locale from the picker, so its
+  // calendar gets one too.
+  const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+  setLocale(japanese);
+  setCalendarPopup(true);
+  if (QCalendarWidget* calendar = calendarWidget()) {
+    calendar->setLocale(japanese);
+    calendar->setFirstDayOfWeek(Qt::Sunday);
+  }
+}
 
 bool DatePicker::WholeTextSelected() const {
   const QLineEdit* edit = lineEdit();

@@ -11,7 +11,7 @@
 namespace orvane::platform {
 
 bool WritePdfDocument(const RecordingSurface& document, const QPageLayout& layout, int resolution,
-                      const std::string& path, std::string& reason) {
+                      const std::string& path, WriteFailure& failure) {
   QBuffer bytes;
   bytes.open(QIODevice::WriteOnly);
   {
@@ -21,17 +21,17 @@ bool WritePdfDocument(const RecordingSurface& document, const QPageLayout& layou
     writer.setCreator("orvane");
     PrinterSurface surface(writer);
     if (!surface.Open()) {
-      reason = "PDF document could not be started";
+      failure = {"PDFを作成できません", ""};
       return false;
     }
     ReplayRecording(document, surface);
     if (!surface.Close()) {
-      reason = "PDF document could not be finished";
+      failure = {"PDFを作成できません", ""};
       return false;
     }
   }
   const QByteArray& pdf = bytes.data();
-  return WriteWholeFile(path, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), reason);
+  return WriteWholeFile(path, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), failure);
 }
 
 }  // namespace orvane::platform

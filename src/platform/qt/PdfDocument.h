@@ -7,15 +7,16 @@
 #include <QPageLayout>
 #include <string>
 
+#include "platform/FileSystem.h"
 #include "platform/RecordingSurface.h"
 
 namespace orvane::platform {
 
 // The recording's primitives on sheets of `layout` at `resolution` device
 // pixels to the inch, a new sheet wherever the recording started a page,
-// written to `path`. False with the reason (the system's, where it gave
-// one) when the document cannot be made or the file not written whole.
+// written to `path`. False with why, in the operator's words, when the
+// document cannot be made or the file not written whole.
 bool WritePdfDocument(const RecordingSurface& document, const QPageLayout& layout, int resolution,
-                      const std::string& path, std::string& reason);
+                      const std::string& path, WriteFailure& failure);
 
 }  // namespace orvane::platform

@@ -33,9 +33,9 @@ double PdfPrintDevice::SheetWidth() const { return SheetTwips(*measure_).width()
 double PdfPrintDevice::SheetHeight() const { return SheetTwips(*measure_).height(); }
 
 bool PdfPrintDevice::PrintRecording(const RecordingSurface& document, std::string& error) {
-  std::string reason;
-  if (!WritePdfDocument(document, Layout(), kResolution, path_, reason)) {
-    error = "PDFファイル(" + path_ + ")の書き込みに失敗しました。(" + reason + ")";
+  WriteFailure failure;
+  if (!WritePdfDocument(document, Layout(), kResolution, path_, failure)) {
+    error = "PDFファイル(" + path_ + ")の書き込みに失敗しました。" + failure.Text();
     return false;
   }
   return true;

@@ -91,10 +91,10 @@ double QtPrintDevice::PrintableHeight() const { return PrintableTwips(printer_).
 
 bool QtPrintDevice::PrintRecording(const RecordingSurface& document, std::string& error) {
   if (printer_.outputFormat() == QPrinter::PdfFormat) {
-    std::string reason;
+    WriteFailure failure;
     if (!WritePdfDocument(document, printer_.pageLayout(), printer_.resolution(),
-                          printer_.outputFileName().toStdString(), reason)) {
-      error = DeviceName(printer_) + "への印刷に失敗しました。(" + reason + ")";
+                          printer_.outputFileName().toStdString(), failure)) {
+      error = DeviceName(printer_) + "への印刷に失敗しました。" + failure.Text();
       return false;
     }
     return true;

@@ -245,7 +245,7 @@ TEST_F(ConsoleOverPty, AVanishedDeviceEndsTheTransfer) {
   auto w = CableWindow(13, true);
   w->cmdRun->click();
   EXPECT_EQ(
-      "データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nCOM通信が切断されました。(COM= 3)\r\n"
+      "COM通信が切断されました。(COM= 3)\r\n"
       "指定したCOMポートが使用可能か確認してください。\r\nデータ収集が中止されました。",
       Text(w->lblMessage))
       << Log();

@@ -166,10 +166,9 @@ TEST_F(FrmCableCollectTest, ARemovedDeviceEndsTheTransfer) {
   };
   w->cmdRun->click();
   EXPECT_FALSE(console_->IsOpen());
-  EXPECT_EQ(
-      "データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nCOM7が取り外されたため、COM通信を終了しました。(COM= 3)"
-      "\r\nデータ収集が中止されました。",
-      Text(w->lblMessage));
+  EXPECT_EQ("COM7が取り外されたため、COM通信を終了しました。(COM= 3)\r\nデータ収集が中止されました。",
+            Text(w->lblMessage));
+  EXPECT_EQ(46, w->picProgressBar->pValue());  // how far it came
   EXPECT_EQ(1, LogCount(2, " [MAT NG]MAT通信NG(COM=3)\r\n")) << Log(2);
   const std::vector<std::string> commands = Commands();
   EXPECT_EQ(1, std::count_if(commands.begin(), commands.end(),
@@ -189,10 +188,12 @@ TEST_F(FrmCableCollectPortLost, TheEndNamesTheLostPort) {
   ChooseBlock(*w);
   w->show();
   w->cmdRun->click();
+  // The progress text ends with the collection; the bar keeps how far it came.
   EXPECT_EQ(
-      "データ収集中...\r\n6 / 13 (46% 完了)\r\n\r\nCOM通信が切断されました。(COM= 3)\r\n"
+      "COM通信が切断されました。(COM= 3)\r\n"
       "指定したCOMポートが使用可能か確認してください。\r\nデータ収集が中止されました。",
       Text(w->lblMessage));
+  EXPECT_EQ(46, w->picProgressBar->pValue());
   EXPECT_EQ(6u, DayRecords());
   EXPECT_FALSE(w->Running());
   EXPECT_TRUE(boxes_.boxes.empty());

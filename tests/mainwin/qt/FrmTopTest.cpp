@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,6 +15,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTableView>
+#include <QToolButton>
 
 #include "../ViewFakes.h"
 #include "MainWindowFixture.h"
@@ -346,6 +349,35 @@ TEST_F(FrmTopTest, APastedDateIsTakenWholeOrRefused) {
   EXPECT_EQ(picker->date(), QDate(2025, 5, 6));
   ASSERT_EQ(boxes_.boxes.size(), 1u);
   EXPECT_EQ(boxes_.boxes[0].title, "入力値エラー");
+}
+
+// The picker's calendar, opened by its arrow, speaks Japanese whatever the
+// system's locale: "12月", the days 日 to 土, the week from Sunday.
+TEST_F(FrmTopTest, TheDatePickersCalendarIsJapanese) {
+  frmTop& top = Shown();
+  QDateEdit* picker = top.ViewDatePicker();
+  picker->setDate(QDate(2026, 12, 12));
+  const QPoint arrow(picker->width() - 6, picker->height() / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, arrow, picker->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(picker, &press);
+  QApplication::processEvents();
+  QCalendarWidget* calendar = picker->calendarWidget();
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_TRUE(calendar->isVisible()) << "the arrow opens the calendar";
+  EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
+  const auto* month = calendar->findChild<QToolButton*>("qt_calendar_monthbutton");
+  ASSERT_NE(month, nullptr);
+  EXPECT_EQ(month->text().toStdString(), "12月");
+  const auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview");
+  ASSERT_NE(days, nullptr);
+  std::vector<std::string> header;
+  for (int c = 0; c < 7; ++c) header.push_back(days->model()->index(0, c).data().toString().toStdString());
+  EXPECT_EQ(header, (std::vector<std::string>{"日", "月", "火", "水", "木", "金", "土"}));
+  // The first row of December 2026 begins on Sunday the 29th of November.
+  EXPECT_EQ(days->model()->index(1, 0).data().toString().toStdString(), "29");
+  EXPECT_TRUE(calendar->window()->grab().save(QString(ORVANE_BINARY_DIR) + "/mainwin_date_picker_calendar.png"));
+  calendar->window()->hide();
 }
 
 TEST_F(FrmTopTest, ContextMenuCarriesTheStepsAndStaysShutDuringAWizard) {

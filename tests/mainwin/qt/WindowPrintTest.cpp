@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "MessageBoxPicture.h"
 #include "PdfTools.h"
 #include "forecast/ForecastViewState.h"
 #include "mainwin/ViewState.h"
@@ -209,8 +210,7 @@ TEST_F(WindowPrint, AFileThatCannotBeWrittenWholeIsReportedAndNotLeftBehind) {
   std::string log = testing::internal::GetCapturedStderr();
   ASSERT_EQ(boxes_.boxes.size(), 1u);
   EXPECT_EQ(boxes_.boxes[0].title, "実行エラー");
-  EXPECT_EQ(boxes_.boxes[0].text,
-            "ファイル(/dev/full)への印刷に失敗しました。(" + std::string(std::strerror(ENOSPC)) + ")");
+  EXPECT_EQ(boxes_.boxes[0].text, "ファイル(/dev/full)への印刷に失敗しました。(ディスクの空き容量不足)");
   EXPECT_NE(log.find("[PrintError]" + boxes_.boxes[0].text), std::string::npos) << log;
   struct stat st {};
   EXPECT_TRUE(::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode));
@@ -224,8 +224,7 @@ TEST_F(WindowPrint, AFileThatCannotBeWrittenWholeIsReportedAndNotLeftBehind) {
   }
   log = testing::internal::GetCapturedStderr();
   ASSERT_EQ(boxes_.boxes.size(), 2u);
-  EXPECT_EQ(boxes_.boxes[1].text,
-            "ファイル(" + cut + ")への印刷に失敗しました。(" + std::string(std::strerror(EFBIG)) + ")");
+  EXPECT_EQ(boxes_.boxes[1].text, "ファイル(" + cut + ")への印刷に失敗しました。(ファイルの大きさの上限を超えました)");
   EXPECT_NE(log.find("[PrintError]"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(cut));
 
@@ -254,8 +253,7 @@ TEST_F(WindowPrint, AFailedPrintLeavesTheFileItWasToReplace) {
   const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_EQ(boxes_.boxes.size(), 1u);
   EXPECT_EQ(boxes_.boxes[0].title, "実行エラー");
-  EXPECT_EQ(boxes_.boxes[0].text,
-            "ファイル(" + pdf + ")への印刷に失敗しました。(" + std::string(std::strerror(EFBIG)) + ")");
+  EXPECT_EQ(boxes_.boxes[0].text, "ファイル(" + pdf + ")への印刷に失敗しました。(ファイルの大きさの上限を超えました)");
   EXPECT_NE(log.find("[PrintError]" + boxes_.boxes[0].text), std::string::npos) << log;
   EXPECT_TRUE(test::ReadFileBytes(pdf) == before);
   std::vector<std::string> files;
@@ -265,6 +263,32 @@ TEST_F(WindowPrint, AFailedPrintLeavesTheFileItWasToReplace) {
   PrintFromMenuTo(pdf);
   EXPECT_EQ(boxes_.boxes.size(), 1u);
   EXPECT_TRUE(PdfHasText(pdf, 1, "プルベット名 八王子"));
+}
+
+// A print into a folder that may not be written (the file itself may be):
+// the box gives the cause in the program's words and says that the folder
+// must be writable, its lines broken between phrases.
+TEST_F(WindowPrint, APrintIntoAFolderThatMayNotBeWrittenSaysSo) {
+  const std::string folder = dir_.file("prints");
+  std::filesystem::create_directory(folder);
+  const std::string pdf = folder + "/report.pdf";
+  PrintFromMenuTo(pdf);
+  const std::string before = test::ReadFileBytes(pdf);
+  {
+    test::ScopedReadOnlyFolder readOnly(folder);
+    if (!readOnly.Holds()) GTEST_SKIP() << "a folder's permissions do not hold for this user";
+    testing::internal::CaptureStderr();
+    PrintFromMenuTo(pdf);
+    testing::internal::GetCapturedStderr();
+  }
+  ASSERT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_EQ(boxes_.boxes[0].title, "実行エラー");
+  EXPECT_EQ(boxes_.boxes[0].text, "ファイル(" + pdf + ")への印刷に失敗しました。(アクセス権がありません)\r\nフォルダ " +
+                                      folder + " に書き込めるようにしてください。");
+  EXPECT_TRUE(test::ReadFileBytes(pdf) == before);
+  const test::ShownMessageBox shown = test::ShowMessageBoxPicture(
+      boxes_.boxes[0], QString(ORVANE_BINARY_DIR) + "/window_print_folder_not_writable_box.png");
+  EXPECT_TRUE(shown.brokenInside.empty()) << shown.brokenInside.front();
 }
 
 // 自動スクロール is on at every start: a record stored while the print

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 
+#include "MessageBoxPicture.h"
 #include "ProgramState.h"
 #include "TestSupport.h"
 #include "app/Settings.h"
@@ -200,12 +201,14 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
     const char* what;
     long sizeLimit;  // 0: none
     bool removeDataFiles;
-    std::string named;
+    std::string named;  // the file and why, in the program's words
   };
   const Case cases[] = {
-      {"the disk fills up at the settings file", 16, false, stamp + "/orvane.ini に書き込めません。"},
-      {"the disk fills up at a data file", 100000, false, stamp + "/Obs/D060719_0101.csv に書き込めません。"},
-      {"the data files are gone", 0, true, Setting.DataFolder + "/"},
+      {"the disk fills up at the settings file", 16, false,
+       stamp + "/orvane.ini に書き込めません。(ファイルの大きさの上限を超えました)"},
+      {"the disk fills up at a data file", 100000, false,
+       stamp + "/Obs/D060719_0101.csv に書き込めません。(ファイルの大きさの上限を超えました)"},
+      {"the data files are gone", 0, true, "を読み込めません。(ファイルまたはフォルダが見つかりません)"},
   };
   for (const Case& c : cases) {
     boxes.boxes.clear();
@@ -232,6 +235,27 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
   }
 }
 
+// The failure box names the file and why, and its long line is broken
+// between the parts it is made of, not inside a word.
+TEST_F(BackupTest, TheFailureBoxNamesTheCauseAndBreaksBetweenPhrases) {
+  const std::string dest = dir.file("Save/orvane backups/station data");
+  frmBackup w;
+  w.Text1->setText(QString::fromStdString(dest));
+  {
+    test::ScopedFileSizeLimit fullDisk(16);
+    w.cmdOK_Click();
+    Finish(w);
+  }
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].text,
+            "バックアップに失敗しました。\r\n" + dest +
+                "/20060720_143005/orvane.ini に書き込めません。(ファイルの大きさの上限を超えました)");
+  const test::ShownMessageBox shown =
+      test::ShowMessageBoxPicture(boxes.boxes[1], QString(ORVANE_BINARY_DIR) + "/server_backup_failed_box.png");
+  EXPECT_TRUE(shown.brokenInside.empty()) << shown.brokenInside.front();
+  EXPECT_GT(shown.lines.size(), 2u);
+}
+
 // What the failed backup cannot remove (someone put a file of their own
 // into its folder) is named in the same box; the stranger's file stays.
 TEST_F(BackupTest, AFailedBackupThatCannotBeRemovedSaysSo) {
@@ -248,7 +272,7 @@ TEST_F(BackupTest, AFailedBackupThatCannotBeRemovedSaysSo) {
   Finish(w);
   ASSERT_EQ(boxes.boxes.size(), 2u);
   const std::string& text = boxes.boxes[1].text;
-  EXPECT_NE(text.find("を読み込めません。\r\n" + stamp +
+  EXPECT_NE(text.find("を読み込めません。(ファイルまたはフォルダが見つかりません)\r\n" + stamp +
                       " を削除できません。このフォルダは完全なバックアップではありません。"),
             std::string::npos)
       << text;

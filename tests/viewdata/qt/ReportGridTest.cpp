@@ -306,6 +306,26 @@ TEST_F(ReportGridPictureTest, EachReportRendersWithItsColours) {
   }
 }
 
+// A rain of 20 digits typed into the day file shows as missing, not as the
+// end of a number cut by its cell (report-detail-long-value.png in the
+// build folder).
+TEST_F(ReportGridPictureTest, AValueLongerThanAFieldShowsAsMissing) {
+  const std::string path = dir_.file("D060720_0103.csv");
+  std::string bytes = test::ReadFileBytes(path);
+  const std::string line = "\"06/07/20\",\"00:20\",0.5,";
+  bytes.replace(bytes.find(line), line.size(), "\"06/07/20\",\"00:20\",12345678901234567890,");
+  test::WriteFileBytes(path, bytes);
+  const ReportTable t = MakeDetailTable(test::LocalDate(2006, 7, 20), kGroup, kStation, units);
+  ASSERT_EQ(t.Cell(3, 0), "00:20");
+  EXPECT_EQ(t.Cell(3, 1), "-");
+  ReportGrid grid;
+  const QImage image = Render(grid, t, "report-detail-long-value.png");
+  // The head of the table, where the value stands.
+  image.copy(0, 0, image.width(), grid.CellRect(8, 0).bottom() + 1)
+      .save(QString(ORVANE_BINARY_DIR) + "/report-detail-long-value.png", "PNG");
+  ExpectCellsShown(image, grid, t, "long value");
+}
+
 TEST_F(ReportGridPictureTest, ScrolledDetailKeepsCaptionsAndTimes) {
   ReportGrid grid;
   grid.SetTable(MakeDetailTable(test::LocalDate(2006, 7, 20), kGroup, kStation, units));
