@@ -130,7 +130,9 @@ bool ParseLine(const LineFields& line, DataFileLayout layout, DataFileRow& row, 
   size_t k = 0;
   for (int column : KeptColumns(layout)) {
     const size_t f = firstValue + static_cast<size_t>(column) - 1;
-    std::optional<double> v = line.Has(f) ? LeadingNumber(line.Field(f)) : std::nullopt;
+    // A value longer than a field is missing, as in every other view.
+    const bool readable = line.Has(f) && line.Field(f).size() <= kFieldLimit;
+    std::optional<double> v = readable ? LeadingNumber(line.Field(f)) : std::nullopt;
     values[k++] = v ? *v : kNoValue;
   }
   return true;

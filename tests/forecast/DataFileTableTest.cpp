@@ -34,8 +34,11 @@ TEST(DataFileTableTest, NormalisesDatesAndTakesFieldsByPosition) {
       {"\"06/03/05\",\"13:00\",X,X,X", 3, 5, 13, kAbsent, kAbsent},
       // A field of 10 or more characters stays one field.
       {"\"06/03/05\",\"13:00\",1234567890123,8.2,55.0", 3, 5, 13, 8.2, 55.0},
-      {"\"06/03/05\",\"13:00\",0.0,12345678901.5,55.0", 3, 5, 13, 12345678901.5, 55.0},
-      {"\"06/03/05\",\"13:00\",0.0,8.2,0.0000000001", 3, 5, 13, 8.2, 0.0000000001},
+      // A value of up to 11 characters is read; a longer one is missing
+      // (a hand-edited number), as in the report views.
+      {"\"06/03/05\",\"13:00\",0.0,-12345678.9,55.0", 3, 5, 13, -12345678.9, 55.0},
+      {"\"06/03/05\",\"13:00\",0.0,12345678901.5,55.0", 3, 5, 13, kAbsent, 55.0},
+      {"\"06/03/05\",\"13:00\",0.0,8.2,0.0000000001", 3, 5, 13, 8.2, kAbsent},
       // Non-numeric is missing, never 0.
       {"\"06/03/05\",\"13:00\",0.0,abc,?", 3, 5, 13, kAbsent, kAbsent},
       {"\"06/03/05\",\"13:00\",,,", 3, 5, 13, kAbsent, kAbsent},

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "TestSupport.h"
 #include "platform/TextCodec.h"
+#include "store/DataFiles.h"
 
 namespace orvane::test {
 
@@ -15,15 +17,23 @@ int DaysOf(int year, int month) {
   return month == 2 && year % 4 == 0 ? 29 : kDays[month];
 }
 
-// The data store's decimals when they hold the value exactly, else enough
-// decimals to carry a hand-worked curve.
+// The data store's decimals when they hold the value exactly, else as many
+// decimals as a field of the data files holds (11 characters; a longer
+// value reads as missing), enough to carry a hand-worked curve.
 std::string Number(std::optional<double> v, int column, bool solar) {
   if (!v) return "X";
   const bool twoDecimals = solar && column == 9;
   const double scale = twoDecimals ? 100.0 : 10.0;
   const bool exact = std::fabs(*v * scale - std::round(*v * scale)) < 1e-9;
   char buf[64];
-  std::snprintf(buf, sizeof buf, !exact ? "%.9f" : twoDecimals ? "%.2f" : "%.1f", *v);
+  if (exact) {
+    std::snprintf(buf, sizeof buf, twoDecimals ? "%.2f" : "%.1f", *v);
+    return buf;
+  }
+  for (int decimals = 9; decimals > 1; --decimals) {
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, *v);
+    if (std::string_view(buf).size() <= kFieldLimit) break;
+  }
   return buf;
 }
 
