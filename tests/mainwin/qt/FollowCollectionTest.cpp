@@ -42,6 +42,13 @@ class FollowCollectionTest : public test::CollectorFixture {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CollectorFixture::TearDown();
   }
+  // The rows of the detailed daily table that show a record.
+  int RecordsInTable() const {
+    const ReportTable& table = top->Page(Report::Detail)->Grid()->Table();
+    int n = 0;
+    for (int r = table.fixedRows; r < table.rows; ++r) n += table.Cell(r, 1) != "-" ? 1 : 0;
+    return n;
+  }
   // The station the window shows: its list and its number in the panel.
   std::string Shown() const {
     return top->StationList()->currentText().toStdString() + " " + top->PanelLabel("lblPluvetID")->text().toStdString();
@@ -63,18 +70,20 @@ TEST_F(FollowCollectionTest, TheWindowShowsEachStationInTurnWhileItsAnswersCome)
   ASSERT_TRUE(sequence.IsExistQueue()) << "the read has begun";
 
   std::vector<std::string> shown{Shown()};
-  int rows = 0;
+  std::vector<int> recordsShown;  // at each move: the records the table shows
   for (int step = 0; step < 2000 && sequence.IsExistQueue(); ++step) {
     timers.Advance(50);
     QApplication::processEvents();
     if (Shown() != shown.back()) {
       shown.push_back(Shown());
-      rows = top->Page(Report::Detail)->Grid()->model()->rowCount();
+      recordsShown.push_back(RecordsInTable());
     }
   }
   EXPECT_FALSE(sequence.IsExistQueue()) << "the job set ended";
   EXPECT_EQ(shown, (std::vector<std::string>{"P4 04", "P1 01", "P2 02", "P3 03", "P4 04"}));
-  EXPECT_GT(rows, 100) << "the detailed daily table was built for the station";
+  // The window moves once the station's first answer is in its day file:
+  // the table built then shows its six records.
+  for (int n : recordsShown) EXPECT_GE(n, 6);
 }
 
 }  // namespace
