@@ -159,7 +159,7 @@ void BM_FollowStoredRecords(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     station = (station + 1) % kStations;
-    top.RecordStored(0, station, day + minutes / 1440.0);
+    top.RecordWritten(0, station, day + minutes / 1440.0);
     ++records;
     QApplication::processEvents();
     window.Pass(gapMs);

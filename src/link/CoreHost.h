@@ -32,7 +32,10 @@ class CoreHost {
   virtual void WaitEnded(int32_t /*groupIndex*/) {}
   // A queue of the group's job set has run out.
   virtual void QueueRanOut(int32_t /*groupIndex*/) {}
-  // A record of station `stationIndex` (0..15) is stored; `date` local.
+  // A record of station `stationIndex` (0..15) was written to its day file
+  // (see SequenceEvents::RecordWritten); `date` local.
+  virtual void RecordWritten(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*date*/) {}
+  // A record of station `stationIndex` (0..15) is stored (committed); `date` local.
   virtual void RecordStored(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*date*/) {}
   // The group stopped storing at a busy day file (see SequenceEvents).
   virtual void StoppedFileBusy(int32_t /*groupIndex*/, bool /*tenMinuteRecord*/) {}

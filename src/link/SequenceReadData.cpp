@@ -127,6 +127,10 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
   const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
   NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
   for (int32_t i = 0; i < outcome.stored && i < count; ++i) held_.push_back({station, dates[static_cast<size_t>(i)]});
+  // Each record is reported as it is written, so that the collection can
+  // be followed station by station; the commit reports it stored.
+  for (int32_t i = 0; i < outcome.stored && i < count; ++i)
+    events_.RecordWritten(station, dates[static_cast<size_t>(i)]);
   if (!outcome.outcome.done) {
     StopStation(station, outcome.stoppedAt, outcome.outcome);
     return;

@@ -59,8 +59,13 @@ class SequenceEvents {
   virtual void WaitEnded() = 0;
   // A queue of the job set has run out (whether or not others wait).
   virtual void QueueRanOut() = 0;
-  // A record of station `stationIndex` (0 to 15) is in its day file;
-  // `date` is the record's local date-time.
+  // A record of station `stationIndex` (0 to 15) has just been written to
+  // its day file; `date` is the record's local date-time. Raised for each
+  // record as its answer is stored, so whoever shows the collection can
+  // follow it station by station; it counts as stored only at the commit.
+  virtual void RecordWritten(int32_t stationIndex, double date) = 0;
+  // A record written earlier is on the disk with the commit and counts as
+  // stored; raised for each such record at the commit, in order.
   virtual void RecordStored(int32_t stationIndex, double date) = 0;
   // Storing an answer stopped at a day file held open by another program.
   // Raised once the answer's records have been handled, before the job

@@ -423,6 +423,7 @@ void ctlCore::StatusText(const std::string& text, StatusKind kind) { host_.Statu
 void ctlCore::JobSending() { host_.JobSending(GroupNo); }
 void ctlCore::WaitEnded() { host_.WaitEnded(GroupNo); }
 void ctlCore::QueueRanOut() { host_.QueueRanOut(GroupNo); }
+void ctlCore::RecordWritten(int32_t stationIndex, double date) { host_.RecordWritten(GroupNo, stationIndex, date); }
 void ctlCore::RecordStored(int32_t stationIndex, double date) { host_.RecordStored(GroupNo, stationIndex, date); }
 void ctlCore::StoppedFileBusy(bool tenMinuteRecord) { host_.StoppedFileBusy(GroupNo, tenMinuteRecord); }
 // A station that gave no answer while the port was gone was not asked at all.

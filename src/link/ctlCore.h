@@ -101,6 +101,7 @@ class ctlCore final : public SequenceEvents {
   void JobSending() override;
   void WaitEnded() override;
   void QueueRanOut() override;
+  void RecordWritten(int32_t stationIndex, double date) override;
   void RecordStored(int32_t stationIndex, double date) override;
   void StoppedFileBusy(bool tenMinuteRecord) override;
   void StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) override;

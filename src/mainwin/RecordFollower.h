@@ -1,6 +1,6 @@
 #pragma once
 // Automatic scrolling at the pace of an eye: the records the collector
-// stores are followed at most once per interval, to the last one's station
+// writes are followed at most once per interval, to the last one's station
 // and date (a view shown for a few milliseconds is seen by nobody, and
 // each answer arrives in its own turn of the event loop). While the window
 // is out of sight (hidden, minimised, or never shown as under -icon)

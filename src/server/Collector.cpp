@@ -338,6 +338,10 @@ void Collector::QueueRanOut(int32_t groupIndex) {
   manualCollecting_ = false;
 }
 
+void Collector::RecordWritten(int32_t groupIndex, int32_t stationIndex, double date) {
+  Notify([&](CollectorListener& l) { l.RecordWritten(groupIndex, stationIndex, date); });
+}
+
 void Collector::RecordStored(int32_t groupIndex, int32_t stationIndex, double date) {
   Notify([&](CollectorListener& l) { l.RecordStored(groupIndex, stationIndex, date); });
 }

@@ -145,6 +145,7 @@ class Collector final : private CoreHost {
   void JobSending(int32_t groupIndex) override;
   void WaitEnded(int32_t groupIndex) override;
   void QueueRanOut(int32_t groupIndex) override;
+  void RecordWritten(int32_t groupIndex, int32_t stationIndex, double date) override;
   void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
   void StoppedFileBusy(int32_t groupIndex, bool tenMinuteRecord) override;
   void StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) override;

@@ -20,10 +20,14 @@ class CollectorListener {
   // A status text. The main window's status bar shows every kind; the
   // collection window of the manual mode only StatusKind::kLink.
   virtual void StatusText(const std::string& /*text*/, StatusKind /*kind*/) {}
-  // A record of station `stationIndex` (0..15) of group `groupIndex` is in
-  // its day file; `date` is its local date-time (midnight = the day
-  // before's 24:00). The main window follows it while automatic scrolling
-  // is on (FollowNewestRecord).
+  // A record of station `stationIndex` (0..15) of group `groupIndex` has
+  // just been written to its day file, as its answer came; `date` is its
+  // local date-time (midnight = the day before's 24:00). The main window
+  // follows it while automatic scrolling is on (FollowNewestRecord).
+  virtual void RecordWritten(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*date*/) {}
+  // The same record is on the disk and counts as stored: raised when its
+  // group commits what it wrote (at the end of a job set, while it waits
+  // for a station, every 64 answers). What counts records counts these.
   virtual void RecordStored(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*date*/) {}
   // A collection starts (a job of some group went out) or ends (the last
   // group at work has run out of jobs, or the collection was stopped). The

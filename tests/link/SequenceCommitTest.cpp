@@ -90,6 +90,35 @@ TEST_F(SequenceCommit, RecordsCountAsStoredOnceTheirJobSetIsCommitted) {
   EXPECT_LT(commit, std::find(owner_.events.begin(), owner_.events.end(), "QueueRanOut"));
 }
 
+// Each record is reported written as its answer is stored, so that a
+// window can follow the collection station by station; the same records
+// count as stored at the commit.
+TEST_F(SequenceCommit, EachRecordIsReportedWrittenAsItsAnswerIsStored) {
+  const struct {
+    int station;
+    double last;
+  } answers[] = {{0, LocalDate(2006, 7, 20, 13, 0)},
+                 {0, LocalDate(2006, 7, 20, 14, 0)},
+                 {1, LocalDate(2006, 7, 20, 13, 0)},
+                 {1, LocalDate(2006, 7, 20, 14, 0)}};
+  size_t written = 0;
+  for (const auto& a : answers) {
+    AnswerAll();
+    written += 6;
+    ASSERT_EQ(owner_.written.size(), written);
+    EXPECT_EQ(owner_.written.back().station, a.station);
+    EXPECT_DOUBLE_EQ(owner_.written.back().date, a.last);
+    if (written < 24) {
+      EXPECT_TRUE(owner_.stored.empty()) << "counted as stored only at the commit";
+    }
+  }
+  ASSERT_EQ(owner_.stored.size(), owner_.written.size());
+  for (size_t i = 0; i < written; ++i) {
+    EXPECT_EQ(owner_.stored[i].station, owner_.written[i].station);
+    EXPECT_DOUBLE_EQ(owner_.stored[i].date, owner_.written[i].date);
+  }
+}
+
 TEST_F(SequenceCommit, ReadGoingOnAfterTheStoredRecordsCommitsThemFirst) {
   AnswerAll();
   seq_->ManualRead(1);

@@ -42,7 +42,8 @@ struct RecordingOwner : SequenceEvents {
     int32_t station;
     double date;
   };
-  std::vector<Stored> stored;
+  std::vector<Stored> written;    // RecordWritten, as each answer is stored
+  std::vector<Stored> stored;     // RecordStored, at the commits
   std::vector<bool> busyReports;  // StoppedFileBusy, with its ten-minute flag
   struct Incomplete {
     int32_t station;
@@ -94,6 +95,7 @@ struct RecordingOwner : SequenceEvents {
     collecting = false;
     events.push_back("QueueRanOut");
   }
+  void RecordWritten(int32_t station, double date) override { written.push_back({station, date}); }
   void RecordStored(int32_t station, double date) override { stored.push_back({station, date}); }
   void StoppedFileBusy(bool tenMinuteRecord) override {
     busyReports.push_back(tenMinuteRecord);

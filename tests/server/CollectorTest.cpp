@@ -27,6 +27,9 @@ struct RecordingListener : CollectorListener {
     statusTexts.push_back(text);
     statusKinds.push_back(kind);
   }
+  void RecordWritten(int32_t g, int32_t s, double) override {
+    events.push_back("RecordWritten:" + std::to_string(g) + "." + std::to_string(s));
+  }
   void RecordStored(int32_t g, int32_t s, double) override {
     events.push_back("RecordStored:" + std::to_string(g) + "." + std::to_string(s));
   }
@@ -179,8 +182,10 @@ TEST_F(CollectorTest, StatusTextsTestResultsAndStoredRecordsReachTheWindows) {
   EXPECT_EQ(heard.statusKinds.back(), StatusKind::kNoData);
   collector->Core(1).TestLog(true);
   collector->Core(1).NextTest();
+  collector->Core(1).RecordWritten(4, test::LocalDate(2006, 7, 20, 12));
   collector->Core(1).RecordStored(4, test::LocalDate(2006, 7, 20, 12));
-  EXPECT_EQ(heard.events, (std::vector<std::string>{"TestResult:1+", "NextTest:1", "RecordStored:1.4"}));
+  EXPECT_EQ(heard.events,
+            (std::vector<std::string>{"TestResult:1+", "NextTest:1", "RecordWritten:1.4", "RecordStored:1.4"}));
 }
 
 // The collection runs from the first group's send until the last group at

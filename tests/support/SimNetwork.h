@@ -2,10 +2,12 @@
 // Serial ports that lead to the station-network simulator's groups, in
 // process: the program's requests go to the simulator's modem and stations
 // (sim::GroupSim, the same model pluvet-sim runs) and their answers come
-// back on the next pending-events turn. Each group has its own port state,
-// so a test sees which group was opened, written to or closed. Point the
-// registry's COMn at Device(g) to put group g on port n. Header-only: a
+// back on the next pending-events turn (or, with KeepAnswerDelays, once
+// the simulator's delay for them has passed). Each group has its own port
+// state, so a test sees which group was opened, written to or closed. Point
+// the registry's COMn at Device(g) to put group g on port n. Header-only: a
 // test that includes it links pluvet_sim_core.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SerialPort.h"
+#include "platform/Timer.h"
 #include "sim/Config.h"
 #include "sim/GroupSim.h"
 
@@ -44,6 +47,16 @@ class SimNetwork final : public platform::SerialPortFactory {
   }
 
   static std::string Device(int group) { return "sim:" + std::to_string(group); }
+
+  // From now on each answer comes when the simulator's delay for it has
+  // passed on the clock of `timers` (the air time of --pace, --hop-delay
+  // per hop), as the stations' answers come on the air: a test or a
+  // benchmark then sees the program between two answers. Without it every
+  // answer is there at the next turn. `timers` outlives the network.
+  void KeepAnswerDelays(platform::TimerFactory& timers) {
+    airTimer_ = timers.Create();
+    airTimer_->onTimeout = [this] { Deliver(); };
+  }
   GroupPort& Group(int group) { return groups_.at(group); }
   bool IsOpen(int group) { return groups_.count(group) && groups_[group].open; }
   int Opens(int group) { return groups_.count(group) ? groups_[group].opens : 0; }
@@ -60,11 +73,7 @@ class SimNetwork final : public platform::SerialPortFactory {
         continue;
       }
       // The modem's own time: an escape whose guard time has run out.
-      if (g.open) {
-        const sim::GroupOutput out = g.sim->Tick(platform::CurrentClock().TickMs());
-        for (const auto& w : out.writes) g.input.append(w.bytes.begin(), w.bytes.end());
-        if (!out.writes.empty()) g.pending = true;
-      }
+      if (g.open) Emit(g, g.sim->Tick(platform::CurrentClock().TickMs()));
       if (g.pending) {
         g.pending = false;
         any = true;
@@ -94,6 +103,7 @@ class SimNetwork final : public platform::SerialPortFactory {
       g_->open = true;
       ++g_->opens;
       g_->sim->PortReset();
+      net_.DropOnAir(*g_);
       return 0;
     }
     void Close() override {
@@ -105,10 +115,9 @@ class SimNetwork final : public platform::SerialPortFactory {
       g_->written.append(bytes);
       if (g_->silent) return 0;
       const int64_t now = platform::CurrentClock().UtcSeconds();
-      sim::GroupOutput out = g_->sim->Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), now,
-                                           platform::CurrentClock().TickMs());
-      for (const auto& w : out.writes) g_->input.append(w.bytes.begin(), w.bytes.end());
-      if (!out.writes.empty()) g_->pending = true;
+      const sim::GroupOutput out = g_->sim->Feed(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), now,
+                                                 platform::CurrentClock().TickMs());
+      net_.Emit(*g_, out);
       if (out.closePort) {
         g_->open = false;
         g_->lost = true;
@@ -133,8 +142,63 @@ class SimNetwork final : public platform::SerialPortFactory {
     int lastError_ = 0;
   };
 
+  // What the simulator sends: at once, or kept until its delay has passed
+  // (after what the group has waiting, so that its bytes keep their order).
+  void Emit(GroupPort& g, const sim::GroupOutput& out) {
+    for (const sim::Emission& w : out.writes) {
+      std::string bytes(w.bytes.begin(), w.bytes.end());
+      const bool waiting = std::any_of(onAir_.begin(), onAir_.end(), [&g](const OnAir& a) { return a.group == &g; });
+      if (!airTimer_ || (w.delayMs <= 0 && !waiting)) {
+        g.input += bytes;
+        g.pending = true;
+        continue;
+      }
+      int64_t due = platform::CurrentClock().TickMs() + w.delayMs;
+      for (const OnAir& a : onAir_)
+        if (a.group == &g) due = std::max(due, a.dueMs);
+      onAir_.push_back({due, &g, std::move(bytes)});
+    }
+    ArmAirTimer();
+  }
+  void Deliver() {
+    const int64_t now = platform::CurrentClock().TickMs();
+    std::vector<OnAir> later;
+    for (OnAir& a : onAir_) {
+      if (a.dueMs > now) {
+        later.push_back(std::move(a));
+        continue;
+      }
+      a.group->input += a.bytes;
+      a.group->pending = true;
+    }
+    onAir_ = std::move(later);
+    ArmAirTimer();
+  }
+  // A port opened again hears nothing that was on its way before.
+  void DropOnAir(GroupPort& g) {
+    onAir_.erase(std::remove_if(onAir_.begin(), onAir_.end(), [&g](const OnAir& a) { return a.group == &g; }),
+                 onAir_.end());
+    ArmAirTimer();
+  }
+  void ArmAirTimer() {
+    if (!airTimer_) return;
+    airTimer_->Stop();
+    if (onAir_.empty()) return;
+    int64_t next = onAir_.front().dueMs;
+    for (const OnAir& a : onAir_) next = std::min(next, a.dueMs);
+    airTimer_->Start(static_cast<int>(std::max<int64_t>(next - platform::CurrentClock().TickMs(), 1)));
+  }
+
+  struct OnAir {
+    int64_t dueMs = 0;
+    GroupPort* group = nullptr;
+    std::string bytes;
+  };
+
   sim::SimConfig config_;
   std::map<int, GroupPort> groups_;
+  std::unique_ptr<platform::Timer> airTimer_;
+  std::vector<OnAir> onAir_;
 };
 
 }  // namespace orvane::test

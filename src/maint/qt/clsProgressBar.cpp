@@ -1,94 +1,107 @@
 #include "maint/qt/clsProgressBar.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPalette>
+#include <cmath>
 
 namespace orvane {
 
-clsProgressBar::clsProgressBar(QWidget* parent) : QWidget(parent) {
-  setObjectName("picProgressBar");
-  bar_ = palette().color(QPalette::Highlight);
+clsProgressBar::clsProgressBar() {
+  const QPalette palette;
+  bar_ = palette.color(QPalette::Highlight);
   fore_ = bar_;
-  back_ = palette().color(QPalette::Base);
+  back_ = palette.color(QPalette::Base);
 }
 
-void clsProgressBar::setPValue(int32_t value) {
+void clsProgressBar::setPTarget(PictureBox* picTargetWindow) {
+  target_ = picTargetWindow;
+  if (!target_) return;
+  target_->Cls();
+  // A maximum of 0 leaves the box's scale as it was; the value is drawn all
+  // the same.
+  target_->SetScaleWidth(model_.Max());
+  setPValue(0);
+}
+
+BarDrawn clsProgressBar::setPValue(int32_t value) {
   model_.SetValue(value);
-  update();
+  return Draw();
 }
 
-void clsProgressBar::setPMax(int32_t max) {
+BarDrawn clsProgressBar::setPMax(int32_t max) {
   model_.SetMax(max);
-  update();
+  if (!target_) return BarDrawn::kNoTarget;
+  if (!target_->SetScaleWidth(max) || !target_->SetScaleHeight(max)) return BarDrawn::kZeroScale;
+  return Draw();
 }
 
-void clsProgressBar::setPBarStyle(int32_t style) {
+BarDrawn clsProgressBar::setPBarStyle(int32_t style) {
   model_.SetBarStyle(style);
-  update();
+  return setPMax(model_.Max());
 }
 
-void clsProgressBar::setPValueVisible(bool visible) {
+BarDrawn clsProgressBar::setPValueVisible(bool visible) {
   model_.SetValueVisible(visible);
-  update();
+  return Draw();
 }
 
-void clsProgressBar::setPUnitString(const std::string& unit) {
+BarDrawn clsProgressBar::setPUnitString(const std::string& unit) {
   model_.SetUnit(unit);
-  update();
+  return Draw();
 }
 
-void clsProgressBar::setPBackColor(const QColor& color) {
+BarDrawn clsProgressBar::setPBackColor(const QColor& color) {
   back_ = color;
-  update();
+  return Draw();
 }
 
-void clsProgressBar::setPBarColor(const QColor& color) {
+BarDrawn clsProgressBar::setPBarColor(const QColor& color) {
   bar_ = color;
-  update();
+  return Draw();
 }
 
-void clsProgressBar::setPForeColor(const QColor& color) {
+BarDrawn clsProgressBar::setPForeColor(const QColor& color) {
   fore_ = color;
-  mRefresh();
+  return mRefresh() ? BarDrawn::kDrawn : BarDrawn::kNoTarget;
 }
 
-bool clsProgressBar::mRefresh() {
-  update();
-  return true;
-}
+bool clsProgressBar::mRefresh() { return Draw() == BarDrawn::kDrawn; }
 
-QImage clsProgressBar::Picture() const {
-  QImage image(size(), QImage::Format_RGB32);
-  image.fill(back_);
-  QPainter p(&image);
-  p.setFont(font());
+// In the box's scale: the field in the back colour, the text centred on the
+// maximum, then the bar and the rest with the not-XOR pen.
+BarDrawn clsProgressBar::Draw() {
+  PictureBox* box = target_.data();
+  if (!box) return BarDrawn::kNoTarget;
+  const double width = std::round(box->ScaleWidth());
+  const double height = std::round(box->ScaleHeight());
+  box->Cls();
+  QImage& picture = box->Picture();
+  QPainter p(&picture);
+  const auto pixels = [box](const ProgressRect& r) {
+    return QRectF(box->ToPixels(r.x1, r.y1), box->ToPixels(r.x2, r.y2)).normalized().toAlignedRect();
+  };
+  p.fillRect(pixels({0, 0, width, height}), back_);
+
+  p.setFont(box->font());
   p.setPen(fore_);
-  p.drawText(image.rect(), Qt::AlignCenter, QString::fromStdString(model_.Text()));
-  // The field is the maximum wide and high.
-  const double units = model_.Max() > 0 ? model_.Max() : 1;
-  const auto layout = model_.LayoutIn(units, units);
-  if (layout.drawn) {
-    const double sx = image.width() / units;
-    const double sy = image.height() / units;
-    const auto toPixels = [&](const ProgressRect& r) {
-      return QRectF(QPointF(r.x1 * sx, r.y1 * sy), QPointF(r.x2 * sx, r.y2 * sy)).normalized().toAlignedRect();
-    };
-    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    p.fillRect(toPixels(layout.bar), bar_);
-    p.fillRect(toPixels(layout.rest), back_);
-  }
-  return image;
-}
+  const QString text = QString::fromStdString(model_.Text());
+  const QFontMetricsF metrics(p.font(), &picture);
+  const double textWidth = box->WidthToScale(metrics.horizontalAdvance(text));
+  const double textHeight = box->HeightToScale(metrics.height());
+  // The text stands on whole pixels, as on the screen it always did.
+  const QPointF topLeft = box->ToPixels(model_.Max() / 2.0 - textWidth / 2, (height - textHeight) / 2);
+  p.drawText(QPointF(std::round(topLeft.x()), std::round(topLeft.y() + metrics.ascent())), text);
 
-void clsProgressBar::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, Picture());
-  // The sunken edge of a picture box.
-  p.setPen(palette().color(QPalette::Dark));
-  p.drawLine(0, 0, width() - 1, 0);
-  p.drawLine(0, 0, 0, height() - 1);
-  p.setPen(palette().color(QPalette::Light));
-  p.drawLine(width() - 1, 1, width() - 1, height() - 1);
-  p.drawLine(1, height() - 1, width() - 1, height() - 1);
+  const ProgressBarModel::Layout layout = model_.LayoutIn(width, height);
+  if (layout.drawn) {
+    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    p.fillRect(pixels(layout.bar), bar_);
+    p.fillRect(pixels(layout.rest), back_);
+  }
+  p.end();
+  box->Refresh();
+  return BarDrawn::kDrawn;
 }
 
 }  // namespace orvane

@@ -15,7 +15,6 @@
 #include "app/Helpers.h"
 #include "app/LocalTime.h"
 #include "maint/CableFlags.h"
-#include "maint/qt/clsProgressBar.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "server/Collector.h"
@@ -47,8 +46,12 @@ frmCableCollect::frmCableCollect(Collector* collector, platform::DesktopEvents* 
   lblMessage->setMinimumHeight(72);
   lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblMessage->setWordWrap(true);
-  picProgressBar = new clsProgressBar(this);
+  picProgressBar = new PictureBox(this);
+  picProgressBar->setObjectName("picProgressBar");
   picProgressBar->setMinimumHeight(22);
+  // The layout sizes the box when the window is shown: the bar is drawn
+  // again on the new picture.
+  picProgressBar->onResize = [this] { Progress.mRefresh(); };
 
   fraComPort = new QGroupBox(QString::fromUtf8("COMポート"), this);
   cboComPort = new QComboBox(fraComPort);
@@ -150,11 +153,12 @@ void frmCableCollect::Form_Load() {
   }
   chkLast->setChecked(true);
   CableRunning = false;
-  picProgressBar->setPMax(100);
-  picProgressBar->setPValue(0);
-  picProgressBar->setPValueVisible(true);
-  picProgressBar->setPBarStyle(0);
-  picProgressBar->setPUnitString("%");
+  Progress.setPTarget(picProgressBar);
+  Progress.setPMax(100);
+  Progress.setPValue(0);
+  Progress.setPValueVisible(true);
+  Progress.setPBarStyle(0);
+  Progress.setPUnitString("%");
 }
 
 void frmCableCollect::FillDays(int count) {
@@ -216,7 +220,7 @@ CableChoice frmCableCollect::Choice() const {
 CableTransferResult frmCableCollect::ReadCable() {
   CableTransferHooks hooks;
   hooks.showMessage = [this](const std::string& text) { lblMessage->setText(Text(text)); };
-  hooks.showProgress = [this](int value) { picProgressBar->setPValue(value); };
+  hooks.showProgress = [this](int value) { Progress.setPValue(value); };
   hooks.followStation = followStation;
   hooks.followRecord = followRecord;
   hooks.showRefusal = [](const std::string& text) {
@@ -231,7 +235,7 @@ void frmCableCollect::cmdRun_Click() {
     // Nothing of the previous run stays: a run refused before it starts
     // leaves the instruction, not the last run's end.
     lblMessage->setText(QString::fromUtf8(kConnectCableText));
-    picProgressBar->setPValue(0);
+    Progress.setPValue(0);
     SetRunningState();
     const CableTransferResult result = ReadCable();
     if (result.end != CableTransferResult::End::kNotStarted)

@@ -12,7 +12,9 @@
 #include "link/ReportFileDayFiles.h"
 #include "maint/CableTransfer.h"
 #include "maint/ctlMAT.h"
+#include "maint/qt/PictureBox.h"
 #include "maint/qt/WindowConsole.h"
+#include "maint/qt/clsProgressBar.h"
 #include "platform/DesktopEvents.h"
 #include "platform/SerialPort.h"
 #include "platform/Timer.h"
@@ -27,7 +29,6 @@ class QRadioButton;
 namespace orvane {
 
 class Collector;
-class clsProgressBar;
 
 class frmCableCollect final : public QDialog {
  public:
@@ -54,7 +55,9 @@ class frmCableCollect final : public QDialog {
   ctlMAT& Console() { return *console_; }
 
   QLabel* lblMessage;
-  clsProgressBar* picProgressBar;
+  PictureBox* picProgressBar;
+  // The transfer's progress, drawn into picProgressBar.
+  clsProgressBar Progress;
   QGroupBox* fraComPort;
   QComboBox* cboComPort;
   QGroupBox* fraTimeRange;

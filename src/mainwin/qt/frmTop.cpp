@@ -190,10 +190,13 @@ void frmTop::StatusText(const std::string& text, StatusKind) { SetStatusText(tex
 
 void frmTop::CollectingChanged(bool collecting) { SetRefreshInterval(collecting ? 5000 : 10000); }
 
-// Each record would move the window and rebuild its view; the follower
-// takes them to the last one's station and date at most once per 200 ms,
-// and only while the window is in sight.
-void frmTop::RecordStored(int32_t groupIndex, int32_t stationIndex, double date) {
+// Each record is followed as it is written to its day file, not when its
+// group commits (that may be a minute later, at the end of the job set):
+// the window steps from station to station as their answers come. Each
+// would move the window and rebuild its view; the follower takes them to
+// the last one's station and date at most once per 200 ms, and only while
+// the window is in sight.
+void frmTop::RecordWritten(int32_t groupIndex, int32_t stationIndex, double date) {
   if (!AutoScroll() || groupIndex < 0 || groupIndex >= kGroupCount || stationIndex < 0 ||
       stationIndex >= kPluvetCount) {
     return;

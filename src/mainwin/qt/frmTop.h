@@ -77,7 +77,7 @@ class frmTop final : public QMainWindow, public CollectorListener, private ViewW
   // ---- collector ----
   void StatusText(const std::string& text, StatusKind kind) override;
   void CollectingChanged(bool collecting) override;
-  void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
+  void RecordWritten(int32_t groupIndex, int32_t stationIndex, double date) override;
 
   // The refresh timer's tick: the view rebuilt when its file was written.
   void Timer1_Timer();

@@ -75,7 +75,7 @@ TEST_F(FrmCableCollectTest, OpensWithTheLinksStoppedAndTheContinuationChosen) {
   EXPECT_EQ("15:00", w->cboTime->currentText().toStdString());  // the end of the current hour
   EXPECT_EQ("COM1", w->cboComPort->currentText().toStdString());
   EXPECT_EQ(20, w->cboComPort->count());
-  EXPECT_EQ(0, w->picProgressBar->pValue());
+  EXPECT_EQ(0, w->Progress.pValue());
   EXPECT_EQ("実行(&R)", w->cmdRun->text().toStdString());
 }
 
@@ -126,7 +126,7 @@ TEST_F(FrmCableCollectTest, ThirteenRecordsOfAChosenBlock) {
   };
   w->cmdRun->click();
   EXPECT_EQ("データ収集中...\r\n13 / 13 (100% 完了)\r\n\r\nデータ収集を完了しました。", Text(w->lblMessage));
-  EXPECT_EQ(100, w->picProgressBar->pValue());
+  EXPECT_EQ(100, w->Progress.pValue());
   EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 5}}), stations);
   EXPECT_EQ(13, records);
   EXPECT_EQ(13u, DayRecords());
@@ -255,12 +255,12 @@ TEST_F(FrmCableCollectTest, ARefusedRunShowsNothingOfThePreviousRun) {
   ChooseBlock(*w);
   w->cmdRun->click();
   ASSERT_TRUE(Text(w->lblMessage).ends_with("データ収集を完了しました。")) << Text(w->lblMessage);
-  ASSERT_EQ(100, w->picProgressBar->pValue());
+  ASSERT_EQ(100, w->Progress.pValue());
   Setting.Groups[2].Pluvets[5].Enable = 0;
   w->cmdRun->click();
   ASSERT_EQ(1u, boxes_.boxes.size());
   EXPECT_EQ("パソコンとプルベット本体をシリアルケーブルで接続して下さい。", Text(w->lblMessage));
-  EXPECT_EQ(0, w->picProgressBar->pValue());
+  EXPECT_EQ(0, w->Progress.pValue());
 }
 
 TEST_F(FrmCableCollectTest, ARefusedStationLeavesTheWindowIdle) {

@@ -13,6 +13,7 @@
 
 #include "ImageChecks.h"
 #include "MaintWindowFixture.h"
+#include "maint/qt/PictureBox.h"
 #include "maint/qt/clsProgressBar.h"
 #include "maint/qt/frmCableCollect.h"
 #include "maint/qt/frmIDWrite.h"
@@ -51,7 +52,24 @@ TEST_F(MaintPictures, WiredCollection) {
   EXPECT_TRUE(done.save(Png("maint_cable_collect_done")));
   // The bar is full: its colour fills the picture box but for the text.
   const QImage bar = w.picProgressBar->Picture();
-  EXPECT_GT(test::CountPixels(bar, w.picProgressBar->pBarColor().rgb()), bar.width() * bar.height() * 3 / 4);
+  EXPECT_GT(test::CountPixels(bar, w.Progress.pBarColor().rgb()), bar.width() * bar.height() * 3 / 4);
+}
+
+// Opened, the window's bar stands at 0 % across its picture box: drawn
+// again at the size the layout gave the box.
+TEST_F(MaintPictures, WiredCollectionOpens) {
+  frmCableCollect w(collector_.get(), &desktop_, nullptr, console_.get(), &timers_);
+  const QImage window = Grab(w);
+  EXPECT_TRUE(window.save(Png("maint_cable_collect_open")));
+  const QImage& bar = w.picProgressBar->Picture();
+  EXPECT_EQ(bar.size(), w.picProgressBar->size() - QSize(2, 2));
+  EXPECT_EQ(w.Progress.pTarget(), w.picProgressBar);
+  EXPECT_EQ(w.Progress.pValue(), 0);
+  // The text "0%" in the middle; at the ends the white field, no bar.
+  const QImage middle = bar.copy(bar.width() / 2 - 20, 0, 40, bar.height());
+  EXPECT_LT(test::CountPixels(middle, QColor(Qt::white).rgb()), middle.width() * middle.height());
+  for (int x : {0, bar.width() - 40})
+    EXPECT_EQ(test::CountPixels(bar.copy(x, 0, 40, bar.height()), QColor(Qt::white).rgb()), 40 * bar.height()) << x;
 }
 
 TEST_F(MaintPictures, IdWriting) {
@@ -123,28 +141,36 @@ TEST(ProgressBarPictures, StylesAndValues) {
   QPainter p(&strip);
   const int values[] = {0, 30, 46, 100, 60};
   for (int style = 0; style < 5; ++style) {
+    PictureBox box;
+    box.resize(320, 22);
     clsProgressBar bar;
-    bar.resize(320, 22);
+    bar.setPTarget(&box);
     bar.setPBarStyle(style < 4 ? style : 0);
     bar.setPValue(values[style]);
     if (style == 4) bar.setPValueVisible(false);
-    p.drawImage(10, 4 + style * 30, bar.Picture());
+    p.drawImage(10, 4 + style * 30, box.Picture());
   }
   p.end();
   EXPECT_TRUE(strip.save(Png("maint_progress_bars")));
 
   // Style 0 at 30 of 100: the left 30 % is the bar, the rest the background,
   // and the text where the bar covers it turns white.
+  PictureBox box;
+  box.resize(202, 22);  // a picture of 200 x 20 inside its edge
   clsProgressBar bar;
-  bar.resize(200, 20);
+  bar.setPTarget(&box);
+  bar.setPMax(100);
   bar.setPValue(30);
-  const QImage image = bar.Picture();
+  const QImage image = box.Picture();
   EXPECT_EQ(bar.pBarColor().rgb(), image.pixel(5, 2));
   EXPECT_EQ(bar.pBackColor().rgb(), image.pixel(190, 2));
   bar.setPValue(50);  // the text "50%" straddles the bar's end
-  const QImage half = bar.Picture();
+  const QImage half = box.Picture();
   EXPECT_GT(test::CountPixels(half.copy(0, 0, 100, 20), QColor(Qt::white).rgb()), 0);
-  EXPECT_GT(test::CountPixels(half.copy(100, 0, 100, 20), bar.pBarColor().rgb()), 0);
+  // Beyond the bar's end the text stands on the white field (its thin
+  // strokes smoothed into it).
+  const QImage rest = half.copy(100, 0, 100, 20);
+  EXPECT_LT(test::CountPixels(rest, QColor(Qt::white).rgb()), rest.width() * rest.height());
 }
 
 // NOT (a XOR b) of two colours: what the not-XOR pen leaves.
@@ -156,8 +182,10 @@ QRgb NotXor(QColor a, QColor b) {
 // unit: the grabbed widget has them at the bar's, the rest's and the
 // text's places.
 TEST(ProgressBarPictures, ABarGivenOtherColoursDrawsInThem) {
+  PictureBox box;
+  box.resize(200, 24);
   clsProgressBar bar;
-  bar.resize(200, 24);
+  bar.setPTarget(&box);
   bar.setPMax(50);
   bar.setPBarStyle(ProgressBarModel::kRightToLeft);
   bar.setPValueVisible(false);
@@ -175,7 +203,7 @@ TEST(ProgressBarPictures, ABarGivenOtherColoursDrawsInThem) {
   bar.setPValue(10);  // the right fifth
   EXPECT_TRUE(bar.mRefresh());
   EXPECT_EQ(bar.pBarColor(), green);
-  QImage shown = bar.grab().toImage();
+  QImage shown = box.grab().toImage();
   EXPECT_TRUE(shown.save(Png("maint_progress_bar_colours")));
   EXPECT_EQ(shown.pixel(190, 12), green.rgb());             // the bar
   EXPECT_EQ(shown.pixel(10, 12), QColor(Qt::white).rgb());  // the rest
@@ -188,7 +216,7 @@ TEST(ProgressBarPictures, ABarGivenOtherColoursDrawsInThem) {
   const QColor yellow(255, 255, 192);
   bar.setPBackColor(yellow);
   EXPECT_EQ(bar.pBackColor(), yellow);
-  shown = bar.grab().toImage();
+  shown = box.grab().toImage();
   EXPECT_EQ(shown.pixel(190, 12), NotXor(green, yellow));
   EXPECT_EQ(shown.pixel(10, 12), QColor(Qt::white).rgb());
 }

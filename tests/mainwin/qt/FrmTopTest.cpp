@@ -450,7 +450,7 @@ TEST_F(FrmTopTest, AStoredRecordIsFollowedWhileAutomaticScrollingIsOn) {
   test::FakeBuilders builders;
   frmTop& top = Shown(1280, 860, &builders);
   builders.calls.clear();
-  top.RecordStored(0, 4, LocalDate(2006, 7, 21, 10, 30));  // group 1, station 5
+  top.RecordWritten(0, 4, LocalDate(2006, 7, 21, 10, 30));  // group 1, station 5
   EndTurn();
   Pass(199);
   EXPECT_TRUE(builders.calls.empty()) << "followed before the interval passed";
@@ -460,12 +460,12 @@ TEST_F(FrmTopTest, AStoredRecordIsFollowedWhileAutomaticScrollingIsOn) {
   EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 21));
   ASSERT_EQ(builders.calls.size(), 1u);
   EXPECT_EQ(builders.calls[0].pluvetNo, 5);
-  top.RecordStored(0, 4, LocalDate(2006, 7, 22, 0, 0));  // midnight: the 21st's 24:00
+  top.RecordWritten(0, 4, LocalDate(2006, 7, 22, 0, 0));  // midnight: the 21st's 24:00
   Pass(200);
   EXPECT_EQ(top.ViewDatePicker()->date(), QDate(2006, 7, 21));
   EXPECT_EQ(builders.calls.size(), 1u);
   TurnOffAutoScroll();
-  top.RecordStored(0, 1, LocalDate(2006, 7, 25, 10, 30));
+  top.RecordWritten(0, 1, LocalDate(2006, 7, 25, 10, 30));
   Pass(1000);
   EXPECT_EQ(top.StationList()->currentText().toStdString(), "青梅");
   EXPECT_EQ(builders.calls.size(), 1u);
@@ -481,7 +481,7 @@ TEST_F(FrmTopTest, RecordsWithinTheIntervalAreFollowedOnceToTheLast) {
   builders.calls.clear();
   const double first = LocalDate(2006, 7, 22, 0, 10);
   for (int i = 0; i < 50; ++i) {  // stations 2 and 5, one answer every 3 ms
-    top.RecordStored(0, i % 2 ? 4 : 1, first + i / 144.0);
+    top.RecordWritten(0, i % 2 ? 4 : 1, first + i / 144.0);
     EndTurn();
     Pass(3);
   }
@@ -506,7 +506,7 @@ TEST_F(FrmTopTest, RecordsWithinTheIntervalAreFollowedOnceToTheLast) {
   for (const Turn& t : turns) {
     builders.calls.clear();
     for (int s : t.stations) {
-      top.RecordStored(0, s, next);
+      top.RecordWritten(0, s, next);
       next += 1 / 144.0;
       EndTurn();
       Pass(20);
@@ -534,7 +534,7 @@ TEST_F(FrmTopTest, AWindowOutOfSightCatchesUpWhenShown) {
     a.leave();
     EndTurn();
     builders.calls.clear();
-    for (int i = 0; i < 6; ++i) top.RecordStored(0, i % 2 ? 1 : 4, LocalDate(2006, 7, 23, 10, i * 10));  // last: 2
+    for (int i = 0; i < 6; ++i) top.RecordWritten(0, i % 2 ? 1 : 4, LocalDate(2006, 7, 23, 10, i * 10));  // last: 2
     top.Timer1_Timer();
     Pass(1000);
     EXPECT_TRUE(builders.calls.empty()) << a.name;
@@ -554,7 +554,7 @@ TEST_F(FrmTopTest, AWindowOutOfSightCatchesUpWhenShown) {
 TEST_F(FrmTopTest, AWindowNeverShownOpensOnTheLastRecord) {
   test::FakeBuilders builders;
   frmTop& top = Top(&builders);
-  for (int i = 0; i < 6; ++i) top.RecordStored(0, i % 2 ? 4 : 1, LocalDate(2006, 7, 23, 10, i * 10));  // last: 5
+  for (int i = 0; i < 6; ++i) top.RecordWritten(0, i % 2 ? 4 : 1, LocalDate(2006, 7, 23, 10, i * 10));  // last: 5
   top.Timer1_Timer();
   Pass(1000);
   EndTurn();
@@ -651,7 +651,7 @@ TEST_F(FrmTopTest, AFollowedRecordScrollsTheTable) {
   EXPECT_EQ(grid->rowAt(0), 2);
   top.FollowCableRecord(LocalDate(2006, 7, 20, 15, 0), false);  // not the last: stays
   EXPECT_EQ(grid->rowAt(0), 2);
-  top.RecordStored(0, 1, LocalDate(2006, 7, 20, 12, 0));
+  top.RecordWritten(0, 1, LocalDate(2006, 7, 20, 12, 0));
   Pass(200);
   EXPECT_EQ(grid->rowAt(0), 12 * 6 - 7);
 }
@@ -662,7 +662,7 @@ TEST_F(FrmTopTest, ARecordOfTheStationAndDayShownKeepsTheSelection) {
   frmTop& top = Shown(1280, 860);
   ReportGrid* grid = top.Page(Report::Detail)->Grid();
   grid->SetSelection({40, 2, 44, 5});
-  top.RecordStored(0, 1, LocalDate(2006, 7, 20, 14, 30));
+  top.RecordWritten(0, 1, LocalDate(2006, 7, 20, 14, 30));
   Pass(200);
   const GridSelection s = grid->Selection();
   EXPECT_EQ(s.row, 40);

@@ -371,9 +371,9 @@ TEST_F(MainWindowPictures, GraphsOfEveryReport) {
 // a whole new rendering of it shows.
 TEST_F(MainWindowPictures, FollowedRecordsShowTheLastStationsTable) {
   ChooseStation(0);
-  top_->RecordStored(0, 1, test::LocalDate(2006, 7, 20, 10, 0));
+  top_->RecordWritten(0, 1, test::LocalDate(2006, 7, 20, 10, 0));
   timers_.Advance(200);
-  top_->RecordStored(0, 2, test::LocalDate(2006, 7, 20, 10, 10));
+  top_->RecordWritten(0, 2, test::LocalDate(2006, 7, 20, 10, 10));
   timers_.Advance(200);
   top_->SetStatusText("[ResponseOK]レスポンスOK (グループ1 プルベット3)");
   QApplication::processEvents();

@@ -304,7 +304,7 @@ TEST_F(WindowPrint, ARecordStoredWhileTheDialogIsUpDoesNotChangeThePage) {
   PrintFromMenu([&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(QString::fromStdString(path));
-    top_->RecordStored(0, 1, test::LocalDate(2006, 7, 20, 14, 20));  // group 1, station 2
+    top_->RecordWritten(0, 1, test::LocalDate(2006, 7, 20, 14, 20));  // group 1, station 2
     QApplication::processEvents();
     timers_.Advance(RecordFollower::kIntervalMs);  // the window follows at most once per interval
     shownInDialog = top_->StationList()->currentText().toStdString();

@@ -21,6 +21,7 @@ class QuietSequenceEvents : public SequenceEvents {
   void JobSending() override {}
   void WaitEnded() override {}
   void QueueRanOut() override {}
+  void RecordWritten(int32_t, double) override {}
   void RecordStored(int32_t, double) override {}
   void StoppedFileBusy(bool) override {}
   void StationIncomplete(int32_t, double, IncompleteReason) override {}
