@@ -168,7 +168,7 @@ TEST_F(FrmCableCollectTest, ARemovedDeviceEndsTheTransfer) {
   EXPECT_FALSE(console_->IsOpen());
   EXPECT_EQ("COM7が取り外されたため、COM通信を終了しました。(COM= 3)\r\nデータ収集が中止されました。",
             Text(w->lblMessage));
-  EXPECT_EQ(46, w->picProgressBar->pValue());  // how far it came
+  EXPECT_EQ(46, w->Progress.pValue());  // how far it came
   EXPECT_EQ(1, LogCount(2, " [MAT NG]MAT通信NG(COM=3)\r\n")) << Log(2);
   const std::vector<std::string> commands = Commands();
   EXPECT_EQ(1, std::count_if(commands.begin(), commands.end(),
@@ -193,7 +193,7 @@ TEST_F(FrmCableCollectPortLost, TheEndNamesTheLostPort) {
       "COM通信が切断されました。(COM= 3)\r\n"
       "指定したCOMポートが使用可能か確認してください。\r\nデータ収集が中止されました。",
       Text(w->lblMessage));
-  EXPECT_EQ(46, w->picProgressBar->pValue());
+  EXPECT_EQ(46, w->Progress.pValue());
   EXPECT_EQ(6u, DayRecords());
   EXPECT_FALSE(w->Running());
   EXPECT_TRUE(boxes_.boxes.empty());
