@@ -74,6 +74,28 @@ std::set<std::string>& WholeStations() {
   return stations;
 }
 
+using YearMonth = std::pair<int32_t, int32_t>;
+
+// By station: the year months whose rebuild failed.
+std::map<std::string, std::set<YearMonth>>& YearMonthsInDoubt() {
+  static std::map<std::string, std::set<YearMonth>> months;
+  return months;
+}
+
+// The month of the day starting at `dayStart` and the month before, each
+// when the station has its month file (an empty one is none).
+std::set<YearMonth> MonthsToCheck(const StationFileSetup& s, double dayStart) {
+  const CivilDateTime day = SplitLocalDate(dayStart);
+  std::set<YearMonth> months;
+  for (const YearMonth& m : {YearMonth{day.Year, day.Month},
+                             day.Month == 1 ? YearMonth{day.Year - 1, 12} : YearMonth{day.Year, day.Month - 1}}) {
+    const auto file =
+        platform::ReadFileIdentity(DataFilePath(s.Path, MonthFileName(m.first, m.second, s.GroupNo, s.ID)));
+    if (file && file->size > 0) months.insert(m);
+  }
+  return months;
+}
+
 // Whether the store found that another program wrote the day file of the
 // day starting at `dayStart` (the newest day's file is looked at when a
 // read is planned, just before the repair).
@@ -88,6 +110,12 @@ void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t i
   WholeStations().erase(StationKey(path, groupNo, id));
 }
 
+void NoteYearMonthInDoubt(const StationFileSetup& s, int32_t year, int32_t month) {
+  const std::string key = StationKey(s.Path, s.GroupNo, s.ID);
+  YearMonthsInDoubt()[key].insert({year, month});
+  WholeStations().erase(key);
+}
+
 DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear) {
   DerivedRepair result;
   const double newestDay = RecordDay(newest);
@@ -100,6 +128,11 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   if (!checkYear && !dayBeforeChanged && !dayChanged && WholeStations().count(key) && MonthFileKnown(newestMonth))
     return result;
   WholeStations().erase(key);
+  // The year months to rebuild: those that failed before, at the start
+  // those a commit may have put off, and those whose hours are put back.
+  std::set<YearMonth> yearMonths;
+  if (auto doubt = YearMonthsInDoubt().find(key); doubt != YearMonthsInDoubt().end()) yearMonths = doubt->second;
+  if (checkYear) yearMonths.merge(MonthsToCheck(s, newestDay));
   // The day files' hours by month file, in time order (the two days may lie
   // in two months).
   std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;
@@ -122,17 +155,25 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
       }
       result.hoursRewritten += static_cast<int>(lacking.size());
       LogAndNote(s.GroupNo, RepairText(FileTitle(file), static_cast<int>(lacking.size())), result.statusTexts);
-    }
-    if (!lacking.empty() || checkYear) {
       // Hours of a day that has already ended change its year row too.
       const DateTimeParts parts = DateToParts(hours.front().DataDate);
-      ReportAnnualResult(s.GroupNo,
-                         MakeAnnualReport(s.Path, parts.Year, parts.Month, s.GroupNo, s.ID, s.Latitude, s.Longitude,
-                                          DaysSummarised::kEndedDays),
-                         result.statusTexts);
+      yearMonths.insert({parts.Year, parts.Month});
     }
   }
-  WholeStations().insert(key);
+  bool whole = true;
+  for (const YearMonth& yearMonth : yearMonths) {
+    const AnnualReportResult rebuilt = MakeAnnualReport(s.Path, yearMonth.first, yearMonth.second, s.GroupNo, s.ID,
+                                                        s.Latitude, s.Longitude, DaysSummarised::kEndedDays);
+    ReportAnnualResult(s.GroupNo, rebuilt, result.statusTexts);
+    if (rebuilt.status == AnnualReportStatus::WriteFailed) {
+      YearMonthsInDoubt()[key].insert(yearMonth);
+      whole = false;
+    } else if (auto doubt = YearMonthsInDoubt().find(key); doubt != YearMonthsInDoubt().end()) {
+      doubt->second.erase(yearMonth);
+      if (doubt->second.empty()) YearMonthsInDoubt().erase(doubt);
+    }
+  }
+  if (whole) WholeStations().insert(key);
   return result;
 }
 

@@ -27,9 +27,13 @@ struct DerivedRepair {
 // record belongs to the day before) and of the day before it: every full
 // hour of the day file whose month-file line is missing or differs is
 // written again (one "[DataRepair]" line per month file for the log), and
-// the year file's rows of each month touched are rebuilt. With
-// `checkYear` the year rows of those months are rebuilt even when no hour
-// was missing (a rebuild that changes nothing writes nothing).
+// the year file's rows of each month touched are rebuilt. The year months
+// whose rebuild failed (NoteYearMonthInDoubt) are rebuilt again. With
+// `checkYear` (at the start) the year rows of the month of that day and
+// of the month before are rebuilt too: a program that ended between its
+// month files and the year file (a commit that never came puts off the
+// year rows of every day it ended, up to days before its newest record)
+// leaves them behind. A rebuild that changes nothing writes nothing.
 //
 // A station found whole stays known as whole while the store's own writes
 // of its files succeed and its month file is the one the store knows: a
@@ -43,5 +47,10 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& station, double newes
 // A write of the station's day or month file failed: its derived files are
 // looked at again at the next repair.
 void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t id);
+
+// The year file could not take the month `month` of `year` rebuilt from the
+// station's month file (a failed write): every later repair of the
+// station rebuilds it again until it is written.
+void NoteYearMonthInDoubt(const StationFileSetup& station, int32_t year, int32_t month);
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
 #include "store/DataFolder.h"
+#include "store/DerivedRepair.h"
 #include "store/EventLog.h"
 #include "store/FileBusyProbe.h"
 #include "store/KnownFiles.h"
@@ -206,11 +207,12 @@ void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {
     return;
   }
   // An unattended collector keeps running whatever kept the year file from
-  // being rebuilt; the reason is logged and shown.
-  ReportAnnualResult(
-      GroupNo,
-      MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude, DaysSummarised::kEndedDays),
-      StatusTexts);
+  // being rebuilt; the reason is logged and shown, and the station's next
+  // repair rebuilds the month again.
+  const AnnualReportResult rebuilt =
+      MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude, DaysSummarised::kEndedDays);
+  ReportAnnualResult(GroupNo, rebuilt, StatusTexts);
+  if (rebuilt.status == AnnualReportStatus::WriteFailed) NoteYearMonthInDoubt(*this, day.Year, day.Month);
 }
 
 }  // namespace orvane

@@ -22,6 +22,27 @@ platform::AppendOutcome StoreCommit::Append(const StationFileSetup& station, con
   return syncs_.Append(path, bytes, firstLines, owner);
 }
 
+bool StoreCommit::BeforeDayFile(const StationFileSetup& station, const std::string& dayFile, int& error) {
+  const int owner = OwnerOf(station);
+  std::string& last = dayFiles_[owner];
+  const bool another = !last.empty() && last != dayFile;
+  last = dayFile;
+  if (!another) return true;
+  const std::optional<platform::AppendSyncs::Failure> failure = syncs_.Flush(owner);
+  if (!failure) return true;
+  NoteTakenBack(station, *failure);
+  error = failure->error;
+  return false;
+}
+
+void StoreCommit::NoteTakenBack(const StationFileSetup& s, const platform::AppendSyncs::Failure& f) {
+  TakenBack lost{s, f.error, {}};
+  ForgetKnownFile(f.path);
+  NoteDerivedFilesInDoubt(s.Path, s.GroupNo, s.ID);
+  LogAndNote(s.GroupNo, FileErrorText(FileTitle(f.path), f.error), lost.statusTexts);
+  takenBack_.push_back(std::move(lost));
+}
+
 void StoreCommit::RebuildYearMonth(const StationFileSetup& station, int32_t year, int32_t month) {
   const int owner = OwnerOf(station);
   stations_[owner] = station;
@@ -29,29 +50,28 @@ void StoreCommit::RebuildYearMonth(const StationFileSetup& station, int32_t year
 }
 
 StoreCommit::Outcome StoreCommit::Commit() {
-  Outcome outcome;
   for (const platform::AppendSyncs::Failure& f : syncs_.Commit()) {
     auto it = stations_.find(f.owner);
-    if (it == stations_.end()) continue;
-    const StationFileSetup& s = it->second;
-    TakenBack lost{s, f.error, {}};
-    ForgetKnownFile(f.path);
-    NoteDerivedFilesInDoubt(s.Path, s.GroupNo, s.ID);
-    LogAndNote(s.GroupNo, FileErrorText(FileTitle(f.path), f.error), lost.statusTexts);
-    outcome.takenBack.push_back(std::move(lost));
+    if (it != stations_.end()) NoteTakenBack(it->second, f);
   }
+  Outcome outcome;
+  outcome.takenBack = std::move(takenBack_);
+  takenBack_.clear();
   for (const auto& [owner, year, month] : yearMonths_) {
     bool lost = false;
     for (const TakenBack& t : outcome.takenBack) lost = lost || OwnerOf(t.station) == owner;
     if (lost) continue;
     const StationFileSetup& s = stations_.at(owner);
-    ReportAnnualResult(
-        s.GroupNo,
-        MakeAnnualReport(s.Path, year, month, s.GroupNo, s.ID, s.Latitude, s.Longitude, DaysSummarised::kEndedDays),
-        outcome.statusTexts);
+    const AnnualReportResult rebuilt =
+        MakeAnnualReport(s.Path, year, month, s.GroupNo, s.ID, s.Latitude, s.Longitude, DaysSummarised::kEndedDays);
+    ReportAnnualResult(s.GroupNo, rebuilt, outcome.statusTexts);
+    // Its days have ended in the month file: the station's next repair
+    // rebuilds the month, whatever day its newest record is by then.
+    if (rebuilt.status == AnnualReportStatus::WriteFailed) NoteYearMonthInDoubt(s, year, month);
   }
   yearMonths_.clear();
   stations_.clear();
+  dayFiles_.clear();
   return outcome;
 }
 
