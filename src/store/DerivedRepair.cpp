@@ -110,10 +110,24 @@ void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t i
   WholeStations().erase(StationKey(path, groupNo, id));
 }
 
-void NoteYearMonthInDoubt(const StationFileSetup& s, int32_t year, int32_t month) {
+bool RebuildYearMonths(const StationFileSetup& s, std::set<YearMonth> months, std::vector<std::string>& statusTexts) {
   const std::string key = StationKey(s.Path, s.GroupNo, s.ID);
-  YearMonthsInDoubt()[key].insert({year, month});
+  auto doubt = YearMonthsInDoubt().find(key);
+  if (doubt != YearMonthsInDoubt().end()) months.insert(doubt->second.begin(), doubt->second.end());
+  std::set<YearMonth> failed;
+  for (const YearMonth& m : months) {
+    const AnnualReportResult rebuilt = MakeAnnualReport(s.Path, m.first, m.second, s.GroupNo, s.ID, s.Latitude,
+                                                        s.Longitude, DaysSummarised::kEndedDays);
+    ReportAnnualResult(s.GroupNo, rebuilt, statusTexts);
+    if (rebuilt.status == AnnualReportStatus::WriteFailed) failed.insert(m);
+  }
+  if (failed.empty()) {
+    if (doubt != YearMonthsInDoubt().end()) YearMonthsInDoubt().erase(doubt);
+    return true;
+  }
+  YearMonthsInDoubt()[key] = std::move(failed);
   WholeStations().erase(key);
+  return false;
 }
 
 DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear) {
@@ -128,11 +142,11 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   if (!checkYear && !dayBeforeChanged && !dayChanged && WholeStations().count(key) && MonthFileKnown(newestMonth))
     return result;
   WholeStations().erase(key);
-  // The year months to rebuild: those that failed before, at the start
-  // those a commit may have put off, and those whose hours are put back.
+  // The year months to rebuild (with those that could not be written
+  // before): at the start those a commit may have put off, and those whose
+  // hours are put back.
   std::set<YearMonth> yearMonths;
-  if (auto doubt = YearMonthsInDoubt().find(key); doubt != YearMonthsInDoubt().end()) yearMonths = doubt->second;
-  if (checkYear) yearMonths.merge(MonthsToCheck(s, newestDay));
+  if (checkYear) yearMonths = MonthsToCheck(s, newestDay);
   // The day files' hours by month file, in time order (the two days may lie
   // in two months).
   std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;
@@ -160,20 +174,7 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
       yearMonths.insert({parts.Year, parts.Month});
     }
   }
-  bool whole = true;
-  for (const YearMonth& yearMonth : yearMonths) {
-    const AnnualReportResult rebuilt = MakeAnnualReport(s.Path, yearMonth.first, yearMonth.second, s.GroupNo, s.ID,
-                                                        s.Latitude, s.Longitude, DaysSummarised::kEndedDays);
-    ReportAnnualResult(s.GroupNo, rebuilt, result.statusTexts);
-    if (rebuilt.status == AnnualReportStatus::WriteFailed) {
-      YearMonthsInDoubt()[key].insert(yearMonth);
-      whole = false;
-    } else if (auto doubt = YearMonthsInDoubt().find(key); doubt != YearMonthsInDoubt().end()) {
-      doubt->second.erase(yearMonth);
-      if (doubt->second.empty()) YearMonthsInDoubt().erase(doubt);
-    }
-  }
-  if (whole) WholeStations().insert(key);
+  if (RebuildYearMonths(s, std::move(yearMonths), result.statusTexts)) WholeStations().insert(key);
   return result;
 }
 

@@ -8,7 +8,9 @@
 // day files give.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/ReportFileB.h"
@@ -27,8 +29,8 @@ struct DerivedRepair {
 // record belongs to the day before) and of the day before it: every full
 // hour of the day file whose month-file line is missing or differs is
 // written again (one "[DataRepair]" line per month file for the log), and
-// the year file's rows of each month touched are rebuilt. The year months
-// whose rebuild failed (NoteYearMonthInDoubt) are rebuilt again. With
+// the year file's rows of each month touched are rebuilt, with those
+// whose rebuild could not be written before (RebuildYearMonths). With
 // `checkYear` (at the start) the year rows of the month of that day and
 // of the month before are rebuilt too: a program that ended between its
 // month files and the year file (a commit that never came puts off the
@@ -48,9 +50,14 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& station, double newes
 // looked at again at the next repair.
 void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t id);
 
-// The year file could not take the month `month` of `year` rebuilt from the
-// station's month file (a failed write): every later repair of the
-// station rebuilds it again until it is written.
-void NoteYearMonthInDoubt(const StationFileSetup& station, int32_t year, int32_t month);
+// Rebuilds the months `months` (year, month) of the station's year file from
+// its month files, the days summarised as the collection leaves them
+// (DaysSummarised::kEndedDays), together with every month whose rebuild
+// could not be written before: such a month is rebuilt again at each
+// later call for the station (its next day end, commit or repair) until
+// it is written. What kept a month from being written is logged and noted
+// in `statusTexts`. False when a month could not be written.
+bool RebuildYearMonths(const StationFileSetup& station, std::set<std::pair<int32_t, int32_t>> months,
+                       std::vector<std::string>& statusTexts);
 
 }  // namespace orvane

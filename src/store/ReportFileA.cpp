@@ -151,15 +151,15 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
   int stored = 0;
   for (size_t i = 0; i < records.size();) {
     const std::string file = DayFileName(records[i].date);
-    ReadFile(file);
-    size_t j = i;
-    while (j < records.size() && DayFileName(records[j].date) == file) ++j;
     FailedAt = records[i].date;
-    // What went into the day before reaches the disk ahead of this day.
+    // What went into another day's file reaches the disk ahead of this one.
     if (DeferredCommit && !DeferredCommit->BeforeDayFile(*this, file, LastError)) {
       LastResult = StoreResult::Failed;
       return stored;
     }
+    ReadFile(file);
+    size_t j = i;
+    while (j < records.size() && DayFileName(records[j].date) == file) ++j;
     std::vector<clsCore_ReportFileB::HourEntry> hours;
     const AppendResult appended = AppendRecords(file, records, i, j, hours);
     if (appended == AppendResult::kFailed ||

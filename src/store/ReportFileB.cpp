@@ -2,7 +2,6 @@
 
 #include "app/LocalTime.h"
 #include "platform/FileSystem.h"
-#include "store/AnnualReport.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
@@ -208,11 +207,8 @@ void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {
   }
   // An unattended collector keeps running whatever kept the year file from
   // being rebuilt; the reason is logged and shown, and the station's next
-  // repair rebuilds the month again.
-  const AnnualReportResult rebuilt =
-      MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude, DaysSummarised::kEndedDays);
-  ReportAnnualResult(GroupNo, rebuilt, StatusTexts);
-  if (rebuilt.status == AnnualReportStatus::WriteFailed) NoteYearMonthInDoubt(*this, day.Year, day.Month);
+  // day end or repair rebuilds the month again.
+  RebuildYearMonths(*this, {{day.Year, day.Month}}, StatusTexts);
 }
 
 }  // namespace orvane

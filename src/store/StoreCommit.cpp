@@ -1,6 +1,5 @@
 #include "store/StoreCommit.h"
 
-#include "store/AnnualReport.h"
 #include "store/DataFileText.h"
 #include "store/DerivedRepair.h"
 #include "store/KnownFiles.h"
@@ -46,7 +45,7 @@ void StoreCommit::NoteTakenBack(const StationFileSetup& s, const platform::Appen
 void StoreCommit::RebuildYearMonth(const StationFileSetup& station, int32_t year, int32_t month) {
   const int owner = OwnerOf(station);
   stations_[owner] = station;
-  yearMonths_.insert({owner, year, month});
+  yearMonths_[owner].insert({year, month});
 }
 
 StoreCommit::Outcome StoreCommit::Commit() {
@@ -57,17 +56,12 @@ StoreCommit::Outcome StoreCommit::Commit() {
   Outcome outcome;
   outcome.takenBack = std::move(takenBack_);
   takenBack_.clear();
-  for (const auto& [owner, year, month] : yearMonths_) {
+  for (const auto& [owner, months] : yearMonths_) {
     bool lost = false;
     for (const TakenBack& t : outcome.takenBack) lost = lost || OwnerOf(t.station) == owner;
-    if (lost) continue;
-    const StationFileSetup& s = stations_.at(owner);
-    const AnnualReportResult rebuilt =
-        MakeAnnualReport(s.Path, year, month, s.GroupNo, s.ID, s.Latitude, s.Longitude, DaysSummarised::kEndedDays);
-    ReportAnnualResult(s.GroupNo, rebuilt, outcome.statusTexts);
-    // Its days have ended in the month file: the station's next repair
-    // rebuilds the month, whatever day its newest record is by then.
-    if (rebuilt.status == AnnualReportStatus::WriteFailed) NoteYearMonthInDoubt(s, year, month);
+    // A month that cannot be written now is rebuilt again at the station's
+    // next day end or repair, whatever day its newest record is by then.
+    if (!lost) RebuildYearMonths(stations_.at(owner), months, outcome.statusTexts);
   }
   yearMonths_.clear();
   stations_.clear();

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/AppendFile.h"
@@ -69,10 +69,10 @@ class StoreCommit {
   void NoteTakenBack(const StationFileSetup& station, const platform::AppendSyncs::Failure& failure);
 
   platform::AppendSyncs syncs_;
-  std::map<int, StationFileSetup> stations_;                // by owner tag
-  std::set<std::tuple<int, int32_t, int32_t>> yearMonths_;  // owner, year, month
-  std::map<int, std::string> dayFiles_;                     // the day file each owner wrote last
-  std::vector<TakenBack> takenBack_;                        // by BeforeDayFile, for the commit to report
+  std::map<int, StationFileSetup> stations_;                         // by owner tag
+  std::map<int, std::set<std::pair<int32_t, int32_t>>> yearMonths_;  // by owner: year, month
+  std::map<int, std::string> dayFiles_;                              // the day file each owner wrote last
+  std::vector<TakenBack> takenBack_;                                 // by BeforeDayFile, for the commit to report
 };
 
 }  // namespace orvane

@@ -106,8 +106,12 @@ class SequenceRestart : public SequenceTest {
     clock_->SetUtcSeconds(now);
     seq_->ReadData();
     const int64_t first = seq_->IsExistQueue() ? Int32At(LastRequest().DBlock(), 0) : 0;
-    for (int n = 0; n < answers && seq_->IsExistQueue(); ++n) Answer(0, EveryRecordAsked(LastRequest()));
+    AnswerUpTo(answers);
     return first;
+  }
+  // Answers the requests of the read in hand, up to `answers` of them.
+  void AnswerUpTo(int answers = 1000) {
+    for (int n = 0; n < answers && seq_->IsExistQueue(); ++n) Answer(0, EveryRecordAsked(LastRequest()));
   }
 
   std::string Folder() const { return Setting.DataFolder + "/"; }
@@ -157,6 +161,7 @@ class SequenceRestart : public SequenceTest {
 struct YearRowCase {
   const char* name;
   std::function<void(SequenceRestart&)> disturb;
+  int64_t nextRead = At(12, 2, 2, 15);
 };
 
 void PrintTo(const YearRowCase& c, std::ostream* os) { *os << c.name; }
@@ -165,34 +170,44 @@ class YearRowsRebuilt : public SequenceRestart, public ::testing::WithParamInter
 
 TEST_P(YearRowsRebuilt, ByTheNextStartOrRead) {
   GetParam().disturb(*this);
-  Fetch(At(12, 2, 2, 15));
-  EXPECT_EQ(Differences(DataFiles(), Undisturbed(At(12, 2, 2, 15))), "");
+  Fetch(GetParam().nextRead);
+  EXPECT_EQ(Differences(DataFiles(), Undisturbed(GetParam().nextRead)), "");
 }
 
-void FetchWithTheYearFileFailing(SequenceRestart& t, int64_t now) {
+void FetchWithTheYearFileFailing(SequenceRestart& t, int64_t now, int answers = 1000) {
   test::ScopedReplaceFailure failing(t.Folder() + "Y2026_0101.csv");
-  t.Fetch(now);
+  t.Fetch(now, answers);
   ASSERT_NE(Setting.Groups[1].CommLog.find("[FileError]Y2026_0101.csv"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, YearRowsRebuilt,
-                         ::testing::Values(
-                             // Killed (kill -9, or a power cut after the last flush) one answer
-                             // before the end: the files as they stand, a new program.
-                             YearRowCase{"CommitNeverCame",
-                                         [](SequenceRestart& t) {
-                                           t.Fetch(At(12, 2, 2, 5), 55);
-                                           t.RestartOver(t.DataFiles());
-                                         }},
-                             YearRowCase{"YearWriteFailedAtTheCommit",
-                                         [](SequenceRestart& t) { FetchWithTheYearFileFailing(t, At(12, 2, 2, 5)); }},
-                             YearRowCase{"YearWriteFailedAtALiveDayEnd",
-                                         [](SequenceRestart& t) {
-                                           t.Fetch(At(11, 30, 23, 55));
-                                           FetchWithTheYearFileFailing(t, At(12, 1, 0, 5));
-                                           t.Fetch(At(12, 1, 0, 15));
-                                         }}),
-                         test::NameFrom(&YearRowCase::name));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, YearRowsRebuilt,
+    ::testing::Values(
+        // Killed (kill -9, or a power cut after the last flush) one answer
+        // before the end: the files as they stand, a new program.
+        YearRowCase{"CommitNeverCame", [](SequenceRestart& t) {
+          t.Fetch(At(12, 2, 2, 5), 55);
+          t.RestartOver(t.DataFiles());
+        }},
+        YearRowCase{"YearWriteFailedAtTheCommit", [](SequenceRestart& t) {
+          FetchWithTheYearFileFailing(t, At(12, 2, 2, 5));
+        }},
+        YearRowCase{"YearWriteFailedAtALiveDayEnd", [](SequenceRestart& t) {
+          t.Fetch(At(11, 30, 23, 55));
+          FetchWithTheYearFileFailing(t, At(12, 1, 0, 5));
+          t.Fetch(At(12, 1, 0, 15));
+        }},
+        // The first commit of a fetch of 17 days (after 64 answers) cannot
+        // write the year file; the fetch goes on, and the station's next
+        // day end rebuilds November as well, long before the next read.
+        YearRowCase{"YearWriteFailedEarlyInALongFetch", [](SequenceRestart& t) {
+          FetchWithTheYearFileFailing(t, At(12, 16, 0, 5), 70);
+          t.AnswerUpTo();
+          EXPECT_EQ(Differences(t.DataFiles(), t.Undisturbed(At(12, 16, 0, 5))), "");
+        }, At(12, 16, 0, 15)}),
+    test::NameFrom(&YearRowCase::name));
+// clang-format on
 
 // ---- power cut ---------------------------------------------------------------
 
