@@ -168,13 +168,13 @@ std::vector<AppendSyncs::Failure> AppendSyncs::Commit() {
   std::vector<std::string> folders;  // of the files created
   for (const Pending& p : files_) {
     if (failed(p.owner)) continue;
-    // Flushed ahead of the commit (with its folder) and not appended to since.
-    if (p.flushed == p.sizeAfter) continue;
-    bool ours = false;
-    const int error = FlushFile(p, ours);
+    // Flushed ahead of the commit and not appended to since: only the
+    // folder of a file it created is left to flush.
+    bool ours = true;
+    const int error = p.flushed == p.sizeAfter ? 0 : FlushFile(p, ours);
     if (error != 0) {
       failures.push_back({p.owner, p.path, error});
-    } else if (ours && p.created && !p.folderFlushed) {
+    } else if (ours && p.created) {
       const std::string folder = FolderOf(p.path);
       if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
@@ -191,42 +191,19 @@ std::vector<AppendSyncs::Failure> AppendSyncs::Commit() {
   return failures;
 }
 
-std::optional<AppendSyncs::Failure> AppendSyncs::Flush(int owner) {
-  std::optional<Failure> failure;
-  std::vector<std::string> folders;  // of the files it created
+std::optional<AppendSyncs::Failure> AppendSyncs::Flush(int owner, const std::string& path) {
   for (Pending& p : files_) {
-    if (p.owner != owner || failure) continue;
-    if (p.flushed != p.sizeAfter) {
-      bool ours = false;
-      if (const int error = FlushFile(p, ours); error != 0) {
-        failure = Failure{owner, p.path, error};
-        continue;
-      }
-      p.flushed = p.sizeAfter;
-      // Replaced or removed since: its folder is not this set's to flush.
-      if (!ours) p.folderFlushed = true;
+    if (p.owner != owner || p.path != path || p.flushed == p.sizeAfter) continue;
+    bool ours = false;
+    if (const int error = FlushFile(p, ours); error != 0) {
+      const Failure failure{owner, p.path, error};
+      TakeBack(owner);
+      std::erase_if(files_, [owner](const Pending& f) { return f.owner == owner; });
+      return failure;
     }
-    if (p.created && !p.folderFlushed) {
-      const std::string folder = FolderOf(p.path);
-      if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    }
+    p.flushed = p.sizeAfter;
   }
-  for (const std::string& folder : folders) {
-    if (failure) break;
-    if (!SyncFolder(folder)) {
-      const int error = errno;
-      for (const Pending& p : files_)
-        if (!failure && p.owner == owner && p.created && FolderOf(p.path) == folder)
-          failure = Failure{owner, p.path, error};
-      break;
-    }
-    for (Pending& p : files_)
-      if (p.owner == owner && p.created && FolderOf(p.path) == folder) p.folderFlushed = true;
-  }
-  if (!failure) return std::nullopt;
-  TakeBack(owner);
-  std::erase_if(files_, [owner](const Pending& p) { return p.owner == owner; });
-  return failure;
+  return std::nullopt;
 }
 
 // What the owner appended since the last commit leaves its files again.

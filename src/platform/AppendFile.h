@@ -69,17 +69,21 @@ class AppendSyncs {
   // Flushes each file appended to since the last commit once, then the
   // folder of every file created; a file replaced since (a new inode at its
   // path) is not this set's any more and is passed over, and one flushed
-  // by Flush and not appended to since is not flushed again. Returns the
+  // by Flush and not appended to since is not flushed again (its folder
+  // is). Returns the
   // owners that lost their appends, each once; empty when all is on disk.
   std::vector<Failure> Commit();
-  // Flushes now what `owner` appended since the last commit and has not
-  // been flushed yet (and the folder of a file it created), ahead of the
-  // commit: what it appends later then cannot reach the disk without it.
-  // The appends stay the set's until the commit, so that a flush that
-  // fails there still takes back all of them. A flush that fails here
-  // takes back the owner's appends at once (they leave the set) and is
-  // returned; nullopt when they are on the disk.
-  std::optional<Failure> Flush(int owner);
+  // Flushes now what `owner` appended to the file at `path` since the last
+  // commit and has not been flushed yet, ahead of the commit: what the
+  // owner appends to other files later then cannot reach the disk without
+  // it. The folder of a file it created is left to the commit (a folder
+  // flush takes every entry made before it, so no later file's entry
+  // reaches the disk without this one's). The appends stay the set's until
+  // the commit, so that a flush that fails there still takes back all of
+  // them. A flush that fails here takes back the owner's appends at once
+  // (they leave the set) and is returned; nullopt when they are on the
+  // disk (or the owner appended nothing to `path`).
+  std::optional<Failure> Flush(int owner, const std::string& path);
   bool Empty() const { return files_.empty(); }
 
  private:
@@ -91,7 +95,6 @@ class AppendSyncs {
     int64_t sizeAfter = 0;   // where it ended after this set's last append
     int64_t flushed = -1;    // where it ended when Flush last flushed it (-1: never)
     bool created = false;
-    bool folderFlushed = false;  // created, and its folder flushed by Flush
     int owner = 0;
   };
   // Flushes one file of the set; 0, or the errno of the failed flush.

@@ -1,5 +1,6 @@
 #include "store/DerivedRepair.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -96,6 +97,26 @@ std::set<YearMonth> MonthsToCheck(const StationFileSetup& s, double dayStart) {
   return months;
 }
 
+// The first day whose hours the start compares with the month file: the
+// day of the month file's last whole hour, so that every hour after it
+// that the day files give is put back (a power cut takes the end of a
+// month file that was appended to, up to days of it since the last
+// commit); without one, that of the month before's file, or else the
+// first of the month. Never later than the day before `newestDay`.
+double FirstDayToCompare(const StationFileSetup& s, double newestDay) {
+  const CivilDateTime newest = SplitLocalDate(newestDay);
+  const double monthStart = MakeLocalDate(newest.Year, newest.Month, 1);
+  for (const double inMonth : {newestDay, monthStart - 1}) {
+    const CivilDateTime m = SplitLocalDate(inMonth);
+    const KnownMonthFile& known = LoadMonthFile(DataFilePath(s.Path, MonthFileName(m.Year, m.Month, s.GroupNo, s.ID)));
+    const size_t whole = known.records.size() - (known.lastRecordCut ? 1 : 0);
+    if (whole == 0) continue;
+    const DateTimeParts& last = known.records[whole - 1].Time;
+    return std::min(newestDay - 1, MakeLocalDate(last.Year, last.Month, last.Day));
+  }
+  return std::min(newestDay - 1, monthStart);
+}
+
 // Whether the store found that another program wrote the day file of the
 // day starting at `dayStart` (the newest day's file is looked at when a
 // read is planned, just before the repair).
@@ -147,10 +168,11 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   // hours are put back.
   std::set<YearMonth> yearMonths;
   if (checkYear) yearMonths = MonthsToCheck(s, newestDay);
-  // The day files' hours by month file, in time order (the two days may lie
-  // in two months).
+  // The day files' hours by month file, in time order (the days may lie in
+  // two months).
   std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;
-  for (double dayStart : {newestDay - 1, newestDay})
+  const double firstDay = checkYear ? FirstDayToCompare(s, newestDay) : newestDay - 1;
+  for (double dayStart = firstDay; dayStart <= newestDay; dayStart += 1)
     for (const auto& hour : HoursOfDay(s, dayStart)) byMonthFile[month.MonthFileName(hour.DataDate)].push_back(hour);
 
   for (const auto& [file, hours] : byMonthFile) {

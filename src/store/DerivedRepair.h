@@ -31,11 +31,13 @@ struct DerivedRepair {
 // written again (one "[DataRepair]" line per month file for the log), and
 // the year file's rows of each month touched are rebuilt, with those
 // whose rebuild could not be written before (RebuildYearMonths). With
-// `checkYear` (at the start) the year rows of the month of that day and
-// of the month before are rebuilt too: a program that ended between its
-// month files and the year file (a commit that never came puts off the
-// year rows of every day it ended, up to days before its newest record)
-// leaves them behind. A rebuild that changes nothing writes nothing.
+// `checkYear` (at the start) the hours are compared from the day of the
+// month file's last hour on (a power cut takes the end of a month file
+// that was appended to, up to days of it), and the year rows of the
+// month of that day and of the month before are rebuilt too: a program
+// that ended before its commit (which rebuilds the year rows of every day
+// it ended, up to days before its newest record) leaves them behind. A
+// rebuild that changes nothing writes nothing.
 //
 // A station found whole stays known as whole while the store's own writes
 // of its files succeed and its month file is the one the store knows: a

@@ -79,8 +79,8 @@ class clsCore_ReportFileA : public StationFileSetup {
   // Set by a collector that commits what it stores together: the appends
   // of WriteRecords (to the day file and its month file) are flushed, and
   // the year-file months of the days they end rebuilt, at its commit
-  // instead of each at once; what the station appended is flushed earlier
-  // only before its records go on into another day file. Left null, every
+  // instead of each at once; a day file is flushed earlier only when the
+  // station's records go on into another day file. Left null, every
   // append is flushed before it counts as done and the year file follows
   // at once.
   StoreCommit* DeferredCommit = nullptr;

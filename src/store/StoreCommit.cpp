@@ -1,5 +1,7 @@
 #include "store/StoreCommit.h"
 
+#include <utility>
+
 #include "store/DataFileText.h"
 #include "store/DerivedRepair.h"
 #include "store/KnownFiles.h"
@@ -24,10 +26,9 @@ platform::AppendOutcome StoreCommit::Append(const StationFileSetup& station, con
 bool StoreCommit::BeforeDayFile(const StationFileSetup& station, const std::string& dayFile, int& error) {
   const int owner = OwnerOf(station);
   std::string& last = dayFiles_[owner];
-  const bool another = !last.empty() && last != dayFile;
-  last = dayFile;
-  if (!another) return true;
-  const std::optional<platform::AppendSyncs::Failure> failure = syncs_.Flush(owner);
+  const std::string before = std::exchange(last, dayFile);
+  if (before.empty() || before == dayFile) return true;
+  const std::optional<platform::AppendSyncs::Failure> failure = syncs_.Flush(owner, before);
   if (!failure) return true;
   NoteTakenBack(station, *failure);
   error = failure->error;

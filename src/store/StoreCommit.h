@@ -33,14 +33,16 @@ class StoreCommit {
   platform::AppendOutcome Append(const StationFileSetup& station, const std::string& path, std::string_view bytes,
                                  std::string_view firstLines);
   // Before the station's records go into the day file `dayFile`: when it
-  // wrote another day file since the last commit, what it appended so far
-  // is flushed first. A power cut keeps the unflushed end of each file or
-  // not, whatever the others keep; so a day file on the disk never lacks
-  // records while a later one holds some, and the collection after the
-  // newest stored record fetches again all that a power cut took. False
-  // when that flush failed: the station's appends since the last commit
-  // are taken back at once (logged; the commit reports the station), and
-  // `error` is the errno of the flush.
+  // wrote another day file since the last commit, what it appended to that
+  // one is flushed first. A power cut keeps the unflushed end of each file
+  // or not, whatever the others keep; so it never takes records from one
+  // day file while keeping later ones in another, and the collection after
+  // the newest stored record fetches again all that a power cut took (the
+  // month file, which may lose more, is put back from the day files at the
+  // start: RepairDerivedFilesOf). False when that flush failed: the
+  // station's appends since the last commit are taken back at once
+  // (logged; the commit reports the station), and `error` is the errno of
+  // the flush.
   bool BeforeDayFile(const StationFileSetup& station, const std::string& dayFile, int& error);
   // The station's year file is to take the month `month` of `year` from
   // its month file at the commit.

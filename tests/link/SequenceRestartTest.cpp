@@ -77,16 +77,17 @@ std::string Differences(const Files& actual, const Files& expected) {
   return report;
 }
 
-// Station 1 of group 1 on the real store. The first read (on 29 November
-// at 18:05, nothing stored yet) fetches the six hours before and commits
-// them.
+// Station 1 of group 1 on the real store. The first read (at 18:05 of
+// `firstDay` November, nothing stored yet) fetches the six hours before and
+// commits them.
 class SequenceRestart : public SequenceTest {
  public:
+  explicit SequenceRestart(int firstDay = 29) : firstRead_(At(11, firstDay, 18, 5)) {}
   void SetUp() override {
     ConfigureStations(1);
     Setting.DataFolder = dir_.path() + "/Data";
     NewProgram();
-    Fetch(At(11, 29, 18, 5));
+    Fetch(firstRead_);
   }
 
   // The store and the sequence made anew, as in a program started again.
@@ -139,7 +140,7 @@ class SequenceRestart : public SequenceTest {
     const std::string folder = Setting.DataFolder;
     Setting.DataFolder = dir_.path() + "/Undisturbed";
     NewProgram();
-    Fetch(At(11, 29, 18, 5));
+    Fetch(firstRead_);
     Fetch(now);
     Files files = DataFiles();
     NewProgram();
@@ -147,6 +148,7 @@ class SequenceRestart : public SequenceTest {
     return files;
   }
 
+  const int64_t firstRead_;
   std::unique_ptr<ReportFileDayFiles> store_;
 };
 
@@ -236,9 +238,12 @@ std::string CutMidLine(const std::optional<std::string>& durable, const std::str
   return durable.value_or("") + rest.substr(0, from + (rest.size() - from) / 2);
 }
 
-class PowerCutWhileFetching : public SequenceRestart, public ::testing::WithParamInterface<PowerCut> {};
+class PowerCutWhileFetching : public SequenceRestart, public ::testing::WithParamInterface<PowerCut> {
+ public:
+  PowerCutWhileFetching() : SequenceRestart(28) {}
+};
 
-// The station's records from 29 November 18:10 up to 30 November 12:00
+// The station's records from 28 November 18:10 up to 30 November 11:00
 // are stored, not committed, when the power goes; the next start fetches
 // from the first record the files lack (whatever part of an unflushed end
 // each file kept) up to 13:10.
@@ -248,7 +253,7 @@ TEST_P(PowerCutWhileFetching, NextStartFetchesFromTheFirstRecordTheFilesLack) {
   std::map<std::string, std::string> flushed;
   {
     test::ScopedFlushRecorder recorder;
-    Fetch(At(11, 30, 13, 5), 18);
+    Fetch(At(11, 30, 13, 5), 41);
     now = DataFiles();
     flushed = recorder.Flushed();
   }
@@ -273,8 +278,8 @@ TEST_P(PowerCutWhileFetching, NextStartFetchesFromTheFirstRecordTheFilesLack) {
   }
   // The first record whose whole line the cut files lack (the one after
   // the last stored when they lack none).
-  int64_t gap = At(11, 30, 12, 10);
-  for (int64_t t = At(11, 29, 12, 10); t < gap; t += 600) {
+  int64_t gap = At(11, 30, 11, 10);
+  for (int64_t t = At(11, 28, 12, 10); t < gap; t += 600) {
     const double local = UnixTimeToDate(static_cast<int32_t>(t));
     const std::string file = DayFileNameOf(local, 1, 1);
     const DateTimeParts p = DateToParts(local);
@@ -319,6 +324,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const auto& durable, const std::string& rest) -> std::optional<std::string> {
                    return Whole(durable, rest);
                  }},
+        // The day files kept everything, the month file only what was
+        // flushed: hours of three days are missing.
+        PowerCut{"MonthFileLostItsUnflushedEnd",
+                 [](const auto& durable, const std::string& rest, bool) -> std::optional<std::string> {
+                   return Whole(durable, rest);
+                 },
+                 Flushed},
         // The newest day file's folder entry reached the disk, its data not.
         PowerCut{"NewestDayFileEmpty",
                  [](const auto& durable, const std::string&, bool newest) -> std::optional<std::string> {

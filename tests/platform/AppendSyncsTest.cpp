@@ -81,8 +81,8 @@ TEST_F(AppendSyncsTest, FileReplacedSinceIsPassedOver) {
   EXPECT_EQ(ReadFileBytes(File("day.csv")), "head\r\nmerged\r\n");
 }
 
-// An owner's appends flushed ahead of the commit (before it writes a later
-// file) are not flushed again there unless appended to since.
+// A file flushed ahead of the commit (before its owner writes a later
+// file) is not flushed again there unless appended to since.
 TEST_F(AppendSyncsTest, FlushAheadOfTheCommitIsNotRepeated) {
   test::WriteFileBytes(File("month.csv"), "head\r\n");
   platform::AppendSyncs syncs;
@@ -90,10 +90,11 @@ TEST_F(AppendSyncsTest, FlushAheadOfTheCommitIsNotRepeated) {
   ASSERT_TRUE(syncs.Append(File("month.csv"), "h1\r\n", "head\r\n", 7).ok);
   ASSERT_TRUE(syncs.Append(File("other.csv"), "x\r\n", "head\r\n", 8).ok);
   int before = test::Flushes();
-  EXPECT_FALSE(syncs.Flush(7));
-  EXPECT_EQ(test::Flushes(), before + 2) << "the owner's two files, not the other's";
-  EXPECT_FALSE(syncs.Flush(7));
-  EXPECT_EQ(test::Flushes(), before + 2) << "nothing new to flush";
+  EXPECT_FALSE(syncs.Flush(7, File("day1.csv")));
+  EXPECT_EQ(test::Flushes(), before + 1);
+  EXPECT_FALSE(syncs.Flush(7, File("day1.csv")));
+  EXPECT_FALSE(syncs.Flush(8, File("day1.csv"))) << "not the other owner's";
+  EXPECT_EQ(test::Flushes(), before + 1) << "nothing new to flush";
   ASSERT_TRUE(syncs.Append(File("day2.csv"), "b\r\n", "head\r\n", 7).ok);
   ASSERT_TRUE(syncs.Append(File("month.csv"), "h2\r\n", "head\r\n", 7).ok);
   before = test::Flushes();
@@ -103,14 +104,14 @@ TEST_F(AppendSyncsTest, FlushAheadOfTheCommitIsNotRepeated) {
   EXPECT_EQ(ReadFileBytes(File("month.csv")), "head\r\nh1\r\nh2\r\n");
 }
 
-// They stay the set's until the commit: a flush that fails there takes
-// them back with the rest of the owner's appends since the last commit.
+// It stays the set's until the commit: a flush that fails there takes it
+// back with the rest of the owner's appends since the last commit.
 TEST_F(AppendSyncsTest, FailedCommitTakesBackWhatWasFlushedAhead) {
   test::WriteFileBytes(File("month.csv"), "head\r\n");
   platform::AppendSyncs syncs;
   ASSERT_TRUE(syncs.Append(File("day1.csv"), "a\r\n", "head\r\n", 7).ok);
   ASSERT_TRUE(syncs.Append(File("month.csv"), "h1\r\n", "head\r\n", 7).ok);
-  EXPECT_FALSE(syncs.Flush(7));
+  EXPECT_FALSE(syncs.Flush(7, File("day1.csv")));
   ASSERT_TRUE(syncs.Append(File("day2.csv"), "b\r\n", "head\r\n", 7).ok);
   test::ScopedFlushFailure failure("day2.csv", EIO);
   const std::vector<platform::AppendSyncs::Failure> failures = syncs.Commit();
@@ -129,7 +130,7 @@ TEST_F(AppendSyncsTest, FlushThatFailsTakesBackTheOwnersAppendsAtOnce) {
   ASSERT_TRUE(syncs.Append(File("other.csv"), "kept\r\n", "head\r\n", 8).ok);
   {
     test::ScopedFlushFailure failure("day.csv", EIO);
-    const std::optional<platform::AppendSyncs::Failure> failed = syncs.Flush(7);
+    const std::optional<platform::AppendSyncs::Failure> failed = syncs.Flush(7, File("day.csv"));
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->path, File("day.csv"));
     EXPECT_EQ(failed->error, EIO);
