@@ -19,7 +19,8 @@ class ReportFileDayFiles final : public StationDayFiles {
   DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) override;
   // Each day file of the answer read and replaced once, its month file once;
   // what is appended to them is flushed, and the year file rebuilt, at the
-  // next CommitStored.
+  // next CommitStored (a station's day file when its records go on into
+  // another day's file).
   RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) override;
   CommitOutcome CommitStored() override;
   DayFileOutcome RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) override;

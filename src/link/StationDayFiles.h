@@ -64,9 +64,11 @@ class StationDayFiles {
   // a write was cut short (a crash or a failed write between the day file
   // and its month file): the hourly records of the day holding `newest` and
   // of the day before are put into the month file where it lacks them or
-  // holds others, and the year file's rows follow (`atStart`: the year
-  // file's rows are checked even when no hour was missing, for a program
-  // that ended between the month and the year file). A month file that
+  // holds others, and the year file's rows follow, as do those of a month
+  // whose year-file rebuild failed before (`atStart`: the year rows of
+  // that day's month and of the month before are checked even when no hour
+  // was missing, for a program that ended before its commit rebuilt the
+  // year rows of the days it ended). A month file that
   // cannot take them is reported as not done (busy: error EBUSY). Nothing
   // by default.
   virtual DayFileOutcome RepairDerivedFiles(const StationFileSetup& /*station*/, double /*newest*/, bool /*atStart*/) {

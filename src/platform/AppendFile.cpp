@@ -68,7 +68,10 @@ AppendOutcome AppendBytes(const std::string& path, std::string_view bytes, std::
   }
   struct stat before {};
   bool ok = ::fstat(fd, &before) == 0;
-  ok = ok && (!out.created || WriteAll(fd, firstLines)) && WriteAll(fd, bytes) && (!flush || ::fdatasync(fd) == 0);
+  // An empty file is as good as none: a power cut can keep a new file's
+  // folder entry and lose its data.
+  const bool startsFile = out.created || before.st_size == 0;
+  ok = ok && (!startsFile || WriteAll(fd, firstLines)) && WriteAll(fd, bytes) && (!flush || ::fdatasync(fd) == 0);
   int code = ok ? 0 : errno;
   struct stat after {};
   if (ok && ::fstat(fd, &after) != 0) {
@@ -110,9 +113,21 @@ AppendOutcome AppendSyncs::Append(const std::string& path, std::string_view byte
   int64_t sizeBefore = 0;
   const AppendOutcome out = AppendBytes(path, bytes, firstLines, false, sizeBefore);
   if (!out.ok) return out;
-  for (const Pending& p : files_)
-    if (p.path == path && p.device == out.identity.device && p.inode == out.identity.inode) return out;
-  files_.push_back({path, out.identity.device, out.identity.inode, sizeBefore, out.created, owner});
+  for (Pending& p : files_) {
+    if (p.path == path && p.device == out.identity.device && p.inode == out.identity.inode) {
+      p.sizeAfter = out.identity.size;
+      return out;
+    }
+  }
+  Pending added;
+  added.path = path;
+  added.device = out.identity.device;
+  added.inode = out.identity.inode;
+  added.sizeBefore = sizeBefore;
+  added.sizeAfter = out.identity.size;
+  added.created = out.created;
+  added.owner = owner;
+  files_.push_back(std::move(added));
   return out;
 }
 
@@ -125,6 +140,18 @@ bool SameFile(const struct stat& st, uint64_t device, uint64_t inode) {
 
 }  // namespace
 
+int AppendSyncs::FlushFile(const Pending& p, bool& ours) {
+  ours = false;
+  const int fd = ::open(p.path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Removed since: nothing of it to flush.
+  if (fd < 0) return errno == ENOENT ? 0 : errno;
+  struct stat st {};
+  ours = ::fstat(fd, &st) == 0 && SameFile(st, p.device, p.inode);
+  const int error = !ours || ::fdatasync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return error;
+}
+
 std::vector<AppendSyncs::Failure> AppendSyncs::Commit() {
   std::vector<Failure> failures;
   const auto failed = [&failures](int owner) {
@@ -135,16 +162,10 @@ std::vector<AppendSyncs::Failure> AppendSyncs::Commit() {
   std::vector<std::string> folders;  // of the files created
   for (const Pending& p : files_) {
     if (failed(p.owner)) continue;
-    const int fd = ::open(p.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      // Removed since: nothing of it to flush.
-      if (errno != ENOENT) failures.push_back({p.owner, p.path, errno});
-      continue;
-    }
-    struct stat st {};
-    const bool ours = ::fstat(fd, &st) == 0 && SameFile(st, p.device, p.inode);
-    const int error = !ours || ::fdatasync(fd) == 0 ? 0 : errno;
-    ::close(fd);
+    // Flushed ahead of the commit and not appended to since: only the
+    // folder of a file it created is left to flush.
+    bool ours = true;
+    const int error = p.flushed == p.sizeAfter ? 0 : FlushFile(p, ours);
     if (error != 0) {
       failures.push_back({p.owner, p.path, error});
     } else if (ours && p.created) {
@@ -162,6 +183,21 @@ std::vector<AppendSyncs::Failure> AppendSyncs::Commit() {
   for (const Failure& f : failures) TakeBack(f.owner);
   files_.clear();
   return failures;
+}
+
+std::optional<AppendSyncs::Failure> AppendSyncs::Flush(int owner, const std::string& path) {
+  for (Pending& p : files_) {
+    if (p.owner != owner || p.path != path || p.flushed == p.sizeAfter) continue;
+    bool ours = false;
+    if (const int error = FlushFile(p, ours); error != 0) {
+      const Failure failure{owner, p.path, error};
+      TakeBack(owner);
+      std::erase_if(files_, [owner](const Pending& f) { return f.owner == owner; });
+      return failure;
+    }
+    p.flushed = p.sizeAfter;
+  }
+  return std::nullopt;
 }
 
 // What the owner appended since the last commit leaves its files again.

@@ -26,7 +26,8 @@ struct FileIdentity {
 std::optional<FileIdentity> ReadFileIdentity(const std::string& path);
 
 // Appends `bytes` and flushes them to the disk. A missing file is created
-// with `firstLines` ahead of them, and the folder is flushed too. A write
+// with `firstLines` ahead of them, and the folder is flushed too; an empty
+// file (one whose data a power cut took) gets `firstLines` too. A write
 // that fails part way is cut back, so the file keeps its old content (a
 // file it created is removed). The outcome says whether the bytes are on
 // the disk, whether the file was created, the errno of the failed step,
@@ -67,9 +68,22 @@ class AppendSyncs {
   };
   // Flushes each file appended to since the last commit once, then the
   // folder of every file created; a file replaced since (a new inode at its
-  // path) is not this set's any more and is passed over. Returns the
+  // path) is not this set's any more and is passed over, and one flushed
+  // by Flush and not appended to since is not flushed again (its folder
+  // is). Returns the
   // owners that lost their appends, each once; empty when all is on disk.
   std::vector<Failure> Commit();
+  // Flushes now what `owner` appended to the file at `path` since the last
+  // commit and has not been flushed yet, ahead of the commit: what the
+  // owner appends to other files later then cannot reach the disk without
+  // it. The folder of a file it created is left to the commit (a folder
+  // flush takes every entry made before it, so no later file's entry
+  // reaches the disk without this one's). The appends stay the set's until
+  // the commit, so that a flush that fails there still takes back all of
+  // them. A flush that fails here takes back the owner's appends at once
+  // (they leave the set) and is returned; nullopt when they are on the
+  // disk (or the owner appended nothing to `path`).
+  std::optional<Failure> Flush(int owner, const std::string& path);
   bool Empty() const { return files_.empty(); }
 
  private:
@@ -78,9 +92,13 @@ class AppendSyncs {
     uint64_t device = 0;
     uint64_t inode = 0;
     int64_t sizeBefore = 0;  // where the file ended before this set's first append
+    int64_t sizeAfter = 0;   // where it ended after this set's last append
+    int64_t flushed = -1;    // where it ended when Flush last flushed it (-1: never)
     bool created = false;
     int owner = 0;
   };
+  // Flushes one file of the set; 0, or the errno of the failed flush.
+  static int FlushFile(const Pending& p, bool& ours);
   void TakeBack(int owner);
   std::vector<Pending> files_;
 };

@@ -1,5 +1,6 @@
 #include "store/DerivedRepair.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -74,6 +75,48 @@ std::set<std::string>& WholeStations() {
   return stations;
 }
 
+using YearMonth = std::pair<int32_t, int32_t>;
+
+// By station: the year months whose rebuild failed.
+std::map<std::string, std::set<YearMonth>>& YearMonthsInDoubt() {
+  static std::map<std::string, std::set<YearMonth>> months;
+  return months;
+}
+
+// The month of the day starting at `dayStart` and the month before, each
+// when the station has its month file (an empty one is none).
+std::set<YearMonth> MonthsToCheck(const StationFileSetup& s, double dayStart) {
+  const CivilDateTime day = SplitLocalDate(dayStart);
+  std::set<YearMonth> months;
+  for (const YearMonth& m : {YearMonth{day.Year, day.Month},
+                             day.Month == 1 ? YearMonth{day.Year - 1, 12} : YearMonth{day.Year, day.Month - 1}}) {
+    const auto file =
+        platform::ReadFileIdentity(DataFilePath(s.Path, MonthFileName(m.first, m.second, s.GroupNo, s.ID)));
+    if (file && file->size > 0) months.insert(m);
+  }
+  return months;
+}
+
+// The first day whose hours the start compares with the month file: the
+// day of the month file's last whole hour, so that every hour after it
+// that the day files give is put back (a power cut takes the end of a
+// month file that was appended to, up to days of it since the last
+// commit); without one, that of the month before's file, or else the
+// first of the month. Never later than the day before `newestDay`.
+double FirstDayToCompare(const StationFileSetup& s, double newestDay) {
+  const CivilDateTime newest = SplitLocalDate(newestDay);
+  const double monthStart = MakeLocalDate(newest.Year, newest.Month, 1);
+  for (const double inMonth : {newestDay, monthStart - 1}) {
+    const CivilDateTime m = SplitLocalDate(inMonth);
+    const KnownMonthFile& known = LoadMonthFile(DataFilePath(s.Path, MonthFileName(m.Year, m.Month, s.GroupNo, s.ID)));
+    const size_t whole = known.records.size() - (known.lastRecordCut ? 1 : 0);
+    if (whole == 0) continue;
+    const DateTimeParts& last = known.records[whole - 1].Time;
+    return std::min(newestDay - 1, MakeLocalDate(last.Year, last.Month, last.Day));
+  }
+  return std::min(newestDay - 1, monthStart);
+}
+
 // Whether the store found that another program wrote the day file of the
 // day starting at `dayStart` (the newest day's file is looked at when a
 // read is planned, just before the repair).
@@ -88,6 +131,26 @@ void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t i
   WholeStations().erase(StationKey(path, groupNo, id));
 }
 
+bool RebuildYearMonths(const StationFileSetup& s, std::set<YearMonth> months, std::vector<std::string>& statusTexts) {
+  const std::string key = StationKey(s.Path, s.GroupNo, s.ID);
+  auto doubt = YearMonthsInDoubt().find(key);
+  if (doubt != YearMonthsInDoubt().end()) months.insert(doubt->second.begin(), doubt->second.end());
+  std::set<YearMonth> failed;
+  for (const YearMonth& m : months) {
+    const AnnualReportResult rebuilt = MakeAnnualReport(s.Path, m.first, m.second, s.GroupNo, s.ID, s.Latitude,
+                                                        s.Longitude, DaysSummarised::kEndedDays);
+    ReportAnnualResult(s.GroupNo, rebuilt, statusTexts);
+    if (rebuilt.status == AnnualReportStatus::WriteFailed) failed.insert(m);
+  }
+  if (failed.empty()) {
+    if (doubt != YearMonthsInDoubt().end()) YearMonthsInDoubt().erase(doubt);
+    return true;
+  }
+  YearMonthsInDoubt()[key] = std::move(failed);
+  WholeStations().erase(key);
+  return false;
+}
+
 DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear) {
   DerivedRepair result;
   const double newestDay = RecordDay(newest);
@@ -100,10 +163,16 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   if (!checkYear && !dayBeforeChanged && !dayChanged && WholeStations().count(key) && MonthFileKnown(newestMonth))
     return result;
   WholeStations().erase(key);
-  // The day files' hours by month file, in time order (the two days may lie
-  // in two months).
+  // The year months to rebuild (with those that could not be written
+  // before): at the start those a commit may have put off, and those whose
+  // hours are put back.
+  std::set<YearMonth> yearMonths;
+  if (checkYear) yearMonths = MonthsToCheck(s, newestDay);
+  // The day files' hours by month file, in time order (the days may lie in
+  // two months).
   std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;
-  for (double dayStart : {newestDay - 1, newestDay})
+  const double firstDay = checkYear ? FirstDayToCompare(s, newestDay) : newestDay - 1;
+  for (double dayStart = firstDay; dayStart <= newestDay; dayStart += 1)
     for (const auto& hour : HoursOfDay(s, dayStart)) byMonthFile[month.MonthFileName(hour.DataDate)].push_back(hour);
 
   for (const auto& [file, hours] : byMonthFile) {
@@ -122,17 +191,12 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
       }
       result.hoursRewritten += static_cast<int>(lacking.size());
       LogAndNote(s.GroupNo, RepairText(FileTitle(file), static_cast<int>(lacking.size())), result.statusTexts);
-    }
-    if (!lacking.empty() || checkYear) {
       // Hours of a day that has already ended change its year row too.
       const DateTimeParts parts = DateToParts(hours.front().DataDate);
-      ReportAnnualResult(s.GroupNo,
-                         MakeAnnualReport(s.Path, parts.Year, parts.Month, s.GroupNo, s.ID, s.Latitude, s.Longitude,
-                                          DaysSummarised::kEndedDays),
-                         result.statusTexts);
+      yearMonths.insert({parts.Year, parts.Month});
     }
   }
-  WholeStations().insert(key);
+  if (RebuildYearMonths(s, std::move(yearMonths), result.statusTexts)) WholeStations().insert(key);
   return result;
 }
 

@@ -8,7 +8,9 @@
 // day files give.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/ReportFileB.h"
@@ -27,9 +29,15 @@ struct DerivedRepair {
 // record belongs to the day before) and of the day before it: every full
 // hour of the day file whose month-file line is missing or differs is
 // written again (one "[DataRepair]" line per month file for the log), and
-// the year file's rows of each month touched are rebuilt. With
-// `checkYear` the year rows of those months are rebuilt even when no hour
-// was missing (a rebuild that changes nothing writes nothing).
+// the year file's rows of each month touched are rebuilt, with those
+// whose rebuild could not be written before (RebuildYearMonths). With
+// `checkYear` (at the start) the hours are compared from the day of the
+// month file's last hour on (a power cut takes the end of a month file
+// that was appended to, up to days of it), and the year rows of the
+// month of that day and of the month before are rebuilt too: a program
+// that ended before its commit (which rebuilds the year rows of every day
+// it ended, up to days before its newest record) leaves them behind. A
+// rebuild that changes nothing writes nothing.
 //
 // A station found whole stays known as whole while the store's own writes
 // of its files succeed and its month file is the one the store knows: a
@@ -43,5 +51,15 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& station, double newes
 // A write of the station's day or month file failed: its derived files are
 // looked at again at the next repair.
 void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t id);
+
+// Rebuilds the months `months` (year, month) of the station's year file from
+// its month files, the days summarised as the collection leaves them
+// (DaysSummarised::kEndedDays), together with every month whose rebuild
+// could not be written before: such a month is rebuilt again at each
+// later call for the station (its next day end, commit or repair) until
+// it is written. What kept a month from being written is logged and noted
+// in `statusTexts`. False when a month could not be written.
+bool RebuildYearMonths(const StationFileSetup& station, std::set<std::pair<int32_t, int32_t>> months,
+                       std::vector<std::string>& statusTexts);
 
 }  // namespace orvane

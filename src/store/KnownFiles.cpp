@@ -92,8 +92,8 @@ const KnownFile<Record>& Load(KeptFiles<Record>& kept, const std::string& path) 
   KnownFile<Record> file;
   const std::optional<platform::FileIdentity> before = platform::ReadFileIdentity(path);
   const std::optional<std::string> bytes = before ? platform::ReadWholeFile(path) : std::nullopt;
-  if (!bytes) {
-    // Missing (or unreadable): nothing to keep, asked again next time.
+  if (!bytes || bytes->empty()) {
+    // Missing, unreadable or empty: nothing to keep, asked again next time.
     static const KnownFile<Record> missing;
     kept.Forget(path);
     return missing;
@@ -103,6 +103,12 @@ const KnownFile<Record>& Load(KeptFiles<Record>& kept, const std::string& path) 
   file.records = std::move(read.records);
   file.unreadLines = read.unreadLines;
   file.canonical = read.unreadLines == 0 && Compose(file.records) == *bytes;
+  if (const char last = bytes->back(); last != '\n' && last != '\r') {
+    const size_t lineEnd = bytes->find_last_of("\r\n");
+    const std::string_view whole =
+        lineEnd == std::string::npos ? std::string_view{} : std::string_view(*bytes).substr(0, lineEnd + 1);
+    file.lastRecordCut = Read(whole, static_cast<const Record*>(nullptr)).records.size() < file.records.size();
+  }
   file.identity = *before;
   // Written while it was read: not kept, read again next time.
   if (platform::ReadFileIdentity(path) != before) {
@@ -119,7 +125,8 @@ void NoteAppended(KeptFiles<Record>& kept, const std::string& path, const std::v
                   bool canonical, const platform::FileIdentity& identity) {
   // The copy the store read just before: the appended records go to its end.
   KnownFile<Record>* file = kept.Kept(path);
-  if (file && file->exists && file->unreadLines == 0 && file->records.size() + added == records.size()) {
+  if (file && file->exists && file->unreadLines == 0 && !file->lastRecordCut &&
+      file->records.size() + added == records.size()) {
     file->records.insert(file->records.end(), records.end() - static_cast<std::ptrdiff_t>(added), records.end());
     file->canonical = canonical;
     file->identity = identity;

@@ -28,6 +28,10 @@ struct KnownFile {
   // missing-record line, a line ending or a number written otherwise, or a
   // cut last line, makes it false.
   bool canonical = false;
+  // The file ends inside the line of its last record (no line end after
+  // it): a power cut that cut an append short can leave a line that still
+  // reads, its last field short. Not a record to count as stored.
+  bool lastRecordCut = false;
   platform::FileIdentity identity;
 };
 
@@ -35,7 +39,8 @@ using KnownDayFile = KnownFile<DayRecord>;
 using KnownMonthFile = KnownFile<HourRecord>;
 
 // The day (month) file at `path` as it is now: the kept copy while it is
-// current, else read (and kept).
+// current, else read (and kept). An empty file is as good as none (a power
+// cut can keep a new file's folder entry and lose its data).
 const KnownDayFile& LoadDayFile(const std::string& path);
 const KnownMonthFile& LoadMonthFile(const std::string& path);
 

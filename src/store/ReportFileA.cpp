@@ -63,6 +63,7 @@ bool clsCore_ReportFileA::ReadFile(const std::string& FileName) {
   UnreadLines = known.unreadLines;
   fileExists_ = known.exists;
   appendable_ = known.exists ? known.canonical : true;
+  lastRecordCut_ = known.lastRecordCut;
   return !Records.empty();
 }
 
@@ -72,7 +73,9 @@ double clsCore_ReportFileA::SearchLastDate() {
     const double d = now - i;
     const std::string file = DayFileName(d);
     if (!ReadFile(file)) continue;
-    const DayRecord& last = Records.back();
+    const size_t whole = Records.size() - (lastRecordCut_ ? 1 : 0);
+    if (whole == 0) continue;
+    const DayRecord& last = Records[whole - 1];
     auto found = TextToDate(PartsToDateText(DateToParts(d)) + " " + PartsToTimeText(last.Time));
     if (!found) continue;
     FileDType = last.DType;
@@ -152,10 +155,15 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
   int stored = 0;
   for (size_t i = 0; i < records.size();) {
     const std::string file = DayFileName(records[i].date);
+    FailedAt = records[i].date;
+    // What went into another day's file reaches the disk ahead of this one.
+    if (DeferredCommit && !DeferredCommit->BeforeDayFile(*this, file, LastError)) {
+      LastResult = StoreResult::Failed;
+      return stored;
+    }
     ReadFile(file);
     size_t j = i;
     while (j < records.size() && DayFileName(records[j].date) == file) ++j;
-    FailedAt = records[i].date;
     std::vector<clsCore_ReportFileB::HourEntry> hours;
     const AppendResult appended = AppendRecords(file, records, i, j, hours);
     if (appended == AppendResult::kFailed ||
@@ -278,6 +286,8 @@ void clsCore_ReportFileA::DelData(double DataDate) {
   const std::string file = DayFileName(DataDate);
   if (!platform::FileExists(file)) return;
   ReadFile(file);
+  // An empty day file holds nothing to take out, as a missing one.
+  if (!fileExists_) return;
   const DayMergeRule& rule = DayMergeRuleFor(1, n.Minute);
   std::string bytes = DayFileHeader();
   AppendKept(bytes, Records, n, rule.before);

@@ -43,7 +43,8 @@ class clsCore_ReportFileA : public StationFileSetup {
 
   // Date-time of the newest record among the day files of today and the 60
   // days before, or now minus 6 hours on a whole second. Sets FileDType and
-  // LastDateFound.
+  // LastDateFound. A record on a last line that lacks its line end (an
+  // append a power cut cut short) does not count: it is asked for again.
   double SearchLastDate();
 
   // Removes the stored record of the time stamp `DataDate` (the records of
@@ -81,11 +82,14 @@ class clsCore_ReportFileA : public StationFileSetup {
   // Set by a collector that commits what it stores together: the appends
   // of WriteRecords (to the day file and its month file) are flushed, and
   // the year-file months of the days they end rebuilt, at its commit
-  // instead of each at once. Left null, every append is flushed before it
-  // counts as done and the year file follows at once.
+  // instead of each at once; a day file is flushed earlier only when the
+  // station's records go on into another day file. Left null, every
+  // append is flushed before it counts as done and the year file follows
+  // at once.
   StoreCommit* DeferredCommit = nullptr;
 
   // Reads a day file into Records; true when at least one record was kept.
+  // An empty file reads as a missing one.
   bool ReadFile(const std::string& FileName);
 
   // Builds the hourly record of the hour ending at DataDate from Records and
@@ -123,6 +127,8 @@ class clsCore_ReportFileA : public StationFileSetup {
   // that newer records may go to its end.
   bool appendable_ = true;
   bool fileExists_ = false;
+  // The day file read last ends inside the line of its last record.
+  bool lastRecordCut_ = false;
 };
 
 }  // namespace orvane

@@ -2,11 +2,11 @@
 
 #include "app/LocalTime.h"
 #include "platform/FileSystem.h"
-#include "store/AnnualReport.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
 #include "store/DataFolder.h"
+#include "store/DerivedRepair.h"
 #include "store/EventLog.h"
 #include "store/FileBusyProbe.h"
 #include "store/KnownFiles.h"
@@ -206,11 +206,9 @@ void clsCore_ReportFileB::UpdateAnnualReport(double DataDate) {
     return;
   }
   // An unattended collector keeps running whatever kept the year file from
-  // being rebuilt; the reason is logged and shown.
-  ReportAnnualResult(
-      GroupNo,
-      MakeAnnualReport(Path, day.Year, day.Month, GroupNo, ID, Latitude, Longitude, DaysSummarised::kEndedDays),
-      StatusTexts);
+  // being rebuilt; the reason is logged and shown, and the station's next
+  // day end or repair rebuilds the month again.
+  RebuildYearMonths(*this, {{day.Year, day.Month}}, StatusTexts);
 }
 
 }  // namespace orvane

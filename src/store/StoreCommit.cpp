@@ -1,6 +1,7 @@
 #include "store/StoreCommit.h"
 
-#include "store/AnnualReport.h"
+#include <utility>
+
 #include "store/DataFileText.h"
 #include "store/DerivedRepair.h"
 #include "store/KnownFiles.h"
@@ -22,36 +23,50 @@ platform::AppendOutcome StoreCommit::Append(const StationFileSetup& station, con
   return syncs_.Append(path, bytes, firstLines, owner);
 }
 
+bool StoreCommit::BeforeDayFile(const StationFileSetup& station, const std::string& dayFile, int& error) {
+  const int owner = OwnerOf(station);
+  std::string& last = dayFiles_[owner];
+  const std::string before = std::exchange(last, dayFile);
+  if (before.empty() || before == dayFile) return true;
+  const std::optional<platform::AppendSyncs::Failure> failure = syncs_.Flush(owner, before);
+  if (!failure) return true;
+  NoteTakenBack(station, *failure);
+  error = failure->error;
+  return false;
+}
+
+void StoreCommit::NoteTakenBack(const StationFileSetup& s, const platform::AppendSyncs::Failure& f) {
+  TakenBack lost{s, f.error, {}};
+  ForgetKnownFile(f.path);
+  NoteDerivedFilesInDoubt(s.Path, s.GroupNo, s.ID);
+  LogAndNote(s.GroupNo, FileErrorText(FileTitle(f.path), f.error), lost.statusTexts);
+  takenBack_.push_back(std::move(lost));
+}
+
 void StoreCommit::RebuildYearMonth(const StationFileSetup& station, int32_t year, int32_t month) {
   const int owner = OwnerOf(station);
   stations_[owner] = station;
-  yearMonths_.insert({owner, year, month});
+  yearMonths_[owner].insert({year, month});
 }
 
 StoreCommit::Outcome StoreCommit::Commit() {
-  Outcome outcome;
   for (const platform::AppendSyncs::Failure& f : syncs_.Commit()) {
     auto it = stations_.find(f.owner);
-    if (it == stations_.end()) continue;
-    const StationFileSetup& s = it->second;
-    TakenBack lost{s, f.error, {}};
-    ForgetKnownFile(f.path);
-    NoteDerivedFilesInDoubt(s.Path, s.GroupNo, s.ID);
-    LogAndNote(s.GroupNo, FileErrorText(FileTitle(f.path), f.error), lost.statusTexts);
-    outcome.takenBack.push_back(std::move(lost));
+    if (it != stations_.end()) NoteTakenBack(it->second, f);
   }
-  for (const auto& [owner, year, month] : yearMonths_) {
+  Outcome outcome;
+  outcome.takenBack = std::move(takenBack_);
+  takenBack_.clear();
+  for (const auto& [owner, months] : yearMonths_) {
     bool lost = false;
     for (const TakenBack& t : outcome.takenBack) lost = lost || OwnerOf(t.station) == owner;
-    if (lost) continue;
-    const StationFileSetup& s = stations_.at(owner);
-    ReportAnnualResult(
-        s.GroupNo,
-        MakeAnnualReport(s.Path, year, month, s.GroupNo, s.ID, s.Latitude, s.Longitude, DaysSummarised::kEndedDays),
-        outcome.statusTexts);
+    // A month that cannot be written now is rebuilt again at the station's
+    // next day end or repair, whatever day its newest record is by then.
+    if (!lost) RebuildYearMonths(stations_.at(owner), months, outcome.statusTexts);
   }
   yearMonths_.clear();
   stations_.clear();
+  dayFiles_.clear();
   return outcome;
 }
 

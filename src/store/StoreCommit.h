@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/AppendFile.h"
@@ -32,6 +32,18 @@ class StoreCommit {
   // As platform::AppendToFile, the flush put off to the commit.
   platform::AppendOutcome Append(const StationFileSetup& station, const std::string& path, std::string_view bytes,
                                  std::string_view firstLines);
+  // Before the station's records go into the day file `dayFile`: when it
+  // wrote another day file since the last commit, what it appended to that
+  // one is flushed first. A power cut keeps the unflushed end of each file
+  // or not, whatever the others keep; so it never takes records from one
+  // day file while keeping later ones in another, and the collection after
+  // the newest stored record fetches again all that a power cut took (the
+  // month file, which may lose more, is put back from the day files at the
+  // start: RepairDerivedFilesOf). False when that flush failed: the
+  // station's appends since the last commit are taken back at once
+  // (logged; the commit reports the station), and `error` is the errno of
+  // the flush.
+  bool BeforeDayFile(const StationFileSetup& station, const std::string& dayFile, int& error);
   // The station's year file is to take the month `month` of `year` from
   // its month file at the commit.
   void RebuildYearMonth(const StationFileSetup& station, int32_t year, int32_t month);
@@ -47,7 +59,7 @@ class StoreCommit {
     // logged, and their derived files are looked at again at their next
     // repair.
     std::vector<TakenBack> takenBack;
-    // What kept a year file from being rebuilt (logged; the next day end or
+    // What kept a year file from being rebuilt (logged; the station's next
     // repair rebuilds it).
     std::vector<std::string> statusTexts;
   };
@@ -56,9 +68,13 @@ class StoreCommit {
   Outcome Commit();
 
  private:
+  void NoteTakenBack(const StationFileSetup& station, const platform::AppendSyncs::Failure& failure);
+
   platform::AppendSyncs syncs_;
-  std::map<int, StationFileSetup> stations_;                // by owner tag
-  std::set<std::tuple<int, int32_t, int32_t>> yearMonths_;  // owner, year, month
+  std::map<int, StationFileSetup> stations_;                         // by owner tag
+  std::map<int, std::set<std::pair<int32_t, int32_t>>> yearMonths_;  // by owner: year, month
+  std::map<int, std::string> dayFiles_;                              // the day file each owner wrote last
+  std::vector<TakenBack> takenBack_;                                 // by BeforeDayFile, for the commit to report
 };
 
 }  // namespace orvane

@@ -38,7 +38,10 @@ std::string CheckTime(std::string_view field, bool* ok) {
 
 bool DataColumnReader::Open(const std::string& path, std::vector<std::string> keyColumns, int16_t mode, int rowCount) {
   path_ = path;
-  missing_ = !platform::FileExists(path);
+  // An empty file is a missing one: a power cut can keep a new data file's
+  // folder entry and lose its data.
+  const std::optional<platform::FileStamp> stamp = platform::ReadFileStamp(path);
+  missing_ = !platform::FileExists(path) || (stamp && stamp->size == 0);
   keyNames_ = std::move(keyColumns);
   mode_ = mode;
   rowCount_ = rowCount > 0 ? rowCount : 0;

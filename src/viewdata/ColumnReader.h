@@ -5,7 +5,8 @@
 // time, 13 the gust time); every other field is a value.
 //
 // Use: Open, Load, any number of GetColumnText / GetColumnValues, then
-// Error. A missing file is no error: every column comes out as -999.
+// Error. A missing (or empty) file is no error: every column comes out as
+// -999.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ class DataColumnReader {
  public:
   // Remembers the file and how to place its rows; clears the error flag.
   // rowCount 0 counts the rows from the file. False when the file is
-  // missing.
+  // missing or empty.
   bool Open(const std::string& path, std::vector<std::string> keyColumns, int16_t mode, int rowCount = 0);
   // Reads the file into the column store. True when nothing was wrong (and
   // at once for a missing file).

@@ -214,6 +214,35 @@ TEST_F(SequenceCommitOnDisk, RecordsThatCouldNotBeFlushedAreFetchedAgain) {
   EXPECT_EQ(File("M0607_0102.csv"), File("M0607_0101.csv"));
 }
 
+// Before a station's records go on into the next day's file, what it
+// appended since the last commit is flushed. When that flush fails, its
+// records since the last commit are taken back there, as at a commit, and
+// the next read fetches them again.
+TEST_F(SequenceCommitOnDisk, FlushFailingAtADaysEndTakesTheStationsRecordsBack) {
+  clock_->SetUtcSeconds(At(21, 1, 5));
+  {
+    test::ScopedFlushFailure failure("D060720_0102.csv", EIO);
+    seq_->ReadData();  // nothing stored yet: 20 July 19:10 to 21 July 01:00, 36 records each
+    while (seq_->IsExistQueue()) AnswerAll();
+    EXPECT_EQ(failure.Failed(), 1);
+  }
+  ASSERT_EQ(owner_.incomplete.size(), 1u);
+  EXPECT_EQ(owner_.incomplete[0].station, 1);
+  EXPECT_DOUBLE_EQ(owner_.incomplete[0].from, LocalDate(2006, 7, 20, 19, 10));
+  EXPECT_EQ(owner_.incomplete[0].why, IncompleteReason::kWriteError);
+  EXPECT_EQ(owner_.stored.size(), 36u) << "station 1's records only";
+  EXPECT_EQ(File("D060720_0102.csv"), "");
+  EXPECT_EQ(File("D060721_0102.csv"), "");
+  EXPECT_EQ(File("M0607_0102.csv"), "");
+
+  owner_.stored.clear();
+  seq_->ReadData();
+  while (seq_->IsExistQueue()) AnswerAll();
+  EXPECT_EQ(owner_.stored.size(), 36u) << "station 2's records, fetched again";
+  for (const std::string name : {"D060720", "D060721", "M0607", "Y2006"})
+    EXPECT_EQ(File(name + "_0102.csv"), File(name + "_0101.csv")) << name;
+}
+
 // The day's end reaches the year file once the month file that it is built
 // from is on the disk: at the commit, once for the month.
 TEST_F(SequenceCommitOnDisk, YearFileFollowsTheDaysEndAtTheCommit) {

@@ -81,5 +81,79 @@ TEST_F(AppendSyncsTest, FileReplacedSinceIsPassedOver) {
   EXPECT_EQ(ReadFileBytes(File("day.csv")), "head\r\nmerged\r\n");
 }
 
+// A file flushed ahead of the commit (before its owner writes a later
+// file) is not flushed again there unless appended to since.
+TEST_F(AppendSyncsTest, FlushAheadOfTheCommitIsNotRepeated) {
+  test::WriteFileBytes(File("month.csv"), "head\r\n");
+  platform::AppendSyncs syncs;
+  ASSERT_TRUE(syncs.Append(File("day1.csv"), "a\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("month.csv"), "h1\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("other.csv"), "x\r\n", "head\r\n", 8).ok);
+  int before = test::Flushes();
+  EXPECT_FALSE(syncs.Flush(7, File("day1.csv")));
+  EXPECT_EQ(test::Flushes(), before + 1);
+  EXPECT_FALSE(syncs.Flush(7, File("day1.csv")));
+  EXPECT_FALSE(syncs.Flush(8, File("day1.csv"))) << "not the other owner's";
+  EXPECT_EQ(test::Flushes(), before + 1) << "nothing new to flush";
+  ASSERT_TRUE(syncs.Append(File("day2.csv"), "b\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("month.csv"), "h2\r\n", "head\r\n", 7).ok);
+  before = test::Flushes();
+  EXPECT_TRUE(syncs.Commit().empty());
+  EXPECT_EQ(test::Flushes(), before + 3) << "month.csv, day2.csv and other.csv; day1.csv is on the disk";
+  EXPECT_EQ(ReadFileBytes(File("day1.csv")), "head\r\na\r\n");
+  EXPECT_EQ(ReadFileBytes(File("month.csv")), "head\r\nh1\r\nh2\r\n");
+}
+
+// It stays the set's until the commit: a flush that fails there takes it
+// back with the rest of the owner's appends since the last commit.
+TEST_F(AppendSyncsTest, FailedCommitTakesBackWhatWasFlushedAhead) {
+  test::WriteFileBytes(File("month.csv"), "head\r\n");
+  platform::AppendSyncs syncs;
+  ASSERT_TRUE(syncs.Append(File("day1.csv"), "a\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("month.csv"), "h1\r\n", "head\r\n", 7).ok);
+  EXPECT_FALSE(syncs.Flush(7, File("day1.csv")));
+  ASSERT_TRUE(syncs.Append(File("day2.csv"), "b\r\n", "head\r\n", 7).ok);
+  test::ScopedFlushFailure failure("day2.csv", EIO);
+  const std::vector<platform::AppendSyncs::Failure> failures = syncs.Commit();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].owner, 7);
+  EXPECT_FALSE(platform::FileExists(File("day1.csv")));
+  EXPECT_FALSE(platform::FileExists(File("day2.csv")));
+  EXPECT_EQ(ReadFileBytes(File("month.csv")), "head\r\n");
+}
+
+TEST_F(AppendSyncsTest, FlushThatFailsTakesBackTheOwnersAppendsAtOnce) {
+  test::WriteFileBytes(File("day.csv"), "head\r\nold\r\n");
+  platform::AppendSyncs syncs;
+  ASSERT_TRUE(syncs.Append(File("day.csv"), "new\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("month.csv"), "hour\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("other.csv"), "kept\r\n", "head\r\n", 8).ok);
+  {
+    test::ScopedFlushFailure failure("day.csv", EIO);
+    const std::optional<platform::AppendSyncs::Failure> failed = syncs.Flush(7, File("day.csv"));
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->path, File("day.csv"));
+    EXPECT_EQ(failed->error, EIO);
+  }
+  EXPECT_EQ(ReadFileBytes(File("day.csv")), "head\r\nold\r\n");
+  EXPECT_FALSE(platform::FileExists(File("month.csv")));
+  EXPECT_TRUE(syncs.Commit().empty()) << "reported once, by Flush";
+  EXPECT_EQ(ReadFileBytes(File("other.csv")), "head\r\nkept\r\n");
+}
+
+// A file whose data a power cut took (its folder entry kept) is empty: an
+// append starts it as a new file.
+TEST_F(AppendSyncsTest, EmptyFileGetsItsFirstLines) {
+  test::WriteFileBytes(File("day.csv"), "");
+  platform::AppendSyncs syncs;
+  const platform::AppendOutcome out = syncs.Append(File("day.csv"), "line\r\n", "head\r\n", 1);
+  ASSERT_TRUE(out.ok);
+  EXPECT_FALSE(out.created);
+  EXPECT_EQ(ReadFileBytes(File("day.csv")), "head\r\nline\r\n");
+  test::WriteFileBytes(File("month.csv"), "");
+  ASSERT_TRUE(platform::AppendToFile(File("month.csv"), "hour\r\n", "head\r\n").ok);
+  EXPECT_EQ(ReadFileBytes(File("month.csv")), "head\r\nhour\r\n");
+}
+
 }  // namespace
 }  // namespace orvane

@@ -183,6 +183,57 @@ TEST_F(StoreTest, CutLastLineIsFetchedAgainAndTheOriginalKeptAside) {
   EXPECT_TRUE(keptAside);
 }
 
+// The cut can also fall between the last comma and the type of the last
+// record: that line still reads (its type 0), but it is not whole, so the
+// record is asked for again and written whole.
+TEST_F(StoreTest, CutLastLineThatStillReadsIsFetchedAgain) {
+  SetNow(2006, 7, 20, 12, 25);
+  clsCore_ReportFileA first = DayFileObject(DataFolder());
+  ASSERT_EQ(first.WriteRecords(Answer(LocalDate(2006, 7, 20, 11, 30), 6, 10, 1)), 6);  // 11:30 to 12:20
+  const std::string day = DataFile("D060720_0102.csv");
+  const std::string whole = ReadFileBytes(day);
+  ASSERT_EQ(whole.substr(whole.size() - 3), "1\r\n");
+  WriteFileBytes(day, whole.substr(0, whole.size() - 3));
+
+  clsCore_ReportFileA search = DayFileObject(DataFolder());
+  EXPECT_DOUBLE_EQ(search.SearchLastDate(), LocalDate(2006, 7, 20, 12, 10));
+  EXPECT_EQ(search.FileDType, 1);
+  clsCore_ReportFileA again = DayFileObject(DataFolder());
+  const auto answer = Answer(LocalDate(2006, 7, 20, 11, 30), 6, 10, 1);
+  ASSERT_EQ(again.WriteRecords({answer.back()}), 1);
+  EXPECT_EQ(ReadFileBytes(day), whole);
+}
+
+// A day file that a power cut left empty (its folder entry reached the
+// disk, its data did not) is as good as none: the search passes over it, a
+// deletion has nothing to take out of it, and the next records make it
+// the day file they make of a missing one.
+TEST_F(StoreTest, EmptyDayFileIsAsGoodAsNone) {
+  SetNow(2006, 7, 20, 0, 35);
+  const std::string none = dir_.path() + "/none/";
+  platform::MakeDirectories(none);
+  const auto before = Answer(LocalDate(2006, 7, 19, 23, 30), 4, 10, 1);  // 23:30 to 24:00
+  const auto after = Answer(LocalDate(2006, 7, 20, 0, 10), 2, 10, 1);
+  for (const std::string& folder : {DataFolder(), none}) {
+    clsCore_ReportFileA a = DayFileObject(folder);
+    ASSERT_EQ(a.WriteRecords(before), 4);
+  }
+  const std::string day = DataFile("D060720_0102.csv");
+  WriteFileBytes(day, "");
+
+  clsCore_ReportFileA search = DayFileObject(DataFolder());
+  EXPECT_DOUBLE_EQ(search.SearchLastDate(), LocalDate(2006, 7, 20, 0, 0));
+  clsCore_ReportFileA deletion = DayFileObject(DataFolder());
+  deletion.DelData(LocalDate(2006, 7, 20, 0, 10));
+  EXPECT_EQ(deletion.LastResult, StoreResult::Stored);
+  EXPECT_EQ(ReadFileBytes(day), "");
+  for (const std::string& folder : {DataFolder(), none}) {
+    clsCore_ReportFileA a = DayFileObject(folder);
+    ASSERT_EQ(a.WriteRecords(after), 2);
+  }
+  EXPECT_EQ(FilesOf(DataFolder()), FilesOf(none));
+}
+
 TEST_F(StoreTest, ABusyDayFileStopsTheAnswerAtItsFirstRecord) {
   const auto answer = Answer(LocalDate(2006, 7, 20, 23, 40), 4, 10, 1);  // 23:40 to 00:10
   struct Case {

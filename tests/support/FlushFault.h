@@ -5,6 +5,7 @@
 // program that uses it links orvane_flush_fault, which puts its own
 // fdatasync ahead of the system's; every flush not made to fail goes
 // through unchanged.
+#include <map>
 #include <string>
 
 namespace orvane::test {
@@ -22,6 +23,18 @@ class ScopedFlushFailure {
   ScopedFlushFailure& operator=(const ScopedFlushFailure&) = delete;
   // The flushes that failed so far.
   int Failed() const;
+};
+
+// While it lives, what each flush leaves on the disk is kept: the bytes of
+// every file flushed (fdatasync) as they stood at its last flush, by the
+// file's name. A power cut keeps at least that of a file.
+class ScopedFlushRecorder {
+ public:
+  ScopedFlushRecorder();
+  ~ScopedFlushRecorder();
+  ScopedFlushRecorder(const ScopedFlushRecorder&) = delete;
+  ScopedFlushRecorder& operator=(const ScopedFlushRecorder&) = delete;
+  const std::map<std::string, std::string>& Flushed() const;
 };
 
 }  // namespace orvane::test

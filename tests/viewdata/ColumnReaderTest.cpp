@@ -180,6 +180,16 @@ TEST_F(ColumnReaderTest, MissingFileIsNoError) {
   EXPECT_EQ(Text("時刻"), TextSeries(144, "-999"));
 }
 
+// A day file that a power cut left empty (its folder entry kept, its data
+// lost) reads as a missing one, not as a broken one.
+TEST_F(ColumnReaderTest, EmptyFileIsAMissingOne) {
+  test::WriteFileBytes(path_, "");
+  EXPECT_FALSE(reader_.Open(path_, {"時刻"}, kSlotTenMinuteDay, 144));
+  EXPECT_TRUE(reader_.Load());
+  EXPECT_FALSE(reader_.Error());
+  EXPECT_EQ(Values("気温"), Series(144, -999.0f));
+}
+
 TEST_F(ColumnReaderTest, MonthRowsPlacedByDayAndHour) {
   WriteDataFile(
       path_,

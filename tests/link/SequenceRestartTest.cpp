@@ -1,0 +1,354 @@
+// The program started again over what a crash or a power cut left of a
+// collection: every record the stations hold is fetched again from the
+// first one the files lack, and the month and year files end as a
+// collection that nothing disturbed leaves them.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "CaseNames.h"
+#include "FlushFault.h"
+#include "SequenceFixture.h"
+#include "app/LocalTime.h"
+#include "link/LittleEndian.h"
+#include "link/ReportFileDayFiles.h"
+#include "platform/FileSystem.h"
+#include "store/DataFiles.h"
+
+namespace orvane::seqtest {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+int64_t At(int month, int day, int h, int mi) { return test::JstToUtc(2026, month, day, h, mi); }
+
+// The record a station holds for the time `t`: its values follow from the
+// time alone, so that a record fetched twice is the same record.
+RawValues RecordAt(int32_t t) {
+  const int step = t / 600;
+  RawValues v;
+  v.time = t;
+  v.temp = static_cast<int16_t>(50 + step % 97);
+  v.humi = static_cast<int16_t>(400 + step % 300);
+  v.atmo = static_cast<int16_t>(10000 + step % 50);
+  v.sun = static_cast<int16_t>(step % 11);
+  v.rain = static_cast<uint16_t>(step % 7 == 0 ? 10 : 0);
+  v.wdir = static_cast<int16_t>(step * 70 % 3600);
+  v.wind = static_cast<int16_t>(step % 40);
+  v.gust = static_cast<int16_t>(40 + step % 40);
+  v.gustTime = static_cast<int16_t>(step % 600);
+  return v;
+}
+
+ByteArray EveryRecordAsked(const clsCore_Packet& request) {
+  const ByteArray asked = request.DBlock();
+  std::vector<RawValues> records;
+  for (int k = 0; k < Int16At(asked, 4); ++k) records.push_back(RecordAt(Int32At(asked, 0) + k * 600));
+  return ReadDataBlock(records);
+}
+
+bool IsDataFile(const std::string& name) {
+  return name.size() > 4 && (name[0] == 'D' || name[0] == 'M' || name[0] == 'Y') &&
+         name.compare(name.size() - 4, 4, ".csv") == 0;
+}
+
+// The names only one side has, and for each file that differs its first
+// differing line; empty when both hold the same files with the same bytes.
+std::string Differences(const Files& actual, const Files& expected) {
+  std::string report;
+  for (const auto& [name, bytes] : expected)
+    if (!actual.count(name)) report += "missing " + name + "\n";
+  for (const auto& [name, bytes] : actual) {
+    auto it = expected.find(name);
+    if (it == expected.end()) {
+      report += "unexpected " + name + "\n";
+      continue;
+    }
+    if (bytes == it->second) continue;
+    size_t at = 0;
+    while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
+    const size_t start = bytes.rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t from = start == std::string::npos ? 0 : start + 1;
+    const auto lineAt = [from](const std::string& b) { return b.substr(from, b.find('\r', from) - from); };
+    report += name + " differs: \"" + lineAt(bytes) + "\" where expected \"" + lineAt(it->second) + "\"\n";
+  }
+  return report;
+}
+
+// Station 1 of group 1 on the real store. The first read (at 18:05 of
+// `firstDay` November, nothing stored yet) fetches the six hours before and
+// commits them.
+class SequenceRestart : public SequenceTest {
+ public:
+  explicit SequenceRestart(int firstDay = 29) : firstRead_(At(11, firstDay, 18, 5)) {}
+  void SetUp() override {
+    ConfigureStations(1);
+    Setting.DataFolder = dir_.path() + "/Data";
+    NewProgram();
+    Fetch(firstRead_);
+  }
+
+  // The store and the sequence made anew, as in a program started again.
+  void NewProgram() {
+    seq_.reset();
+    store_ = std::make_unique<ReportFileDayFiles>();
+    seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{store_.get()});
+  }
+  // The start: the derived files made whole before anything is stored.
+  void Start() {
+    NewProgram();
+    seq_->RepairDerivedFiles();
+  }
+  // A read at `now` with up to `answers` of its requests answered (all by
+  // default); the start of its first request.
+  int64_t Fetch(int64_t now, int answers = 1000) {
+    clock_->SetUtcSeconds(now);
+    seq_->ReadData();
+    const int64_t first = seq_->IsExistQueue() ? Int32At(LastRequest().DBlock(), 0) : 0;
+    AnswerUpTo(answers);
+    return first;
+  }
+  // Answers the requests of the read in hand, up to `answers` of them.
+  void AnswerUpTo(int answers = 1000) {
+    for (int n = 0; n < answers && seq_->IsExistQueue(); ++n) Answer(0, EveryRecordAsked(LastRequest()));
+  }
+
+  std::string Folder() const { return Setting.DataFolder + "/"; }
+  // The day, month and year files by name.
+  Files DataFiles() const {
+    Files files;
+    for (const std::string& name : platform::ListFiles(Setting.DataFolder))
+      if (IsDataFile(name)) files[name] = test::ReadFileBytes(Folder() + name);
+    return files;
+  }
+  // The program ends without a word and leaves `files` in the data
+  // folder (each a new file, as the store sees it), then starts again.
+  void RestartOver(const Files& files) {
+    NewProgram();  // what the old objects still put off is done, then undone below
+    for (const std::string& name : platform::ListFiles(Setting.DataFolder)) std::filesystem::remove(Folder() + name);
+    for (const auto& [name, bytes] : files) {
+      test::WriteFileBytes(Folder() + name + ".new", bytes);
+      std::filesystem::rename(Folder() + name + ".new", Folder() + name);
+    }
+    Start();
+  }
+  // The files of the same collection undisturbed: the first read, then one
+  // at `now` answered whole.
+  Files Undisturbed(int64_t now) {
+    const std::string folder = Setting.DataFolder;
+    Setting.DataFolder = dir_.path() + "/Undisturbed";
+    NewProgram();
+    Fetch(firstRead_);
+    Fetch(now);
+    Files files = DataFiles();
+    NewProgram();
+    Setting.DataFolder = folder;
+    return files;
+  }
+
+  const int64_t firstRead_;
+  std::unique_ptr<ReportFileDayFiles> store_;
+};
+
+// ---- year rows -------------------------------------------------------------
+
+// A commit window holds the end of 29 and of 30 November and records into
+// 2 December, or the collector's cycle just after the end of 30 November;
+// the year rows of the days that ended in it are rebuilt at the commit.
+// When that commit never comes, or its year file cannot be written, the
+// start (or the station's next read) rebuilds them, though the newest
+// record lies days past the month's end by then.
+struct YearRowCase {
+  const char* name;
+  std::function<void(SequenceRestart&)> disturb;
+  int64_t nextRead = At(12, 2, 2, 15);
+};
+
+void PrintTo(const YearRowCase& c, std::ostream* os) { *os << c.name; }
+
+class YearRowsRebuilt : public SequenceRestart, public ::testing::WithParamInterface<YearRowCase> {};
+
+TEST_P(YearRowsRebuilt, ByTheNextStartOrRead) {
+  GetParam().disturb(*this);
+  Fetch(GetParam().nextRead);
+  EXPECT_EQ(Differences(DataFiles(), Undisturbed(GetParam().nextRead)), "");
+}
+
+void FetchWithTheYearFileFailing(SequenceRestart& t, int64_t now, int answers = 1000) {
+  test::ScopedReplaceFailure failing(t.Folder() + "Y2026_0101.csv");
+  t.Fetch(now, answers);
+  ASSERT_NE(Setting.Groups[1].CommLog.find("[FileError]Y2026_0101.csv"), std::string::npos);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, YearRowsRebuilt,
+    ::testing::Values(
+        // Killed (kill -9, or a power cut after the last flush) one answer
+        // before the end: the files as they stand, a new program.
+        YearRowCase{"CommitNeverCame", [](SequenceRestart& t) {
+          t.Fetch(At(12, 2, 2, 5), 55);
+          t.RestartOver(t.DataFiles());
+        }},
+        YearRowCase{"YearWriteFailedAtTheCommit", [](SequenceRestart& t) {
+          FetchWithTheYearFileFailing(t, At(12, 2, 2, 5));
+        }},
+        YearRowCase{"YearWriteFailedAtALiveDayEnd", [](SequenceRestart& t) {
+          t.Fetch(At(11, 30, 23, 55));
+          FetchWithTheYearFileFailing(t, At(12, 1, 0, 5));
+          t.Fetch(At(12, 1, 0, 15));
+        }},
+        // The first commit of a fetch of 17 days (after 64 answers) cannot
+        // write the year file; the fetch goes on, and the station's next
+        // day end rebuilds November as well, long before the next read.
+        YearRowCase{"YearWriteFailedEarlyInALongFetch", [](SequenceRestart& t) {
+          FetchWithTheYearFileFailing(t, At(12, 16, 0, 5), 70);
+          t.AnswerUpTo();
+          EXPECT_EQ(Differences(t.DataFiles(), t.Undisturbed(At(12, 16, 0, 5))), "");
+        }, At(12, 16, 0, 15)}),
+    test::NameFrom(&YearRowCase::name));
+// clang-format on
+
+// ---- power cut ---------------------------------------------------------------
+
+// What a power cut leaves of a file appended to: its bytes as of its last
+// flush (`durable`, nullopt when it never reached the disk) and some of
+// what was appended after (`rest`), each file on its own. `newest`: the
+// newest day file. nullopt: the file is gone.
+struct PowerCut {
+  const char* name;
+  std::function<std::optional<std::string>(const std::optional<std::string>& durable, const std::string& rest,
+                                           bool newest)>
+      day;
+  std::function<std::optional<std::string>(const std::optional<std::string>& durable, const std::string& rest)> month;
+};
+
+void PrintTo(const PowerCut& c, std::ostream* os) { *os << c.name; }
+
+std::string Whole(const std::optional<std::string>& durable, const std::string& rest) {
+  return durable.value_or("") + rest;
+}
+std::optional<std::string> Flushed(const std::optional<std::string>& durable, const std::string&) { return durable; }
+// Cut in the middle of the last line appended.
+std::string CutMidLine(const std::optional<std::string>& durable, const std::string& rest) {
+  const size_t lastLine = rest.rfind("\r\n", rest.size() - 3);
+  const size_t from = lastLine == std::string::npos ? 0 : lastLine + 2;
+  return durable.value_or("") + rest.substr(0, from + (rest.size() - from) / 2);
+}
+
+class PowerCutWhileFetching : public SequenceRestart, public ::testing::WithParamInterface<PowerCut> {
+ public:
+  PowerCutWhileFetching() : SequenceRestart(28) {}
+};
+
+// The station's records from 28 November 18:10 up to 30 November 11:00
+// are stored, not committed, when the power goes; the next start fetches
+// from the first record the files lack (whatever part of an unflushed end
+// each file kept) up to 13:10.
+TEST_P(PowerCutWhileFetching, NextStartFetchesFromTheFirstRecordTheFilesLack) {
+  const Files before = DataFiles();
+  Files now;
+  std::map<std::string, std::string> flushed;
+  {
+    test::ScopedFlushRecorder recorder;
+    Fetch(At(11, 30, 13, 5), 41);
+    now = DataFiles();
+    flushed = recorder.Flushed();
+  }
+  const std::string newestDay = "D261130_0101.csv";
+  ASSERT_TRUE(now.count(newestDay));
+  Files cut;
+  for (const auto& [name, bytes] : now) {
+    std::optional<std::string> durable;
+    if (flushed.count(name))
+      durable = flushed.at(name);
+    else if (before.count(name))
+      durable = before.at(name);
+    if (name[0] == 'Y') {
+      cut[name] = bytes;  // replaced whole and flushed: as it stands
+      continue;
+    }
+    ASSERT_EQ(bytes.compare(0, durable.value_or("").size(), durable.value_or("")), 0) << name;
+    const std::string rest = bytes.substr(durable.value_or("").size());
+    const std::optional<std::string> kept =
+        name[0] == 'D' ? GetParam().day(durable, rest, name == newestDay) : GetParam().month(durable, rest);
+    if (kept) cut[name] = *kept;
+  }
+  // The first record whose whole line the cut files lack (the one after
+  // the last stored when they lack none).
+  int64_t gap = At(11, 30, 11, 10);
+  for (int64_t t = At(11, 28, 12, 10); t < gap; t += 600) {
+    const double local = UnixTimeToDate(static_cast<int32_t>(t));
+    const std::string file = DayFileNameOf(local, 1, 1);
+    const DateTimeParts p = DateToParts(local);
+    const std::string start = "\"" + PartsToDateText(p) + "\",\"" + PartsToTimeText(p) + "\",";
+    const std::string& whole = now.at(file);
+    const size_t at = whole.find(start);
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = whole.substr(at, whole.find("\r\n", at) + 2 - at);
+    if (!cut.count(file) || cut.at(file).find(line) == std::string::npos) gap = t;
+  }
+
+  RestartOver(cut);
+  EXPECT_EQ(Fetch(At(11, 30, 13, 15)), gap);
+  EXPECT_EQ(Differences(DataFiles(), Undisturbed(At(11, 30, 13, 15))), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, PowerCutWhileFetching,
+    ::testing::Values(
+        // The newer day file kept everything, the older one only what was
+        // flushed.
+        PowerCut{"OlderDayFileLostItsUnflushedEnd",
+                 [](const auto& durable, const std::string& rest, bool newest) -> std::optional<std::string> {
+                   return newest ? Whole(durable, rest) : durable;
+                 },
+                 [](const auto& durable, const std::string& rest) -> std::optional<std::string> {
+                   return Whole(durable, rest);
+                 }},
+        PowerCut{"NewestLinesCutMidway",
+                 [](const auto& durable, const std::string& rest, bool newest) -> std::optional<std::string> {
+                   return newest ? CutMidLine(durable, rest) : durable;
+                 },
+                 [](const auto& durable, const std::string& rest) -> std::optional<std::string> {
+                   return CutMidLine(durable, rest);
+                 }},
+        // Cut between the last comma and the type of the last record: the
+        // line still reads, with a type of 0.
+        PowerCut{"NewestRecordCutInItsLastField",
+                 [](const auto& durable, const std::string& rest, bool newest) -> std::optional<std::string> {
+                   return newest ? Whole(durable, rest.substr(0, rest.size() - 3)) : durable;
+                 },
+                 [](const auto& durable, const std::string& rest) -> std::optional<std::string> {
+                   return Whole(durable, rest);
+                 }},
+        // The day files kept everything, the month file only what was
+        // flushed: hours of three days are missing.
+        PowerCut{"MonthFileLostItsUnflushedEnd",
+                 [](const auto& durable, const std::string& rest, bool) -> std::optional<std::string> {
+                   return Whole(durable, rest);
+                 },
+                 Flushed},
+        // The newest day file's folder entry reached the disk, its data not.
+        PowerCut{"NewestDayFileEmpty",
+                 [](const auto& durable, const std::string&, bool newest) -> std::optional<std::string> {
+                   return newest ? std::optional<std::string>("") : durable;
+                 },
+                 Flushed},
+        // The month file kept hours of a day file that is gone.
+        PowerCut{"NewestDayFileGoneMonthFileWhole",
+                 [](const auto& durable, const std::string&, bool newest) -> std::optional<std::string> {
+                   return newest ? std::nullopt : durable;
+                 },
+                 [](const auto& durable, const std::string& rest) -> std::optional<std::string> {
+                   return Whole(durable, rest);
+                 }},
+        PowerCut{"NothingBeyondTheFlushes",
+                 [](const auto& durable, const std::string&, bool) -> std::optional<std::string> { return durable; },
+                 Flushed}),
+    test::NameFrom(&PowerCut::name));
+
+}  // namespace
+}  // namespace orvane::seqtest
