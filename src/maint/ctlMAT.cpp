@@ -73,7 +73,7 @@ bool ctlMAT::OpenConsole(int32_t group) {
   dsr_ = port_->DsrLine();
   lineWatch_->Start(kLineWatchMs);
   for (int i = 0; i < 3; ++i) Send(std::string(kConsoleWakeUp));
-  if (WaitPrompt(kOpenPromptMs)) {
+  if (WaitPrompt(openPromptLimitMs)) {
     WriteLog(group, "[MAT OK]MAT通信OK(COM=" + ComText(false) + ")");
     LogGroupID = group;
     platform::WaitMilliseconds(kAfterOpenMs);
@@ -113,7 +113,7 @@ bool ctlMAT::ReadReply(std::vector<std::string>& parts) {
   while (!HasReplyEnd(collected)) {
     if (!port_->IsOpen()) return false;
     collected += port_->ReadAll();
-    if (Passed(start, kReplyMs)) return false;
+    if (Passed(start, replyLimitMs)) return false;
     Turn();
   }
   parts = ReplyParts(collected);

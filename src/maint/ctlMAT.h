@@ -52,6 +52,10 @@ class ctlMAT {
   int32_t Port = 0;
   // Group (1..8) whose log takes the disconnect line; 0: none.
   int32_t LogGroupID = 0;
+  // How long the console has for its prompt after an open, and for the
+  // reply to a command.
+  int openPromptLimitMs = kOpenPromptMs;
+  int replyLimitMs = kReplyMs;
   // A salvage reply ends the wait when nothing arrives for the idle limit
   // or when the whole limit has passed.
   int salvageIdleLimitMs = 10000;

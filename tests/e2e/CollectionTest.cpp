@@ -16,13 +16,16 @@ using e2e::Harness;
 namespace {
 
 const std::string kJobEnd = "[JobEnd]コマンド処理終了";
+// The limit of a wait for what a collection does once the link is up: the
+// mark comes within the lead, then the stations answer.
+constexpr double kCollectionSeconds = 120;
 
 TEST(Collection, FromAnEmptyDataFolderTheLastSixHours) {
   Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}, {1, 2, {1, 2}}});
   h.StartSim();
   h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, kCollectionSeconds)) << h.GroupLog(1) << h.OrvaneStderr();
   h.StopAll();
   // 04:10 to 10:00 of both stations, station 2 through station 1.
   EXPECT_TRUE(test::MatchesGolden(test::ReadFileBytes(h.DataFile("D261212_0101.csv")), "e2e/D261212_0101.csv"));
@@ -38,7 +41,7 @@ TEST(Collection, AcrossMidnightWritesTheTwentyFourHundredRecordAndTheYearFile) {
   h.Configure({{1, 1, {1}}});
   h.StartSim();
   h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, kCollectionSeconds)) << h.GroupLog(1) << h.OrvaneStderr();
   h.StopAll();
   const std::string day = platform::FromCp932(test::ReadFileBytes(h.DataFile("D261212_0101.csv")));
   EXPECT_NE(day.find("\"26/12/12\",\"24:00\""), std::string::npos) << day;
@@ -52,8 +55,8 @@ TEST(Collection, TimeOutResendAndGiveUp) {
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "drop@1.1"});
   h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, "[ResponseTimeout]", 60, 3)) << h.GroupLog(1);
-  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 30)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, "[ResponseTimeout]", kCollectionSeconds, 3)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, kCollectionSeconds)) << h.GroupLog(1);
   const std::string log = h.GroupLog(1);
   // Three sends of the first request, then the station's jobs are dropped.
   size_t sends = 0;
@@ -67,7 +70,7 @@ TEST(Collection, CrcErrorIsResentAtOnce) {
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "corrupt-crc:1@1.1"});
   h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, kCollectionSeconds)) << h.GroupLog(1);
   const std::string log = h.GroupLog(1);
   EXPECT_NE(log.find("[CRC Error]"), std::string::npos) << log;
   EXPECT_EQ(log.find("[ResponseTimeout]"), std::string::npos) << log;
@@ -81,9 +84,9 @@ TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "close-port:2@1.1", "--reopen-after", "500"});
   h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, "[COM Port]通信ポート切断 COM:1", 60)) << h.GroupLog(1);
-  ASSERT_TRUE(h.WaitForLog(1, std::string(30, '-') + "サーバ開始", 30, 2)) << h.GroupLog(1);
-  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30, 2)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, "[COM Port]通信ポート切断 COM:1", kCollectionSeconds)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, std::string(30, '-') + "サーバ開始", e2e::kLinkSeconds, 2)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLinkUp(1, 2)) << h.GroupLog(1);
 }
 
 // A collector killed outright (kill -9, or a power cut of the computer but
@@ -93,24 +96,26 @@ TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
 TEST(Collection, RestartAfterAKillLeavesTheOnlineModeAndCollects) {
   // The stations' clock, and the restart's: the read of 10:00:30 is the
   // next after the restart.
-  Harness h(e2e::Before("2026-12-12 10:00:30", 4));
-  const std::string restart = h.startLocal;
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
   h.Configure({{1, 1, {1}}});
   h.StartSim();
-  // The first run's next read is a minute and a half away: it reads nothing.
-  h.startLocal = "2026-12-12 09:59:00";
+  // Before the restart: a first run, killed once its modem is online. Its
+  // next read is a minute and a half away: it reads nothing.
+  h.beforeStart = [&h] {
+    const std::string restart = h.startLocal;
+    h.startLocal = "2026-12-12 09:59:00";
+    h.Launch();
+    EXPECT_TRUE(h.WaitForLinkUp(1)) << h.GroupLog(1) << h.OrvaneStderr();
+    ::kill(h.orvane.pid(), SIGKILL);
+    EXPECT_EQ(h.orvane.Wait(e2e::kProgramSeconds), 128 + SIGKILL);
+    EXPECT_EQ(h.GroupLog(1).find("[CommandSend]"), std::string::npos) << h.GroupLog(1);
+    h.startLocal = restart;
+  };
   h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30)) << h.GroupLog(1) << h.OrvaneStderr();
-  ::kill(h.orvane.pid(), SIGKILL);
-  ASSERT_EQ(h.orvane.Wait(10), 128 + SIGKILL);
-  ASSERT_EQ(h.GroupLog(1).find("[CommandSend]"), std::string::npos) << h.GroupLog(1);
-
-  h.startLocal = restart;
-  h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 60)) << h.GroupLog(1) << h.OrvaneStderr();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, kCollectionSeconds)) << h.GroupLog(1) << h.OrvaneStderr();
   // Killed again: what was collected is on the disk already.
   ::kill(h.orvane.pid(), SIGKILL);
-  ASSERT_EQ(h.orvane.Wait(10), 128 + SIGKILL);
+  ASSERT_EQ(h.orvane.Wait(e2e::kProgramSeconds), 128 + SIGKILL);
   const std::string log = h.GroupLog(1);
   const std::string retry = "[ModemInitializeRetry]無線モデム応答なし, オンラインモードを解除して再初期化(COM= 1)";
   EXPECT_NE(log.find(retry), std::string::npos) << log;
@@ -120,11 +125,12 @@ TEST(Collection, RestartAfterAKillLeavesTheOnlineModeAndCollects) {
 }
 
 TEST(Collection, SilentModemFailsTheStart) {
-  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
+  Harness h;
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "silent-modem"});
   h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeNG]無線モデム初期化失敗(COM= 1)", 30)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeNG]無線モデム初期化失敗(COM= 1)", e2e::kProgramSeconds))
+      << h.GroupLog(1);
 }
 
 TEST(Collection, BusyDayFileStopsTheCollection) {
@@ -139,7 +145,7 @@ TEST(Collection, BusyDayFileStopsTheCollection) {
   ASSERT_GE(fd, 0);
   h.StartSim();
   h.StartOrvane();
-  bool stopped = h.WaitForLog(1, "[FileBusy]", 60);
+  bool stopped = h.WaitForLog(1, "[FileBusy]", kCollectionSeconds);
   close(fd);
   ASSERT_TRUE(stopped) << h.GroupLog(1);
   // Every job was dropped: no further request after the stop.
@@ -154,7 +160,8 @@ TEST(Collection, ManualCycleSetsNoClocksOnTheHour) {
   h.StartSim();
   h.StartOrvane();
   // A manual cycle never sets clocks on the hour.
-  EXPECT_FALSE(h.WaitForLog(1, "WRITE_TIME", 6)) << h.GroupLog(1);
+  h.WaitPastTheMark(6);
+  EXPECT_EQ(h.GroupLog(1).find("WRITE_TIME"), std::string::npos) << h.GroupLog(1);
 }
 
 TEST(Collection, HourlyClockSettingIsSavedInTheSettings) {
@@ -170,13 +177,13 @@ TEST(Collection, HourlyClockSettingIsSavedInTheSettings) {
   }
   h.StartSim();
   h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, 30)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, kCollectionSeconds)) << h.GroupLog(1);
   EXPECT_TRUE(e2e::WaitUntil(
       [&] {
         return platform::FromCp932(test::ReadFileBytes(h.home() + "/orvane.ini"))
                    .find("LastWriteTimeDate=2026/12/12 14:05") != std::string::npos;
       },
-      5))
+      e2e::kProgramSeconds))
       << h.GroupLog(1);
 }
 

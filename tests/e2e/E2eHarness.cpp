@@ -26,18 +26,7 @@ extern char** environ;
 
 namespace orvane::e2e {
 
-double TimeFactor() {
-  static const double factor = [] {
-    const char* text = std::getenv("ORVANE_TEST_TIME_FACTOR");
-    if (!text || !*text) return 1.0;
-    char* end = nullptr;
-    const double f = std::strtod(text, &end);
-    return end != text && *end == '\0' && f >= 1 && f <= 100 ? f : 1.0;
-  }();
-  return factor;
-}
-
-double Scaled(double seconds) { return seconds * TimeFactor(); }
+double Scaled(double seconds) { return seconds * test::TimeFactor(); }
 
 std::string Before(const std::string& localTime, int leadSeconds) {
   std::tm t{};
@@ -62,6 +51,12 @@ bool WaitUntil(const std::function<bool()>& done, double seconds) {
     if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
 }
 
 bool Child::Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
@@ -230,40 +225,111 @@ void Harness::StartSim(const std::vector<std::string>& extra) {
   argv.insert(argv.end(), extra.begin(), extra.end());
   ASSERT_TRUE(sim.Start(argv, Env(), dir_.path() + "/sim.out", dir_.path() + "/sim.err"));
   const bool ready =
-      WaitUntil([&] { return test::ReadFileBytes(dir_.path() + "/sim.out").find("READY") != std::string::npos; }, 5);
+      WaitUntil([&] { return test::ReadFileBytes(dir_.path() + "/sim.out").find("READY") != std::string::npos; },
+                kProgramSeconds);
   ASSERT_TRUE(ready) << "simulator did not start: " << test::ReadFileBytes(dir_.path() + "/sim.err");
 }
 
-void Harness::StartOrvane(const std::vector<std::string>& args) {
+void Harness::Launch(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {ORVANE_BIN};
   argv.insert(argv.end(), args.begin(), args.end());
+  logBeforeLaunch_ = stations.empty() ? 0 : GroupLog(stations.front().group).size();
   ASSERT_TRUE(orvane.Start(argv, Env(), dir_.path() + "/orvane.out", dir_.path() + "/orvane.err"));
-  for (int again = 0; lead_ && again < 3 && CameUpLate(); ++again) {
+}
+
+void Harness::StartOrvane(const std::vector<std::string>& args) {
+  if (lead_) KeepFiles();
+  if (beforeStart) beforeStart();
+  Launch(args);
+  for (int again = 0; lead_ && again < 3 && MissedTheMark(); ++again) {
+    std::fprintf(stderr, "e2e: the collector started at %s missed the mark %s; both programs start again\n",
+                 startLocal.c_str(), lead_->mark.c_str());
     StopAll();
     for (const auto& name : platform::ListFiles(dir_.path() + "/Log"))
       platform::RemoveFile(dir_.path() + "/Log/" + name);
+    RestoreFiles();
     lead_->seconds *= 2;
     startLocal = Before(lead_->mark, lead_->seconds);
     StartSim(simExtra_);
-    ASSERT_TRUE(orvane.Start(argv, Env(), dir_.path() + "/orvane.out", dir_.path() + "/orvane.err"));
+    if (beforeStart) beforeStart();
+    Launch(args);
   }
 }
 
-bool Harness::CameUpLate() const {
-  if (stations.empty()) return false;
+namespace {
+
+// "2026/12/12 10:00:26 ..." (a log line) or "2026-12-12 10:00:30" as
+// seconds, counted as if UTC: both are local times, compared in plain
+// calendar arithmetic.
+std::optional<std::time_t> CalendarSeconds(const char* text) {
+  std::tm t{};
+  char a = 0, b = 0;
+  if (std::sscanf(text, "%d%c%d%c%d %d:%d:%d", &t.tm_year, &a, &t.tm_mon, &b, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                  &t.tm_sec) != 8)
+    return std::nullopt;
+  t.tm_year -= 1900;
+  t.tm_mon -= 1;
+  return timegm(&t);
+}
+
+}  // namespace
+
+std::string Harness::LaunchLog(const std::vector<std::string>& texts) const {
+  std::string log;
+  if (stations.empty()) return log;
+  WaitUntil(
+      [&] {
+        const std::string all = GroupLog(stations.front().group);
+        log = all.size() > logBeforeLaunch_ ? all.substr(logBeforeLaunch_) : std::string();
+        for (const auto& text : texts)
+          if (log.find(text) != std::string::npos) return true;
+        return false;
+      },
+      kProgramSeconds);
+  return log;
+}
+
+std::optional<std::time_t> Harness::LoggedStart() const {
   const std::string started = "サーバ開始";
-  const int group = stations.front().group;
-  if (!WaitForLog(group, started, 30)) return false;
-  const std::string log = GroupLog(group);
-  const size_t line = log.rfind('\n', log.find(started)) + 1;  // npos + 1 == 0
-  std::tm at{}, mark{};
-  if (std::sscanf(log.c_str() + line, "%d/%d/%d %d:%d:%d", &at.tm_year, &at.tm_mon, &at.tm_mday, &at.tm_hour,
-                  &at.tm_min, &at.tm_sec) != 6 ||
-      std::sscanf(lead_->mark.c_str(), "%d-%d-%d %d:%d:%d", &mark.tm_year, &mark.tm_mon, &mark.tm_mday, &mark.tm_hour,
-                  &mark.tm_min, &mark.tm_sec) != 6)
-    return false;
-  // Both local times, compared in plain calendar arithmetic.
-  return timegm(&at) >= timegm(&mark);
+  const std::string log = LaunchLog({started});
+  const size_t at = log.find(started);
+  if (at == std::string::npos) return std::nullopt;
+  return CalendarSeconds(log.c_str() + log.rfind('\n', at) + 1);  // npos + 1 == 0
+}
+
+bool Harness::MissedTheMark() const {
+  const auto started = LoggedStart();
+  const auto mark = CalendarSeconds(lead_->mark.c_str());
+  if (!started || !mark) return false;
+  if (*started >= *mark) return true;
+  // The first dialogue: a failure leaves the link down until the revival.
+  const std::string ok = "[ModemInitializeOK]", failed = "[ModemInitializeNG]";
+  const std::string log = LaunchLog({ok, failed, "[COM PortNG]"});
+  return log.find(failed) < log.find(ok);  // npos when absent: the largest
+}
+
+void Harness::WaitPastTheMark(double seconds) const {
+  // The program's clock has passed its logged start by now.
+  const auto started = LoggedStart();
+  const auto mark = lead_ ? CalendarSeconds(lead_->mark.c_str()) : std::nullopt;
+  const double toMark = started && mark && *mark > *started ? static_cast<double>(*mark - *started) : 0;
+  std::this_thread::sleep_for(std::chrono::duration<double>(toMark + Scaled(seconds)));
+}
+
+void Harness::KeepFiles() {
+  keptFiles_.clear();
+  for (const std::string& name : {std::string("orvane.ini"), std::string("registry.conf")})
+    keptFiles_[dir_.path() + "/" + name] = test::ReadFileBytes(dir_.path() + "/" + name);
+  for (const auto& name : platform::ListFiles(dir_.path() + "/Data"))
+    keptFiles_[DataFile(name)] = test::ReadFileBytes(DataFile(name));
+}
+
+// Written over in place, so that a file the test holds open stays the
+// file the program finds.
+void Harness::RestoreFiles() const {
+  for (const auto& name : platform::ListFiles(dir_.path() + "/Data"))
+    if (!keptFiles_.count(DataFile(name))) platform::RemoveFile(DataFile(name));
+  for (const auto& [path, bytes] : keptFiles_) test::WriteFileBytes(path, bytes);
 }
 
 void Harness::StartBacklog(const std::vector<std::string>& args) {
@@ -293,14 +359,11 @@ std::string Harness::GroupLog(int group) const {
 }
 
 bool Harness::WaitForLog(int group, const std::string& text, double seconds, int count) const {
-  return WaitUntil(
-      [&] {
-        const std::string log = GroupLog(group);
-        int n = 0;
-        for (size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
-        return n >= count;
-      },
-      seconds);
+  return WaitUntil([&] { return Count(GroupLog(group), text) >= count; }, seconds);
+}
+
+bool Harness::WaitForLinkUp(int group, int count) const {
+  return WaitForLog(group, "[ModemInitializeOK]", kLinkSeconds, count);
 }
 
 std::string Harness::OrvaneStderr() const { return test::ReadFileBytes(dir_.path() + "/orvane.err"); }

@@ -4,6 +4,8 @@
 // come within seconds and every record is predictable from the seed.
 #include <sys/types.h>
 
+#include <ctime>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,11 +16,8 @@
 
 namespace orvane::e2e {
 
-// How much longer than on a quick machine every wait of these tests may
-// take: the environment variable ORVANE_TEST_TIME_FACTOR (a number from 1
-// to 100; 1 when unset), which scripts/test.sh --sanitize sets for the
-// slower sanitizer build. Every wait below is scaled by it.
-double TimeFactor();
+// `seconds` times test::TimeFactor() (ORVANE_TEST_TIME_FACTOR): every wait
+// below is scaled by it.
 double Scaled(double seconds);
 
 // The local time `leadSeconds` (scaled) before `localTime`, both as
@@ -28,6 +27,20 @@ std::string Before(const std::string& localTime, int leadSeconds);
 
 // Polls `done` every 100 ms until it holds or `seconds` (scaled) have passed.
 bool WaitUntil(const std::function<bool()>& done, double seconds);
+
+// How many times `part` occurs in `text`.
+int Count(const std::string& text, const std::string& part);
+
+// Limits (before scaling) of the waits for what a program does by itself.
+// A wait ends as soon as what it waits for happens, so a limit costs
+// nothing when the test passes; they are set for a machine far busier than
+// usual, where starting the program alone has taken 14 s.
+//  - the program (or orvane-backlog) comes up, writes a line, ends:
+inline constexpr double kProgramSeconds = 60;
+//  - a link comes up ("[ModemInitializeOK]"): the program's start, a modem
+//    dialogue that fails (its waits for "OK" are a second each), the port
+//    revival 30 s after the program started, and a second dialogue.
+inline constexpr double kLinkSeconds = 120;
 
 // A child process with its output in files; killed when destroyed.
 class Child {
@@ -79,13 +92,23 @@ class Harness {
 
   // The simulator, with extra options (faults...).
   void StartSim(const std::vector<std::string>& extra = {});
-  // The program with its switches. With a Lead, it waits for the program's
-  // collector to start: a program that came up only at or after the mark
-  // (on a machine so busy that its start took longer than the lead) would
-  // wait for the next mark, minutes away. Then both programs are stopped,
-  // the logs removed, and both started again with twice the lead (at most
-  // three times).
+  // The program with its switches, its clock set to `startLocal`. With a
+  // Lead, it waits for the program's collector to start and for its first
+  // modem dialogue. A collector that started only at or after the mark (on
+  // a machine so busy that its start took longer than the lead) would wait
+  // for the next mark, minutes away; so would one whose first dialogue
+  // failed, until the port revival 30 s later. Then both programs are
+  // stopped, the logs removed, the settings and the data folder put back
+  // as they were at the first start, and both started again with twice
+  // the lead (at most three times; each time is said on standard error).
   void StartOrvane(const std::vector<std::string>& args = {"-icon"});
+  // Runs before each start of the program by StartOrvane, the repeated
+  // ones included (after the simulator is up again): what the test needs
+  // to have happened before, such as an earlier run of the program.
+  std::function<void()> beforeStart;
+  // One start of the program with its switches, its clock set to
+  // `startLocal`: no waiting, no repeating.
+  void Launch(const std::vector<std::string>& args = {"-icon"});
   void StopAll();
   // orvane-backlog with its switches, to its end; its exit code (-1 when it
   // ran past `seconds`, scaled), its standard output in `out`.
@@ -104,6 +127,12 @@ class Harness {
   // Waits until the group's log holds `text` `count` times (at most
   // `seconds`, scaled).
   bool WaitForLog(int group, const std::string& text, double seconds, int count = 1) const;
+  // Returns once the programs' clock is `seconds` (scaled) past the lead's
+  // mark.
+  void WaitPastTheMark(double seconds) const;
+  // Waits until the group's link has come up `count` times in all
+  // ("[ModemInitializeOK]"), allowing for a failed dialogue before each.
+  bool WaitForLinkUp(int group, int count = 1) const;
   std::string OrvaneStderr() const;
 
   Child sim;
@@ -114,13 +143,25 @@ class Harness {
 
  private:
   std::map<std::string, std::string> Env() const;
-  // Whether the first collector start in the log of the first group was
-  // at or after the lead's mark (false when no start is logged in time).
-  bool CameUpLate() const;
+  // The first group's log since the last Launch, once it holds one of
+  // `texts` (or the wait for them ended).
+  std::string LaunchLog(const std::vector<std::string>& texts) const;
+  // The local time of the collector's start by the last Launch, as seconds
+  // in plain calendar arithmetic.
+  std::optional<std::time_t> LoggedStart() const;
+  // Whether the collector of the first group, started by the last Launch,
+  // misses the lead's mark: its start was logged at or after the mark, or
+  // its first modem dialogue failed (false when no start is logged in time).
+  bool MissedTheMark() const;
+  // The settings and the data folder as the test left them, and back.
+  void KeepFiles();
+  void RestoreFiles() const;
   test::TempDir dir_;
   std::optional<Lead> lead_;
   std::vector<std::string> simExtra_;
   std::optional<long long> fullAfter_;
+  size_t logBeforeLaunch_ = 0;                    // bytes of the first group's log then
+  std::map<std::string, std::string> keptFiles_;  // path -> bytes
 };
 
 }  // namespace orvane::e2e

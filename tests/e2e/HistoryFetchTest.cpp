@@ -15,6 +15,7 @@
 #include "platform/TextCodec.h"
 
 using namespace orvane;
+using e2e::Count;
 using e2e::Harness;
 
 namespace {
@@ -22,12 +23,6 @@ namespace {
 int Lines(const std::string& bytes) {
   int n = 0;
   for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2)) ++n;
-  return n;
-}
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
   return n;
 }
 
@@ -47,7 +42,7 @@ TEST(HistoryFetch, OnceInFullThenOnlyWhatIsNew) {
   EXPECT_EQ(Count(h.GroupLog(1), first), 2) << h.GroupLog(1);
 
   // A later run: nothing after 10:00 is due yet, so nothing is asked again.
-  ASSERT_EQ(h.RunBacklog({}, 60, out), 0) << out;
+  ASSERT_EQ(h.RunBacklog({}, 150, out), 0) << out;
   EXPECT_NE(out.find("0 records stored"), std::string::npos) << out;
   EXPECT_EQ(Count(h.GroupLog(1), first), 2);
   EXPECT_EQ(Count(h.GroupLog(1), "[DataRead]"), 2 * 34);
@@ -55,10 +50,10 @@ TEST(HistoryFetch, OnceInFullThenOnlyWhatIsNew) {
   // Never beside the program: one collector per installation.
   h.StartOrvane();
   // Its link is up once the log holds a third modem start (after the two runs').
-  ASSERT_TRUE(h.WaitForLog(1, "[ModemInitializeOK]", 30, 3)) << h.GroupLog(1);
-  EXPECT_EQ(h.RunBacklog({"--days", "1"}, 30, out), 1);
+  ASSERT_TRUE(h.WaitForLinkUp(1, 3)) << h.GroupLog(1);
+  EXPECT_EQ(h.RunBacklog({"--days", "1"}, e2e::kProgramSeconds, out), 1);
   EXPECT_NE(out.find("the program is running"), std::string::npos) << out;
-  EXPECT_EQ(h.RunBacklog({"--days", "0"}, 30, out), 2);
+  EXPECT_EQ(h.RunBacklog({"--days", "0"}, e2e::kProgramSeconds, out), 2);
 }
 
 }  // namespace
@@ -210,7 +205,7 @@ TEST(HistoryFetch, MonthHourMissingBeforeAContinuationIsPutBack) {
   cut.erase(line, month.find("\r\n", line) + 2 - line);
   test::WriteFileBytes(h.DataFile("M2612_0101.csv"), cut);
 
-  ASSERT_EQ(h.RunBacklog({}, 60, out), 0) << out;
+  ASSERT_EQ(h.RunBacklog({}, 150, out), 0) << out;
   EXPECT_EQ(test::ReadFileBytes(h.DataFile("M2612_0101.csv")), month);
   EXPECT_NE(h.GroupLog(1).find("[DataRepair]M2612_0101.csvの時間データ1件を日データから作り直しました。"),
             std::string::npos);
@@ -242,9 +237,9 @@ TEST(HistoryFetch, KilledWhileStoringLosesNothing) {
   h.StartSim({"--hop-delay", "100"});
   h.StartBacklog({"--days", "1"});
   // Station 1-1's 34 answers are in, station 1-2's (over a relay) under way.
-  ASSERT_TRUE(h.WaitForLog(1, "[ResponseOK]", 60, 40)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, "[ResponseOK]", 150, 40)) << h.GroupLog(1);
   ::kill(h.backlog.pid(), SIGKILL);
-  ASSERT_EQ(h.backlog.Wait(10), 128 + SIGKILL);
+  ASSERT_EQ(h.backlog.Wait(e2e::kProgramSeconds), 128 + SIGKILL);
   ASSERT_LT(Count(h.GroupLog(1), "[ResponseOK]"), 68) << "killed before the end";
 
   std::string out;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -168,6 +169,17 @@ double LocalDate(int y, int mo, int d, int h, int mi, int s) {
 
 int64_t JstToUtc(int y, int mo, int d, int h, int mi, int s) {
   return platform::DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s - 9 * 3600;
+}
+
+double TimeFactor() {
+  static const double factor = [] {
+    const char* text = std::getenv("ORVANE_TEST_TIME_FACTOR");
+    if (!text || !*text) return 1.0;
+    char* end = nullptr;
+    const double f = std::strtod(text, &end);
+    return end != text && *end == '\0' && f >= 1 && f <= 100 ? f : 1.0;
+  }();
+  return factor;
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -162,6 +162,12 @@ double LocalDate(int y, int mo, int d, int h = 0, int mi = 0, int s = 0);
 // UTC seconds of a local (JST, bias -540) calendar date and time.
 int64_t JstToUtc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0);
 
+// How much longer than on a quick machine a test that waits on the wall
+// clock may let a wait last: the environment variable
+// ORVANE_TEST_TIME_FACTOR (a number from 1 to 100; 1 when unset), which
+// scripts/test.sh --sanitize sets for the slower sanitizer build.
+double TimeFactor();
+
 // Bytes of a file, or "" when missing.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);

@@ -148,6 +148,25 @@ TEST(PluvetSimProcess, ClosePortHangsUpAndReopensBehindTheLink) {
   std::filesystem::remove_all(dir);
 }
 
+// Until the port is open again, its link is gone: the pseudo-terminal it
+// named may by then belong to another program.
+TEST(PluvetSimProcess, ClosePortTakesTheLinkAwayWhileThePortIsClosed) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pluvet-sim-gone-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string link = (dir / "group1").string();
+  {
+    SimProcess sim({"--fault", "close-port:1", "--link", "1=" + link, "--reopen-after", "-1"});
+    ASSERT_FALSE(PathOf(sim.Line(), 1).empty());
+    ASSERT_EQ("READY", sim.Line());
+    PortSide port(link);
+    ASSERT_TRUE(Dial(port, 1));
+    port.Send(PreambleAnd(Request(1, {1}, kReadTime2)));
+    EXPECT_EQ("PORTLOSS 1", sim.Line());
+    EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(link))) << link;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(PluvetSimProcess, PlaysAStationsMaintenanceConsoleOnItsOwnPort) {
   SimProcess sim({"--console", "2.5", "--reset-time", "200"});
   EXPECT_FALSE(PathOf(sim.Line(), 2).empty());

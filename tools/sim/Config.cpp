@@ -265,7 +265,8 @@ const OptionRow kOptions[] = {
        g->channel = *ch;
        return true;
      }},
-    {kNetwork, "link", "G=PATH", "keep the symbolic link PATH pointing at group G's port",
+    {kNetwork, "link", "G=PATH",
+     "keep the symbolic link PATH pointing at group G's port (none while a lost port is closed)",
      [](Builder& b, const std::string& v) {
        std::string rest;
        GroupSpec* g = GroupAssign(b, v, rest);

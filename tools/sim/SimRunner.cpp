@@ -48,6 +48,12 @@ bool SimRunner::OpenPort(Lane& lane, std::string& error) {
 }
 
 void SimRunner::ClosePort(Lane& lane) {
+  // The link goes with the port, as a device node goes with its unplugged
+  // adapter. Left behind, it would name a pseudo-terminal number that the
+  // system hands to the next program asking for one (another simulator),
+  // and a program reopening its port through it would read that one's
+  // answers, meant for another reader.
+  if (!lane.link.empty()) unlink(lane.link.c_str());
   lane.port.reset();
   lane.schedule.Clear();
   lane.unsent.clear();

@@ -54,6 +54,15 @@ class MovedClock final : public platform::Clock {
 
 std::string Text(const QLabel* l) { return l->text().toStdString(); }
 
+// A console that answers is given time for its prompt and its replies
+// however busy the machine: the program's own limits (a second or two)
+// would fail a test whenever the simulator is held up that long.
+void Patient(ctlMAT& console) {
+  const int limitMs = static_cast<int>(30000 * test::TimeFactor());
+  console.openPromptLimitMs = limitMs;
+  console.replyLimitMs = limitMs;
+}
+
 class ConsoleOverPty : public ::testing::Test {
  protected:
   // `faults` and `extra` as pluvet-sim takes them.
@@ -101,6 +110,7 @@ class ConsoleOverPty : public ::testing::Test {
     platform::QtSerialPortFactory ports;
     platform::QtTimerFactory timers;
     ctlMAT mat(ports, timers);
+    Patient(mat);
     mat.Port = 3;
     ConsoleIds ids;
     if (mat.StartComm()) mat.ReadID(ids);
@@ -108,9 +118,11 @@ class ConsoleOverPty : public ::testing::Test {
     return ids;
   }
 
-  // The ID-writing window from the menu on station 5 of group 2, COM3.
-  std::unique_ptr<frmIDWrite> IdWindow() {
+  // The ID-writing window from the menu on station 5 of group 2, COM3;
+  // patient unless the console is to stay silent.
+  std::unique_ptr<frmIDWrite> IdWindow(bool patient = true) {
     auto w = std::make_unique<frmIDWrite>(nullptr, false);
+    if (patient) Patient(w->Console());
     w->cboGroupName->setCurrentIndex(1);
     emit w->cboGroupName->activated(1);
     w->cboPluvetName->setCurrentIndex(4);
@@ -123,6 +135,7 @@ class ConsoleOverPty : public ::testing::Test {
   // The wired-collection window, on 時刻指定 `hour`:00 of 12 December, COM3.
   std::unique_ptr<frmCableCollect> CableWindow(int hour, bool toNewest) {
     auto w = std::make_unique<frmCableCollect>(nullptr);
+    Patient(w->Console());
     w->followRecord = [this](double, bool) {
       ++records;
       if (onRecord) onRecord();
@@ -170,6 +183,7 @@ struct Refusal {
   const char* fault;
   const char* reason;
   const char* box;  // the first line of the message box that says it too, or ""
+  bool prompts;     // the console gives its prompt (a silent one is waited for as long as the program waits)
 };
 
 class RefusingStation : public ConsoleOverPty, public ::testing::WithParamInterface<Refusal> {};
@@ -178,7 +192,7 @@ class RefusingStation : public ConsoleOverPty, public ::testing::WithParamInterf
 // reset, a terminal ID that does not read, a console that answers nothing.
 TEST_P(RefusingStation, FailsTheWriteAndSaysWhy) {
   Start({GetParam().fault});
-  auto w = IdWindow();
+  auto w = IdWindow(GetParam().prompts);
   w->cmdWrite->click();
   EXPECT_EQ(id_write_text::Failed(false, GetParam().reason), Text(w->lblMessage)) << Log();
   EXPECT_TRUE(Logged("[MAT NG]MAT通信NG(COM=3)")) << Log();
@@ -189,12 +203,13 @@ TEST_P(RefusingStation, FailsTheWriteAndSaysWhy) {
   EXPECT_EQ(boxes, *GetParam().box ? std::vector<std::string>{GetParam().box} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, RefusingStation,
-    ::testing::Values(Refusal{"refuse-write", "[ID書き込みエラー]", ""}, Refusal{"no-reboot", "[ID書き込みエラー]", ""},
-                      Refusal{"no-termid", "[ベリファイエラー]", ""},
-                      Refusal{"silent-console", "[COM通信エラー]", "COM通信に失敗しました。(COM= 3)"}),
-    test::NameFrom(&Refusal::fault));
+INSTANTIATE_TEST_SUITE_P(Faults, RefusingStation,
+                         ::testing::Values(Refusal{"refuse-write", "[ID書き込みエラー]", "", true},
+                                           Refusal{"no-reboot", "[ID書き込みエラー]", "", true},
+                                           Refusal{"no-termid", "[ベリファイエラー]", "", true},
+                                           Refusal{"silent-console", "[COM通信エラー]",
+                                                   "COM通信に失敗しました。(COM= 3)", false}),
+                         test::NameFrom(&Refusal::fault));
 
 TEST_F(ConsoleOverPty, SalvagesThirteenRecordsOfAChosenBlockIntoTheDayFile) {
   Start();
