@@ -28,6 +28,7 @@
 #include "app/Settings.h"
 #include "app/SettingsNotices.h"
 #include "platform/Clock.h"
+#include "platform/Timer.h"
 #include "platform/qt/QtSerialPort.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/SessionEnd.h"
@@ -47,6 +48,19 @@ namespace {
 constexpr int kQuietMs = 3000;
 constexpr int kProgressEvery = 5000;
 constexpr int kIncomplete = 3;
+// A link whose modem answered nothing to its set-up (a modem left online,
+// a machine too busy to answer in time) is started again by the port
+// revival 30 s later; the request waits for two such tries.
+constexpr int kLinkWaitMs = 65000;
+
+// Every group in use with its port on has its link up.
+bool EveryLinkUp(Collector& collector) {
+  for (int32_t i = 0; i < kGroupCount; ++i) {
+    const GroupInfo& g = Setting.Groups[i + 1];
+    if (g.Enable != 0 && g.ComEnable != 0 && !collector.Core(i).LinkUp()) return false;
+  }
+  return true;
+}
 
 class BacklogRun final : public CollectorListener {
  public:
@@ -144,6 +158,9 @@ int main(int argc, char** argv) {
   BacklogRun run(collector);
   platform::SessionEnd sessionEnd([&run] { run.Stop(); });
   collector.StartServer();
+  // Asked over a link that is not up, its stations would give up before
+  // the revival brings it up, and the fetch would end incomplete.
+  platform::WaitUntil([&] { return run.Stopped() || EveryLinkUp(collector); }, kLinkWaitMs);
 
   const double now = platform::NowLocalDate();
   ManualCollectChoice choice;

@@ -124,6 +124,29 @@ TEST(HistoryFetch, LateGroupDoesNotEndTheFetch) {
   EXPECT_EQ(FileDifferences(DataFiles(h), UndisturbedFiles()), "");
 }
 
+// A modem that answers nothing to the first set-up (here the simulator is
+// held until the dialogue has failed) is started again by the port
+// revival; the fetch waits for it instead of asking over a link that is
+// not up, and ends complete.
+TEST(HistoryFetch, WaitsForALinkThatTheRevivalBringsUp) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure(kTwoGroups, "手動収集");
+  h.StartSim();
+  ::kill(h.sim.pid(), SIGSTOP);
+  h.StartBacklog({"--days", "1"});
+  const bool failed = e2e::WaitUntil([&] { return h.GroupLog(1).find("[ModemInitializeNG]") != std::string::npos; },
+                                     e2e::kProgramSeconds);
+  ASSERT_EQ(::kill(h.sim.pid(), SIGCONT), 0);
+  ASSERT_TRUE(failed) << h.GroupLog(1);
+  ASSERT_EQ(h.backlog.Wait(e2e::kLinkSeconds + 150), 0)
+      << test::ReadFileBytes(h.home() + "/backlog.err") << h.GroupLog(1);
+  const std::string out = test::ReadFileBytes(h.home() + "/backlog.out");
+  EXPECT_NE(out.find("612 records stored"), std::string::npos) << out;
+  const std::string log = h.GroupLog(1);
+  EXPECT_LT(log.find("[ServerRestart]"), log.find("[DataRead]")) << log;
+  EXPECT_EQ(FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+}
+
 // A data file that cannot be written stops its station's fetch at the first
 // record not stored, and the fetch says so; once the fault is gone, the
 // next fetch (after the newest stored record) ends with every file as a
