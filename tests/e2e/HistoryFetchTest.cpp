@@ -68,31 +68,6 @@ std::map<std::string, std::string> DataFiles(const Harness& h) {
   return files;
 }
 
-// The names only one side has, and for each file that differs its first
-// differing line; empty when both hold the same files with the same bytes.
-std::string FileDifferences(const std::map<std::string, std::string>& actual,
-                            const std::map<std::string, std::string>& expected) {
-  std::string report;
-  for (const auto& [name, bytes] : expected)
-    if (!actual.count(name)) report += "missing " + name + "\n";
-  for (const auto& [name, bytes] : actual) {
-    auto it = expected.find(name);
-    if (it == expected.end()) {
-      report += "unexpected " + name + "\n";
-      continue;
-    }
-    if (bytes == it->second) continue;
-    size_t at = 0;
-    while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
-    const size_t start = bytes.rfind('\n', at == 0 ? 0 : at - 1);
-    const size_t from = start == std::string::npos ? 0 : start + 1;
-    const auto lineAt = [from](const std::string& b) { return b.substr(from, b.find('\r', from) - from); };
-    report += name + " differs: \"" + platform::FromCp932(lineAt(bytes)) + "\" where expected \"" +
-              platform::FromCp932(lineAt(it->second)) + "\"\n";
-  }
-  return report;
-}
-
 const std::vector<e2e::StationSpec> kTwoGroups = {{1, 1, {1}}, {1, 2, {1, 2}}, {2, 1, {1}}};
 
 // The files of a history fetch that nothing disturbed: what every run that
@@ -121,7 +96,7 @@ TEST(HistoryFetch, LateGroupDoesNotEndTheFetch) {
   ASSERT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 0) << out << h.GroupLog(2);
   EXPECT_NE(out.find("612 records stored"), std::string::npos) << out;
   EXPECT_NE(h.GroupLog(2).find("[ResponseTimeout]"), std::string::npos);
-  EXPECT_EQ(FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+  EXPECT_EQ(test::FileDifferences(DataFiles(h), UndisturbedFiles()), "");
 }
 
 // A modem that answers nothing to the first set-up (here the simulator is
@@ -144,7 +119,7 @@ TEST(HistoryFetch, WaitsForALinkThatTheRevivalBringsUp) {
   EXPECT_NE(out.find("612 records stored"), std::string::npos) << out;
   const std::string log = h.GroupLog(1);
   EXPECT_LT(log.find("[ServerRestart]"), log.find("[DataRead]")) << log;
-  EXPECT_EQ(FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+  EXPECT_EQ(test::FileDifferences(DataFiles(h), UndisturbedFiles()), "");
 }
 
 // A data file that cannot be written stops its station's fetch at the first
@@ -181,7 +156,7 @@ TEST_P(FetchWithAWriteFault, StopsTheStationThereAndTheNextFetchCompletesIt) {
 
   fault.clear(h);
   ASSERT_EQ(h.RunBacklog(fault.next, 150, out), 0) << out << h.GroupLog(fault.group);
-  EXPECT_EQ(FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+  EXPECT_EQ(test::FileDifferences(DataFiles(h), UndisturbedFiles()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,7 +242,7 @@ TEST(HistoryFetch, KilledWhileStoringLosesNothing) {
 
   std::string out;
   ASSERT_EQ(h.RunBacklog({}, 150, out), 0) << out << h.GroupLog(1);
-  EXPECT_EQ(FileDifferences(StoredDataFiles(h), UndisturbedFiles()), "");
+  EXPECT_EQ(test::FileDifferences(StoredDataFiles(h), UndisturbedFiles()), "");
   // What the killed fetch had stored is not fetched again.
   const size_t stored = out.rfind(" records stored in ");
   ASSERT_NE(stored, std::string::npos) << out;
@@ -317,7 +292,7 @@ TEST_P(StoppedFetch, EndsWithTheSummaryAndTheNextFetchCompletesIt) {
 
   std::string next;
   ASSERT_EQ(h.RunBacklog({}, 150, next), 0) << next << h.GroupLog(1);
-  EXPECT_EQ(FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+  EXPECT_EQ(test::FileDifferences(DataFiles(h), UndisturbedFiles()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StoppedFetch, ::testing::Values(SIGTERM, SIGINT),

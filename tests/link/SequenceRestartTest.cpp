@@ -54,29 +54,6 @@ bool IsDataFile(const std::string& name) {
          name.compare(name.size() - 4, 4, ".csv") == 0;
 }
 
-// The names only one side has, and for each file that differs its first
-// differing line; empty when both hold the same files with the same bytes.
-std::string Differences(const Files& actual, const Files& expected) {
-  std::string report;
-  for (const auto& [name, bytes] : expected)
-    if (!actual.count(name)) report += "missing " + name + "\n";
-  for (const auto& [name, bytes] : actual) {
-    auto it = expected.find(name);
-    if (it == expected.end()) {
-      report += "unexpected " + name + "\n";
-      continue;
-    }
-    if (bytes == it->second) continue;
-    size_t at = 0;
-    while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
-    const size_t start = bytes.rfind('\n', at == 0 ? 0 : at - 1);
-    const size_t from = start == std::string::npos ? 0 : start + 1;
-    const auto lineAt = [from](const std::string& b) { return b.substr(from, b.find('\r', from) - from); };
-    report += name + " differs: \"" + lineAt(bytes) + "\" where expected \"" + lineAt(it->second) + "\"\n";
-  }
-  return report;
-}
-
 // Station 1 of group 1 on the real store. The first read (at 18:05 of
 // `firstDay` November, nothing stored yet) fetches the six hours before and
 // commits them.
@@ -173,7 +150,7 @@ class YearRowsRebuilt : public SequenceRestart, public ::testing::WithParamInter
 TEST_P(YearRowsRebuilt, ByTheNextStartOrRead) {
   GetParam().disturb(*this);
   Fetch(GetParam().nextRead);
-  EXPECT_EQ(Differences(DataFiles(), Undisturbed(GetParam().nextRead)), "");
+  EXPECT_EQ(test::FileDifferences(DataFiles(), Undisturbed(GetParam().nextRead)), "");
 }
 
 void FetchWithTheYearFileFailing(SequenceRestart& t, int64_t now, int answers = 1000) {
@@ -206,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         YearRowCase{"YearWriteFailedEarlyInALongFetch", [](SequenceRestart& t) {
           FetchWithTheYearFileFailing(t, At(12, 16, 0, 5), 70);
           t.AnswerUpTo();
-          EXPECT_EQ(Differences(t.DataFiles(), t.Undisturbed(At(12, 16, 0, 5))), "");
+          EXPECT_EQ(test::FileDifferences(t.DataFiles(), t.Undisturbed(At(12, 16, 0, 5))), "");
         }, At(12, 16, 0, 15)}),
     test::NameFrom(&YearRowCase::name));
 // clang-format on
@@ -293,7 +270,7 @@ TEST_P(PowerCutWhileFetching, NextStartFetchesFromTheFirstRecordTheFilesLack) {
 
   RestartOver(cut);
   EXPECT_EQ(Fetch(At(11, 30, 13, 15)), gap);
-  EXPECT_EQ(Differences(DataFiles(), Undisturbed(At(11, 30, 13, 15))), "");
+  EXPECT_EQ(test::FileDifferences(DataFiles(), Undisturbed(At(11, 30, 13, 15))), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

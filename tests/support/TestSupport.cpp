@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CivilCalendar.h"
+#include "platform/TextCodec.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -192,6 +193,29 @@ std::string ReadFileBytes(const std::string& path) {
 void WriteFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+std::string FileDifferences(const std::map<std::string, std::string>& actual,
+                            const std::map<std::string, std::string>& expected) {
+  std::string report;
+  for (const auto& [name, bytes] : expected)
+    if (!actual.count(name)) report += "missing " + name + "\n";
+  for (const auto& [name, bytes] : actual) {
+    auto it = expected.find(name);
+    if (it == expected.end()) {
+      report += "unexpected " + name + "\n";
+      continue;
+    }
+    if (bytes == it->second) continue;
+    size_t at = 0;
+    while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
+    const size_t start = bytes.rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t from = start == std::string::npos ? 0 : start + 1;
+    const auto lineAt = [from](const std::string& b) { return b.substr(from, b.find('\r', from) - from); };
+    report += name + " differs: \"" + platform::FromCp932(lineAt(bytes)) + "\" where expected \"" +
+              platform::FromCp932(lineAt(it->second)) + "\"\n";
+  }
+  return report;
 }
 
 }  // namespace orvane::test

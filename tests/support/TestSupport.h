@@ -2,6 +2,7 @@
 // Shared helpers for tests: a temporary folder, a fake clock installed for
 // the test's lifetime, and a recorder that answers every message box.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -171,5 +172,11 @@ double TimeFactor();
 // Bytes of a file, or "" when missing.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// Data files by name (their CP932 bytes): the names only one side has, and
+// for each file that differs its first differing line (in UTF-8); empty
+// when both hold the same files with the same bytes.
+std::string FileDifferences(const std::map<std::string, std::string>& actual,
+                            const std::map<std::string, std::string>& expected);
 
 }  // namespace orvane::test
