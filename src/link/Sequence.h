@@ -42,6 +42,10 @@ class clsCore_Sequence {
   // The group's index 0 to 7; set by the owner before every request. The
   // records are stored under the data folder of the settings.
   int32_t GroupNo = 0;
+  // The data folder with its closing slash, as the control hands it on. It
+  // is not read here: wherever the sequence needs the folder it takes it
+  // from the settings, which a change of the data folder reaches at once.
+  std::string Path;
 
   // Wide plausibility limits ("-nolimit").
   void SetNoLimit(bool on) { noLimit_ = on; }
@@ -108,6 +112,18 @@ class clsCore_Sequence {
   void QueueWriteTime(int32_t station);
 
   void ProcessPacket(clsCore_Packet& answer);
+  // The handlers of the minor answers, one per answer code: true when the
+  // answer is well-formed. They share one check (ParseMinorAnswer: the
+  // block length, and for the two clock answers the station-clock rule).
+  bool ParseReadTime(clsCore_Packet& answer);
+  bool ParseReadStatus(clsCore_Packet& answer);
+  bool ParseReadVer(clsCore_Packet& answer);
+  bool ParseReadTraffic(clsCore_Packet& answer);
+  bool ParseReadWave(clsCore_Packet& answer);
+  bool ParseReadError(clsCore_Packet& answer);
+  bool ParseReadTime2(clsCore_Packet& answer);
+  // Runs the handler of the minor answer `code`.
+  bool ParseMinorAnswerOf(uint8_t code, clsCore_Packet& answer);
   bool ParseMinorAnswer(clsCore_Packet& answer);
   bool ParseReadData(const clsCore_Packet& answer, const clsCore_Packet& request);
   StationFileSetup StationSetup(int32_t station) const;

@@ -137,7 +137,7 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
         events_.StoppedFileBusy(busyTenMinute_);
       }
     } else if (IsMinorAnswer(code)) {
-      failed = !ParseMinorAnswer(answer);
+      failed = !ParseMinorAnswerOf(code, answer);
     } else if (code == AnswerCode(kCmdWriteTime)) {
       events_.TimeWrote(static_cast<int16_t>(request.GetDestID() % 16 + 1));
     } else if (!EndsWithoutData(code)) {
@@ -158,6 +158,27 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
     if (testStep) events_.NextTest();
   }
 }
+
+bool clsCore_Sequence::ParseMinorAnswerOf(uint8_t code, clsCore_Packet& answer) {
+  switch (code - kAnswerBit) {
+    case kCmdReadTime: return ParseReadTime(answer);
+    case kCmdReadStatus: return ParseReadStatus(answer);
+    case kCmdReadVer: return ParseReadVer(answer);
+    case kCmdReadTraffic: return ParseReadTraffic(answer);
+    case kCmdReadWave: return ParseReadWave(answer);
+    case kCmdReadError: return ParseReadError(answer);
+    case kCmdReadTime2: return ParseReadTime2(answer);
+    default: return ParseMinorAnswer(answer);
+  }
+}
+
+bool clsCore_Sequence::ParseReadTime(clsCore_Packet& answer) { return ParseMinorAnswer(answer); }
+bool clsCore_Sequence::ParseReadStatus(clsCore_Packet& answer) { return ParseMinorAnswer(answer); }
+bool clsCore_Sequence::ParseReadVer(clsCore_Packet& answer) { return ParseMinorAnswer(answer); }
+bool clsCore_Sequence::ParseReadTraffic(clsCore_Packet& answer) { return ParseMinorAnswer(answer); }
+bool clsCore_Sequence::ParseReadWave(clsCore_Packet& answer) { return ParseMinorAnswer(answer); }
+bool clsCore_Sequence::ParseReadError(clsCore_Packet& answer) { return ParseMinorAnswer(answer); }
+bool clsCore_Sequence::ParseReadTime2(clsCore_Packet& answer) { return ParseMinorAnswer(answer); }
 
 bool clsCore_Sequence::ParseMinorAnswer(clsCore_Packet& answer) {
   const MinorAnswerCheck check = CheckMinorAnswer(answer, NowLink());

@@ -77,6 +77,7 @@ void ctlCore::StartServer() {
   const int64_t startTick = platform::CurrentClock().TickMs();
   ServerEnable = true;
   sequence_->GroupNo = GroupNo;
+  sequence_->Path = Path;
   WriteEventLog(kDashes + "サーバ開始");
   WriteEventLog(std::string("[Program Version]") + kProgramVersion);
   if (OpenPortAndInitModem()) {

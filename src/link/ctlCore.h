@@ -43,8 +43,11 @@ class ctlCore final : public SequenceEvents {
   int32_t ReadCycle = 0;
   int32_t WriteTimeHour = 12;
   int32_t GroupNo = 0;  // group index 0..7
-  int32_t Port = 0;     // serial port number; its device comes from the registry
-  int32_t Ch = 0;       // radio channel
+  // The data folder with its closing slash, handed on to the sequence at
+  // each start; the records are stored under the settings' data folder.
+  std::string Path;
+  int32_t Port = 0;  // serial port number; its device comes from the registry
+  int32_t Ch = 0;    // radio channel
   bool ServerEnable = false;
   bool blnModemInit = false;
 

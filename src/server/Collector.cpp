@@ -81,6 +81,7 @@ void Collector::Configure(int32_t groupIndex) {
   const GroupInfo& g = Setting.Groups[groupIndex + 1];
   c.GroupNo = groupIndex;
   MakeFolderTree(Setting.DataFolder);
+  c.Path = AddBackslash(Setting.DataFolder);
   if (auto seconds = Setting.ReadCycle.Seconds()) c.ReadCycle = *seconds;
   c.Port = g.ComPort;
   c.Ch = g.Channel;
@@ -104,7 +105,13 @@ void Collector::SetReadCycle() {
     if (GroupInUse(i)) cores_[i]->ReadCycle = *seconds;
 }
 
-void Collector::ResetDataFolder() { MakeFolderTree(Setting.DataFolder); }
+void Collector::ResetDataFolder() {
+  MakeFolderTree(Setting.DataFolder);
+  // Running links are not restarted: they store under the settings' folder
+  // from their next record.
+  for (int i = 0; i < kGroupCount; ++i)
+    if (GroupInUse(i)) cores_[i]->Path = AddBackslash(Setting.DataFolder);
+}
 
 void Collector::ResetServer(int32_t groupIndex) {
   if (!PortEnabled(groupIndex)) return;

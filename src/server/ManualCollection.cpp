@@ -116,6 +116,7 @@ bool RunManualCollection(Collector& collector, const ManualCollectChoice& choice
                                                           : collector.ManualRead(g, s);
       break;
   }
+  if (result == RequestResult::kRefused && hooks.success) *hooks.success = false;
   if (result != RequestResult::kAsked && hooks.marksManual) {
     // Nothing was queued: a manual mark left standing would pause every
     // group's schedule with no job to clear it.

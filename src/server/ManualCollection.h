@@ -55,6 +55,8 @@ struct ManualCollectHooks {
   // Automatic scrolling: the main window moves to the group (station -1)
   // or station about to be collected, before the range is looked at.
   std::function<void(int32_t groupIndex, int32_t stationIndex)> follow;
+  // Cleared when the collector refuses the request (unset: nothing).
+  bool* success = nullptr;
 };
 
 // Runs the choice: the window's own refusals (no station, a station not

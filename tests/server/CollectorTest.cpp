@@ -2,6 +2,8 @@
 // recovery, and the state of the collection, over fake ports and timers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CollectorFixture.h"
 #include "FakeSerialPort.h"
 #include "TestSupport.h"
@@ -86,6 +88,26 @@ TEST_F(CollectorTest, StartConfiguresGroupsInUseAndStartsOnlyEnabledPorts) {
   collector->StopServer();
   EXPECT_FALSE(collector->Core(0).PortIsOpen());
   EXPECT_EQ(heard.events.back(), "ServerStopped");
+}
+
+// Every control in use, started or not, holds the data folder, and a
+// started one hands it on to its sequence; a new folder is made and reaches
+// the controls without restarting a link.
+TEST_F(CollectorTest, TheDataFolderReachesEveryControlInUse) {
+  collector->StartServer();
+  const std::string folder = AddBackslash(dir.file("Data"));
+  EXPECT_EQ(collector->Core(0).Path, folder);
+  EXPECT_EQ(collector->Core(0).Sequence().Path, folder);
+  EXPECT_EQ(collector->Core(1).Path, folder);  // port off: configured only
+  EXPECT_EQ(collector->Core(2).Path, "");      // not in use
+
+  Setting.DataFolder = dir.file("Other/Data");
+  collector->ResetDataFolder();
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("Other/Data")));
+  EXPECT_EQ(collector->Core(0).Path, AddBackslash(dir.file("Other/Data")));
+  EXPECT_EQ(collector->Core(1).Path, AddBackslash(dir.file("Other/Data")));
+  EXPECT_EQ(collector->Core(2).Path, "");
+  EXPECT_TRUE(collector->Core(0).LinkUp());
 }
 
 TEST_F(CollectorTest, RequestsForAGroupWithItsPortOffAreRefused) {

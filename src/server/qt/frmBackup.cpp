@@ -48,7 +48,7 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent) {
   connect(cmdPath, &QPushButton::clicked, this, [this] { cmdPath_Click(); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-  browseFolder = [this](const std::string& start, std::function<void(const std::string&)> chosen) {
+  BrowseForFolder = [this](const std::string& start, std::function<void(const std::string&)> chosen) {
     platform::OpenFolderBrowser(this, start, std::move(chosen));
   };
   step_.setInterval(0);
@@ -63,8 +63,8 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent) {
 frmBackup::~frmBackup() { step_.stop(); }
 
 void frmBackup::cmdPath_Click() {
-  if (Copying() || !browseFolder) return;
-  browseFolder(Setting.BackupPath, [this](const std::string& chosen) {
+  if (Copying() || !BrowseForFolder) return;
+  BrowseForFolder(Setting.BackupPath, [this](const std::string& chosen) {
     if (!chosen.empty() && !Copying()) Text1->setText(QString::fromStdString(chosen));
   });
 }

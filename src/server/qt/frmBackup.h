@@ -42,7 +42,7 @@ class frmBackup final : public QDialog {
   // The folder browser, opened at `start`: hands the chosen folder to
   // `chosen`, nothing when cancelled. Defaults to the desktop's own
   // browser, which goes away with this window.
-  std::function<void(const std::string& start, std::function<void(const std::string&)> chosen)> browseFolder;
+  std::function<void(const std::string& start, std::function<void(const std::string&)> chosen)> BrowseForFolder;
   // Each file copied: how many, and the caption shown.
   std::function<void(int done, const std::string& caption)> onProgress;
   // Bytes copied per step (between two turns of the event loop).

@@ -34,11 +34,14 @@ frmManualCollect::frmManualCollect(Collector& collector, double now, QWidget* pa
 }
 
 void frmManualCollect::cmdRun_Click() {
+  Success = true;
   // The choices are saved before any test, so a refused run keeps them too.
   SaveSettings();
   ManualCollectHooks hooks;
   hooks.follow = follow;
-  if (RunManualCollection(collector_, panel->Choice(), hooks, platform::NowLocalDate())) accept();
+  hooks.success = &Success;
+  const bool ran = RunManualCollection(collector_, panel->Choice(), hooks, platform::NowLocalDate());
+  if (ran && Success) accept();
 }
 
 }  // namespace orvane

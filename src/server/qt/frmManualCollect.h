@@ -32,6 +32,12 @@ class frmManualCollect final : public QDialog {
   // Saves the settings, then runs the choice; closes when it was made.
   void cmdRun_Click();
 
+  // Set at each run; cleared when the collector refuses its request. The
+  // window closes at the end of a run only while it is set (a refusal of
+  // the window's own, such as a block time in the future, ends the run
+  // with the window open and leaves it set).
+  bool Success = true;
+
  private:
   Collector& collector_;
 };

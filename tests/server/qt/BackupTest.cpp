@@ -86,7 +86,7 @@ TEST_F(BackupTest, CopiesTheSettingsFileAndEveryDataFileIntoAStampedFolder) {
   EXPECT_FALSE(w.Text1->isEnabled());
   EXPECT_FALSE(w.cmdPath->isEnabled());
   bool browsed = false;
-  w.browseFolder = [&](const std::string&, std::function<void(const std::string&)>) { browsed = true; };
+  w.BrowseForFolder = [&](const std::string&, std::function<void(const std::string&)>) { browsed = true; };
   w.cmdPath_Click();
   EXPECT_FALSE(browsed);
   w.reject();  // Esc waits for the copy
@@ -301,12 +301,12 @@ TEST_F(BackupTest, BrowserFillsTheTextOnlyWhenAFolderIsChosen) {
   Setting.BackupPath = "/last/place";
   frmBackup w;
   std::string started;
-  w.browseFolder = [&](const std::string& start, std::function<void(const std::string&)>) { started = start; };
+  w.BrowseForFolder = [&](const std::string& start, std::function<void(const std::string&)>) { started = start; };
   w.Text1->setText("typed");
   w.cmdPath_Click();
   EXPECT_EQ(started, "/last/place");
   EXPECT_EQ(w.Text1->text().toStdString(), "typed");
-  w.browseFolder = [](const std::string&, std::function<void(const std::string&)> chosen) { chosen("/chosen"); };
+  w.BrowseForFolder = [](const std::string&, std::function<void(const std::string&)> chosen) { chosen("/chosen"); };
   w.cmdPath_Click();
   EXPECT_EQ(w.Text1->text().toStdString(), "/chosen");
 }

@@ -122,6 +122,7 @@ TEST_F(ManualCollectWindowsTest, RunClosesOnlyWhenTheRequestWasMade) {
   w->panel->cboGroup_Click();
   w->cmdRun_Click();
   EXPECT_EQ(w->result(), 0);
+  EXPECT_FALSE(w->Success);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_FALSE(collector->ManualCollecting());
   EXPECT_TRUE(std::filesystem::exists(dir.file("orvane.ini")));  // saved before the tests
@@ -132,8 +133,26 @@ TEST_F(ManualCollectWindowsTest, RunClosesOnlyWhenTheRequestWasMade) {
   w->panel->cboGroup_Click();
   w->cmdRun_Click();
   EXPECT_EQ(w->result(), QDialog::Accepted);
+  EXPECT_TRUE(w->Success);
   EXPECT_TRUE(collector->ManualCollecting());
   EXPECT_EQ(followed, (std::vector<std::pair<int, int>>{{2, -1}}));
+}
+
+// A block time past the end of the current hour is the window's own
+// refusal: the run ends there with the dialog open, nothing is asked, and
+// the collector has refused nothing.
+TEST_F(ManualCollectWindowsTest, ABlockTimeTooLateKeepsTheDialogOpen) {
+  collector->StartServer();
+  auto w = Open();
+  w->panel->Option2[1]->click();
+  w->panel->cboTime->setCurrentText("15:00");  // at 13:25
+  w->panel->cboTime_Click();
+  w->cmdRun_Click();
+  EXPECT_EQ(w->result(), 0);
+  EXPECT_TRUE(w->Success);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, kBlockTimeTooLateText);
+  EXPECT_FALSE(collector->ManualCollecting());
 }
 
 TEST_F(ManualCollectWindowsTest, CollectionWindowStaysOpenAndShowsTheLink) {
