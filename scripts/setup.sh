@@ -16,4 +16,5 @@ orvane_install_packages "${ORVANE_PACKAGES[@]}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_WERROR="${ORVANE_WERROR:-ON}"
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build build -j"$(nproc)" "${targets[@]}"
+# --quiet: no progress line per file; warnings and errors still show.
+cmake --build build -j"$(nproc)" "${targets[@]}" -- --quiet

@@ -17,10 +17,21 @@ export ORVANE_WERROR=ON
 # compilers), so that a slow run shows where its time went.
 TIMEFORMAT='build: %0R s wall, %0U s user, %0S s system'
 
+# ctest says two lines for every test that passes: thousands of lines per
+# run that bury what matters. Print each test that did not pass (with its
+# output), skips and the summary; the full log stays in
+# Testing/Temporary/LastTest.log. The status is ctest's.
+run_tests() {
+  ctest --output-on-failure -j"$jobs" "$@" |
+    grep --line-buffered -v -E \
+      '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed +[0-9.]+ sec$'
+}
+
 if [ "${1:-}" != "--sanitize" ]; then
   time scripts/setup.sh
   scripts/check-format.sh
-  cd build && exec ctest --output-on-failure -j"$jobs"
+  cd build && run_tests
+  exit
 fi
 
 . scripts/packages.sh
@@ -31,7 +42,7 @@ orvane_install_packages "${ORVANE_PACKAGES[@]}"
 export ORVANE_TEST_TIME_FACTOR="${ORVANE_TEST_TIME_FACTOR:-4}"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=OFF
-time cmake --build build-asan -j"$jobs"
+time cmake --build build-asan -j"$jobs" -- --quiet
 
 # The end-to-end tests run the program and the simulator with libfaketime
 # preloaded, ahead of the sanitizer runtime: the runtime is told not to
@@ -40,4 +51,4 @@ time cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cd build-asan && exec ctest --output-on-failure -j"$jobs"
+cd build-asan && run_tests
