@@ -71,6 +71,10 @@ ReadPlan PlanChosenHour(int intervalSetting, int chkLast, int64_t selectTime, in
 
 ReadPlan PlanLatest(int64_t selectTime) { return {Floor(selectTime, 600), 1}; }
 
+ReadPlan PlanFrom(int intervalSetting, int64_t start, int64_t now) {
+  return UpToNow(start, now, ReadKindForInterval(intervalSetting).intervalSeconds);
+}
+
 std::vector<ReadChunk> SplitIntoChunks(const ReadPlan& plan, int intervalSeconds) {
   std::vector<ReadChunk> chunks;
   if (plan.count <= 0) return chunks;

@@ -37,6 +37,8 @@ ReadPlan PlanAfterLastStored(int intervalSetting, int64_t lastStored, double sto
 ReadPlan PlanChosenHour(int intervalSetting, int chkLast, int64_t selectTime, int64_t now, int bias);
 // The newest 10-minute record not after `selectTime`.
 ReadPlan PlanLatest(int64_t selectTime);
+// Every record from `start` (a record time of the interval) up to now.
+ReadPlan PlanFrom(int intervalSetting, int64_t start, int64_t now);
 
 struct ReadChunk {
   int64_t start = 0;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "store/AskAgainMark.h"
 #include "store/DerivedRepair.h"
 #include "store/ReportFileA.h"
 
@@ -43,8 +44,38 @@ DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, co
 
 RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
                                                 const std::vector<ObservationRecord>& records) {
+  return Write(station, records, false);
+}
+
+RecordsOutcome ReportFileDayFiles::WriteRecordsBehind(const StationFileSetup& station,
+                                                      const std::vector<ObservationRecord>& records) {
+  if (records.empty()) return {};
+  RecordsOutcome result;
+  if (const int error = KeepAskAgainMark(station, records.front().date, result.outcome.statusTexts); error != 0) {
+    result.outcome.done = false;
+    result.outcome.error = error;
+    result.stoppedAt = records.front().date;
+    return result;
+  }
+  return Write(station, records, true);
+}
+
+std::optional<double> ReportFileDayFiles::AskAgainMark(const StationFileSetup& station) {
+  return ReadAskAgainMark(station);
+}
+
+void ReportFileDayFiles::ForgetAskAgainMark(const StationFileSetup& station) { RemoveAskAgainMark(station); }
+
+double ReportFileDayFiles::FirstRecordMissing(const StationFileSetup& station, double from, double newest,
+                                              int intervalSeconds) {
+  return ::orvane::FirstRecordMissing(station, from, newest, intervalSeconds);
+}
+
+RecordsOutcome ReportFileDayFiles::Write(const StationFileSetup& station, const std::vector<ObservationRecord>& records,
+                                         bool behind) {
   clsCore_ReportFileA file(station);
   file.DeferredCommit = &commit_;
+  file.FlushAppendsAtOnce = behind;
   RecordsOutcome result;
   result.stored = file.WriteRecords(records);
   result.outcome = OutcomeOf(file);
@@ -68,7 +99,7 @@ CommitOutcome ReportFileDayFiles::CommitStored() {
 }
 
 DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) {
-  const DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart);
+  const DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart, ReadAskAgainMark(station));
   DayFileOutcome outcome;
   outcome.done = !repair.failure;
   outcome.error = !repair.failure ? 0 : repair.failure->busy ? EBUSY : repair.failure->error;

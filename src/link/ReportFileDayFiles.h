@@ -22,10 +22,20 @@ class ReportFileDayFiles final : public StationDayFiles {
   // next CommitStored (a station's day file when its records go on into
   // another day's file).
   RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) override;
+  // As WriteRecords, after the station's mark (store/AskAgainMark.h) asks
+  // from the first record on; each day file appended to is flushed before
+  // its month file is written.
+  RecordsOutcome WriteRecordsBehind(const StationFileSetup& station,
+                                    const std::vector<ObservationRecord>& records) override;
+  std::optional<double> AskAgainMark(const StationFileSetup& station) override;
+  void ForgetAskAgainMark(const StationFileSetup& station) override;
+  double FirstRecordMissing(const StationFileSetup& station, double from, double newest, int intervalSeconds) override;
   CommitOutcome CommitStored() override;
   DayFileOutcome RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) override;
 
  private:
+  RecordsOutcome Write(const StationFileSetup& station, const std::vector<ObservationRecord>& records, bool behind);
+
   StoreCommit commit_;
 };
 

@@ -14,6 +14,7 @@
 //   - calls the requests (ReadData, WriteTimeAll, ManualRead, ...).
 // Everything runs on one thread; events are raised synchronously.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,12 @@ class clsCore_Sequence {
   // but not ended, for more bytes to be appended.
   bool CheckBuffer(ByteArray& buffer);
 
+  // Whether the next collection of the station (index 0 to 15) after its
+  // newest stored record asks for every record the day files lack from
+  // `from` (a local date-time) on: what a fetch that stopped there can
+  // promise.
+  bool NextReadAsksFor(int32_t station, double from);
+
   // Makes the month and year files of every collected station of the group
   // whole again from its newest day files (at the collector's start; a
   // continuation does it for the stations it asks).
@@ -129,6 +136,16 @@ class clsCore_Sequence {
   StationFileSetup StationSetup(int32_t station) const;
   void DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request, int32_t station);
   void StoreRecords(const uint8_t* raw, int32_t count, int32_t station, int intervalCode);
+  // The first record a read after the station's newest stored record
+  // (`last`) asks for: after it, or earlier where the station's "ask
+  // again" mark finds a record the day files lack (a link time).
+  int64_t NextReadStart(const StationFileSetup& setup, const LastStoredRecord& last, int64_t now);
+  // Raises StationIncomplete, and notes it for the station's read.
+  void ReportIncomplete(int32_t station, double from, IncompleteReason why);
+  // A station's read whose jobs are all done (or dropped): its mark goes
+  // once the read stored everything the mark stood for.
+  void EndFinishedReads();
+  bool HasReadJobs(int32_t station) const;
   void NoteDayFileOutcome(const DayFileOutcome& outcome, bool tenMinuteRecord);
   // The station's records from `from` on are not stored: reported, and its
   // read jobs are dropped when the answer in hand ends.
@@ -177,6 +194,19 @@ class clsCore_Sequence {
   };
   std::vector<HeldRecord> held_;
   int answersSinceCommit_ = 0;
+  // The local date-time of each station's newest stored record, as its
+  // read was planned and as records were stored after it since: records
+  // before it go in behind it (WriteRecordsBehind).
+  std::map<int32_t, double> newest_;
+  // The reads under way, by station, for the "ask again" mark.
+  struct StationRead {
+    bool markBefore = false;  // the station had a mark when the read was planned
+    // The read asks from the mark's first missing record up to now.
+    bool coversMark = false;
+    bool wentBehind = false;  // it wrote records behind the newest stored one
+    bool incomplete = false;  // reported incomplete
+  };
+  std::map<int32_t, StationRead> reads_;
 };
 
 }  // namespace orvane

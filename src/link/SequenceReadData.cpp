@@ -124,8 +124,19 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
     dates.push_back(UnixTimeToDate(d.Time));
     records.push_back(PrepareStoredRecord(d, correction, intervalCode, noLimit_, GustTimeRule::kAfterLimits));
   }
-  const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
+  // Records before the newest stored one would not be asked for again by
+  // a collection that goes on after it, were a power cut to take them.
+  auto newest = newest_.find(station);
+  const bool behind = !records.empty() && newest != newest_.end() &&
+                      DateToUnixTime(records.front().date) < DateToUnixTime(newest->second);
+  if (behind) {
+    if (auto read = reads_.find(station); read != reads_.end()) read->second.wentBehind = true;
+  }
+  const RecordsOutcome outcome =
+      behind ? dayFiles_->WriteRecordsBehind(setup, records) : dayFiles_->WriteRecords(setup, records);
   NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
+  if (outcome.stored > 0 && newest != newest_.end())
+    newest->second = std::max(newest->second, dates[static_cast<size_t>(std::min(outcome.stored, count) - 1)]);
   for (int32_t i = 0; i < outcome.stored && i < count; ++i) held_.push_back({station, dates[static_cast<size_t>(i)]});
   // Each record is reported as it is written, so that the collection can
   // be followed station by station; the commit reports it stored.
@@ -156,7 +167,7 @@ void clsCore_Sequence::StopStation(int32_t station, double from, const DayFileOu
   // whose earlier records did not reach it is reported from those.
   CommitStored();
   if (Stopped(station)) return;
-  events_.StationIncomplete(station, from, ReasonOf(outcome));
+  ReportIncomplete(station, from, ReasonOf(outcome));
   if (!outcome.busy) stopStations_.push_back(station);
 }
 
@@ -176,9 +187,39 @@ void clsCore_Sequence::DropStoppedStation(const std::shared_ptr<clsCore_Queue>& 
   for (const auto& queue : emptied) RemoveEveryRegistration(queue);
 }
 
+void clsCore_Sequence::ReportIncomplete(int32_t station, double from, IncompleteReason why) {
+  if (auto read = reads_.find(station); read != reads_.end()) read->second.incomplete = true;
+  events_.StationIncomplete(station, from, why);
+}
+
+bool clsCore_Sequence::HasReadJobs(int32_t station) const {
+  for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries())
+    for (const clsCore_Queue::Job& job : e.Queue->Jobs())
+      if (job.ID == station && job.name == "READ_DATA") return true;
+  return false;
+}
+
+void clsCore_Sequence::EndFinishedReads() {
+  for (auto it = reads_.begin(); it != reads_.end();) {
+    const StationRead& read = it->second;
+    if (!read.incomplete && HasReadJobs(it->first)) {
+      ++it;
+      continue;
+    }
+    // A read that stopped short keeps the mark (and the one it set): the
+    // next collection asks again from the first record still missing.
+    if (!read.incomplete && (read.wentBehind || read.markBefore) && (!read.markBefore || read.coversMark))
+      dayFiles_->ForgetAskAgainMark(StationSetup(it->first));
+    it = reads_.erase(it);
+  }
+}
+
 void clsCore_Sequence::CommitStored() {
   answersSinceCommit_ = 0;
-  if (held_.empty()) return;
+  if (held_.empty()) {
+    EndFinishedReads();
+    return;
+  }
   std::vector<HeldRecord> held;
   held.swap(held_);
   const CommitOutcome committed = dayFiles_->CommitStored();
@@ -196,12 +237,13 @@ void clsCore_Sequence::CommitStored() {
     if (it == lost.end() || std::find(reported.begin(), reported.end(), r.station) != reported.end()) continue;
     reported.push_back(r.station);
     for (const std::string& text : it->outcome.statusTexts) events_.StatusText(text, StatusKind::kDataFile);
-    events_.StationIncomplete(r.station, r.date, ReasonOf(it->outcome));
+    ReportIncomplete(r.station, r.date, ReasonOf(it->outcome));
     if (!Stopped(r.station)) stopStations_.push_back(r.station);
   }
   // Without a job in flight the stopped stations' jobs go at once; else
   // when that job ends.
   if (!busy_) DropStoppedStation(nullptr);
+  EndFinishedReads();
 }
 
 void clsCore_Sequence::ReportUnfetched(const std::vector<clsCore_Queue::Job>& jobs, IncompleteReason why,
@@ -215,7 +257,7 @@ void clsCore_Sequence::ReportUnfetched(const std::vector<clsCore_Queue::Job>& jo
     reported.push_back(job.ID);
     const ByteArray block = job.Packet->DBlock();
     if (block.size() < 4) continue;
-    events_.StationIncomplete(job.ID, UnixTimeToDate(Int32At(block, 0)), why);
+    ReportIncomplete(job.ID, UnixTimeToDate(Int32At(block, 0)), why);
   }
 }
 

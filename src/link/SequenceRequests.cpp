@@ -1,6 +1,10 @@
 // The collection requests of the protocol sequence: read requests, clock
 // settings and the communication test build queues of jobs and hand them
 // to the job set; the answers and time-outs drive everything after that.
+#include <algorithm>
+#include <map>
+#include <optional>
+
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "link/CollectionRequests.h"
@@ -67,6 +71,8 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     jobGroup_.RemoveJob();
     EndFlight();
     stopStations_.clear();
+    // The reads dropped with it keep their stations' marks.
+    reads_.clear();
   }
   const int interval = Setting.Interval.Code();
   const ReadKind kind = rule.kind == ReadRule::Kind::kLatest ? LatestReadKind() : ReadKindForInterval(interval);
@@ -75,27 +81,30 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
 
   auto queue = std::make_shared<clsCore_Queue>();
   const std::vector<int32_t> stations = oneStation ? std::vector<int32_t>{id} : GetCollectStations(GroupNo);
+  std::map<int32_t, StationRead> reads;
+  std::map<int32_t, double> newest;
   for (int32_t station : stations) {
     if (!StationInfo(GroupNo, station)) continue;
     QueueClockSettingAhead(queue, station);
 
+    const StationFileSetup setup = StationSetup(station);
+    const LastStoredRecord last = dayFiles_->SearchLastDate(setup);
+    const std::optional<double> mark = dayFiles_->AskAgainMark(setup);
     ReadPlan plan;
     switch (rule.kind) {
-      case ReadRule::Kind::kAfterLastStored: {
-        const LastStoredRecord last = dayFiles_->SearchLastDate(StationSetup(station));
+      case ReadRule::Kind::kAfterLastStored:
         // The collection goes on after the newest day record: an hour that
         // reached the day file but not the month file is put there now.
-        for (const std::string& text :
-             dayFiles_->RepairDerivedFiles(StationSetup(station), last.date, false).statusTexts)
+        for (const std::string& text : dayFiles_->RepairDerivedFiles(setup, last.date, false).statusTexts)
           events_.StatusText(text, StatusKind::kDataFile);
-        plan = PlanAfterLastStored(interval, DateToUnixTime(last.date), last.fileDType, now, TimeZoneBias);
+        plan = PlanFrom(interval, NextReadStart(setup, last, now), now);
         break;
-      }
       case ReadRule::Kind::kChosenHour:
         plan = PlanChosenHour(interval, rule.chkLast, DateToUnixTime(rule.selectTime), now, TimeZoneBias);
         break;
       case ReadRule::Kind::kLatest: plan = PlanLatest(DateToUnixTime(rule.selectTime)); break;
     }
+    const int32_t jobsBefore = queue->GetNumberOfJob();
     for (const ReadChunk& chunk : SplitIntoChunks(plan, kind.intervalSeconds)) {
       auto packet = MakeRequest(station, kind.command);
       if (!packet) continue;
@@ -104,10 +113,45 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
       packet->SetDBLen(static_cast<uint8_t>(block.size()));
       queue->EnQueue("READ_DATA", packet, station, kJobFlag, nRetry, kFailedDropStation);
     }
+    if (queue->GetNumberOfJob() == jobsBefore) continue;
+    newest[station] = last.stored ? last.date : 0;
+    StationRead& read = reads[station];
+    read.markBefore = mark.has_value();
+    // A read up to now that starts no later than the first record the
+    // mark finds missing stores all the mark stands for.
+    const bool toNow = rule.kind == ReadRule::Kind::kAfterLastStored ||
+                       (rule.kind == ReadRule::Kind::kChosenHour && rule.chkLast == 1);
+    read.coversMark =
+        mark && toNow &&
+        plan.start <= DateToUnixTime(dayFiles_->FirstRecordMissing(setup, *mark, last.date, kind.intervalSeconds));
   }
   if (queue->GetNumberOfJob() == 0) return;
-  jobGroup_.AddQueue(kind.command, 1, oneStation, queue);
+  if (jobGroup_.AddQueue(kind.command, 1, oneStation, queue)) {
+    for (auto& [station, read] : reads) reads_[station] = read;
+    for (const auto& [station, date] : newest) newest_[station] = date;
+  }
   SendJob();
+}
+
+int64_t clsCore_Sequence::NextReadStart(const StationFileSetup& setup, const LastStoredRecord& last, int64_t now) {
+  const int interval = Setting.Interval.Code();
+  const int64_t after =
+      PlanAfterLastStored(interval, DateToUnixTime(last.date), last.fileDType, now, TimeZoneBias).start;
+  const std::optional<double> mark = dayFiles_->AskAgainMark(setup);
+  if (!mark) return after;
+  const int seconds = ReadKindForInterval(interval).intervalSeconds;
+  return std::min(
+      after, static_cast<int64_t>(DateToUnixTime(dayFiles_->FirstRecordMissing(setup, *mark, last.date, seconds))));
+}
+
+bool clsCore_Sequence::NextReadAsksFor(int32_t station, double from) {
+  if (!StationInfo(GroupNo, station)) return false;
+  const StationFileSetup setup = StationSetup(station);
+  const LastStoredRecord last = dayFiles_->SearchLastDate(setup);
+  const int seconds = ReadKindForInterval(Setting.Interval.Code()).intervalSeconds;
+  // Records from `from` on that are on the disk need not be asked again.
+  const double missing = last.stored ? dayFiles_->FirstRecordMissing(setup, from, last.date, seconds) : from;
+  return NextReadStart(setup, last, NowLink()) <= DateToUnixTime(missing);
 }
 
 void clsCore_Sequence::LastDataRead(int32_t id, double selectTime) {

@@ -3,6 +3,7 @@
 // a station's records end, deleting a stored record, storing a new one.
 // ReportFileDayFiles does this through the data-file class of the store;
 // tests may stand in another.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,30 @@ class StationDayFiles {
   // derived from it, until this call. Returns the stations whose records
   // since the last commit were taken back instead. Nothing is put off here.
   virtual CommitOutcome CommitStored() { return {}; }
+  // Records that go in behind the station's newest stored record (a read
+  // of earlier hours): a collection goes on after the newest record, so
+  // what a power cut or a failed flush took of these would never be asked
+  // for again. Before the first of them is written, the station's "ask
+  // again from" mark is put on the disk (a mark that cannot be written
+  // stores nothing: not done, from the first record); what they append
+  // reaches the disk before the month file is written from it. As
+  // WriteRecords here.
+  virtual RecordsOutcome WriteRecordsBehind(const StationFileSetup& station,
+                                            const std::vector<ObservationRecord>& records) {
+    return WriteRecords(station, records);
+  }
+  // The station's mark: the local date-time from which the next collection
+  // asks again for what the day files lack. None here.
+  virtual std::optional<double> AskAgainMark(const StationFileSetup& /*station*/) { return std::nullopt; }
+  // A read has stored (and committed) all that the mark stood for.
+  virtual void ForgetAskAgainMark(const StationFileSetup& /*station*/) {}
+  // The first record time from `from` up to `newest`, at `intervalSeconds`,
+  // whose record the day files lack; the one after `newest` when none is
+  // missing. Here every record counts as missing.
+  virtual double FirstRecordMissing(const StationFileSetup& /*station*/, double from, double /*newest*/,
+                                    int /*intervalSeconds*/) {
+    return from;
+  }
   // Merges the records of one answer, in order, stopping at the first that
   // cannot be stored. One by one here; a store may write each file once.
   virtual RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) {

@@ -185,11 +185,18 @@ std::vector<AppendSyncs::Failure> AppendSyncs::Commit() {
   return failures;
 }
 
-std::optional<AppendSyncs::Failure> AppendSyncs::Flush(int owner, const std::string& path) {
+std::optional<AppendSyncs::Failure> AppendSyncs::Flush(int owner, const std::string& path, bool entryToo) {
   for (Pending& p : files_) {
     if (p.owner != owner || p.path != path || p.flushed == p.sizeAfter) continue;
     bool ours = false;
-    if (const int error = FlushFile(p, ours); error != 0) {
+    int error = FlushFile(p, ours);
+    if (error == 0 && entryToo && ours && p.created && !p.entryFlushed) {
+      if (SyncFolder(FolderOf(p.path)))
+        p.entryFlushed = true;
+      else
+        error = errno;
+    }
+    if (error != 0) {
       const Failure failure{owner, p.path, error};
       TakeBack(owner);
       std::erase_if(files_, [owner](const Pending& f) { return f.owner == owner; });

@@ -82,8 +82,10 @@ class AppendSyncs {
   // the commit, so that a flush that fails there still takes back all of
   // them. A flush that fails here takes back the owner's appends at once
   // (they leave the set) and is returned; nullopt when they are on the
-  // disk (or the owner appended nothing to `path`).
-  std::optional<Failure> Flush(int owner, const std::string& path);
+  // disk (or the owner appended nothing to `path`). With `entryToo` the
+  // folder of a file it created is flushed as well, for a file that must
+  // be on the disk by name before anything derived from it is written.
+  std::optional<Failure> Flush(int owner, const std::string& path, bool entryToo = false);
   bool Empty() const { return files_.empty(); }
 
  private:
@@ -95,6 +97,7 @@ class AppendSyncs {
     int64_t sizeAfter = 0;   // where it ended after this set's last append
     int64_t flushed = -1;    // where it ended when Flush last flushed it (-1: never)
     bool created = false;
+    bool entryFlushed = false;  // a created file's folder flushed by Flush
     int owner = 0;
   };
   // Flushes one file of the set; 0, or the errno of the failed flush.

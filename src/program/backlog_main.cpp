@@ -14,8 +14,9 @@
 // Exit status: 0 when every station's records were fetched and stored;
 // 3 when some were not (a summary on standard error names each station,
 // from when and why: no answer, port lost, busy file, disk full, write
-// error, collection stopped); 1 when it could not run; 2 on a wrong
-// command line.
+// error, collection stopped; apart, with the --days to run again, those
+// that the next collection will not ask again); 1 when it could not run;
+// 2 on a wrong command line.
 #include <QCoreApplication>
 #include <QTimer>
 #include <charconv>
@@ -194,9 +195,23 @@ int main(int argc, char** argv) {
     return kIncomplete;
   }
   if (!run.Summary().Complete()) {
-    const std::vector<std::string> lines = run.Summary().Lines();
-    std::fprintf(stderr, "orvane-backlog: %zu station(s) incomplete; the next collection asks again:\n", lines.size());
-    for (const std::string& line : lines) std::fprintf(stderr, "  %s\n", line.c_str());
+    // Said only where the next collection does ask again; for the rest,
+    // what to run.
+    const FetchSummary::Parted parted = run.Summary().Part(
+        [&collector](int32_t g, int32_t s, double from) { return collector.NextCollectionAsksFor(g, s, from); },
+        platform::NowLocalDate());
+    if (!parted.askedAgain.empty()) {
+      std::fprintf(stderr, "orvane-backlog: %zu station(s) incomplete; the next collection asks again:\n",
+                   parted.askedAgain.size());
+      for (const std::string& line : parted.askedAgain) std::fprintf(stderr, "  %s\n", line.c_str());
+    }
+    if (!parted.toRepeat.empty()) {
+      std::fprintf(stderr,
+                   "orvane-backlog: %zu station(s) incomplete; the next collection does not ask for these again: "
+                   "once the cause is gone, run orvane-backlog --days %d:\n",
+                   parted.toRepeat.size(), parted.repeatDays);
+      for (const std::string& line : parted.toRepeat) std::fprintf(stderr, "  %s\n", line.c_str());
+    }
     return kIncomplete;
   }
   return 0;

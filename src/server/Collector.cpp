@@ -253,6 +253,11 @@ void Collector::RemoveJobAll() {
     if (GroupInUse(i)) RemoveJob(i);
 }
 
+bool Collector::NextCollectionAsksFor(int32_t groupIndex, int32_t stationIndex, double from) {
+  if (groupIndex < 0 || groupIndex >= kGroupCount) return false;
+  return Core(groupIndex).Sequence().NextReadAsksFor(stationIndex, from);
+}
+
 void Collector::EndCollection() {
   // A cycle of 0 keeps the schedule from reading and setting clocks;
   // Configure gives each group its cycle back when the links start again.

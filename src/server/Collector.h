@@ -101,6 +101,11 @@ class Collector final : private CoreHost {
   RequestResult ComTest(int32_t groupIndex, int32_t stationIndex, bool firstStep);
   void StopComTest(int32_t groupIndex);
 
+  // Whether the station's next collection (after its newest stored record,
+  // or earlier where its "ask again" mark finds a record missing) asks for
+  // every record its day files lack from `from` (a local date-time) on.
+  bool NextCollectionAsksFor(int32_t groupIndex, int32_t stationIndex, double from);
+
   // ---- state ----
   // A collection is being worked off: from a job's send until the last
   // group at work has no job left (or the collection is stopped). A group

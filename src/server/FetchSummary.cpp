@@ -1,5 +1,7 @@
 #include "server/FetchSummary.h"
 
+#include <algorithm>
+
 #include "app/LocalTime.h"
 
 namespace orvane {
@@ -30,13 +32,39 @@ void FetchSummary::StationIncomplete(int32_t groupIndex, int32_t stationIndex, d
   }
 }
 
+namespace {
+
+std::string LineOf(const std::pair<int32_t, int32_t>& station, double from, IncompleteReason why) {
+  return "group " + std::to_string(station.first + 1) + " station " + std::to_string(station.second + 1) +
+         ": not stored from " + FormatLocalDateTime(from) + " (" + ReasonText(why) + ")";
+}
+
+// The most orvane-backlog asks for.
+constexpr int kMostDays = 366;
+
+}  // namespace
+
 std::vector<std::string> FetchSummary::Lines() const {
   std::vector<std::string> lines;
-  for (const auto& [key, gap] : incomplete_) {
-    lines.push_back("group " + std::to_string(key.first + 1) + " station " + std::to_string(key.second + 1) +
-                    ": not stored from " + FormatLocalDateTime(gap.from) + " (" + ReasonText(gap.why) + ")");
-  }
+  for (const auto& [key, gap] : incomplete_) lines.push_back(LineOf(key, gap.from, gap.why));
   return lines;
+}
+
+FetchSummary::Parted FetchSummary::Part(
+    const std::function<bool(int32_t groupIndex, int32_t stationIndex, double from)>& asksAgain, double now) const {
+  Parted parted;
+  for (const auto& [key, gap] : incomplete_) {
+    if (asksAgain(key.first, key.second, gap.from)) {
+      parted.askedAgain.push_back(LineOf(key, gap.from, gap.why));
+      continue;
+    }
+    parted.toRepeat.push_back(LineOf(key, gap.from, gap.why));
+    // --days N asks from 00:10 of the day N - 1 days before today: the day
+    // a record at 00:00 ends is the day before.
+    const int64_t days = DayNumberOfDate(now) - DayNumberOfDate(RecordDay(gap.from)) + 1;
+    parted.repeatDays = std::max(parted.repeatDays, static_cast<int>(std::clamp<int64_t>(days, 1, kMostDays)));
+  }
+  return parted;
 }
 
 }  // namespace orvane

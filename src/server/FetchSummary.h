@@ -3,6 +3,7 @@
 // records stopped short of what was asked, from when and why. The history
 // fetch (orvane-backlog) listens to the collector with it and prints it.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,6 +23,21 @@ class FetchSummary final : public CollectorListener {
   // One line per incomplete station, in group and station order:
   // "group 1 station 2: not stored from 2026/12/11 10:20:00 (disk full)".
   std::vector<std::string> Lines() const;
+
+  // The lines parted by whether the next collection asks again for what
+  // the station lacks (`asksAgain`: the collector's answer for the station
+  // and its first record not stored). A fetch that went in behind a
+  // station's newest stored record and stopped before its mark was on the
+  // disk, or a station that stored nothing, is not asked again by itself:
+  // `repeatDays` is the smallest --days that asks for all of those again,
+  // from `now`.
+  struct Parted {
+    std::vector<std::string> askedAgain;
+    std::vector<std::string> toRepeat;
+    int repeatDays = 0;
+  };
+  Parted Part(const std::function<bool(int32_t groupIndex, int32_t stationIndex, double from)>& asksAgain,
+              double now) const;
 
  private:
   struct Gap {

@@ -19,6 +19,8 @@ namespace orvane {
 namespace {
 
 constexpr int32_t kHourSeconds = 3600;
+// No more days behind the newest one are compared than a station holds.
+constexpr double kMostDaysBehind = 61;
 
 std::string WithoutLineEnd(std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -151,7 +153,8 @@ bool RebuildYearMonths(const StationFileSetup& s, std::set<YearMonth> months, st
   return false;
 }
 
-DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear) {
+DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear,
+                                   std::optional<double> from) {
   DerivedRepair result;
   const double newestDay = RecordDay(newest);
   clsCore_ReportFileB month(s);
@@ -160,7 +163,8 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   // Both findings are taken, whichever holds.
   const bool dayBeforeChanged = DayFileChangedElsewhere(s, newestDay - 1);
   const bool dayChanged = DayFileChangedElsewhere(s, newestDay);
-  if (!checkYear && !dayBeforeChanged && !dayChanged && WholeStations().count(key) && MonthFileKnown(newestMonth))
+  if (!checkYear && !from && !dayBeforeChanged && !dayChanged && WholeStations().count(key) &&
+      MonthFileKnown(newestMonth))
     return result;
   WholeStations().erase(key);
   // The year months to rebuild (with those that could not be written
@@ -171,7 +175,8 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   // The day files' hours by month file, in time order (the days may lie in
   // two months).
   std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;
-  const double firstDay = checkYear ? FirstDayToCompare(s, newestDay) : newestDay - 1;
+  double firstDay = checkYear ? FirstDayToCompare(s, newestDay) : newestDay - 1;
+  if (from) firstDay = std::min(firstDay, std::max(RecordDay(*from), newestDay - kMostDaysBehind));
   for (double dayStart = firstDay; dayStart <= newestDay; dayStart += 1)
     for (const auto& hour : HoursOfDay(s, dayStart)) byMonthFile[month.MonthFileName(hour.DataDate)].push_back(hour);
 

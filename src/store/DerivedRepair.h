@@ -46,7 +46,13 @@ struct DerivedRepair {
 // one of its two day files found so changed when the store last looked at
 // it (the newest one at every read's plan), makes the next repair look
 // again.
-DerivedRepair RepairDerivedFilesOf(const StationFileSetup& station, double newest, bool checkYear = false);
+//
+// With `from` (the station's "ask again" mark: records may have gone in
+// behind the newest one, and a power cut or a failed write may have left
+// an hour of them without its month line) the hours are compared from the
+// day of `from` on as well, however whole the station was found.
+DerivedRepair RepairDerivedFilesOf(const StationFileSetup& station, double newest, bool checkYear = false,
+                                   std::optional<double> from = std::nullopt);
 
 // A write of the station's day or month file failed: its derived files are
 // looked at again at the next repair.

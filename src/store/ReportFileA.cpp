@@ -171,6 +171,12 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
       NoteDerivedFilesInDoubt(Path, GroupNo, ID);
       return stored;
     }
+    // No month hour reaches the disk ahead of the records it comes from.
+    if (appended == AppendResult::kAppended && DeferredCommit && FlushAppendsAtOnce &&
+        !DeferredCommit->FlushNow(*this, file, LastError)) {
+      LastResult = StoreResult::Failed;
+      return stored;
+    }
     stored += static_cast<int>(j - i);
     // The month file follows its day file to disk.
     if (!hours.empty()) {

@@ -87,6 +87,10 @@ class clsCore_ReportFileA : public StationFileSetup {
   // append is flushed before it counts as done and the year file follows
   // at once.
   StoreCommit* DeferredCommit = nullptr;
+  // Records that go in behind the station's newest stored one (a read of
+  // earlier hours): what WriteRecords appends to a day file is flushed
+  // before its month file is written, not put off to the commit.
+  bool FlushAppendsAtOnce = false;
 
   // Reads a day file into Records; true when at least one record was kept.
   // An empty file reads as a missing one.

@@ -35,6 +35,14 @@ bool StoreCommit::BeforeDayFile(const StationFileSetup& station, const std::stri
   return false;
 }
 
+bool StoreCommit::FlushNow(const StationFileSetup& station, const std::string& file, int& error) {
+  const std::optional<platform::AppendSyncs::Failure> failure = syncs_.Flush(OwnerOf(station), file, true);
+  if (!failure) return true;
+  NoteTakenBack(station, *failure);
+  error = failure->error;
+  return false;
+}
+
 void StoreCommit::NoteTakenBack(const StationFileSetup& s, const platform::AppendSyncs::Failure& f) {
   TakenBack lost{s, f.error, {}};
   ForgetKnownFile(f.path);

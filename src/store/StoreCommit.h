@@ -44,6 +44,11 @@ class StoreCommit {
   // (logged; the commit reports the station), and `error` is the errno of
   // the flush.
   bool BeforeDayFile(const StationFileSetup& station, const std::string& dayFile, int& error);
+  // What the station appended to `file` since the last commit reaches the
+  // disk now, its folder entry with it when the file was created: records
+  // that go in behind the station's newest stored one are on the disk
+  // before the month file is written from them. False as BeforeDayFile.
+  bool FlushNow(const StationFileSetup& station, const std::string& file, int& error);
   // The station's year file is to take the month `month` of `year` from
   // its month file at the commit.
   void RebuildYearMonth(const StationFileSetup& station, int32_t year, int32_t month);

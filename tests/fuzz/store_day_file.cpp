@@ -4,15 +4,19 @@
 // loses no record: every record of the day that the new one does not
 // replace is still there, and a file that was not read whole (or held
 // other days) lies next to it under a ".broken" name, byte for byte. The
-// repair of the month and year files from the day file reads it too.
+// repair of the month and year files from the day file reads it too, and
+// so does the look for missing records from a station's "ask again" mark,
+// which the same bytes stand for.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "FuzzInput.h"
 #include "app/LocalTime.h"
 #include "app/Settings.h"
 #include "platform/FileSystem.h"
+#include "store/AskAgainMark.h"
 #include "store/DataFileFormat.h"
 #include "store/DayMergeRule.h"
 #include "store/DerivedRepair.h"
@@ -85,6 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reader.Path = file.Path;
   reader.ReadFile(fuzz::ScratchPath(kDayFile));
   (void)reader.SearchLastDate();
-  (void)RepairDerivedFilesOf({1, 2, file.Path, false, 35.7, 139.7}, date, true);
+  const StationFileSetup station{1, 2, file.Path, false, 35.7, 139.7};
+  (void)RepairDerivedFilesOf(station, date, true);
+
+  // The same bytes as the station's "ask again" mark: read, and the day
+  // files looked at from it on.
+  fuzz::WriteScratchFile(AskAgainMarkName(1, 2), bytes);
+  if (const std::optional<double> mark = ReadAskAgainMark(station)) {
+    (void)FirstRecordMissing(station, *mark, date, 600);
+    (void)RepairDerivedFilesOf(station, date, false, mark);
+  }
   return 0;
 }

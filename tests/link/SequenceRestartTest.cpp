@@ -10,7 +10,7 @@
 
 #include "CaseNames.h"
 #include "FlushFault.h"
-#include "SequenceFixture.h"
+#include "SequenceRestartFixture.h"
 #include "app/LocalTime.h"
 #include "link/LittleEndian.h"
 #include "link/ReportFileDayFiles.h"
@@ -19,115 +19,6 @@
 
 namespace orvane::seqtest {
 namespace {
-
-using Files = std::map<std::string, std::string>;
-
-int64_t At(int month, int day, int h, int mi) { return test::JstToUtc(2026, month, day, h, mi); }
-
-// The record a station holds for the time `t`: its values follow from the
-// time alone, so that a record fetched twice is the same record.
-RawValues RecordAt(int32_t t) {
-  const int step = t / 600;
-  RawValues v;
-  v.time = t;
-  v.temp = static_cast<int16_t>(50 + step % 97);
-  v.humi = static_cast<int16_t>(400 + step % 300);
-  v.atmo = static_cast<int16_t>(10000 + step % 50);
-  v.sun = static_cast<int16_t>(step % 11);
-  v.rain = static_cast<uint16_t>(step % 7 == 0 ? 10 : 0);
-  v.wdir = static_cast<int16_t>(step * 70 % 3600);
-  v.wind = static_cast<int16_t>(step % 40);
-  v.gust = static_cast<int16_t>(40 + step % 40);
-  v.gustTime = static_cast<int16_t>(step % 600);
-  return v;
-}
-
-ByteArray EveryRecordAsked(const clsCore_Packet& request) {
-  const ByteArray asked = request.DBlock();
-  std::vector<RawValues> records;
-  for (int k = 0; k < Int16At(asked, 4); ++k) records.push_back(RecordAt(Int32At(asked, 0) + k * 600));
-  return ReadDataBlock(records);
-}
-
-bool IsDataFile(const std::string& name) {
-  return name.size() > 4 && (name[0] == 'D' || name[0] == 'M' || name[0] == 'Y') &&
-         name.compare(name.size() - 4, 4, ".csv") == 0;
-}
-
-// Station 1 of group 1 on the real store. The first read (at 18:05 of
-// `firstDay` November, nothing stored yet) fetches the six hours before and
-// commits them.
-class SequenceRestart : public SequenceTest {
- public:
-  explicit SequenceRestart(int firstDay = 29) : firstRead_(At(11, firstDay, 18, 5)) {}
-  void SetUp() override {
-    ConfigureStations(1);
-    Setting.DataFolder = dir_.path() + "/Data";
-    NewProgram();
-    Fetch(firstRead_);
-  }
-
-  // The store and the sequence made anew, as in a program started again.
-  void NewProgram() {
-    seq_.reset();
-    store_ = std::make_unique<ReportFileDayFiles>();
-    seq_ = std::make_unique<clsCore_Sequence>(owner_, SequenceServices{store_.get()});
-  }
-  // The start: the derived files made whole before anything is stored.
-  void Start() {
-    NewProgram();
-    seq_->RepairDerivedFiles();
-  }
-  // A read at `now` with up to `answers` of its requests answered (all by
-  // default); the start of its first request.
-  int64_t Fetch(int64_t now, int answers = 1000) {
-    clock_->SetUtcSeconds(now);
-    seq_->ReadData();
-    const int64_t first = seq_->IsExistQueue() ? Int32At(LastRequest().DBlock(), 0) : 0;
-    AnswerUpTo(answers);
-    return first;
-  }
-  // Answers the requests of the read in hand, up to `answers` of them.
-  void AnswerUpTo(int answers = 1000) {
-    for (int n = 0; n < answers && seq_->IsExistQueue(); ++n) Answer(0, EveryRecordAsked(LastRequest()));
-  }
-
-  std::string Folder() const { return Setting.DataFolder + "/"; }
-  // The day, month and year files by name.
-  Files DataFiles() const {
-    Files files;
-    for (const std::string& name : platform::ListFiles(Setting.DataFolder))
-      if (IsDataFile(name)) files[name] = test::ReadFileBytes(Folder() + name);
-    return files;
-  }
-  // The program ends without a word and leaves `files` in the data
-  // folder (each a new file, as the store sees it), then starts again.
-  void RestartOver(const Files& files) {
-    NewProgram();  // what the old objects still put off is done, then undone below
-    for (const std::string& name : platform::ListFiles(Setting.DataFolder)) std::filesystem::remove(Folder() + name);
-    for (const auto& [name, bytes] : files) {
-      test::WriteFileBytes(Folder() + name + ".new", bytes);
-      std::filesystem::rename(Folder() + name + ".new", Folder() + name);
-    }
-    Start();
-  }
-  // The files of the same collection undisturbed: the first read, then one
-  // at `now` answered whole.
-  Files Undisturbed(int64_t now) {
-    const std::string folder = Setting.DataFolder;
-    Setting.DataFolder = dir_.path() + "/Undisturbed";
-    NewProgram();
-    Fetch(firstRead_);
-    Fetch(now);
-    Files files = DataFiles();
-    NewProgram();
-    Setting.DataFolder = folder;
-    return files;
-  }
-
-  const int64_t firstRead_;
-  std::unique_ptr<ReportFileDayFiles> store_;
-};
 
 // ---- year rows -------------------------------------------------------------
 

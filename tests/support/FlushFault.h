@@ -5,6 +5,7 @@
 // program that uses it links orvane_flush_fault, which puts its own
 // fdatasync ahead of the system's; every flush not made to fail goes
 // through unchanged.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,8 +27,11 @@ class ScopedFlushFailure {
 };
 
 // While it lives, what each flush leaves on the disk is kept: the bytes of
-// every file flushed (fdatasync) as they stood at its last flush, by the
-// file's name. A power cut keeps at least that of a file.
+// every file flushed (fdatasync, or fsync) as they stood at its last
+// flush, by the file's name. A whole-file replacement flushes its
+// temporary file ("<name>.orvane-tmp") and renames it over the file at
+// once: it is kept under the file's own name. A power cut keeps at least
+// that of a file.
 class ScopedFlushRecorder {
  public:
   ScopedFlushRecorder();
@@ -35,6 +39,17 @@ class ScopedFlushRecorder {
   ScopedFlushRecorder(const ScopedFlushRecorder&) = delete;
   ScopedFlushRecorder& operator=(const ScopedFlushRecorder&) = delete;
   const std::map<std::string, std::string>& Flushed() const;
+};
+
+// While it lives, `before` is called with the file's name ahead of every
+// flush (fdatasync or fsync of a file) of the program: the moment to take
+// what a power cut there would leave.
+class ScopedFlushHook {
+ public:
+  explicit ScopedFlushHook(std::function<void(const std::string& name)> before);
+  ~ScopedFlushHook();
+  ScopedFlushHook(const ScopedFlushHook&) = delete;
+  ScopedFlushHook& operator=(const ScopedFlushHook&) = delete;
 };
 
 }  // namespace orvane::test

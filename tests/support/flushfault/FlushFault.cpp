@@ -4,12 +4,15 @@
 #include "FlushFault.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,8 @@ int failed = 0;
 int flushes = 0;
 bool recording = false;
 std::map<std::string, std::string> flushed;
+std::function<void(const std::string&)> hook;
+constexpr std::string_view kReplaceSuffix = ".orvane-tmp";
 
 std::string PathOf(int fd) {
   char link[PATH_MAX];
@@ -34,18 +39,31 @@ std::string NameOf(int fd) {
 }
 
 // The file's bytes, read through its path (the flushed descriptor may be
-// open for writing only).
+// open for writing only), under its name; a replacement's temporary file
+// under the name of the file it replaces. A folder is no file to keep.
 void Record(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
   const std::string path = PathOf(fd);
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
-  flushed[path.substr(path.rfind('/') + 1)] =
-      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string name = path.substr(path.rfind('/') + 1);
+  if (name.size() > kReplaceSuffix.size() &&
+      name.compare(name.size() - kReplaceSuffix.size(), std::string::npos, kReplaceSuffix) == 0)
+    name.resize(name.size() - kReplaceSuffix.size());
+  flushed[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void BeforeFlush(int fd) {
+  if (!hook) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) hook(NameOf(fd));
 }
 
 }  // namespace
 
 extern "C" int fdatasync(int fd) {
+  BeforeFlush(fd);
   ++flushes;
   if (!failingName.empty() && NameOf(fd) == failingName) {
     ++failed;
@@ -54,6 +72,13 @@ extern "C" int fdatasync(int fd) {
   }
   if (recording) Record(fd);
   static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  return real(fd);
+}
+
+extern "C" int fsync(int fd) {
+  BeforeFlush(fd);
+  if (recording) Record(fd);
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
   return real(fd);
 }
 
@@ -77,6 +102,10 @@ ScopedFlushRecorder::ScopedFlushRecorder() {
 }
 
 ScopedFlushRecorder::~ScopedFlushRecorder() { recording = false; }
+
+ScopedFlushHook::ScopedFlushHook(std::function<void(const std::string& name)> before) { hook = std::move(before); }
+
+ScopedFlushHook::~ScopedFlushHook() { hook = nullptr; }
 
 const std::map<std::string, std::string>& ScopedFlushRecorder::Flushed() const { return flushed; }
 
