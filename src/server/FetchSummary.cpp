@@ -1,8 +1,11 @@
 #include "server/FetchSummary.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "app/LocalTime.h"
+#include "platform/SystemErrors.h"
+#include "store/DataFileText.h"
 
 namespace orvane {
 
@@ -16,6 +19,14 @@ const char* ReasonText(IncompleteReason why) {
     case IncompleteReason::kStopped: return "collection stopped";
   }
   return "";
+}
+
+std::string YearFileUnwrittenText(const std::string& file, int error) {
+  const IncompleteReason why = error == EBUSY                ? IncompleteReason::kFileBusy
+                               : platform::IsDiskFull(error) ? IncompleteReason::kDiskFull
+                                                             : IncompleteReason::kWriteError;
+  return "the year file " + FileTitle(file) + " could not be written (" + ReasonText(why) +
+         "); the next start rebuilds it";
 }
 
 void FetchSummary::RecordStored(int32_t, int32_t, double) { ++records_; }

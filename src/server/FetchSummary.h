@@ -54,4 +54,9 @@ class FetchSummary final : public CollectorListener {
 // "collection stopped".
 const char* ReasonText(IncompleteReason why);
 
+// A year file the fetch could not write (the store's YearFilesInDoubt):
+// "the year file Y2026_0101.csv could not be written (disk full); the next
+// start rebuilds it".
+std::string YearFileUnwrittenText(const std::string& file, int error);
+
 }  // namespace orvane

@@ -79,9 +79,10 @@ std::set<std::string>& WholeStations() {
 
 using YearMonth = std::pair<int32_t, int32_t>;
 
-// By station: the year months whose rebuild failed.
-std::map<std::string, std::set<YearMonth>>& YearMonthsInDoubt() {
-  static std::map<std::string, std::set<YearMonth>> months;
+// By station: the year months whose rebuild failed, each with the year
+// file and the errno of its last failed write.
+std::map<std::string, std::map<YearMonth, YearFileInDoubt>>& YearMonthsInDoubt() {
+  static std::map<std::string, std::map<YearMonth, YearFileInDoubt>> months;
   return months;
 }
 
@@ -136,13 +137,14 @@ void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t i
 bool RebuildYearMonths(const StationFileSetup& s, std::set<YearMonth> months, std::vector<std::string>& statusTexts) {
   const std::string key = StationKey(s.Path, s.GroupNo, s.ID);
   auto doubt = YearMonthsInDoubt().find(key);
-  if (doubt != YearMonthsInDoubt().end()) months.insert(doubt->second.begin(), doubt->second.end());
-  std::set<YearMonth> failed;
+  if (doubt != YearMonthsInDoubt().end())
+    for (const auto& [m, unwritten] : doubt->second) months.insert(m);
+  std::map<YearMonth, YearFileInDoubt> failed;
   for (const YearMonth& m : months) {
     const AnnualReportResult rebuilt = MakeAnnualReport(s.Path, m.first, m.second, s.GroupNo, s.ID, s.Latitude,
                                                         s.Longitude, DaysSummarised::kEndedDays);
     ReportAnnualResult(s.GroupNo, rebuilt, statusTexts);
-    if (rebuilt.status == AnnualReportStatus::WriteFailed) failed.insert(m);
+    if (rebuilt.status == AnnualReportStatus::WriteFailed) failed[m] = {rebuilt.file, rebuilt.error};
   }
   if (failed.empty()) {
     if (doubt != YearMonthsInDoubt().end()) YearMonthsInDoubt().erase(doubt);
@@ -151,6 +153,15 @@ bool RebuildYearMonths(const StationFileSetup& s, std::set<YearMonth> months, st
   YearMonthsInDoubt()[key] = std::move(failed);
   WholeStations().erase(key);
   return false;
+}
+
+std::vector<YearFileInDoubt> YearFilesInDoubt() {
+  std::map<std::string, int> files;
+  for (const auto& [station, months] : YearMonthsInDoubt())
+    for (const auto& [month, unwritten] : months) files[unwritten.file] = unwritten.error;
+  std::vector<YearFileInDoubt> list;
+  for (const auto& [file, error] : files) list.push_back({file, error});
+  return list;
 }
 
 DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear,

@@ -68,4 +68,13 @@ void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t i
 bool RebuildYearMonths(const StationFileSetup& station, std::set<std::pair<int32_t, int32_t>> months,
                        std::vector<std::string>& statusTexts);
 
+// A year file with a month that could not be written and has not been
+// since (in this process): the next rebuild of the station's year rows,
+// or the next start, writes it.
+struct YearFileInDoubt {
+  std::string file;  // its path
+  int error = 0;     // the errno of its last failed write, when known
+};
+std::vector<YearFileInDoubt> YearFilesInDoubt();
+
 }  // namespace orvane

@@ -154,16 +154,22 @@ std::map<std::string, std::string> Harness::Env() const {
       {"QT_QPA_PLATFORM", "offscreen"}, {"TZ", "Asia/Tokyo"},
       {"XDG_RUNTIME_DIR", dir_.path()}, {"LD_PRELOAD", lib},
       {"FAKETIME", "@" + startLocal},   {"FAKETIME_DONT_RESET", "1"}};
-  if (fullAfter_) {
+  if (fullAfter_ || !failingFlush_.empty()) {
     env["LD_PRELOAD"] += std::string(" ") + ORVANE_FULL_DISK_LIB;
     env["ORVANE_TEST_FULL_FOLDER"] = dir_.path() + "/Data/";
-    env["ORVANE_TEST_FULL_AFTER"] = std::to_string(*fullAfter_);
+    // Only the flushes fail: a budget no write spends.
+    env["ORVANE_TEST_FULL_AFTER"] = std::to_string(fullAfter_.value_or(1LL << 50));
+    env["ORVANE_TEST_FULL_FLUSH"] = failingFlush_;
   }
   return env;
 }
 
 void Harness::FillDiskAfter(long long bytes) { fullAfter_ = bytes; }
-void Harness::FreeDisk() { fullAfter_.reset(); }
+void Harness::FailFlushesOf(const std::string& name) { failingFlush_ = name; }
+void Harness::FreeDisk() {
+  fullAfter_.reset();
+  failingFlush_.clear();
+}
 
 void Harness::Configure(const std::vector<StationSpec>& list, const std::string& cycle) {
   stations = list;

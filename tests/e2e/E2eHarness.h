@@ -120,6 +120,9 @@ class Harness {
   // `bytes` more bytes are written into it (writes then fail with ENOSPC);
   // FreeDisk ends that for the programs started after it.
   void FillDiskAfter(long long bytes);
+  // Every flush of the data file `name` fails with ENOSPC (its writes do
+  // not), for the programs started from now on, until FreeDisk.
+  void FailFlushesOf(const std::string& name);
   void FreeDisk();
 
   // All log lines of group g so far (every daily log file of the group).
@@ -160,6 +163,7 @@ class Harness {
   std::optional<Lead> lead_;
   std::vector<std::string> simExtra_;
   std::optional<long long> fullAfter_;
+  std::string failingFlush_;
   size_t logBeforeLaunch_ = 0;                    // bytes of the first group's log then
   std::map<std::string, std::string> keptFiles_;  // path -> bytes
 };

@@ -188,6 +188,64 @@ INSTANTIATE_TEST_SUITE_P(
                                  {}}),
     [](const ::testing::TestParamInfo<WriteFault>& info) { return std::string(info.param.name); });
 
+// A fetch over days already stored (時刻指定) fills a gap in an older day
+// file, and the flush of what it appends there fails (a full disk): the
+// summary says the next collection asks again, and the next fetch without
+// --days does, ending with every file as a fetch that met no fault.
+TEST(HistoryFetch, GapBehindTheNewestRecordIsAskedAgainAfterAFailedFlush) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure(kTwoGroups, "手動収集");
+  h.StartSim();
+  std::string out;
+  ASSERT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 0) << out;
+  // The day file of 11 December ends at 14:50, the month file without the
+  // hours after it.
+  std::string day = test::ReadFileBytes(h.DataFile("D261211_0101.csv"));
+  day.resize(day.find("\r\n", day.find("\"26/12/11\",\"14:50\"")) + 2);
+  test::WriteFileBytes(h.DataFile("D261211_0101.csv"), day);
+  std::string month = test::ReadFileBytes(h.DataFile("M2612_0101.csv"));
+  const size_t from = month.find("\"26/12/11\",\"15:00\"");
+  month.erase(from, month.find("\"26/12/12\",\"01:00\"") - from);
+  test::WriteFileBytes(h.DataFile("M2612_0101.csv"), month);
+
+  h.FailFlushesOf("D261211_0101.csv");
+  ASSERT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 3) << out;
+  EXPECT_NE(out.find("1 station(s) incomplete; the next collection asks again:\n"
+                     "  group 1 station 1: not stored from 2026/12/11 00:10:00 (disk full)\n"),
+            std::string::npos)
+      << out;
+  h.FreeDisk();
+  ASSERT_EQ(h.RunBacklog({}, 150, out), 0) << out << h.GroupLog(1);
+  // 15:00 went in with the records before it (a rewrite of the day file,
+  // on the disk at once); from 15:10 they were appended.
+  EXPECT_NE(h.GroupLog(1).find("[DataRead]データREAD要求 指定時刻=2026/12/11 15:10:00"), std::string::npos);
+  EXPECT_EQ(test::FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+}
+
+// A year file that cannot be written the whole fetch long: the records are
+// stored, the fetch ends well, and its summary names the file and why; the
+// next start writes it.
+TEST(HistoryFetch, YearFileNeverWrittenIsNamedAtTheEnd) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure(kTwoGroups, "手動収集");
+  h.StartSim();
+  // Where the replacement's temporary file would go.
+  std::filesystem::create_directories(h.DataFile("Y2026_0101.csv.orvane-tmp"));
+  std::string out;
+  ASSERT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 0) << out;
+  EXPECT_NE(out.find("orvane-backlog: the year file Y2026_0101.csv could not be written (write error); the next "
+                     "start rebuilds it.\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("Y2026_0201.csv"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(h.DataFile("Y2026_0101.csv")));
+
+  std::filesystem::remove(h.DataFile("Y2026_0101.csv.orvane-tmp"));
+  ASSERT_EQ(h.RunBacklog({}, 150, out), 0) << out;
+  EXPECT_EQ(out.find("year file"), std::string::npos) << out;
+  EXPECT_EQ(test::FileDifferences(DataFiles(h), UndisturbedFiles()), "");
+}
+
 // A month file that lost an hour line (a crash between the day file and the
 // month file) gets it back from the day file when the next fetch goes on.
 TEST(HistoryFetch, MonthHourMissingBeforeAContinuationIsPutBack) {

@@ -3,6 +3,7 @@
 // rows of a day in progress, which stay as the collection leaves them.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -159,6 +160,28 @@ TEST_F(DerivedRepairTest, MonthFileThatCannotBeWrittenIsReported) {
   ASSERT_TRUE(repair.failure);
   EXPECT_DOUBLE_EQ(repair.failure->DataDate, LocalDate(2006, 7, 20, 1));
   EXPECT_EQ(repair.hoursRewritten, 0);
+}
+
+// A year file that could not be written stays named, with its cause,
+// until a rebuild writes it: what a fetch that otherwise ended well says
+// at its end.
+TEST_F(DerivedRepairTest, YearFileNotWrittenIsNamedUntilItIs) {
+  Collect(Day(20, 23));
+  const auto named = [this] {
+    std::vector<std::string> files;
+    for (const YearFileInDoubt& y : YearFilesInDoubt())
+      if (y.file == DataFile("Y2006_0102.csv")) files.push_back(FileTitle(y.file) + " " + std::to_string(y.error));
+    return files;
+  };
+  {
+    ScopedReplaceFailure failing(DataFile("Y2006_0102.csv"));
+    Collect({Day(20, 24).back()});  // the day's end rebuilds its year row
+    EXPECT_EQ(named(), std::vector<std::string>{"Y2006_0102.csv " + std::to_string(EISDIR)});
+  }
+  std::vector<std::string> texts;
+  EXPECT_TRUE(RebuildYearMonths(Station(DataFolder()), {}, texts));
+  EXPECT_EQ(named(), std::vector<std::string>{});
+  EXPECT_TRUE(platform::FileExists(DataFile("Y2006_0102.csv")));
 }
 
 // A fetch repeated over days already stored (a rerun of the history) stores

@@ -6,6 +6,10 @@
 //   ORVANE_TEST_FULL_FOLDER  the folder (a path prefix) whose files fill up
 //   ORVANE_TEST_FULL_AFTER   bytes written there before the disk is full
 //                            (default 0: full from the start)
+//   ORVANE_TEST_FULL_FLUSH   the name of a file in that folder whose every
+//                            flush (fdatasync) fails with ENOSPC, as on a
+//                            disk that is found full only when the data
+//                            goes out; its writes do not fail then
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +18,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -95,6 +100,24 @@ ssize_t write(int fd, const void* bytes, size_t count) {
     return -1;
   }
   return real(fd, bytes, count);
+}
+
+int fdatasync(int fd) {
+  static auto real = Next<int (*)(int)>("fdatasync");
+  const char* name = std::getenv("ORVANE_TEST_FULL_FLUSH");
+  if (name && *name && fd >= 0) {
+    char link[4096];
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(self.c_str(), link, sizeof link - 1);
+    if (n > 0) {
+      const std::string path(link, static_cast<size_t>(n));
+      if (InFullFolder(path.c_str()) && path.substr(path.rfind('/') + 1) == name) {
+        errno = ENOSPC;
+        return -1;
+      }
+    }
+  }
+  return real(fd);
 }
 
 int close(int fd) {
