@@ -2,7 +2,9 @@
 
 #include <cerrno>
 
+#include "app/LocalTime.h"
 #include "store/AskAgainMark.h"
+#include "store/DataFiles.h"
 #include "store/DerivedRepair.h"
 #include "store/ReportFileA.h"
 
@@ -51,11 +53,17 @@ RecordsOutcome ReportFileDayFiles::WriteRecordsBehind(const StationFileSetup& st
                                                       const std::vector<ObservationRecord>& records) {
   if (records.empty()) return {};
   RecordsOutcome result;
-  if (const int error = KeepAskAgainMark(station, records.front().date, result.outcome.statusTexts); error != 0) {
-    result.outcome.done = false;
-    result.outcome.error = error;
-    result.stoppedAt = records.front().date;
-    return result;
+  const double from = records.front().date;
+  const std::string mark = DataFilePath(station.Path, AskAgainMarkName(station.GroupNo, station.ID));
+  const auto set = marks_.find(mark);
+  if (set == marks_.end() || DateToUnixTime(set->second) > DateToUnixTime(from)) {
+    if (const int error = KeepAskAgainMark(station, from, result.outcome.statusTexts); error != 0) {
+      result.outcome.done = false;
+      result.outcome.error = error;
+      result.stoppedAt = from;
+      return result;
+    }
+    marks_[mark] = ReadAskAgainMark(station).value_or(from);
   }
   return Write(station, records, true);
 }
@@ -64,7 +72,10 @@ std::optional<double> ReportFileDayFiles::AskAgainMark(const StationFileSetup& s
   return ReadAskAgainMark(station);
 }
 
-void ReportFileDayFiles::ForgetAskAgainMark(const StationFileSetup& station) { RemoveAskAgainMark(station); }
+void ReportFileDayFiles::ForgetAskAgainMark(const StationFileSetup& station) {
+  marks_.erase(DataFilePath(station.Path, AskAgainMarkName(station.GroupNo, station.ID)));
+  RemoveAskAgainMark(station);
+}
 
 double ReportFileDayFiles::FirstRecordMissing(const StationFileSetup& station, double from, double newest,
                                               int intervalSeconds) {

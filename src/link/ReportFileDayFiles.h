@@ -1,6 +1,9 @@
 #pragma once
 // The sequence's day files through the data store's day-file class: one new
 // object per call, set up for the station, dropped after it.
+#include <map>
+#include <string>
+
 #include "link/StationDayFiles.h"
 #include "store/StoreCommit.h"
 
@@ -37,6 +40,9 @@ class ReportFileDayFiles final : public StationDayFiles {
   RecordsOutcome Write(const StationFileSetup& station, const std::vector<ObservationRecord>& records, bool behind);
 
   StoreCommit commit_;
+  // The marks this store set, by mark file: a read behind the newest
+  // record looks at the disk for the first of its answers only.
+  std::map<std::string, double> marks_;
 };
 
 }  // namespace orvane
