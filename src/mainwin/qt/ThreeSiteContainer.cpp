@@ -5,6 +5,7 @@
 #include "mainwin/StationPanel.h"
 #include "mainwin/ThreeSitePanel.h"
 #include "mainwin/qt/Twips.h"
+#include "platform/qt/ElidedWidgets.h"
 
 namespace orvane {
 
@@ -69,9 +70,9 @@ void ThreeSiteContainer::BuildSiteRow(int site) {
   const int y = 4 + site * kRowHeight;
   auto* name = new QLabel(QString::fromUtf8(kSiteNames[site]), this);
   name->setGeometry(8, y, 50, kRowHeight - 2);
-  auto* group = new QComboBox(this);
+  auto* group = new platform::ElidedComboBox(this);
   group->setGeometry(60, y, 150, kRowHeight - 2);
-  auto* station = new QComboBox(this);
+  auto* station = new platform::ElidedComboBox(this);
   station->setGeometry(214, y, 150, kRowHeight - 2);
   auto* gLabel = new QLabel("--", this);
   gLabel->setGeometry(372, y, 36, kRowHeight - 2);

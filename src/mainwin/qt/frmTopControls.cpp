@@ -20,6 +20,7 @@
 #include "mainwin/qt/ThreeSiteContainer.h"
 #include "mainwin/qt/Twips.h"
 #include "mainwin/qt/frmTop.h"
+#include "platform/qt/ElidedWidgets.h"
 
 namespace orvane {
 
@@ -132,10 +133,10 @@ void frmTop::CreateStationPanel() {
   FixedLabel("ID", central_, 246, head, 30, 16)->setAlignment(Qt::AlignCenter);
   FixedLabel("グループ名", central_, 4, row1, 76);
   FixedLabel("プルベット名", central_, 4, row2, 76);
-  cboGroupName = new QComboBox(central_);
+  cboGroupName = new platform::ElidedComboBox(central_);
   cboGroupName->setObjectName("cboGroupName");
   cboGroupName->setGeometry(82, row1 - 1, 158, 22);
-  cboPluvetName = new QComboBox(central_);
+  cboPluvetName = new platform::ElidedComboBox(central_);
   cboPluvetName->setObjectName("cboPluvetName");
   cboPluvetName->setGeometry(82, row2 - 1, 158, 22);
   connect(cboGroupName, &QComboBox::activated, this, [this](int) { cboGroupName_Click(); });

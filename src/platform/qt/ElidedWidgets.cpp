@@ -1,8 +1,11 @@
 #include "platform/qt/ElidedWidgets.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -44,10 +47,111 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
   if (toolTip() != tip) setToolTip(tip);
 }
 
+ElidedLineEdit::ElidedLineEdit(QWidget* parent) : QLineEdit(parent) {
+  // A text put there by the program (a choice from a list, a name loaded)
+  // is shown from its start, cut, until the operator edits it.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!userInput_) StopEditing();
+  });
+}
+
+QRect ElidedLineEdit::TextRect() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents =
+      style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+  // A text box keeps two pixels either side of its text and centres the
+  // line of text in its height.
+  const int lineHeight = fontMetrics().height();
+  return QRect(contents.x() + 2, contents.y() + (contents.height() - lineHeight + 1) / 2, contents.width() - 4,
+               lineHeight);
+}
+
+QString ElidedLineEdit::ShownText() const {
+  if (editing_) return text();
+  return fontMetrics().elidedText(text(), Qt::ElideRight, TextRect().width());
+}
+
+void ElidedLineEdit::StopEditing() {
+  editing_ = false;
+  setCursorPosition(0);
+  update();
+}
+
+void ElidedLineEdit::paintEvent(QPaintEvent* event) {
+  // The box draws its whole text first: that keeps its scrolling in step
+  // with the cursor, so a click on the cut text lands where it is seen.
+  QLineEdit::paintEvent(event);
+  const QString shown = ShownText();
+  const QString tip = shown == text() ? QString() : text();
+  if (toolTip() != tip) setToolTip(tip);
+  if (shown == text()) return;
+  QPainter painter(this);
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  painter.fillRect(style()->subElementRect(QStyle::SE_LineEditContents, &option, this), palette().base());
+  style()->drawItemText(&painter, TextRect(),
+                        QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter), palette(),
+                        isEnabled(), shown, QPalette::Text);
+}
+
+void ElidedLineEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  // Reached by the keyboard or a click: the operator means to edit. The
+  // focus a window gives when it opens is no such sign.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+      reason == Qt::MouseFocusReason) {
+    editing_ = true;
+    update();
+  }
+}
+
+void ElidedLineEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A list opened from the box or another window in front leaves the
+  // editing where it was.
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) StopEditing();
+}
+
+void ElidedLineEdit::mousePressEvent(QMouseEvent* event) {
+  editing_ = true;
+  userInput_ = true;
+  QLineEdit::mousePressEvent(event);
+  userInput_ = false;
+  update();
+}
+
+void ElidedLineEdit::keyPressEvent(QKeyEvent* event) {
+  userInput_ = true;
+  QLineEdit::keyPressEvent(event);
+  userInput_ = false;
+  // A key the box leaves to its owner (a list's arrows) is no editing.
+  if (event->isAccepted()) {
+    editing_ = true;
+    update();
+  }
+}
+
+void ElidedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  editing_ = true;
+  userInput_ = true;
+  QLineEdit::inputMethodEvent(event);
+  userInput_ = false;
+  update();
+}
+
 ElidedComboBox::ElidedComboBox(QWidget* parent, int chars) : QComboBox(parent) {
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   setMinimumContentsLength(chars);
   view()->setTextElideMode(Qt::ElideRight);
+}
+
+void ElidedComboBox::AllowTyping() {
+  setEditable(true);
+  setLineEdit(new ElidedLineEdit(this));
+  setInsertPolicy(QComboBox::NoInsert);
 }
 
 QRect ElidedComboBox::TextRect() const {
@@ -57,11 +161,16 @@ QRect ElidedComboBox::TextRect() const {
 }
 
 QString ElidedComboBox::ShownText() const {
+  if (const auto* field = dynamic_cast<const ElidedLineEdit*>(lineEdit())) return field->ShownText();
   // The style draws the label one pixel in from each side of the field.
   return fontMetrics().elidedText(currentText(), Qt::ElideRight, TextRect().width() - 2);
 }
 
-void ElidedComboBox::paintEvent(QPaintEvent*) {
+void ElidedComboBox::paintEvent(QPaintEvent* event) {
+  if (isEditable()) {  // the field draws its text itself
+    QComboBox::paintEvent(event);
+    return;
+  }
   QStylePainter painter(this);
   QStyleOptionComboBox option;
   initStyleOption(&option);

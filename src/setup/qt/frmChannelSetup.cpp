@@ -32,7 +32,7 @@ frmChannelSetup::frmChannelSetup(SetupWindows& windows, std::optional<WizardGrou
     : windows_(windows), wizard_(WizardMode && wizardGroup), copy_(Setting, kRouteEditorFields) {
   setObjectName("frmChannelSetup");
   ComboGroupName = new platform::ElidedComboBox(this);
-  txtGroupName = new QLineEdit(this);
+  txtGroupName = new platform::ElidedLineEdit(this);
   txtGroupName->setReadOnly(true);
   txtGroupName->setFocusPolicy(Qt::NoFocus);
   CmdCrea = MakeButton("クリア(&K)", this);

@@ -40,7 +40,7 @@ frmPluvetInfo::frmPluvetInfo(SetupWindows& windows, std::optional<WizardGroup> w
     : windows_(windows), wizard_(WizardMode && wizardGroup), copy_(Setting, kStationEditorFields) {
   setObjectName("frmPluvetInfo");
   ComboGroupName = new platform::ElidedComboBox(this);
-  TextGroupName = new QLineEdit(this);
+  TextGroupName = new platform::ElidedLineEdit(this);
   TextGroupName->setReadOnly(true);
   TextGroupName->setFocusPolicy(Qt::NoFocus);
   cmdOK = MakeButton("OK(&O)", this);

@@ -1,12 +1,10 @@
 #include "setup/qt/frmRevise.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -36,20 +34,12 @@ frmRevise::frmRevise(SetupWindows& windows)
                       [this] { copy_.RestoreInto(Setting); }),
       copy_(Setting, kCorrectionEditorFields) {
   setObjectName("frmRevise");
-  ComboGroupName = new QComboBox(this);
-  // Its text field takes typing; only a choice from the list is a switch.
-  ComboGroupName->setEditable(true);
-  ComboGroupName->setInsertPolicy(QComboBox::NoInsert);
-  // Long names do not widen the window: the station list cuts them with
-  // "…" (whole in its tip), the group list's field shows their start
-  // (a name put there while the operator is not typing in it).
-  ComboGroupName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  ComboGroupName->setMinimumContentsLength(20);
-  ComboGroupName->view()->setTextElideMode(Qt::ElideRight);
-  QLineEdit* groupField = ComboGroupName->lineEdit();
-  connect(groupField, &QLineEdit::textChanged, this, [groupField] {
-    if (!groupField->hasFocus()) groupField->setCursorPosition(0);
-  });
+  // Long names do not widen the window: both lists cut them with "…"
+  // (whole in their tips). The group list's field takes typing too; only a
+  // choice from the list is a switch.
+  auto* groups = new platform::ElidedComboBox(this);
+  groups->AllowTyping();
+  ComboGroupName = groups;
   ComboPluvetName = new platform::ElidedComboBox(this);
   ComboGroupName->setMinimumWidth(180);
   ComboPluvetName->setMinimumWidth(180);
