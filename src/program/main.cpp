@@ -77,7 +77,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(QFont("IPAGothic", 9));
-  // Qt's own texts (standard buttons, the folder browser) in Japanese.
+  // Qt's own texts (standard buttons, the folder browser, the print
+  // dialog) in Japanese; the program's supplement first, so that Qt's own
+  // word is taken wherever Qt has one.
+  const std::unique_ptr<QTranslator> qtSupplement = platform::InstallQtJapaneseSupplement();
   const std::unique_ptr<QTranslator> qtJapanese = platform::InstallQtJapanese();
   if (!qtJapanese) std::fputs("orvane: qtbase_ja.qm not found: Qt's standard texts stay in English\n", stderr);
   // Without a screen nobody can answer a box: it is written to standard

@@ -1,12 +1,15 @@
 #include "mainwin/qt/DatePicker.h"
 
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include "mainwin/TypedDate.h"
 #include "mainwin/qt/PickerDates.h"
@@ -18,11 +21,37 @@ namespace {
 
 bool IsAsciiDigit(const QString& text) { return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'; }
 
+// The calendar's heading reads as a Japanese date, "2026年12月": the year
+// button moves before the month button and a "年" follows it. Qt keeps
+// setting both buttons' texts (the year a bare number, which its year
+// editor reads back) and keeps the room of the year button, while its
+// number is edited, with the empty item that follows it; so the buttons
+// and that item move, and the "年" is a label of its own.
+void PutTheYearBeforeTheMonth(QCalendarWidget& calendar) {
+  QWidget* bar = calendar.findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+  auto* month = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+  auto* year = calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+  auto* layout = bar ? qobject_cast<QBoxLayout*>(bar->layout()) : nullptr;
+  if (!layout || !month || !year) return;
+  const int monthAt = layout->indexOf(month);
+  // Qt's order: the month, the year's room, the year.
+  if (monthAt < 0 || layout->indexOf(year) != monthAt + 2 || !layout->itemAt(monthAt + 1)->spacerItem()) return;
+  QLayoutItem* yearRoom = layout->takeAt(monthAt + 1);
+  layout->removeWidget(year);
+  layout->insertWidget(monthAt, year);
+  layout->insertItem(monthAt + 1, yearRoom);
+  auto* yearMark = new QLabel(QStringLiteral("年"), bar);
+  yearMark->setObjectName(QStringLiteral("yearMark"));
+  yearMark->setFont(year->font());  // bold, as the buttons
+  yearMark->setForegroundRole(QPalette::HighlightedText);
+  layout->insertWidget(monthAt + 2, yearMark);
+}
+
 }  // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
-  // The calendar speaks Japanese whatever the system's locale: months
-  // "1月" to "12月", the days "日" to "土", the week from Sunday. A popup is
+  // The calendar speaks Japanese whatever the system's locale: the heading
+  // "2026年12月", the days "日" to "土", the week from Sunday. A popup is
   // a window of its own and takes no locale from the picker, so its
   // calendar gets one too.
   const QLocale japanese(QLocale::Japanese, QLocale::Japan);
@@ -31,6 +60,7 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   if (QCalendarWidget* calendar = calendarWidget()) {
     calendar->setLocale(japanese);
     calendar->setFirstDayOfWeek(Qt::Sunday);
+    PutTheYearBeforeTheMonth(*calendar);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's date picker (DTPicker1), whose calendar pops up in
-// Japanese with the week from Sunday. Beside the picker's own
+// Japanese (its heading "2026年12月") with the week from Sunday. Beside the picker's own
 // editing field by field, a date is taken whole: with the whole text
 // selected, the digits and "/" typed collect into one date, shown as they
 // are typed and taken when the typing ends (Enter, Tab, a click, the focus

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "platform/qt/QtJapaneseSupplement.h"
+
 namespace orvane::platform {
 
 std::unique_ptr<QTranslator> InstallQtJapanese() {
@@ -12,6 +14,12 @@ std::unique_ptr<QTranslator> InstallQtJapanese() {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     return nullptr;
   }
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
+
+std::unique_ptr<QTranslator> InstallQtJapaneseSupplement() {
+  auto translator = std::make_unique<QtJapaneseSupplement>();
   QCoreApplication::installTranslator(translator.get());
   return translator;
 }

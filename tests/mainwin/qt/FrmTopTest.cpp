@@ -17,6 +17,10 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../ViewFakes.h"
 #include "MainWindowFixture.h"
@@ -351,8 +355,25 @@ TEST_F(FrmTopTest, APastedDateIsTakenWholeOrRefused) {
   EXPECT_EQ(boxes_.boxes[0].title, "入力値エラー");
 }
 
+// The texts of a calendar's heading as they read from left to right.
+std::string CalendarHeading(const QCalendarWidget& calendar) {
+  const QWidget* bar = calendar.findChild<QWidget*>("qt_calendar_navigationbar");
+  if (bar == nullptr) return "(no heading)";
+  std::vector<std::pair<int, QString>> texts;
+  for (const QWidget* w : bar->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(bar)) continue;
+    if (const auto* button = qobject_cast<const QToolButton*>(w)) texts.emplace_back(w->x(), button->text());
+    if (const auto* label = qobject_cast<const QLabel*>(w)) texts.emplace_back(w->x(), label->text());
+  }
+  std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QString heading;
+  for (const auto& [x, text] : texts) heading += text;
+  return heading.toStdString();
+}
+
 // The picker's calendar, opened by its arrow, speaks Japanese whatever the
-// system's locale: "12月", the days 日 to 土, the week from Sunday.
+// system's locale: the heading "2026年12月", the days 日 to 土, the week
+// from Sunday.
 TEST_F(FrmTopTest, TheDatePickersCalendarIsJapanese) {
   frmTop& top = Shown();
   QDateEdit* picker = top.ViewDatePicker();
@@ -369,6 +390,7 @@ TEST_F(FrmTopTest, TheDatePickersCalendarIsJapanese) {
   const auto* month = calendar->findChild<QToolButton*>("qt_calendar_monthbutton");
   ASSERT_NE(month, nullptr);
   EXPECT_EQ(month->text().toStdString(), "12月");
+  EXPECT_EQ(CalendarHeading(*calendar), "2026年12月");
   const auto* days = calendar->findChild<QTableView*>("qt_calendar_calendarview");
   ASSERT_NE(days, nullptr);
   std::vector<std::string> header;
@@ -377,6 +399,11 @@ TEST_F(FrmTopTest, TheDatePickersCalendarIsJapanese) {
   // The first row of December 2026 begins on Sunday the 29th of November.
   EXPECT_EQ(days->model()->index(1, 0).data().toString().toStdString(), "29");
   EXPECT_TRUE(calendar->window()->grab().save(QString(ORVANE_BINARY_DIR) + "/mainwin_date_picker_calendar.png"));
+  // The heading follows the pages turned.
+  auto* next = calendar->findChild<QToolButton*>("qt_calendar_nextmonth");
+  ASSERT_NE(next, nullptr);
+  next->click();
+  EXPECT_EQ(CalendarHeading(*calendar), "2027年1月");
   calendar->window()->hide();
 }
 
