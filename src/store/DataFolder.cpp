@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
+#include "store/DataFiles.h"
 #include "store/StoreNotices.h"
 
 namespace orvane {
@@ -53,10 +54,12 @@ bool MakeDataFolderAgain(const std::string& folder, int groupNo, std::vector<std
 }
 
 bool IsReplaceLeftoverName(std::string_view name) {
+  for (const std::string_view workFile : {kDayMergeWorkFile, kDayDeleteWorkFile, kMonthMergeWorkFile})
+    if (name == workFile) return true;
   static const std::string suffix = platform::ReplaceTempName("");
   if (name.size() <= suffix.size() || name.substr(name.size() - suffix.size()) != suffix) return false;
   name.remove_suffix(suffix.size());
-  return IsDataFileName(name) || IsBrokenSideName(name);
+  return IsDataFileName(name) || IsBrokenSideName(name) || HasShape(name, "Refetch_####.txt");
 }
 
 void RemoveReplaceLeftovers(const std::string& folder) {

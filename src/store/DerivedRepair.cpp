@@ -100,24 +100,38 @@ std::set<YearMonth> MonthsToCheck(const StationFileSetup& s, double dayStart) {
   return months;
 }
 
-// The first day whose hours the start compares with the month file: the
-// day of the month file's last whole hour, so that every hour after it
-// that the day files give is put back (a power cut takes the end of a
-// month file that was appended to, up to days of it since the last
-// commit); without one, that of the month before's file, or else the
-// first of the month. Never later than the day before `newestDay`.
-double FirstDayToCompare(const StationFileSetup& s, double newestDay) {
+// The days of the month holding `inMonth` whose hours the start compares
+// with its month file: from the day of the file's own last whole hour (a
+// power cut takes the end of a month file appended to since the last
+// commit, up to days of it; a last line cut short, which may still read,
+// is no whole hour and is written again) to the month's last day; from
+// the month's first day when the file holds no whole hour.
+std::pair<double, double> DaysToCompareIn(const StationFileSetup& s, double inMonth) {
+  const CivilDateTime m = SplitLocalDate(inMonth);
+  const double first = MakeLocalDate(m.Year, m.Month, 1);
+  const double last = first + GregorianMonthDays(m.Year, m.Month) - 1;
+  const KnownMonthFile& known = LoadMonthFile(DataFilePath(s.Path, MonthFileName(m.Year, m.Month, s.GroupNo, s.ID)));
+  const size_t whole = known.records.size() - (known.lastRecordCut ? 1 : 0);
+  if (whole == 0) return {first, last};
+  const DateTimeParts& t = known.records[whole - 1].Time;
+  return {std::clamp(MakeLocalDate(t.Year, t.Month, t.Day), first, last), last};
+}
+
+// The days whose hours the start compares with the month files, in time
+// order: those of the newest day's month and of the month before, each
+// from its own file's last whole hour on (a commit window across a month's
+// end appends to both files, and a power cut can keep the one and lose the
+// end of the other), up to the newest day; and always the newest day and
+// the day before, as any repair.
+std::set<double> DaysToCompareAtStart(const StationFileSetup& s, double newestDay) {
   const CivilDateTime newest = SplitLocalDate(newestDay);
   const double monthStart = MakeLocalDate(newest.Year, newest.Month, 1);
-  for (const double inMonth : {newestDay, monthStart - 1}) {
-    const CivilDateTime m = SplitLocalDate(inMonth);
-    const KnownMonthFile& known = LoadMonthFile(DataFilePath(s.Path, MonthFileName(m.Year, m.Month, s.GroupNo, s.ID)));
-    const size_t whole = known.records.size() - (known.lastRecordCut ? 1 : 0);
-    if (whole == 0) continue;
-    const DateTimeParts& last = known.records[whole - 1].Time;
-    return std::min(newestDay - 1, MakeLocalDate(last.Year, last.Month, last.Day));
+  std::set<double> days{newestDay - 1, newestDay};
+  for (const double inMonth : {monthStart - 1, newestDay}) {
+    const auto [first, last] = DaysToCompareIn(s, inMonth);
+    for (double day = first; day <= std::min(last, newestDay); day += 1) days.insert(day);
   }
-  return std::min(newestDay - 1, monthStart);
+  return days;
 }
 
 // Whether the store found that another program wrote the day file of the
@@ -186,9 +200,12 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   // The day files' hours by month file, in time order (the days may lie in
   // two months).
   std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;
-  double firstDay = checkYear ? FirstDayToCompare(s, newestDay) : newestDay - 1;
-  if (from) firstDay = std::min(firstDay, std::max(RecordDay(*from), newestDay - kMostDaysBehind));
-  for (double dayStart = firstDay; dayStart <= newestDay; dayStart += 1)
+  std::set<double> days =
+      checkYear ? DaysToCompareAtStart(s, newestDay) : std::set<double>{newestDay - 1, newestDay};
+  // Records may have gone in behind the newest one from the mark on.
+  if (from)
+    for (double d = std::max(RecordDay(*from), newestDay - kMostDaysBehind); d < newestDay; d += 1) days.insert(d);
+  for (const double dayStart : days)
     for (const auto& hour : HoursOfDay(s, dayStart)) byMonthFile[month.MonthFileName(hour.DataDate)].push_back(hour);
 
   for (const auto& [file, hours] : byMonthFile) {

@@ -31,13 +31,15 @@ struct DerivedRepair {
 // written again (one "[DataRepair]" line per month file for the log), and
 // the year file's rows of each month touched are rebuilt, with those
 // whose rebuild could not be written before (RebuildYearMonths). With
-// `checkYear` (at the start) the hours are compared from the day of the
-// month file's last hour on (a power cut takes the end of a month file
-// that was appended to, up to days of it), and the year rows of the
-// month of that day and of the month before are rebuilt too: a program
-// that ended before its commit (which rebuilds the year rows of every day
-// it ended, up to days before its newest record) leaves them behind. A
-// rebuild that changes nothing writes nothing.
+// `checkYear` (at the start) the hours of the newest day's month and of
+// the month before are compared as well, each from the day of its own
+// month file's last whole hour on (a power cut takes the end of a month
+// file that was appended to, up to days of it, and can keep one month's
+// file and lose the end of the other's; a last line cut short is no whole
+// hour and is written again), and then the year rows of both months are
+// rebuilt too: a program that ended before its commit (which rebuilds the
+// year rows of every day it ended, up to days before its newest record)
+// leaves them behind. A rebuild that changes nothing writes nothing.
 //
 // A station found whole stays known as whole while the store's own writes
 // of its files succeed and its month file is the one the store knows: a

@@ -33,6 +33,10 @@ bool Later(const DateTimeParts& r, const DateTimeParts& t) {
 
 }  // namespace
 
+clsCore_ReportFileB::clsCore_ReportFileB(const StationFileSetup& setup) : StationFileSetup(setup) {
+  RemoveReplaceLeftovers(Path);
+}
+
 std::string clsCore_ReportFileB::MonthFileName(double date) const {
   return DataFilePath(Path, MonthFileNameOf(date, GroupNo, ID));
 }

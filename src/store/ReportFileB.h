@@ -20,7 +20,11 @@ class StoreCommit;
 class clsCore_ReportFileB : public StationFileSetup {
  public:
   clsCore_ReportFileB() = default;
-  explicit clsCore_ReportFileB(const StationFileSetup& setup) : StationFileSetup(setup) {}
+  // Set up for a station: as the day file's, the first one in the process
+  // for a data folder clears what a replacement cut short left there
+  // (RemoveReplaceLeftovers), so that nothing is cleared after the store
+  // has written there.
+  explicit clsCore_ReportFileB(const StationFileSetup& setup);
 
   // The texts the last WriteData logged for the operator's status bar (a
   // busy or failed month file, what kept the year file from being rebuilt).

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
 
+#include "CaseNames.h"
 #include "StoreTestFixture.h"
 #include "store/DataFileText.h"
 #include "store/DerivedRepair.h"
@@ -16,20 +18,27 @@ namespace {
 
 StationFileSetup Station(const std::string& folder) { return {1, 2, folder, false, 35.0, 139.0}; }
 
-// A day of records from 00:10 up to `lastHour`:`lastMinute` of 2006-07-20
-// (24:00 is the 00:00 record of the next day), with values that change.
-std::vector<ObservationRecord> Day(int day, int lastHour, int lastMinute = 0) {
+// Ten-minute records from 00:10 of the day starting at `firstDay` up to
+// `lastMinute` minutes after its start (24:00 is the 00:00 record of the
+// next day), with values that change and follow each day's clock.
+std::vector<ObservationRecord> Records(double firstDay, int lastMinute) {
   std::vector<ObservationRecord> records;
-  for (int m = 10; m <= lastHour * 60 + lastMinute; m += 10) {
+  for (int m = 10; m <= lastMinute; m += 10) {
+    const int ofDay = (m - 10) % 1440 + 10;  // 10 to 1440
     Obs o;
     o.Rain = (m / 10) % 7 == 0 ? 0.5 : 0.0;
-    o.Temp = 20.0 + 0.01 * m;
-    o.Sun = m > 360 && m < 1080 ? 0.9 : 0.0;
+    o.Temp = 20.0 + 0.01 * ofDay;
+    o.Sun = ofDay > 360 && ofDay < 1080 ? 0.9 : 0.0;
     o.MaxWind = 2.0 + (m % 50) * 0.1;
     o.MaxWindTime = m % 600;
-    records.push_back(RecordOf(LocalDate(2006, 7, day) + m / 1440.0, o));
+    records.push_back(RecordOf(firstDay + m / 1440.0, o));
   }
   return records;
+}
+
+// A day of records from 00:10 up to `lastHour`:`lastMinute` of 2006-07-`day`.
+std::vector<ObservationRecord> Day(int day, int lastHour, int lastMinute = 0) {
+  return Records(LocalDate(2006, 7, day), lastHour * 60 + lastMinute);
 }
 
 class DerivedRepairTest : public StoreTest {
@@ -102,6 +111,72 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"NoMonthFile",
                              [](const std::string& f, const std::string&) { std::filesystem::remove(f); }, 24}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// A fetch across a month's end appends to both month files within one
+// commit window, and a power cut can keep the new month's file whole and
+// lose the end of the old one's, or cut its last line. The start puts back
+// every hour after each month file's own last whole line (a cut line that
+// still reads is no whole line; one that does not read is kept aside, as
+// for any line that cannot be read) before it rebuilds the year rows.
+struct MonthEndCut {
+  const char* name;
+  // What the power cut left of November's month file.
+  std::function<std::string(const std::string& whole)> cut;
+  bool keptAside;
+};
+
+void PrintTo(const MonthEndCut& c, std::ostream* os) { *os << c.name; }
+
+// `bytes` up to the line that starts with `start`, and `more` bytes of it.
+std::string UpTo(const std::string& bytes, const std::string& start, size_t more = 0) {
+  const size_t at = bytes.find(start);
+  return at == std::string::npos ? bytes : bytes.substr(0, at + more);
+}
+// The line of 29 November 09:00 cut after its last comma and one character.
+std::string CutInItsLastValue(const std::string& bytes) {
+  const std::string line = "\"26/11/29\",\"09:00\",";
+  const size_t at = bytes.find(line);
+  if (at == std::string::npos) return bytes;
+  const size_t lastComma = bytes.rfind(',', bytes.find("\r\n", at));
+  return bytes.substr(0, lastComma + 2);
+}
+
+class MonthEndRepair : public DerivedRepairTest, public ::testing::WithParamInterface<MonthEndCut> {};
+
+TEST_P(MonthEndRepair, StartPutsBackThePreviousMonthBeforeItsYearRows) {
+  Collect(Records(LocalDate(2026, 11, 28), 4 * 1440));  // 28 November 00:10 to 1 December 24:00
+  const auto derivedFiles = [this] {
+    std::map<std::string, std::string> files;
+    for (const char* name : {"M2611_0102.csv", "M2612_0102.csv", "Y2026_0102.csv"}) files[name] = File(name);
+    return files;
+  };
+  const auto undisturbed = derivedFiles();
+  const std::string& year = undisturbed.at("Y2026_0102.csv");
+  ASSERT_NE(year.find("\"26/11/29\","), std::string::npos);
+  ASSERT_EQ(year.find("\"26/11/29\",X,"), std::string::npos) << "the day has ended";
+  WriteFileBytes(DataFile("M2611_0102.csv"), GetParam().cut(undisturbed.at("M2611_0102.csv")));
+
+  const DerivedRepair repair = RepairDerivedFilesOf(Station(DataFolder()), LocalDate(2026, 12, 2), true);
+  EXPECT_FALSE(repair.failure);
+  EXPECT_EQ(FileDifferences(derivedFiles(), undisturbed), "");
+  bool keptAside = false;
+  for (const auto& e : std::filesystem::directory_iterator(Setting.DataFolder))
+    keptAside = keptAside || e.path().filename().string().starts_with("M2611_0102.csv.");
+  EXPECT_EQ(keptAside, GetParam().keptAside);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, MonthEndRepair,
+    ::testing::Values(
+        MonthEndCut{"Ends at 29 November 08:00",
+                    [](const std::string& b) { return UpTo(b, "\"26/11/29\",\"09:00\""); }, false},
+        MonthEndCut{"Ends in a line cut inside its last value", CutInItsLastValue, false},
+        MonthEndCut{"Ends in a line cut before it reads",
+                    [](const std::string& b) { return UpTo(b, "\"26/11/29\",\"09:00\"", 15); }, true},
+        MonthEndCut{"Whole", [](const std::string& b) { return b; }, false}),
+    NameFrom(&MonthEndCut::name));
+// clang-format on
 
 TEST_F(DerivedRepairTest, WholeFilesAreLeftAlone) {
   Collect(Day(20, 24));

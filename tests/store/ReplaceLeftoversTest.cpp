@@ -1,6 +1,6 @@
-// What a replacement killed between its write and its rename leaves beside
-// the data files: gone once the store first touches the folder, while every
-// other file stays, however close its name.
+// What a replacement cut short (killed between its write and its rename, or
+// a power cut) leaves beside the data files: gone once the store first
+// touches the folder, while every other file stays, however close its name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +23,7 @@ const LeftoverCase kNames[] = {
     {"M2612_0816.csv.orvane-tmp", true},
     {"D261211_0102.csv.20261212143005.broken.orvane-tmp", true},
     {"Y2026_0101.csv.20261212143005-12.broken.orvane-tmp", true},
+    {"Refetch_0316.txt.orvane-tmp", true},
     // Not the store's: an operator's files, a data file and a kept original.
     {"Y2026_0101.csv", false},
     {"D261211_0102.csv.20261212143005.broken", false},
@@ -40,6 +41,20 @@ const LeftoverCase kNames[] = {
     {"D261211_0102.csv.20261212143005-.broken.orvane-tmp", false},
     {"D261211_0102.csv.20261212143005-x.broken.orvane-tmp", false},
     {"tmp.csv.20261212143005.broken.orvane-tmp", false},
+    // A station's "ask again" mark stays; only its replacement's leftover
+    // goes.
+    {"Refetch_0316.txt", false},
+    {"Refetch_316.txt.orvane-tmp", false},
+    // The work files through which the store rewrites a data file, left
+    // empty or partial by a power cut.
+    {"tmp.csv", true},
+    {"tmpm.csv", true},
+    {"tmpd.csv", true},
+    {"TMP.CSV", false},
+    {"tmp.csv.bak", false},
+    {"tmpx.csv", false},
+    {"tmp.csv.orvane-tmp", false},
+    {"old_tmpm.csv", false},
 };
 
 TEST(ReplaceLeftoverNames, OnlyTheStoresOwnTemporaryFiles) {
@@ -49,18 +64,45 @@ TEST(ReplaceLeftoverNames, OnlyTheStoresOwnTemporaryFiles) {
 class ReplaceLeftovers : public test::StoreTest {};
 
 TEST_F(ReplaceLeftovers, GoWhenTheStoreFirstTouchesTheFolder) {
-  for (const LeftoverCase& c : kNames) test::WriteFileBytes(DataFile(c.name), "partial");
-  // A folder of a leftover's name is nobody's leftover.
-  std::filesystem::create_directories(DataFile("M2612_0101.csv.orvane-tmp"));
+  // In a second data folder, a folder of each leftover's name: nobody's
+  // leftover.
+  const std::string folders = dir_.path() + "/Folders/";
+  for (const LeftoverCase& c : kNames) {
+    test::WriteFileBytes(DataFile(c.name), "partial");
+    if (c.leftover) std::filesystem::create_directories(folders + c.name);
+  }
 
-  StationFileSetup setup;
-  setup.GroupNo = 1;
-  setup.ID = 1;
-  setup.Path = DataFolder();
+  for (const std::string& folder : {DataFolder(), folders}) {
+    StationFileSetup setup;
+    setup.GroupNo = 1;
+    setup.ID = 1;
+    setup.Path = folder;
+    clsCore_ReportFileA(setup).SearchLastDate();
+  }
+
+  for (const LeftoverCase& c : kNames) {
+    EXPECT_EQ(std::filesystem::exists(DataFile(c.name)), !c.leftover) << c.name;
+    if (c.leftover) {
+      EXPECT_TRUE(std::filesystem::is_directory(folders + c.name)) << c.name;
+    }
+  }
+}
+
+// A month file held open elsewhere leaves its new content in its work
+// file; the store never takes that for a leftover in the process that
+// wrote it, whichever of its files touched the folder first: the folder is
+// cleared at the first touch, before any write.
+TEST_F(ReplaceLeftovers, NotTheWorkFileTheStoreItselfKeeps) {
+  const StationFileSetup setup{1, 2, DataFolder(), false, 35.0, 139.0};
+  const ObservationValues values{.Temp = 20.0};
+  clsCore_ReportFileB(setup).WriteData(true, test::LocalDate(2006, 7, 20, 5, 0), values);
+  busy_ = [this](const std::string& path) { return path == DataFile("M0607_0102.csv"); };
+  clsCore_ReportFileB(setup).WriteData(true, test::LocalDate(2006, 7, 20, 6, 0), values);
+  ASSERT_TRUE(std::filesystem::exists(DataFile("tmpm.csv")));
+  busy_ = nullptr;
+
   clsCore_ReportFileA(setup).SearchLastDate();
-
-  for (const LeftoverCase& c : kNames) EXPECT_EQ(std::filesystem::exists(DataFile(c.name)), !c.leftover) << c.name;
-  EXPECT_TRUE(std::filesystem::is_directory(DataFile("M2612_0101.csv.orvane-tmp")));
+  EXPECT_TRUE(std::filesystem::exists(DataFile("tmpm.csv")));
 }
 
 }  // namespace
