@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,7 +146,7 @@ class clsCore_Sequence {
   // A station's read whose jobs are all done (or dropped): its mark goes
   // once the read stored everything the mark stood for.
   void EndFinishedReads();
-  bool HasReadJobs(int32_t station) const;
+  std::set<int32_t> StationsWithReadJobs() const;
   void NoteDayFileOutcome(const DayFileOutcome& outcome, bool tenMinuteRecord);
   // The station's records from `from` on are not stored: reported, and its
   // read jobs are dropped when the answer in hand ends.

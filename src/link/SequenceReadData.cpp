@@ -3,6 +3,7 @@
 // limits, dew point and the merge into the station's day file.
 #include <algorithm>
 #include <cerrno>
+#include <set>
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -192,17 +193,20 @@ void clsCore_Sequence::ReportIncomplete(int32_t station, double from, Incomplete
   events_.StationIncomplete(station, from, why);
 }
 
-bool clsCore_Sequence::HasReadJobs(int32_t station) const {
+std::set<int32_t> clsCore_Sequence::StationsWithReadJobs() const {
+  std::set<int32_t> stations;
   for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries())
     for (const clsCore_Queue::Job& job : e.Queue->Jobs())
-      if (job.ID == station && job.name == "READ_DATA") return true;
-  return false;
+      if (!stations.count(job.ID) && job.name == "READ_DATA") stations.insert(job.ID);
+  return stations;
 }
 
 void clsCore_Sequence::EndFinishedReads() {
+  if (reads_.empty()) return;
+  const std::set<int32_t> reading = StationsWithReadJobs();
   for (auto it = reads_.begin(); it != reads_.end();) {
     const StationRead& read = it->second;
-    if (!read.incomplete && HasReadJobs(it->first)) {
+    if (!read.incomplete && reading.count(it->first)) {
       ++it;
       continue;
     }
