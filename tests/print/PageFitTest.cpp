@@ -291,10 +291,10 @@ class FixedLayoutPages : public PageFit {
 TEST_P(FixedLayoutPages, NoTextMeetsALineOrAnotherTextAndThePageFillsTheArea) {
   const double width = device_.PrintableWidth();
   const double height = device_.PrintableHeight();
-  // The three-site tables as the views build them: two heading rows, the
-  // hours or the 31 days, and the summary rows.
-  source_.siteGrids[0] = source_.siteGrids[1] = test::NumberedTable(35, 4);
-  source_.siteGrids[2] = source_.siteGrids[3] = test::NumberedTable(44, 4);
+  // The three-site tables as the views build them: the merged "地点名",
+  // the sites, the hours or the 31 days, and the summary rows.
+  const std::vector<ReportTable> tables = test::ThreeSiteTables();
+  std::copy(tables.begin(), tables.end(), source_.siteGrids.begin());
   for (const PageCase& page : Pages()) {
     SCOPED_TRACE(std::string(page.what) + " " + std::to_string(page.code));
     Choose(page);
