@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "app/Settings.h"
 #include "viewdata/Units.h"
@@ -18,6 +19,10 @@ constexpr platform::Color kLabel = platform::Rgb(0, 0, 0);
 constexpr double kMarker = 20;         // half the side of a corner mark
 constexpr double kClip = 60;           // percentages from here on lie on the outer ring
 constexpr double kRingLabelDrop = 30;  // the ring labels' top below the centre
+// The least room between a ring label and a compass label on a printed
+// cell, a blank of the page's 9-point font: closer, "60%" and "E" read as
+// one word.
+constexpr double kWordGap = 90;
 constexpr const char* kRings[4] = {"0%", "20%", "40%", "60%"};
 
 struct Offset {
@@ -196,30 +201,29 @@ bool MeetsTheRose(const Centre& c, const Polygon& polygon, const TextBox& b) {
   return false;
 }
 
-// The ring labels along the east spoke; on a printed cell, each that would
-// meet the rose or the label printed before it is left out.
-void DrawRingLabels(platform::DrawSurface& t, const Centre& c, const Polygon& polygon, const RoseStyle& rose) {
-  constexpr double kLabelGap = 20;  // the least room between two ring labels
-  std::optional<TextBox> before;
-  for (int k = 1; k <= 4; ++k) {
-    const char* text = kRings[k - 1];
-    const double x = c.x + k * c.r / 4;
-    const double y = c.y + kRingLabelDrop;
-    const TextBox box{x, y, x + t.TextWidth(text), y + t.TextHeight(text)};
-    if (rose.onlyClearRingLabels &&
-        ((before && box.left < before->right + kLabelGap) || MeetsTheRose(c, polygon, box))) {
-      continue;
-    }
-    PrintAt(t, x, y, text);
-    before = box;
-  }
+// Where a ring label would stand: along the east spoke, k = 1 to 4.
+TextBox RingLabelBox(const platform::DrawSurface& t, const Centre& c, int k) {
+  const char* text = kRings[k - 1];
+  const double x = c.x + k * c.r / 4;
+  const double y = c.y + kRingLabelDrop;
+  return {x, y, x + t.TextWidth(text), y + t.TextHeight(text)};
 }
 
-void DrawLabels(platform::DrawSurface& t, const Centre& c, const Polygon& polygon, int style, const RoseStyle& rose) {
-  DrawRingLabels(t, c, polygon, rose);
-  // The outer ring's label starts where the E label would: E moves on past it.
-  const double outerLabelEnd = c.x + c.r + t.TextWidth(kRings[3]);
+// Two boxes come closer than `gap` (or share area).
+bool Near(const TextBox& a, const TextBox& b, double gap) {
+  return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap;
+}
 
+struct PlacedLabel {
+  const char* text;
+  TextBox box;
+};
+
+// The compass labels where they stand. E moves on past the end of the
+// outer ring's label by `eastGap` where its rows reach the ring labels'.
+std::vector<PlacedLabel> CompassLabels(const platform::DrawSurface& t, const Centre& c, int style,
+                                       const RoseStyle& rose, double outerLabelEnd, std::optional<double> eastGap) {
+  std::vector<PlacedLabel> placed;
   for (const CompassLabel& label : kLabels) {
     const char* text = style == 0 ? label.english : style == 1 ? label.japanese : label.degrees;
     const Offset o = label.offset[std::min(style, 2)];
@@ -235,10 +239,43 @@ void DrawLabels(platform::DrawSurface& t, const Centre& c, const Polygon& polygo
       x = c.x + o.dx + (first == 'W' ? -c.r : first == 'E' ? c.r : 0);
       y = c.y + o.dy + (first == 'N' ? -c.r : first == 'S' ? c.r : 0);
       if (first == 'S' && style == 2) x = c.x + rose.southDegreesX;
-      if (first == 'E' && y + t.TextHeight(text) > c.y + kRingLabelDrop) x = std::max(x, outerLabelEnd + o.dx);
+      if (first == 'E' && y + t.TextHeight(text) > c.y + kRingLabelDrop) {
+        x = std::max(x, outerLabelEnd + eastGap.value_or(o.dx));
+      }
     }
-    PrintAt(t, x, y, text);
+    placed.push_back({text, {x, y, x + t.TextWidth(text), y + t.TextHeight(text)}});
   }
+  return placed;
+}
+
+// The ring labels along the east spoke; on a printed cell, each that would
+// meet the rose or the label printed before it, or come closer to a
+// compass label than kWordGap, is left out.
+void DrawRingLabels(platform::DrawSurface& t, const Centre& c, const Polygon& polygon, const RoseStyle& rose,
+                    const std::vector<PlacedLabel>& compass) {
+  constexpr double kLabelGap = 20;  // the least room between two ring labels
+  std::optional<TextBox> before;
+  for (int k = 1; k <= 4; ++k) {
+    const TextBox box = RingLabelBox(t, c, k);
+    const bool nearCompass = std::any_of(compass.begin(), compass.end(),
+                                         [&](const PlacedLabel& label) { return Near(box, label.box, kWordGap); });
+    if (rose.onlyClearRingLabels &&
+        ((before && box.left < before->right + kLabelGap) || MeetsTheRose(c, polygon, box) || nearCompass)) {
+      continue;
+    }
+    PrintAt(t, box.left, box.top, kRings[k - 1]);
+    before = box;
+  }
+}
+
+void DrawLabels(platform::DrawSurface& t, const Centre& c, const Polygon& polygon, int style, const RoseStyle& rose) {
+  // The outer ring's label starts where the E label would: E moves on past
+  // it, on a printed cell by a word's gap.
+  const double outerLabelEnd = RingLabelBox(t, c, 4).right;
+  const std::vector<PlacedLabel> compass = CompassLabels(
+      t, c, style, rose, outerLabelEnd, rose.onlyClearRingLabels ? std::optional<double>(kWordGap) : std::nullopt);
+  DrawRingLabels(t, c, polygon, rose, compass);
+  for (const PlacedLabel& label : compass) PrintAt(t, label.box.left, label.box.top, label.text);
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ struct RoseStyle {
   // 0 English names, 1 Japanese names, any other value degrees.
   int16_t labelStyle = 0;
   // Leave out a ring label that would meet a spoke, a ring, the ring label
-  // before it or the polygon: on a small rose they run together.
+  // before it or the polygon, or come closer than a blank to a compass
+  // label, and stand E a blank past the outer ring's label: on a small rose
+  // they run together ("60%E").
   bool onlyClearRingLabels = false;
 };
 

@@ -1,5 +1,6 @@
 #include "print/PrintCommand.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -26,12 +27,28 @@ class PrintingFlag {
   bool& flag_;
 };
 
-void Log(const PrintLog& log, const std::string& line) {
+void LogLine(const PrintLog& log, const std::string& line) {
   if (log) {
     log(line);
   } else {
     std::cerr << line << '\n';
   }
+}
+
+// Each line of `text` is logged as a line of its own with the
+// "[PrintError]" tag: a reason of two lines (a folder that may not be
+// written) is found by its tag whole.
+void LogError(const PrintLog& log, const std::string& text) {
+  bool logged = false;
+  for (size_t from = 0; from < text.size();) {
+    const size_t end = std::min(text.find_first_of("\r\n", from), text.size());
+    if (end > from) {
+      LogLine(log, "[PrintError]" + text.substr(from, end - from));
+      logged = true;
+    }
+    from = end + 1;
+  }
+  if (!logged) LogLine(log, "[PrintError]");
 }
 
 }  // namespace
@@ -60,7 +77,7 @@ PrintOutcome PrintCurrentView(platform::PrintDevice& device, const PrintSource& 
   document.SetFontSize(kPrintPoints);
   const PageResult page = RenderPage(document, *layout, *snapshot);
   if (!page.ok) {
-    Log(log, "[PrintError]view " + std::to_string(code) + ": " + page.fault);
+    LogError(log, "view " + std::to_string(code) + ": " + page.fault);
     return PrintOutcome::PageFault;
   }
   if (document.Ops().empty()) return PrintOutcome::NothingToPrint;
@@ -71,7 +88,7 @@ PrintOutcome PrintCurrentView(platform::PrintDevice& device, const PrintSource& 
       FittedDocument(document, device.Metrics(), device.PrintableWidth(), device.PrintableHeight());
   std::string error;
   if (!device.PrintRecording(fitted ? *fitted : document, error)) {
-    Log(log, "[PrintError]" + error);
+    LogError(log, error);
     platform::ShowMessage(error, "実行エラー", platform::MsgIcon::Exclamation);
     return PrintOutcome::DeviceFailed;
   }

@@ -63,6 +63,8 @@ GridTexts GridTexts::Of(const ReportTable& table) {
   GridTexts g;
   g.rows = table.rows;
   g.cols = table.cols;
+  g.fixedRows = table.fixedRows;
+  g.spans = table.spans;
   g.cells.assign(static_cast<size_t>(std::max(0, table.rows)), {});
   for (int r = 0; r < table.rows; ++r) {
     auto& row = g.cells[static_cast<size_t>(r)];
@@ -77,6 +79,13 @@ const std::string& GridTexts::Cell(int row, int col) const {
   if (row < 0 || col < 0 || row >= static_cast<int>(cells.size())) return kEmpty;
   const auto& r = cells[static_cast<size_t>(row)];
   return col < static_cast<int>(r.size()) ? r[static_cast<size_t>(col)] : kEmpty;
+}
+
+const CellSpan* GridTexts::SpanAt(int row, int col) const {
+  for (const CellSpan& span : spans) {
+    if (row >= span.row && row < span.row + span.rows && col >= span.col && col < span.col + span.cols) return &span;
+  }
+  return nullptr;
 }
 
 PrintSnapshot TakePrintSnapshot(const PageLayout& layout, const PrintSource& source) {

@@ -21,15 +21,20 @@
 
 namespace orvane {
 
-// The texts of a grid as it shows them, and the height of its rows.
+// The texts of a grid as it shows them, its merged cells, its heading
+// rows and the height of its rows.
 struct GridTexts {
   int rows = 0;
   int cols = 0;
+  int fixedRows = 1;                            // the grid's heading rows
   std::vector<std::vector<std::string>> cells;  // rows x cols
+  std::vector<CellSpan> spans;                  // cells shown as one
   double rowHeight = kGridRowHeightTwips;
 
   static GridTexts Of(const ReportTable& table);
   const std::string& Cell(int row, int col) const;
+  // The merged cell that covers (row, col), or nullptr.
+  const CellSpan* SpanAt(int row, int col) const;
 };
 
 // The header's sources: the date and hour pickers, the group and station,

@@ -344,9 +344,11 @@ TEST(RosePrinted, DrawsIntoItsCellOfThePage) {
 }
 
 // Seen on paper: the small roses of the stacked wind pages ran their ring
-// labels together and printed "0%" on the polygon. A printed cell leaves
-// out a ring label that would meet a spoke, a ring, the label before it or
-// the polygon; the screen's roses keep all four.
+// labels together and printed "0%" on the polygon, and "60%" half a
+// millimetre before "E" read as "60%E". A printed cell leaves out a ring
+// label that would meet a spoke, a ring, the label before it or the
+// polygon, or come closer than a blank to a compass label, and stands E a
+// blank past the outer ring's label; the screen's roses keep all four.
 TEST(RosePrinted, LeavesOutRingLabelsThatWouldMeetTheRose) {
   struct Case {
     const char* what;
@@ -377,6 +379,34 @@ TEST(RosePrinted, LeavesOutRingLabelsThatWouldMeetTheRose) {
     EXPECT_EQ(rings, c.rings) << c.what;
     for (const std::string& clash : test::TextClashes(page.Ops())) {
       if (c.printed) ADD_FAILURE() << c.what << ": " << clash;
+    }
+    if (!c.printed) continue;
+    const auto east =
+        std::find_if(page.Ops().begin(), page.Ops().end(), [](const platform::DrawOp& op) { return op.text == "E"; });
+    ASSERT_NE(east, page.Ops().end());
+    const double outerLabelEnd = 1000 + c.side / 2 + RoseRadius(RoseBox{0, 0, c.side, c.side}) + 3 * 90;
+    EXPECT_EQ(east->x1, outerLabelEnd + 90) << c.what;
+  }
+}
+
+// A rose so small that "ESE" stands right under the outer ring's label:
+// the printed cell leaves "60%" out, the screen keeps it.
+TEST(RosePrinted, LeavesOutARingLabelByACompassLabel) {
+  for (const bool printed : {true, false}) {
+    platform::RecordingSurface page(12000, 16000);
+    RoseStyle style = printed ? PrintedCellRoseStyle() : RoseStyle{};
+    style.setFonts = false;
+    DrawWindRose(page, RoseBox{1000, 1000, 2700, 2700}, RosePercentages{}, RoseCaption{"", 600, "", 0}, style);
+    std::optional<test::Box> outer;
+    std::optional<test::Box> ese;
+    for (const auto& op : page.Ops()) {
+      if (op.text == "60%") outer = test::DrawnBox(op);
+      if (op.text == "ESE") ese = test::DrawnBox(op);
+    }
+    ASSERT_TRUE(ese.has_value());
+    EXPECT_EQ(outer.has_value(), !printed);
+    if (outer) {
+      EXPECT_TRUE(test::Overlap(*outer, *ese, 90)) << "within a blank";
     }
   }
 }

@@ -25,7 +25,13 @@ struct RecordingHost : CoreHost {
   std::vector<std::string> lines;
   std::vector<std::string> statusTexts;
   std::vector<IncompleteReason> incomplete;
+  std::vector<bool> testResults;
+  std::function<void()> onNextTest;  // what the test window does at the go-ahead
   void EventLog(int32_t, const std::string& line) override { lines.push_back(line); }
+  void TestLog(int32_t, bool result) override { testResults.push_back(result); }
+  void NextTest(int32_t) override {
+    if (onNextTest) onNextTest();
+  }
   void StationIncomplete(int32_t, int32_t, double, IncompleteReason why) override { incomplete.push_back(why); }
   void StatusText(int32_t, const std::string& text, StatusKind) override { statusTexts.push_back(text); }
   // The text of each line after its date and time.
@@ -548,6 +554,62 @@ TEST_F(CtlCoreScheduleTest, OnlyManualCollectionSetsAStaleClockAheadOfARead) {
     core->StopServer();
   }
 }
+
+// A station answers the communication test's READ_TIME2 with a data block
+// of the wrong length (its two clocks take 8 bytes): the answer is logged
+// as a block-length error and fails the step, and the test's round (one
+// station, asked again at each go-ahead as the test window does) sends
+// READ_TIME2 again, whose whole answer passes.
+struct WrongLengthCase {
+  const char* what;
+  size_t length;
+};
+
+class WrongLengthTestAnswer : public CtlCoreScheduleTest, public ::testing::WithParamInterface<WrongLengthCase> {};
+
+TEST_P(WrongLengthTestAnswer, IsABlockLengthErrorAndTheStationIsAskedAgain) {
+  const WrongLengthCase& c = GetParam();
+  Setting.SystemID = seqtest::kSystemId;
+  AddStation(1, 1);
+  std::vector<uint8_t> commands;
+  int answers = 0;
+  ports.state->onWrite = [&](const std::string& w) {
+    if (w.size() < 4 || w[0] != 0x10 || w[1] != 0x02) return;
+    clsCore_Packet request;
+    request.ByteArrayToPacket(ScanForFrame(ByteArray(w.begin(), w.end())).payload);
+    commands.push_back(request.CommandResponse());
+    if (request.CommandResponse() != kCmdReadTime2) return;
+    // Both clocks at the PC's time: no clock setting is due.
+    ByteArray clocks(8);
+    const auto now = static_cast<uint32_t>(clock->UtcSeconds());
+    for (size_t i = 0; i < 4; ++i) clocks[i] = clocks[4 + i] = static_cast<uint8_t>(now >> (8 * i));
+    if (answers++ == 0) clocks.resize(c.length);
+    const ByteArray answer = seqtest::OnTheLine(seqtest::AnswerTo(request, 0, clocks));
+    ports.state->Feed(std::string(answer.begin(), answer.end()));
+  };
+  host.onNextTest = [&] {
+    if (answers < 2) {
+      EXPECT_EQ(core->ComTest(0, 0, false), LinkCheck::kReady);
+    }
+  };
+  core->StartServer();
+  host.lines.clear();
+  ASSERT_EQ(core->ComTest(0, 0, true), LinkCheck::kReady);
+  while (ports.state->Pump()) {
+  }
+  const std::vector<std::string> texts = host.Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), kBlockLengthErrorLog), 1) << ::testing::PrintToString(texts);
+  EXPECT_EQ(commands, (std::vector<uint8_t>{kCmdReadTime2, kCmdReadTime2}));
+  ASSERT_FALSE(host.testResults.empty());
+  EXPECT_FALSE(host.testResults.front());
+  EXPECT_TRUE(host.testResults.back());
+  core->StopComTest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, WrongLengthTestAnswer,
+                         ::testing::Values(WrongLengthCase{"no block", 0}, WrongLengthCase{"one clock", 4},
+                                           WrongLengthCase{"twelve bytes", 12}),
+                         test::NameFrom(&WrongLengthCase::what));
 
 TEST_F(CtlCoreScheduleTest, TimeOutEmptiesTheBufferAndResends) {
   AddStation(1, 1);

@@ -288,13 +288,41 @@ class FixedLayoutPages : public PageFit {
   }
 };
 
+// The ring labels of a printed rose ("0%" to "60%") that stand closer to a
+// compass label than a third of their height: seen on paper, "60%" half a
+// millimetre before "E" read as "60%E".
+std::vector<std::string> RingLabelsByCompassLabels(const std::vector<DrawOp>& ops) {
+  static const std::set<std::string> kRings{"0%", "20%", "40%", "60%"};
+  // The compass labels in the three styles: names, Japanese names, degrees.
+  // clang-format off
+  static const std::set<std::string> kCompass{
+      "N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW",
+      "北", "北北東", "北東", "東北東", "東", "東南東", "南東", "南南東",
+      "南", "南南西", "南西", "西南西", "西", "西北西", "北西", "北北西",
+      "0", "22.5", "45", "67.5", "90", "112.5", "135", "157.5",
+      "180", "202.5", "225", "247.5", "270", "292.5", "315", "337.5"};
+  // clang-format on
+  std::vector<std::string> near;
+  for (const DrawOp& ring : ops) {
+    if (ring.kind != DrawOpKind::Text || !kRings.count(ring.text)) continue;
+    const test::Box r = test::InkBox(ring);
+    for (const DrawOp& label : ops) {
+      if (label.kind != DrawOpKind::Text || !kCompass.count(label.text)) continue;
+      if (test::Overlap(r, test::InkBox(label), (r.bottom - r.top) / 3)) {
+        near.push_back(RecordingSurface::DumpOp(ring) + "  /  " + RecordingSurface::DumpOp(label));
+      }
+    }
+  }
+  return near;
+}
+
 TEST_P(FixedLayoutPages, NoTextMeetsALineOrAnotherTextAndThePageFillsTheArea) {
   const double width = device_.PrintableWidth();
   const double height = device_.PrintableHeight();
-  // The three-site tables as the views build them: two heading rows, the
-  // hours or the 31 days, and the summary rows.
-  source_.siteGrids[0] = source_.siteGrids[1] = test::NumberedTable(35, 4);
-  source_.siteGrids[2] = source_.siteGrids[3] = test::NumberedTable(44, 4);
+  // The three-site tables as the views build them: the merged "地点名",
+  // the sites, the hours or the 31 days, and the summary rows.
+  const std::vector<ReportTable> tables = test::ThreeSiteTables();
+  std::copy(tables.begin(), tables.end(), source_.siteGrids.begin());
   for (const PageCase& page : Pages()) {
     SCOPED_TRACE(std::string(page.what) + " " + std::to_string(page.code));
     Choose(page);
@@ -308,6 +336,7 @@ TEST_P(FixedLayoutPages, NoTextMeetsALineOrAnotherTextAndThePageFillsTheArea) {
     // boxes share a sliver of a sixth of a line that their glyphs leave empty
     // (taken as up to a fifth, for the rounding of a scaled page).
     for (const std::string& clash : test::TextClashes(printed.Ops(), 0.2)) ADD_FAILURE() << clash;
+    for (const std::string& near : RingLabelsByCompassLabels(printed.Ops())) ADD_FAILURE() << near;
     const std::optional<DrawnExtent> e = ExtentOf(printed, platform::FixedTextMetrics());
     ASSERT_TRUE(e.has_value());
     EXPECT_TRUE(e->left >= 0 && e->top >= 0 && e->right <= width && e->bottom <= height)

@@ -112,6 +112,22 @@ TEST_F(PrintCommand, AFailingPrinterIsLoggedAndShownWithItsReason) {
   EXPECT_FALSE(printing);
 }
 
+// A reason of two lines (the file could not be written, the folder must
+// be writable): the box shows both lines, and the log has each on a line
+// of its own with the tag, so that a search for the tag finds the whole
+// reason.
+TEST_F(PrintCommand, EachLineOfAFailingPrintersReasonIsLoggedWithTheTag) {
+  device.failure =
+      "ファイル(/srv/prints/report.pdf)への印刷に失敗しました。(アクセス権がありません)\r\n"
+      "フォルダ /srv/prints に書き込めるようにしてください。";
+  EXPECT_EQ(Print(), PrintOutcome::DeviceFailed);
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_EQ(messages.boxes[0].text, device.failure);
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "[PrintError]ファイル(/srv/prints/report.pdf)への印刷に失敗しました。(アクセス権がありません)",
+                     "[PrintError]フォルダ /srv/prints に書き込めるようにしてください。"}));
+}
+
 TEST_F(PrintCommand, APageThatCannotBeDrawnFromItsDataReachesNoPrinter) {
   source.code = 10;        // daily wind page
   ViewWDir.push_back(90);  // 73 directions beside 72 speeds

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "../support/DrawnBoxes.h"
+#include "../support/TestSupport.h"
+#include "app/Settings.h"
+#include "compare/ThreePlaceView.h"
 #include "platform/PrintDevice.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Replay.h"
@@ -166,6 +169,35 @@ inline ReportTable NumberedTable(int rows, int cols) {
     }
   }
   return t;
+}
+
+// The five tables of the three-site view (day and month temperature and
+// rainfall, the year table) as the view builds them: their headings, row
+// labels and merged cells. Their sites have no station; every value cell
+// then shows a temperature as wide as the view prints one (" -12.3").
+inline std::vector<ReportTable> ThreeSiteTables() {
+  const ThreePlaceComparison c = BuildThreePlaceComparison(ThreePlaceSites{}, LocalDate(2006, 7, 5), GraphUnit);
+  std::vector<ReportTable> tables(c.grids.begin(), c.grids.end());
+  for (ReportTable& t : tables) {
+    for (int r = t.fixedRows; r < t.rows; ++r) {
+      for (int col = t.fixedCols; col < t.cols; ++col) {
+        std::string& cell = t.cells[static_cast<size_t>(r)][static_cast<size_t>(col)];
+        if (cell == "-") cell = " -12.3";
+      }
+    }
+  }
+  return tables;
+}
+
+// A recording split into its pages.
+inline std::vector<std::vector<platform::DrawOp>> PagesOf(const platform::RecordingSurface& s) {
+  std::vector<std::vector<platform::DrawOp>> pages(1);
+  const std::vector<size_t> breaks = s.PageBreaks();
+  for (size_t i = 0; i < s.Ops().size(); ++i) {
+    if (std::count(breaks.begin(), breaks.end(), i)) pages.emplace_back();
+    pages.back().push_back(s.Ops()[i]);
+  }
+  return pages;
 }
 
 // `count` values rising and falling between base - swing and base + swing

@@ -79,16 +79,7 @@ TEST(ReportHeader, LinesStartAtTheMarginsAndLeaveTheContentFourLinesBelow) {
   }
 }
 
-// Splits a recording into its pages.
-std::vector<std::vector<DrawOp>> Pages(const RecordingSurface& s) {
-  std::vector<std::vector<DrawOp>> pages(1);
-  const std::vector<size_t> breaks = s.PageBreaks();
-  for (size_t i = 0; i < s.Ops().size(); ++i) {
-    if (std::count(breaks.begin(), breaks.end(), i)) pages.emplace_back();
-    pages.back().push_back(s.Ops()[i]);
-  }
-  return pages;
-}
+std::vector<std::vector<DrawOp>> Pages(const RecordingSurface& s) { return test::PagesOf(s); }
 
 // Row slots on a page: its horizontal rules less the top one.
 int Slots(const std::vector<DrawOp>& page) {

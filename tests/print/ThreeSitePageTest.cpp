@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "CaseNames.h"
 #include "PrintFixture.h"
 #include "ProgramState.h"
 #include "compare/ThreePlaceSeries.h"
@@ -37,7 +38,8 @@ class ThreeSitePage : public ::testing::Test {
   }
   void Render(int period, int element) {
     source_.selected[PrintTabs::SitePeriod] = period;
-    source_.selected[period == 0 ? PrintTabs::SiteDay : PrintTabs::SiteYear] = element;
+    const PrintTabs elements[3] = {PrintTabs::SiteDay, PrintTabs::SiteMonth, PrintTabs::SiteYear};
+    source_.selected[elements[period]] = element;
     page_ = test::PrintedSheet();
     PrintSnapshot snap = TakePrintSnapshot(*PageLayoutOf(27), source_);
     ASSERT_TRUE(RenderPage(*page_, *PageLayoutOf(27), snap).ok);
@@ -138,6 +140,91 @@ TEST_F(ThreeSitePage, EveryGraphsTitleStandsClearOfItsLegend) {
     }
   }
 }
+
+// A table of the three-site view and the headings that head more than one
+// of its columns: each text with its first column.
+struct SiteTableCase {
+  const char* what;
+  int period, element;
+  size_t pages;  // on A4 upright
+  std::vector<std::pair<std::string, int>> headings;
+};
+
+void PrintTo(const SiteTableCase& c, std::ostream* os) { *os << c.what; }
+
+class ThreeSiteTables : public ThreeSitePage, public ::testing::WithParamInterface<SiteTableCase> {};
+
+// What a page holds of its table: the texts and rules within the table's
+// left and right edges, from its top rule down to its bottom rule.
+std::vector<DrawOp> TableOps(const std::vector<DrawOp>& page, double left, double right) {
+  double top = 1e9;
+  double bottom = -1e9;
+  for (const DrawOp& op : page) {
+    if (op.kind == DrawOpKind::Line && op.y1 == op.y2 && op.x1 == left) {
+      top = std::min(top, op.y1);
+      bottom = std::max(bottom, op.y1);
+    }
+  }
+  std::vector<DrawOp> ops;
+  for (const DrawOp& op : page) {
+    const test::Box b = test::DrawnBox(op);
+    if (b.left >= left - 1e-6 && b.right <= right + 1e-6 && b.top >= top - 1e-6 && b.bottom <= bottom + 1e-6) {
+      ops.push_back(op);
+    }
+  }
+  return ops;
+}
+
+// Seen on paper (A4 upright): the day, month and year tables printed
+// "地点名" (the year table "平均気温", ...) once in each of the three
+// columns that the screen heads with one merged cell, every glyph touching
+// its column's rules; and the year table's second page repeated only 要素
+// and 単位, its twelve columns not saying which site each holds. Every page
+// prints each such heading once, centred over its columns, and the row of
+// the sites' names; no text comes closer than a tenth of its height to a
+// rule or another text.
+TEST_P(ThreeSiteTables, EveryPageNamesTheSitesUnderMergedHeadingsClearOfTheRules) {
+  const SiteTableCase& c = GetParam();
+  const std::vector<ReportTable> tables = test::ThreeSiteTables();
+  std::copy(tables.begin(), tables.end(), source_.siteGrids.begin());
+  Render(c.period, c.element);
+  const PageFrame f(*page_);
+  const bool year = c.period == 2;
+  const double left = year ? f.L : f.L + 255;
+  const double width = year ? f.W8 : (f.W8 - 710.0) / 4;
+  const double column = width / (year ? 13 : 4);
+  const std::vector<std::vector<DrawOp>> pages = test::PagesOf(*page_);
+  ASSERT_EQ(pages.size(), c.pages);
+  for (size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    const std::vector<DrawOp> table = TableOps(pages[p], left, left + width);
+    for (const std::string& clash : test::TextClashes(table, 0, 0.1)) ADD_FAILURE() << clash;
+    for (const auto& [heading, first] : c.headings) {
+      std::vector<DrawOp> printed;
+      std::copy_if(table.begin(), table.end(), std::back_inserter(printed),
+                   [&](const DrawOp& op) { return op.text == heading; });
+      ASSERT_EQ(printed.size(), 1u) << heading;
+      const test::Box b = test::DrawnBox(printed[0]);
+      EXPECT_NEAR((b.left + b.right) / 2, left + (first + 1.5) * column, 0.01) << heading;
+    }
+    for (const char* site : {"A地点", "B地点", "C地点"}) {
+      EXPECT_EQ(std::count_if(table.begin(), table.end(), [&](const DrawOp& op) { return op.text == site; }),
+                year ? 4 : 1)
+          << site;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ThreeSiteTables,
+    ::testing::Values(
+        SiteTableCase{"day temperature", 0, 0, 1, {{"地点名", 1}}},
+        SiteTableCase{"day rainfall", 0, 1, 1, {{"地点名", 1}}},
+        SiteTableCase{"month temperature", 1, 0, 1, {{"地点名", 1}}},
+        SiteTableCase{"month rainfall", 1, 1, 1, {{"地点名", 1}}},
+        SiteTableCase{
+            "year table", 2, 0, 2, {{"平均気温", 1}, {"最高気温", 4}, {"最低気温", 7}, {"降水量", 10}, {"mm", 10}}}),
+    test::NameFrom(&SiteTableCase::what));
 
 }  // namespace
 }  // namespace orvane

@@ -112,20 +112,25 @@ inline bool CornersOnly(const Box& a, const Box& b, double share) {
 // stroke: the two primitives, one pair a line. Filled boxes are
 // backgrounds and count for nothing. With `cornerShare`, two texts whose
 // boxes share only a corner that small (CornersOnly) do not meet: the
-// glyphs never reach the corners of their boxes.
-inline std::vector<std::string> TextClashes(const std::vector<platform::DrawOp>& ops, double cornerShare = 0) {
+// glyphs never reach the corners of their boxes. With `clearShare`, a text
+// also meets what comes closer to its ink than that share of its height
+// (a text that fills its cell to a hair reads as touching the rules).
+inline std::vector<std::string> TextClashes(const std::vector<platform::DrawOp>& ops, double cornerShare = 0,
+                                            double clearShare = 0) {
   using platform::DrawOpKind;
   using platform::RecordingSurface;
   std::vector<std::string> clashes;
   for (size_t i = 0; i < ops.size(); ++i) {
     if (ops[i].kind != DrawOpKind::Text || ops[i].text.find_first_not_of(' ') == std::string::npos) continue;
-    const Box t = InkBox(ops[i]);
+    const Box ink = InkBox(ops[i]);
+    const double clear = clearShare * (ink.bottom - ink.top);
+    const Box t{ink.left - clear, ink.top - clear, ink.right + clear, ink.bottom + clear};
     for (size_t j = 0; j < ops.size(); ++j) {
       const platform::DrawOp& other = ops[j];
       const bool meets = other.kind == DrawOpKind::Text
                              ? j > i && other.text.find_first_not_of(' ') != std::string::npos &&
                                    Overlap(t, InkBox(other), -kTouch) &&
-                                   !(cornerShare > 0 && CornersOnly(t, InkBox(other), cornerShare))
+                                   !(cornerShare > 0 && CornersOnly(ink, InkBox(other), cornerShare))
                              : StrokeEnters(other, t);
       if (meets) clashes.push_back(RecordingSurface::DumpOp(ops[i]) + "  /  " + RecordingSurface::DumpOp(other));
     }

@@ -267,20 +267,27 @@ TEST_F(WindowPrint, AFailedPrintLeavesTheFileItWasToReplace) {
 
 // A print into a folder that may not be written (the file itself may be):
 // the box gives the cause in the program's words and says that the folder
-// must be writable, its lines broken between phrases.
+// must be writable, its lines broken between phrases. Standard error has
+// the same two lines, each with the "[PrintError]" tag.
 TEST_F(WindowPrint, APrintIntoAFolderThatMayNotBeWrittenSaysSo) {
   const std::string folder = dir_.file("prints");
   std::filesystem::create_directory(folder);
   const std::string pdf = folder + "/report.pdf";
   PrintFromMenuTo(pdf);
   const std::string before = test::ReadFileBytes(pdf);
+  std::string log;
   {
     test::ScopedReadOnlyFolder readOnly(folder);
     if (!readOnly.Holds()) GTEST_SKIP() << "a folder's permissions do not hold for this user";
     testing::internal::CaptureStderr();
     PrintFromMenuTo(pdf);
-    testing::internal::GetCapturedStderr();
+    log = testing::internal::GetCapturedStderr();
   }
+  EXPECT_NE(log.find("[PrintError]ファイル(" + pdf + ")への印刷に失敗しました。(アクセス権がありません)\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("\n[PrintError]フォルダ " + folder + " に書き込めるようにしてください。\n"), std::string::npos)
+      << log;
   ASSERT_EQ(boxes_.boxes.size(), 1u);
   EXPECT_EQ(boxes_.boxes[0].title, "実行エラー");
   EXPECT_EQ(boxes_.boxes[0].text, "ファイル(" + pdf + ")への印刷に失敗しました。(アクセス権がありません)\r\nフォルダ " +

@@ -244,6 +244,12 @@ TEST_F(PrintedPdf, ThreeSitePagesOfEveryPeriod) {
       EXPECT_TRUE(PdfHasText(kept, 1, std::string(periods[k]) + " " + elements[k][j])) << k << j;
     }
   }
+  // The year table's second page says again which site each column holds.
+  const std::string year = std::string(ORVANE_BINARY_DIR) + "/print_27_20.pdf";
+  ASSERT_EQ(PdfPageCount(year), 2);
+  for (const char* heading : {"要素", "平均気温", "単位", "旬", "A地点", "C地点"}) {
+    EXPECT_TRUE(PdfHasText(year, 2, heading)) << heading;
+  }
   EXPECT_TRUE(messages_.boxes.empty());
 }
 
