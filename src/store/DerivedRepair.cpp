@@ -200,8 +200,7 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   // The day files' hours by month file, in time order (the days may lie in
   // two months).
   std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;
-  std::set<double> days =
-      checkYear ? DaysToCompareAtStart(s, newestDay) : std::set<double>{newestDay - 1, newestDay};
+  std::set<double> days = checkYear ? DaysToCompareAtStart(s, newestDay) : std::set<double>{newestDay - 1, newestDay};
   // Records may have gone in behind the newest one from the mark on.
   if (from)
     for (double d = std::max(RecordDay(*from), newestDay - kMostDaysBehind); d < newestDay; d += 1) days.insert(d);
