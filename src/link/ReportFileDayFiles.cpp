@@ -54,26 +54,30 @@ RecordsOutcome ReportFileDayFiles::WriteRecordsBehind(const StationFileSetup& st
   if (records.empty()) return {};
   RecordsOutcome result;
   const double from = records.front().date;
-  const std::string mark = DataFilePath(station.Path, AskAgainMarkName(station.GroupNo, station.ID));
-  const auto set = marks_.find(mark);
-  if (set == marks_.end() || DateToUnixTime(set->second) > DateToUnixTime(from)) {
+  std::optional<double>& mark = KnownMark(station);
+  if (!mark || DateToUnixTime(*mark) > DateToUnixTime(from)) {
     if (const int error = KeepAskAgainMark(station, from, result.outcome.statusTexts); error != 0) {
       result.outcome.done = false;
       result.outcome.error = error;
       result.stoppedAt = from;
       return result;
     }
-    marks_[mark] = ReadAskAgainMark(station).value_or(from);
+    mark = from;
   }
   return Write(station, records, true);
 }
 
-std::optional<double> ReportFileDayFiles::AskAgainMark(const StationFileSetup& station) {
-  return ReadAskAgainMark(station);
+std::optional<double>& ReportFileDayFiles::KnownMark(const StationFileSetup& station) {
+  const std::string file = DataFilePath(station.Path, AskAgainMarkName(station.GroupNo, station.ID));
+  auto known = marks_.find(file);
+  if (known == marks_.end()) known = marks_.emplace(file, ReadAskAgainMark(station)).first;
+  return known->second;
 }
 
+std::optional<double> ReportFileDayFiles::AskAgainMark(const StationFileSetup& station) { return KnownMark(station); }
+
 void ReportFileDayFiles::ForgetAskAgainMark(const StationFileSetup& station) {
-  marks_.erase(DataFilePath(station.Path, AskAgainMarkName(station.GroupNo, station.ID)));
+  KnownMark(station).reset();
   RemoveAskAgainMark(station);
 }
 
@@ -110,7 +114,7 @@ CommitOutcome ReportFileDayFiles::CommitStored() {
 }
 
 DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) {
-  const DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart, ReadAskAgainMark(station));
+  const DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart, KnownMark(station));
   DayFileOutcome outcome;
   outcome.done = !repair.failure;
   outcome.error = !repair.failure ? 0 : repair.failure->busy ? EBUSY : repair.failure->error;

@@ -40,9 +40,11 @@ class ReportFileDayFiles final : public StationDayFiles {
   RecordsOutcome Write(const StationFileSetup& station, const std::vector<ObservationRecord>& records, bool behind);
 
   StoreCommit commit_;
-  // The marks this store set, by mark file: a read behind the newest
-  // record looks at the disk for the first of its answers only.
-  std::map<std::string, double> marks_;
+  // Each station's mark as this store last found or left it, by mark
+  // file: only this store sets and removes the marks of its stations, so a
+  // read's plan looks at the disk once per station, not at every read.
+  std::optional<double>& KnownMark(const StationFileSetup& station);
+  std::map<std::string, std::optional<double>> marks_;
 };
 
 }  // namespace orvane

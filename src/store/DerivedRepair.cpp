@@ -21,6 +21,10 @@ namespace {
 constexpr int32_t kHourSeconds = 3600;
 // No more days behind the newest one are compared than a station holds.
 constexpr double kMostDaysBehind = 61;
+// The days of records one commit holds at most (64 answers of six
+// ten-minute records are less than three days): what a power cut can take
+// from files appended to since the last commit lies within them.
+constexpr double kCommitWindowDays = 3;
 
 std::string WithoutLineEnd(std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -104,15 +108,16 @@ std::set<YearMonth> MonthsToCheck(const StationFileSetup& s, double dayStart) {
 // with its month file: from the day of the file's own last whole hour (a
 // power cut takes the end of a month file appended to since the last
 // commit, up to days of it; a last line cut short, which may still read,
-// is no whole hour and is written again) to the month's last day; from
-// the month's first day when the file holds no whole hour.
-std::pair<double, double> DaysToCompareIn(const StationFileSetup& s, double inMonth) {
+// is no whole hour and is written again) to the month's last day; when
+// the file holds no whole hour, from `firstWhenEmpty` or the month's first
+// day, whichever is later.
+std::pair<double, double> DaysToCompareIn(const StationFileSetup& s, double inMonth, double firstWhenEmpty = 0) {
   const CivilDateTime m = SplitLocalDate(inMonth);
   const double first = MakeLocalDate(m.Year, m.Month, 1);
   const double last = first + GregorianMonthDays(m.Year, m.Month) - 1;
   const KnownMonthFile& known = LoadMonthFile(DataFilePath(s.Path, MonthFileName(m.Year, m.Month, s.GroupNo, s.ID)));
   const size_t whole = known.records.size() - (known.lastRecordCut ? 1 : 0);
-  if (whole == 0) return {first, last};
+  if (whole == 0) return {std::max(first, firstWhenEmpty), last};
   const DateTimeParts& t = known.records[whole - 1].Time;
   return {std::clamp(MakeLocalDate(t.Year, t.Month, t.Day), first, last), last};
 }
@@ -128,7 +133,11 @@ std::set<double> DaysToCompareAtStart(const StationFileSetup& s, double newestDa
   const double monthStart = MakeLocalDate(newest.Year, newest.Month, 1);
   std::set<double> days{newestDay - 1, newestDay};
   for (const double inMonth : {monthStart - 1, newestDay}) {
-    const auto [first, last] = DaysToCompareIn(s, inMonth);
+    // A month before without a whole hour (none, or its entry lost) is one
+    // that a commit window may have begun: it cannot reach further back
+    // than that window. Most stations have no such file early in a month
+    // (a new station, a history that starts in this month).
+    const auto [first, last] = DaysToCompareIn(s, inMonth, inMonth < monthStart ? newestDay - kCommitWindowDays : 0);
     for (double day = first; day <= std::min(last, newestDay); day += 1) days.insert(day);
   }
   return days;
