@@ -150,12 +150,14 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
   if (++answersSinceCommit_ >= kAnswersPerCommit) CommitStored();
 }
 
+IncompleteReason WriteFailureReason(int error, bool busy) {
+  if (busy || error == EBUSY) return IncompleteReason::kFileBusy;
+  return platform::IsDiskFull(error) ? IncompleteReason::kDiskFull : IncompleteReason::kWriteError;
+}
+
 namespace {
 
-IncompleteReason ReasonOf(const DayFileOutcome& outcome) {
-  if (outcome.busy || outcome.error == EBUSY) return IncompleteReason::kFileBusy;
-  return platform::IsDiskFull(outcome.error) ? IncompleteReason::kDiskFull : IncompleteReason::kWriteError;
-}
+IncompleteReason ReasonOf(const DayFileOutcome& outcome) { return WriteFailureReason(outcome.error, outcome.busy); }
 
 }  // namespace
 

@@ -118,12 +118,12 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     StationRead& read = reads[station];
     read.markBefore = mark.has_value();
     // A read up to now that starts no later than the first record the
-    // mark finds missing stores all the mark stands for.
-    const bool toNow = rule.kind == ReadRule::Kind::kAfterLastStored ||
-                       (rule.kind == ReadRule::Kind::kChosenHour && rule.chkLast == 1);
-    read.coversMark =
-        mark && toNow &&
-        plan.start <= DateToUnixTime(dayFiles_->FirstRecordMissing(setup, *mark, last.date, kind.intervalSeconds));
+    // mark finds missing stores all the mark stands for; one after the
+    // newest record starts there (NextReadStart).
+    const bool chosenToNow = rule.kind == ReadRule::Kind::kChosenHour && rule.chkLast == 1;
+    read.coversMark = mark && (rule.kind == ReadRule::Kind::kAfterLastStored ||
+                               (chosenToNow && plan.start <= DateToUnixTime(dayFiles_->FirstRecordMissing(
+                                                                 setup, *mark, last.date, kind.intervalSeconds))));
   }
   if (queue->GetNumberOfJob() == 0) return;
   if (jobGroup_.AddQueue(kind.command, 1, oneStation, queue)) {

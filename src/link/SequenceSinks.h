@@ -28,6 +28,10 @@ enum class IncompleteReason {
   kStopped,     // the collection was stopped (by the user, or by a busy file elsewhere)
 };
 
+// The reason a data file that could not be written gives: `error` is the
+// errno of the failed write (EBUSY, or `busy`: the file held open).
+IncompleteReason WriteFailureReason(int error, bool busy = false);
+
 class SequenceEvents {
  public:
   virtual ~SequenceEvents() = default;

@@ -1,10 +1,8 @@
 #include "server/FetchSummary.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "app/LocalTime.h"
-#include "platform/SystemErrors.h"
 #include "store/DataFileText.h"
 
 namespace orvane {
@@ -22,10 +20,7 @@ const char* ReasonText(IncompleteReason why) {
 }
 
 std::string YearFileUnwrittenText(const std::string& file, int error) {
-  const IncompleteReason why = error == EBUSY                ? IncompleteReason::kFileBusy
-                               : platform::IsDiskFull(error) ? IncompleteReason::kDiskFull
-                                                             : IncompleteReason::kWriteError;
-  return "the year file " + FileTitle(file) + " could not be written (" + ReasonText(why) +
+  return "the year file " + FileTitle(file) + " could not be written (" + ReasonText(WriteFailureReason(error)) +
          "); the next start rebuilds it";
 }
 

@@ -58,7 +58,8 @@ std::optional<double> ParseAskAgainMark(std::string_view bytes) {
 std::optional<double> ReadAskAgainMark(const StationFileSetup& station) {
   const std::optional<std::string> bytes = platform::ReadWholeFile(MarkPath(station));
   if (!bytes) return std::nullopt;
-  return ParseAskAgainMark(*bytes);
+  // A mark that does not say from when asks from as far back as is looked.
+  return ParseAskAgainMark(*bytes).value_or(MakeLocalDate(1970, 1, 2));
 }
 
 int KeepAskAgainMark(const StationFileSetup& station, double from, std::vector<std::string>& notes) {

@@ -27,7 +27,9 @@ std::string AskAgainMarkName(int32_t groupNo, int32_t stationNo);
 // (a file edited by hand into something else is no mark).
 std::optional<double> ParseAskAgainMark(std::string_view bytes);
 
-// The station's mark; nullopt without one.
+// The station's mark; nullopt without one. A mark file that holds no
+// date-time (edited by hand) asks from the earliest time the store looks
+// at, never from none: the records it stood for may still be missing.
 std::optional<double> ReadAskAgainMark(const StationFileSetup& station);
 
 // Sets the mark to `from` (a local date-time), unless it already asks from
