@@ -46,39 +46,37 @@ DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, co
 
 RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
                                                 const std::vector<ObservationRecord>& records) {
-  return Write(station, records, false);
-}
-
-RecordsOutcome ReportFileDayFiles::WriteRecordsBehind(const StationFileSetup& station,
-                                                      const std::vector<ObservationRecord>& records) {
   if (records.empty()) return {};
+  AskAgainMarks& marks = commit_.Marks();
+  const bool behind = marks.Behind(station, records.front().date);
   RecordsOutcome result;
-  const double from = records.front().date;
-  std::optional<double>& mark = KnownMark(station);
-  if (!mark || DateToUnixTime(*mark) > DateToUnixTime(from)) {
-    if (const int error = KeepAskAgainMark(station, from, result.outcome.statusTexts); error != 0) {
+  // A collection goes on after the newest stored record: what a power cut
+  // or a failed flush took of records behind it would never be asked for
+  // again without the mark.
+  if (behind) {
+    if (const int error = marks.KeepFrom(station, records.front().date, result.outcome.statusTexts); error != 0) {
       result.outcome.done = false;
       result.outcome.error = error;
-      result.stoppedAt = from;
+      result.stoppedAt = records.front().date;
       return result;
     }
-    mark = from;
   }
-  return Write(station, records, true);
+  result = Write(station, records, behind);
+  if (result.stored > 0) marks.Stored(station, records[static_cast<size_t>(result.stored) - 1].date);
+  return result;
 }
 
-std::optional<double>& ReportFileDayFiles::KnownMark(const StationFileSetup& station) {
-  const std::string file = DataFilePath(station.Path, AskAgainMarkName(station.GroupNo, station.ID));
-  auto known = marks_.find(file);
-  if (known == marks_.end()) known = marks_.emplace(file, ReadAskAgainMark(station)).first;
-  return known->second;
+std::optional<double> ReportFileDayFiles::AskAgainMark(const StationFileSetup& station) {
+  return commit_.Marks().From(station);
 }
 
-std::optional<double> ReportFileDayFiles::AskAgainMark(const StationFileSetup& station) { return KnownMark(station); }
+void ReportFileDayFiles::ReadPlanned(const StationFileSetup& station, double start, std::optional<double> newest,
+                                     int intervalSeconds) {
+  commit_.Marks().ReadPlanned(station, start, newest, intervalSeconds);
+}
 
-void ReportFileDayFiles::ForgetAskAgainMark(const StationFileSetup& station) {
-  KnownMark(station).reset();
-  RemoveAskAgainMark(station);
+void ReportFileDayFiles::Answered(const StationFileSetup& station, double from, double to) {
+  commit_.Marks().Answered(station, from, to);
 }
 
 double ReportFileDayFiles::FirstRecordMissing(const StationFileSetup& station, double from, double newest,
@@ -114,7 +112,12 @@ CommitOutcome ReportFileDayFiles::CommitStored() {
 }
 
 DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) {
-  const DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart, KnownMark(station));
+  AskAgainMarks& marks = commit_.Marks();
+  const std::set<YearMonth> marked = marks.YearMonths(station);
+  DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart, marks.From(station), marked);
+  // Without a failure every month the mark kept was rebuilt; the mark
+  // keeps those still unwritten.
+  marks.YearMonthsSettled(station, repair.failure ? std::set<YearMonth>{} : marked, repair.statusTexts);
   DayFileOutcome outcome;
   outcome.done = !repair.failure;
   outcome.error = !repair.failure ? 0 : repair.failure->busy ? EBUSY : repair.failure->error;

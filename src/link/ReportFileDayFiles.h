@@ -1,7 +1,6 @@
 #pragma once
 // The sequence's day files through the data store's day-file class: one new
 // object per call, set up for the station, dropped after it.
-#include <map>
 #include <string>
 
 #include "link/StationDayFiles.h"
@@ -23,15 +22,15 @@ class ReportFileDayFiles final : public StationDayFiles {
   // Each day file of the answer read and replaced once, its month file once;
   // what is appended to them is flushed, and the year file rebuilt, at the
   // next CommitStored (a station's day file when its records go on into
-  // another day's file).
+  // another day's file). Records that go in behind the newest stored
+  // record of the station's read are stored after its mark asks from the
+  // first of them on (store/AskAgainMarks.h), and each day file appended
+  // to is flushed before its month file is written.
   RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) override;
-  // As WriteRecords, after the station's mark (store/AskAgainMark.h) asks
-  // from the first record on; each day file appended to is flushed before
-  // its month file is written.
-  RecordsOutcome WriteRecordsBehind(const StationFileSetup& station,
-                                    const std::vector<ObservationRecord>& records) override;
   std::optional<double> AskAgainMark(const StationFileSetup& station) override;
-  void ForgetAskAgainMark(const StationFileSetup& station) override;
+  void ReadPlanned(const StationFileSetup& station, double start, std::optional<double> newest,
+                   int intervalSeconds) override;
+  void Answered(const StationFileSetup& station, double from, double to) override;
   double FirstRecordMissing(const StationFileSetup& station, double from, double newest, int intervalSeconds) override;
   CommitOutcome CommitStored() override;
   DayFileOutcome RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) override;
@@ -39,12 +38,10 @@ class ReportFileDayFiles final : public StationDayFiles {
  private:
   RecordsOutcome Write(const StationFileSetup& station, const std::vector<ObservationRecord>& records, bool behind);
 
+  // Also the owner of the stations' marks: only this store sets, moves and
+  // removes the marks of its stations, so a read's plan looks at the disk
+  // once per station, not at every read.
   StoreCommit commit_;
-  // Each station's mark as this store last found or left it, by mark
-  // file: only this store sets and removes the marks of its stations, so a
-  // read's plan looks at the disk once per station, not at every read.
-  std::optional<double>& KnownMark(const StationFileSetup& station);
-  std::map<std::string, std::optional<double>> marks_;
 };
 
 }  // namespace orvane

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -115,7 +114,9 @@ class clsCore_Sequence {
   void RemoveEveryRegistration(const std::shared_ptr<clsCore_Queue>& queue);
 
   void QueueReadRequest(const ReadRule& rule, bool oneStation, int32_t id);
-  void QueueClockSettingAhead(const std::shared_ptr<clsCore_Queue>& queue, int32_t station);
+  // True when a clock setting went in (the queue is then registered under
+  // the clock mode too, once its read is).
+  bool QueueClockSettingAhead(const std::shared_ptr<clsCore_Queue>& queue, int32_t station);
   std::shared_ptr<clsCore_Packet> MakeRequest(int32_t station, uint8_t command) const;
   void QueueWriteTime(int32_t station);
 
@@ -137,16 +138,20 @@ class clsCore_Sequence {
   StationFileSetup StationSetup(int32_t station) const;
   void DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request, int32_t station);
   void StoreRecords(const uint8_t* raw, int32_t count, int32_t station, int intervalCode);
-  // The first record a read after the station's newest stored record
-  // (`last`) asks for: after it, or earlier where the station's "ask
-  // again" mark finds a record the day files lack (a link time).
-  int64_t NextReadStart(const StationFileSetup& setup, const LastStoredRecord& last, int64_t now);
-  // Raises StationIncomplete, and notes it for the station's read.
+  // Where a read after the station's newest stored record (`last`)
+  // starts: `after` is its usual start, just after that record; `start`
+  // is earlier where the station's "ask again" mark finds a record the
+  // day files lack (link times).
+  struct ReadStart {
+    int64_t after = 0;
+    int64_t start = 0;
+  };
+  ReadStart NextReadStart(const StationFileSetup& setup, const LastStoredRecord& last, int64_t now);
+  // Raises StationIncomplete.
   void ReportIncomplete(int32_t station, double from, IncompleteReason why);
-  // A station's read whose jobs are all done (or dropped): its mark goes
-  // once the read stored everything the mark stood for.
-  void EndFinishedReads();
-  std::set<int32_t> StationsWithReadJobs() const;
+  // The READ_DATA job `job` was answered whole (its records stored, or
+  // none held): the store hears that its slots are answered.
+  void NoteAnswered(const clsCore_Queue::Job& job);
   void NoteDayFileOutcome(const DayFileOutcome& outcome, bool tenMinuteRecord);
   // The station's records from `from` on are not stored: reported, and its
   // read jobs are dropped when the answer in hand ends.
@@ -195,19 +200,14 @@ class clsCore_Sequence {
   };
   std::vector<HeldRecord> held_;
   int answersSinceCommit_ = 0;
-  // The local date-time of each station's newest stored record, as its
-  // read was planned and as records were stored after it since: records
-  // before it go in behind it (WriteRecordsBehind).
-  std::map<int32_t, double> newest_;
-  // The reads under way, by station, for the "ask again" mark.
-  struct StationRead {
-    bool markBefore = false;  // the station had a mark when the read was planned
-    // The read asks from the mark's first missing record up to now.
-    bool coversMark = false;
-    bool wentBehind = false;  // it wrote records behind the newest stored one
-    bool incomplete = false;  // reported incomplete
-  };
-  std::map<int32_t, StationRead> reads_;
+  // Reads after the newest stored record that start earlier because of a
+  // mark: by station, the usual start (a link time). Slots before it that
+  // an answer lacks are only not filled; their stored records stay (the
+  // operator's own chosen-hour read removes them).
+  std::map<int32_t, int64_t> fillOnlyBefore_;
+  // A read's job was answered since the last commit: the store's commit
+  // moves the marks even when nothing was stored.
+  bool answeredSinceCommit_ = false;
 };
 
 }  // namespace orvane

@@ -3,10 +3,11 @@
 // limits, dew point and the merge into the station's day file.
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <map>
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
+#include "link/CollectionRequests.h"
 #include "link/LinkLogText.h"
 #include "link/LittleEndian.h"
 #include "link/Routes.h"
@@ -85,7 +86,13 @@ void clsCore_Sequence::DeleteMissingPeriods(const clsCore_Packet& answer, const 
   std::vector<double> answered;
   for (int32_t j = 0; j < n; ++j)
     answered.push_back(UnixTimeToDate(Int32At(block, kRecordsOffset + j * kRawRecordSize)));
+  // A read the program makes by itself behind the newest record (asked
+  // again because of a mark) only fills what the files lack: a station
+  // holds only so much, and what it no longer gives stays stored.
+  const auto fillOnly = fillOnlyBefore_.find(station);
+  const int64_t keepBefore = fillOnly == fillOnlyBefore_.end() ? 0 : fillOnly->second;
   for (int32_t k = 0; k < requested; ++k) {
+    if (start + k * interval < keepBefore) continue;
     const double slot = UnixTimeToDate(static_cast<int32_t>(start + k * interval));
     bool present = false;
     for (double a : answered) present = present || a == slot;
@@ -125,19 +132,9 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
     dates.push_back(UnixTimeToDate(d.Time));
     records.push_back(PrepareStoredRecord(d, correction, intervalCode, noLimit_, GustTimeRule::kAfterLimits));
   }
-  // Records before the newest stored one would not be asked for again by
-  // a collection that goes on after it, were a power cut to take them.
-  auto newest = newest_.find(station);
-  const bool behind = !records.empty() && newest != newest_.end() &&
-                      DateToUnixTime(records.front().date) < DateToUnixTime(newest->second);
-  if (behind) {
-    if (auto read = reads_.find(station); read != reads_.end()) read->second.wentBehind = true;
-  }
-  const RecordsOutcome outcome =
-      behind ? dayFiles_->WriteRecordsBehind(setup, records) : dayFiles_->WriteRecords(setup, records);
+  // The store decides which records go in behind the newest stored one.
+  const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
   NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
-  if (outcome.stored > 0 && newest != newest_.end())
-    newest->second = std::max(newest->second, dates[static_cast<size_t>(std::min(outcome.stored, count) - 1)]);
   for (int32_t i = 0; i < outcome.stored && i < count; ++i) held_.push_back({station, dates[static_cast<size_t>(i)]});
   // Each record is reported as it is written, so that the collection can
   // be followed station by station; the commit reports it stored.
@@ -191,41 +188,27 @@ void clsCore_Sequence::DropStoppedStation(const std::shared_ptr<clsCore_Queue>& 
 }
 
 void clsCore_Sequence::ReportIncomplete(int32_t station, double from, IncompleteReason why) {
-  if (auto read = reads_.find(station); read != reads_.end()) read->second.incomplete = true;
   events_.StationIncomplete(station, from, why);
 }
 
-std::set<int32_t> clsCore_Sequence::StationsWithReadJobs() const {
-  std::set<int32_t> stations;
-  for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries())
-    for (const clsCore_Queue::Job& job : e.Queue->Jobs())
-      if (!stations.count(job.ID) && job.name == "READ_DATA") stations.insert(job.ID);
-  return stations;
-}
-
-void clsCore_Sequence::EndFinishedReads() {
-  if (reads_.empty()) return;
-  const std::set<int32_t> reading = StationsWithReadJobs();
-  for (auto it = reads_.begin(); it != reads_.end();) {
-    const StationRead& read = it->second;
-    if (!read.incomplete && reading.count(it->first)) {
-      ++it;
-      continue;
-    }
-    // A read that stopped short keeps the mark (and the one it set): the
-    // next collection asks again from the first record still missing.
-    if (!read.incomplete && (read.wentBehind || read.markBefore) && (!read.markBefore || read.coversMark))
-      dayFiles_->ForgetAskAgainMark(StationSetup(it->first));
-    it = reads_.erase(it);
-  }
+void clsCore_Sequence::NoteAnswered(const clsCore_Queue::Job& job) {
+  if (job.name != "READ_DATA" || !job.Packet || Stopped(job.ID)) return;
+  const ByteArray block = job.Packet->DBlock();
+  if (block.size() < 6) return;
+  const int64_t start = Int32At(block, 0);
+  const int64_t interval = IntervalSecondsOfCode(block.size() > 6 ? block[6] : 1);
+  const int64_t end = start + Int16At(block, 4) * interval;
+  dayFiles_->Answered(StationSetup(job.ID), UnixTimeToDate(static_cast<int32_t>(start)),
+                      UnixTimeToDate(static_cast<int32_t>(end)));
+  answeredSinceCommit_ = true;
 }
 
 void clsCore_Sequence::CommitStored() {
   answersSinceCommit_ = 0;
-  if (held_.empty()) {
-    EndFinishedReads();
-    return;
-  }
+  // A read answered only with slots the station holds nothing for still
+  // commits: the store moves the station's mark past them.
+  if (held_.empty() && !answeredSinceCommit_) return;
+  answeredSinceCommit_ = false;
   std::vector<HeldRecord> held;
   held.swap(held_);
   const CommitOutcome committed = dayFiles_->CommitStored();
@@ -234,22 +217,33 @@ void clsCore_Sequence::CommitStored() {
     return std::find_if(lost.begin(), lost.end(),
                         [station](const UncommittedStation& l) { return l.id == station + 1; });
   };
-  for (const HeldRecord& r : held)
-    if (lostAt(r.station) == lost.end()) events_.RecordStored(r.station, r.date);
-  for (const std::string& text : committed.statusTexts) events_.StatusText(text, StatusKind::kDataFile);
-  std::vector<int32_t> reported;
+  // Of a station whose records were taken back, those that a flush had
+  // put on the disk before stay there (a read behind the newest record
+  // flushes each older day at once): they count, the rest is reported.
+  std::map<int32_t, double> firstLost;
+  const int seconds = ReadKindForInterval(Setting.Interval.Code()).intervalSeconds;
   for (const HeldRecord& r : held) {
-    auto it = lostAt(r.station);
-    if (it == lost.end() || std::find(reported.begin(), reported.end(), r.station) != reported.end()) continue;
-    reported.push_back(r.station);
-    for (const std::string& text : it->outcome.statusTexts) events_.StatusText(text, StatusKind::kDataFile);
-    ReportIncomplete(r.station, r.date, ReasonOf(it->outcome));
-    if (!Stopped(r.station)) stopStations_.push_back(r.station);
+    if (lostAt(r.station) == lost.end() || firstLost.count(r.station)) continue;
+    if (dayFiles_->FirstRecordMissing(StationSetup(r.station), r.date, r.date, seconds) <= r.date)
+      firstLost[r.station] = r.date;
+  }
+  for (const HeldRecord& r : held) {
+    const auto from = firstLost.find(r.station);
+    if (lostAt(r.station) == lost.end() || from == firstLost.end() || r.date < from->second)
+      events_.RecordStored(r.station, r.date);
+  }
+  for (const std::string& text : committed.statusTexts) events_.StatusText(text, StatusKind::kDataFile);
+  for (const UncommittedStation& l : lost) {
+    const int32_t station = l.id - 1;
+    for (const std::string& text : l.outcome.statusTexts) events_.StatusText(text, StatusKind::kDataFile);
+    const auto from = firstLost.find(station);
+    if (from == firstLost.end()) continue;
+    ReportIncomplete(station, from->second, ReasonOf(l.outcome));
+    if (!Stopped(station)) stopStations_.push_back(station);
   }
   // Without a job in flight the stopped stations' jobs go at once; else
   // when that job ends.
   if (!busy_) DropStoppedStation(nullptr);
-  EndFinishedReads();
 }
 
 void clsCore_Sequence::ReportUnfetched(const std::vector<clsCore_Queue::Job>& jobs, IncompleteReason why,

@@ -83,6 +83,8 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
   }
 
   bool failed = false;
+  // A busy day file kept part of the answer from its files.
+  bool partlyStored = false;
   WriteEventLog("[PacketReceived]パケット受信, 受信時刻=" + std::to_string(NowLink() - sendTime_) + "sec");
   events_.WaitEnded();
   const std::string suffix = StationSuffix(request);
@@ -133,6 +135,7 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
         // (this group's jobs included), and the job end below finds
         // nothing more to send.
         fileBusy_ = false;
+        partlyStored = true;
         CommitStored();
         events_.StoppedFileBusy(busyTenMinute_);
       }
@@ -154,6 +157,9 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
     Retry(false);
   } else {
     if (testStep) events_.TestLog(true);
+    // Its slots are answered, records or none; a read's mark need not ask
+    // for them again once they are committed.
+    if (!partlyStored && (answer.Result() == 0 || answer.Result() >= kRefusedResult)) NoteAnswered(job);
     JobEnd();
     if (testStep) events_.NextTest();
   }

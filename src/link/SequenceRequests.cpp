@@ -49,14 +49,14 @@ std::shared_ptr<clsCore_Packet> clsCore_Sequence::MakeRequest(int32_t station, u
 // of the station's read jobs, and the queue is registered under the clock
 // mode as well (only with manual collection, where the hourly clock check
 // of the schedule does not run).
-void clsCore_Sequence::QueueClockSettingAhead(const std::shared_ptr<clsCore_Queue>& queue, int32_t station) {
+bool clsCore_Sequence::QueueClockSettingAhead(const std::shared_ptr<clsCore_Queue>& queue, int32_t station) {
   const PluvetInfo* info = StationInfo(GroupNo, station);
-  if (!info || !events_.ManualCycle()) return;
-  if (NowLink() - static_cast<int64_t>(DateToUnixTime(info->LastWriteTimeDate)) <= kClockMaxAge) return;
+  if (!info || !events_.ManualCycle()) return false;
+  if (NowLink() - static_cast<int64_t>(DateToUnixTime(info->LastWriteTimeDate)) <= kClockMaxAge) return false;
   if (auto packet = MakeRequest(station, kWriteTimeCommand)) {
     queue->EnQueue("WRITE_TIME", packet, station, kJobFlag, 1, kFailedDropJob);
   }
-  if (queue->GetNumberOfJob() > 0) jobGroup_.AddQueue(kWriteTimeMode, 1, false, queue);
+  return queue->GetNumberOfJob() > 0;
 }
 
 void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, int32_t id) {
@@ -71,8 +71,6 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     jobGroup_.RemoveJob();
     EndFlight();
     stopStations_.clear();
-    // The reads dropped with it keep their stations' marks.
-    reads_.clear();
   }
   const int interval = Setting.Interval.Code();
   const ReadKind kind = rule.kind == ReadRule::Kind::kLatest ? LatestReadKind() : ReadKindForInterval(interval);
@@ -81,24 +79,35 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
 
   auto queue = std::make_shared<clsCore_Queue>();
   const std::vector<int32_t> stations = oneStation ? std::vector<int32_t>{id} : GetCollectStations(GroupNo);
-  std::map<int32_t, StationRead> reads;
-  std::map<int32_t, double> newest;
+  // The stations that get read jobs, as their reads were planned.
+  struct Planned {
+    int32_t station = 0;
+    StationFileSetup setup;
+    int64_t start = 0;
+    std::optional<double> newest;
+    int64_t fillOnlyBefore = 0;
+  };
+  std::vector<Planned> planned;
+  bool clockSetting = false;
   for (int32_t station : stations) {
     if (!StationInfo(GroupNo, station)) continue;
-    QueueClockSettingAhead(queue, station);
+    clockSetting = QueueClockSettingAhead(queue, station) || clockSetting;
 
     const StationFileSetup setup = StationSetup(station);
     const LastStoredRecord last = dayFiles_->SearchLastDate(setup);
-    const std::optional<double> mark = dayFiles_->AskAgainMark(setup);
     ReadPlan plan;
+    int64_t fillOnlyBefore = 0;
     switch (rule.kind) {
-      case ReadRule::Kind::kAfterLastStored:
+      case ReadRule::Kind::kAfterLastStored: {
         // The collection goes on after the newest day record: an hour that
         // reached the day file but not the month file is put there now.
         for (const std::string& text : dayFiles_->RepairDerivedFiles(setup, last.date, false).statusTexts)
           events_.StatusText(text, StatusKind::kDataFile);
-        plan = PlanFrom(interval, NextReadStart(setup, last, now), now);
+        const ReadStart start = NextReadStart(setup, last, now);
+        plan = PlanFrom(interval, start.start, now);
+        if (start.start < start.after) fillOnlyBefore = start.after;
         break;
+      }
       case ReadRule::Kind::kChosenHour:
         plan = PlanChosenHour(interval, rule.chkLast, DateToUnixTime(rule.selectTime), now, TimeZoneBias);
         break;
@@ -114,34 +123,42 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
       queue->EnQueue("READ_DATA", packet, station, kJobFlag, nRetry, kFailedDropStation);
     }
     if (queue->GetNumberOfJob() == jobsBefore) continue;
-    newest[station] = last.stored ? last.date : 0;
-    StationRead& read = reads[station];
-    read.markBefore = mark.has_value();
-    // A read up to now that starts no later than the first record the
-    // mark finds missing stores all the mark stands for; one after the
-    // newest record starts there (NextReadStart).
-    const bool chosenToNow = rule.kind == ReadRule::Kind::kChosenHour && rule.chkLast == 1;
-    read.coversMark = mark && (rule.kind == ReadRule::Kind::kAfterLastStored ||
-                               (chosenToNow && plan.start <= DateToUnixTime(dayFiles_->FirstRecordMissing(
-                                                                 setup, *mark, last.date, kind.intervalSeconds))));
+    planned.push_back(
+        {station, setup, plan.start, last.stored ? std::optional<double>(last.date) : std::nullopt, fillOnlyBefore});
   }
   if (queue->GetNumberOfJob() == 0) return;
-  if (jobGroup_.AddQueue(kind.command, 1, oneStation, queue)) {
-    for (auto& [station, read] : reads) reads_[station] = read;
-    for (const auto& [station, date] : newest) newest_[station] = date;
+  if (clockSetting) jobGroup_.AddQueue(kWriteTimeMode, 1, false, queue);
+  // A read refused (one of its mode is queued already) runs nothing: not
+  // its read jobs, which were never planned as reads, nor the clock
+  // settings ahead of them, which the queued read has its own of.
+  if (!jobGroup_.AddQueue(kind.command, 1, oneStation, queue)) {
+    RemoveEveryRegistration(queue);
+    return;
+  }
+  for (const Planned& p : planned) {
+    dayFiles_->ReadPlanned(p.setup, UnixTimeToDate(static_cast<int32_t>(p.start)), p.newest, kind.intervalSeconds);
+    if (p.fillOnlyBefore > 0) {
+      fillOnlyBefore_[p.station] = p.fillOnlyBefore;
+    } else {
+      fillOnlyBefore_.erase(p.station);
+    }
   }
   SendJob();
 }
 
-int64_t clsCore_Sequence::NextReadStart(const StationFileSetup& setup, const LastStoredRecord& last, int64_t now) {
+clsCore_Sequence::ReadStart clsCore_Sequence::NextReadStart(const StationFileSetup& setup, const LastStoredRecord& last,
+                                                            int64_t now) {
   const int interval = Setting.Interval.Code();
-  const int64_t after =
-      PlanAfterLastStored(interval, DateToUnixTime(last.date), last.fileDType, now, TimeZoneBias).start;
+  ReadStart read;
+  read.after = PlanAfterLastStored(interval, DateToUnixTime(last.date), last.fileDType, now, TimeZoneBias).start;
+  read.start = read.after;
   const std::optional<double> mark = dayFiles_->AskAgainMark(setup);
-  if (!mark) return after;
+  if (!mark) return read;
   const int seconds = ReadKindForInterval(interval).intervalSeconds;
-  return std::min(
-      after, static_cast<int64_t>(DateToUnixTime(dayFiles_->FirstRecordMissing(setup, *mark, last.date, seconds))));
+  read.start =
+      std::min(read.after,
+               static_cast<int64_t>(DateToUnixTime(dayFiles_->FirstRecordMissing(setup, *mark, last.date, seconds))));
+  return read;
 }
 
 bool clsCore_Sequence::NextReadAsksFor(int32_t station, double from) {
@@ -151,7 +168,7 @@ bool clsCore_Sequence::NextReadAsksFor(int32_t station, double from) {
   const int seconds = ReadKindForInterval(Setting.Interval.Code()).intervalSeconds;
   // Records from `from` on that are on the disk need not be asked again.
   const double missing = last.stored ? dayFiles_->FirstRecordMissing(setup, from, last.date, seconds) : from;
-  return NextReadStart(setup, last, NowLink()) <= DateToUnixTime(missing);
+  return NextReadStart(setup, last, NowLink()).start <= DateToUnixTime(missing);
 }
 
 void clsCore_Sequence::LastDataRead(int32_t id, double selectTime) {

@@ -81,23 +81,26 @@ class StationDayFiles {
   // derived from it, until this call. Returns the stations whose records
   // since the last commit were taken back instead. Nothing is put off here.
   virtual CommitOutcome CommitStored() { return {}; }
-  // Records that go in behind the station's newest stored record (a read
-  // of earlier hours): a collection goes on after the newest record, so
-  // what a power cut or a failed flush took of these would never be asked
-  // for again. Before the first of them is written, the station's "ask
-  // again from" mark is put on the disk (a mark that cannot be written
-  // stores nothing: not done, from the first record); what they append
-  // reaches the disk before the month file is written from it. As
-  // WriteRecords here.
-  virtual RecordsOutcome WriteRecordsBehind(const StationFileSetup& station,
-                                            const std::vector<ObservationRecord>& records) {
-    return WriteRecords(station, records);
-  }
-  // The station's mark: the local date-time from which the next collection
-  // asks again for what the day files lack. None here.
+  // The station's "ask again" mark: the local date-time from which the
+  // next collection asks again for what the day files lack. None here.
   virtual std::optional<double> AskAgainMark(const StationFileSetup& /*station*/) { return std::nullopt; }
-  // A read has stored (and committed) all that the mark stood for.
-  virtual void ForgetAskAgainMark(const StationFileSetup& /*station*/) {}
+  // A read of the station is planned from `start` (a local date-time) on,
+  // at `intervalSeconds`; its newest stored record is `newest` (none:
+  // nothing stored). A store may then treat the read's records before the
+  // newest one as going in behind it: a collection goes on after the
+  // newest record, so what a power cut or a failed flush took of them
+  // would never be asked for again. Such a store puts the station's mark
+  // on the disk before the first of them is written (a mark that cannot
+  // be written stores nothing: not done, from the first record), and has
+  // what they append reach the disk before the month file is written
+  // from it. Nothing here.
+  virtual void ReadPlanned(const StationFileSetup& /*station*/, double /*start*/, std::optional<double> /*newest*/,
+                           int /*intervalSeconds*/) {}
+  // The read's slots from `from` up to `to` (local date-times) were
+  // answered (with records, stored, or as holding none): once the commit
+  // has what they held on the disk, the mark need not ask for them again.
+  // Nothing here.
+  virtual void Answered(const StationFileSetup& /*station*/, double /*from*/, double /*to*/) {}
   // The first record time from `from` up to `newest`, at `intervalSeconds`,
   // whose record the day files lack; the one after `newest` when none is
   // missing. Here every record counts as missing.

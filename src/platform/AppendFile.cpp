@@ -207,18 +207,25 @@ std::optional<AppendSyncs::Failure> AppendSyncs::Flush(int owner, const std::str
   return std::nullopt;
 }
 
-// What the owner appended since the last commit leaves its files again.
+// What the owner appended since the last commit and did not flush leaves
+// its files again. What Flush put on the disk stays: the owner may have
+// written from it already (the month hours of records that went in behind
+// a station's newest one), and a power cut would have kept it too. A file
+// it created stays only once its folder entry is on the disk as well.
 void AppendSyncs::TakeBack(int owner) {
   for (const Pending& p : files_) {
     struct stat st {};
     if (p.owner != owner || ::stat(p.path.c_str(), &st) != 0 || !SameFile(st, p.device, p.inode)) continue;
-    if (p.created) {
+    const bool durable = p.flushed >= 0 && (!p.created || p.entryFlushed);
+    if (p.created && !durable) {
       ::unlink(p.path.c_str());
       continue;
     }
+    const int64_t keep = durable ? p.flushed : p.sizeBefore;
+    if (keep >= p.sizeAfter) continue;
     const int fd = ::open(p.path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) continue;
-    if (::ftruncate(fd, static_cast<off_t>(p.sizeBefore)) == 0) ::fdatasync(fd);
+    if (::ftruncate(fd, static_cast<off_t>(keep)) == 0) ::fdatasync(fd);
     ::close(fd);
   }
 }

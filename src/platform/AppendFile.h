@@ -58,9 +58,10 @@ class AppendSyncs {
   AppendOutcome Append(const std::string& path, std::string_view bytes, std::string_view firstLines, int owner);
 
   // An owner whose appends did not reach the disk: every file it appended
-  // to since the last commit was cut back to where it ended before (a file
-  // it created was removed). `path` names the file that failed, `error`
-  // the errno of the failed flush.
+  // to since the last commit was cut back to where it ended before, or to
+  // where Flush last put it on the disk (a file it created was removed,
+  // unless Flush put it on the disk with its folder entry). `path` names
+  // the file that failed, `error` the errno of the failed flush.
   struct Failure {
     int owner = 0;
     std::string path;
@@ -79,10 +80,11 @@ class AppendSyncs {
   // it. The folder of a file it created is left to the commit (a folder
   // flush takes every entry made before it, so no later file's entry
   // reaches the disk without this one's). The appends stay the set's until
-  // the commit, so that a flush that fails there still takes back all of
-  // them. A flush that fails here takes back the owner's appends at once
-  // (they leave the set) and is returned; nullopt when they are on the
-  // disk (or the owner appended nothing to `path`). With `entryToo` the
+  // the commit; a flush that fails, here or there, takes back what the
+  // owner appended and was not flushed yet. A flush that fails here does
+  // it at once (the owner's appends leave the set) and is returned;
+  // nullopt when they are on the disk (or the owner appended nothing to
+  // `path`). With `entryToo` the
   // folder of a file it created is flushed as well, for a file that must
   // be on the disk by name before anything derived from it is written.
   std::optional<Failure> Flush(int owner, const std::string& path, bool entryToo = false);

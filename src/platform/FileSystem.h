@@ -11,11 +11,19 @@ namespace orvane::platform {
 inline constexpr char kPathSeparator = '/';
 
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// As ReadWholeFile, with why a file could not be read: `error` is the
+// errno of the failed step (ENOENT: there is no such file; EISDIR: a
+// folder of that name), 0 on success.
+std::optional<std::string> ReadWholeFile(const std::string& path, int& error);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates every missing folder of the path; failures are ignored.
 void MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
+// Removes a file, or gives the name to `to`; 0, or the errno of the
+// failed call.
+int RemoveFileOrError(const std::string& path);
+int RenameFile(const std::string& from, const std::string& to);
 // The folder part of a path: "." for a bare name, "/" for a name at the root.
 std::string FolderOf(const std::string& path);
 // Why a file could not be written, in the operator's words.

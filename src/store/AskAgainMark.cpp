@@ -1,27 +1,25 @@
 #include "store/AskAgainMark.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <set>
 
 #include "app/LocalTime.h"
-#include "platform/AtomicFile.h"
-#include "platform/FileSystem.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
-#include "store/DataFolder.h"
 #include "store/KnownFiles.h"
-#include "store/StoreNotices.h"
 
 namespace orvane {
+
 namespace {
 
 constexpr int64_t kDaySeconds = 86400;
 // As far back as the newest stored record is looked for: a station holds
 // no more than that to give again.
 constexpr int64_t kLookBackDays = 61;
-
-std::string MarkPath(const StationFileSetup& s) { return DataFilePath(s.Path, AskAgainMarkName(s.GroupNo, s.ID)); }
+// A mark holds a date and a few year months; anything longer is not ours.
+constexpr size_t kMostBytes = 4096;
+constexpr std::string_view kYearPrefix = "year ";
 
 std::string TwoDigits(int32_t n) {
   return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
@@ -39,48 +37,86 @@ std::set<int64_t> RecordTimes(const std::string& path) {
   return times;
 }
 
+// Within the link's time range (1970 to 2037), as every record is.
+bool InLinkRange(double date) { return date >= MakeLocalDate(1970, 1, 2) && date <= MakeLocalDate(2037, 12, 31); }
+
+std::optional<int32_t> Digits(std::string_view text) {
+  int32_t n = 0;
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+// "year 2026/10".
+std::optional<YearMonth> ParseYearLine(std::string_view line) {
+  if (line.substr(0, kYearPrefix.size()) != kYearPrefix) return std::nullopt;
+  line.remove_prefix(kYearPrefix.size());
+  const size_t slash = line.find('/');
+  if (slash != 4 || line.size() != 7) return std::nullopt;
+  const std::optional<int32_t> year = Digits(line.substr(0, 4));
+  const std::optional<int32_t> month = Digits(line.substr(5));
+  if (!year || !month || *year < 1970 || *year > 2037 || *month < 1 || *month > 12) return std::nullopt;
+  return YearMonth{*year, *month};
+}
+
 }  // namespace
 
 std::string AskAgainMarkName(int32_t groupNo, int32_t stationNo) {
   return "Refetch_" + TwoDigits(groupNo) + TwoDigits(stationNo) + ".txt";
 }
 
-std::optional<double> ParseAskAgainMark(std::string_view bytes) {
-  // One line as written; anything longer is not ours.
-  if (bytes.size() > 64) return std::nullopt;
-  while (!bytes.empty() && (bytes.back() == '\r' || bytes.back() == '\n')) bytes.remove_suffix(1);
-  const std::optional<double> date = ParseLocalDateTime(std::string(bytes));
-  // Within the link's time range (1970 to 2037), as every record is.
-  if (!date || *date < MakeLocalDate(1970, 1, 2) || *date > MakeLocalDate(2037, 12, 31)) return std::nullopt;
-  return date;
+std::optional<AskAgainMarkFile> ParseAskAgainMark(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > kMostBytes) return std::nullopt;
+  AskAgainMarkFile mark;
+  bool first = true;
+  while (!bytes.empty()) {
+    const size_t end = bytes.find_first_of("\r\n");
+    const std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end);
+    if (bytes.substr(0, 2) == "\r\n") {
+      bytes.remove_prefix(2);
+    } else if (!bytes.empty()) {
+      bytes.remove_prefix(1);
+    }
+    if (line.empty()) continue;
+    // The date, when there is one, is the first line.
+    if (first) {
+      first = false;
+      if (const std::optional<double> date = ParseLocalDateTime(std::string(line))) {
+        if (!InLinkRange(*date)) return std::nullopt;
+        mark.from = date;
+        continue;
+      }
+    }
+    const std::optional<YearMonth> month = ParseYearLine(line);
+    if (!month) return std::nullopt;
+    mark.yearMonths.insert(*month);
+  }
+  if (!mark.from && mark.yearMonths.empty()) return std::nullopt;
+  return mark;
 }
 
-std::optional<double> ReadAskAgainMark(const StationFileSetup& station) {
-  const std::optional<std::string> bytes = platform::ReadWholeFile(MarkPath(station));
-  if (!bytes) return std::nullopt;
-  // A mark that does not say from when asks from as far back as is looked.
-  return ParseAskAgainMark(*bytes).value_or(MakeLocalDate(1970, 1, 2));
+std::string FormatAskAgainMark(const AskAgainMarkFile& mark) {
+  std::string bytes;
+  if (mark.from) bytes += FormatLocalDateTime(*mark.from) + "\r\n";
+  for (const auto& [year, month] : mark.yearMonths)
+    bytes += std::string(kYearPrefix) + std::to_string(year) + "/" + TwoDigits(month) + "\r\n";
+  return bytes;
 }
 
-int KeepAskAgainMark(const StationFileSetup& station, double from, std::vector<std::string>& notes) {
-  const std::optional<double> mark = ReadAskAgainMark(station);
-  if (mark && DateToUnixTime(*mark) <= DateToUnixTime(from)) return 0;
-  MakeDataFolderAgain(station.Path, station.GroupNo, notes);
-  int error = 0;
-  const std::string path = MarkPath(station);
-  if (platform::ReplaceFileAtomic(path, FormatLocalDateTime(from) + "\r\n", &error)) return 0;
-  if (error == 0) error = EIO;
-  LogAndNote(station.GroupNo, FileErrorText(FileTitle(path), error), notes);
-  return error;
-}
+double AskAgainLookBackStart() { return MakeLocalDate(1970, 1, 2); }
 
-void RemoveAskAgainMark(const StationFileSetup& station) { platform::RemoveFile(MarkPath(station)); }
+double AskAgainLooksFrom(double from, double newest) {
+  const int64_t last = DateToUnixTime(newest);
+  return UnixTimeToDate(
+      static_cast<int32_t>(std::max<int64_t>(DateToUnixTime(from), last - kLookBackDays * kDaySeconds)));
+}
 
 double FirstRecordMissing(const StationFileSetup& s, double from, double newest, int intervalSeconds) {
   const int64_t step = intervalSeconds > 0 ? intervalSeconds : 600;
   const int64_t last = DateToUnixTime(newest);
-  int64_t t = DateToUnixTime(from);
-  t = std::max(t, last - kLookBackDays * kDaySeconds);
+  int64_t t = DateToUnixTime(AskAgainLooksFrom(from, newest));
   // On the interval's marks, as every record of the station is.
   t = (t + step - 1) / step * step;
   std::string loaded;

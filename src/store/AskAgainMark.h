@@ -1,46 +1,58 @@
 #pragma once
-// A station's "ask again from" mark. A collection goes on after the
-// station's newest stored record, so records that a read of earlier hours
-// puts in behind it (a chosen-hour read over days already stored) would
-// never be asked for again if a power cut or a failed write took them.
-// Before the first of them is written the station gets this mark, made
-// durable, and the next collection asks again from the first record the
-// day files lack from the mark on; it goes once a read has stored them.
+// A station's "ask again" mark as it lies in the data folder. A collection
+// goes on after the station's newest stored record, so records that a read
+// of earlier hours puts in behind it (a chosen-hour read over days already
+// stored) would never be asked for again if a power cut or a failed write
+// took them. Before the first of them is written the station gets this
+// mark, made durable, and the next collection asks again from the first
+// record the day files lack from the mark on. The same file keeps the
+// year-file months whose rows such a read has still to rebuild, so that
+// the next start rebuilds them whatever their month.
 //
-// The mark is one small file per station in the data folder,
-// "Refetch_GGSS.txt", holding the local date-time of the first record
-// to ask again for ("2026/12/02 15:00:00").
+// One small file per station, "Refetch_GGSS.txt", of CR LF lines: the
+// local date-time of the first record to ask again for (none when nothing
+// is to be asked), then one "year YYYY/MM" line per year month to rebuild:
+//
+//   2026/12/02 15:00:00
+//   year 2026/10
+//
+// AskAgainMarks (store/AskAgainMarks.h) is the mark's only owner: it reads,
+// keeps, moves and removes it.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "store/StationFileSetup.h"
 
 namespace orvane {
 
+using YearMonth = std::pair<int32_t, int32_t>;  // year, month 1 to 12
+
+struct AskAgainMarkFile {
+  std::optional<double> from;  // local date-time to ask again from; none: nothing to ask
+  std::set<YearMonth> yearMonths;
+  bool operator==(const AskAgainMarkFile&) const = default;
+};
+
 // "Refetch_" + GGSS + ".txt".
 std::string AskAgainMarkName(int32_t groupNo, int32_t stationNo);
 
-// The mark's date-time from the file's bytes; nullopt when they hold none
-// (a file edited by hand into something else is no mark).
-std::optional<double> ParseAskAgainMark(std::string_view bytes);
+// The mark's content from the file's bytes; nullopt when they are not all
+// lines as written (a file edited by hand into something else, an empty
+// one). Such a mark still asks (AskAgainLookBackStart), never for none: the
+// records it stood for may still be missing.
+std::optional<AskAgainMarkFile> ParseAskAgainMark(std::string_view bytes);
+std::string FormatAskAgainMark(const AskAgainMarkFile& mark);
 
-// The station's mark; nullopt without one. A mark file that holds no
-// date-time (edited by hand) asks from the earliest time the store looks
-// at, never from none: the records it stood for may still be missing.
-std::optional<double> ReadAskAgainMark(const StationFileSetup& station);
-
-// Sets the mark to `from` (a local date-time), unless it already asks from
-// `from` or earlier, and flushes it to the disk (file and folder). Returns
-// 0, or the errno of the failed write (logged, and noted in `notes` for the
-// status bar); the mark is then as it was.
-int KeepAskAgainMark(const StationFileSetup& station, double from, std::vector<std::string>& notes);
-
-// Removes the mark. Not flushed: a mark that a power cut brings back asks
-// once more for records that are all there.
-void RemoveAskAgainMark(const StationFileSetup& station);
+// The earliest time a mark asks from: as far back as the store looks
+// (FirstRecordMissing takes no more than 61 days before the newest record).
+double AskAgainLookBackStart();
+// Where a mark asking from `from` starts to look for missing records
+// when the newest stored record is `newest`: no more than 61 days before.
+double AskAgainLooksFrom(double from, double newest);
 
 // The first time from `from` (a local date-time, taken at the interval
 // `intervalSeconds`) up to `newest` whose record the station's day files

@@ -81,10 +81,9 @@ std::set<std::string>& WholeStations() {
   return stations;
 }
 
-using YearMonth = std::pair<int32_t, int32_t>;
-
 // By station: the year months whose rebuild failed, each with the year
-// file and the errno of its last failed write.
+// file, the errno of its last failed write, and whether the station's
+// mark keeps it on the disk.
 std::map<std::string, std::map<YearMonth, YearFileInDoubt>>& YearMonthsInDoubt() {
   static std::map<std::string, std::map<YearMonth, YearFileInDoubt>> months;
   return months;
@@ -167,7 +166,9 @@ bool RebuildYearMonths(const StationFileSetup& s, std::set<YearMonth> months, st
     const AnnualReportResult rebuilt = MakeAnnualReport(s.Path, m.first, m.second, s.GroupNo, s.ID, s.Latitude,
                                                         s.Longitude, DaysSummarised::kEndedDays);
     ReportAnnualResult(s.GroupNo, rebuilt, statusTexts);
-    if (rebuilt.status == AnnualReportStatus::WriteFailed) failed[m] = {rebuilt.file, rebuilt.error};
+    if (rebuilt.status != AnnualReportStatus::WriteFailed) continue;
+    const bool kept = doubt != YearMonthsInDoubt().end() && doubt->second.count(m) && doubt->second.at(m).kept;
+    failed[m] = {rebuilt.file, rebuilt.error, kept};
   }
   if (failed.empty()) {
     if (doubt != YearMonthsInDoubt().end()) YearMonthsInDoubt().erase(doubt);
@@ -179,16 +180,35 @@ bool RebuildYearMonths(const StationFileSetup& s, std::set<YearMonth> months, st
 }
 
 std::vector<YearFileInDoubt> YearFilesInDoubt() {
-  std::map<std::string, int> files;
-  for (const auto& [station, months] : YearMonthsInDoubt())
-    for (const auto& [month, unwritten] : months) files[unwritten.file] = unwritten.error;
+  std::map<std::string, YearFileInDoubt> files;
+  for (const auto& [station, months] : YearMonthsInDoubt()) {
+    for (const auto& [month, unwritten] : months) {
+      auto [it, added] = files.emplace(unwritten.file, unwritten);
+      it->second.error = unwritten.error;
+      it->second.kept = it->second.kept && unwritten.kept;
+    }
+  }
   std::vector<YearFileInDoubt> list;
-  for (const auto& [file, error] : files) list.push_back({file, error});
+  for (const auto& [file, unwritten] : files) list.push_back(unwritten);
   return list;
 }
 
-DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear,
-                                   std::optional<double> from) {
+std::set<YearMonth> YearMonthsInDoubtOf(const StationFileSetup& s) {
+  std::set<YearMonth> months;
+  const auto doubt = YearMonthsInDoubt().find(StationKey(s.Path, s.GroupNo, s.ID));
+  if (doubt != YearMonthsInDoubt().end())
+    for (const auto& [m, unwritten] : doubt->second) months.insert(m);
+  return months;
+}
+
+void NoteYearMonthsKept(const StationFileSetup& s, const std::set<YearMonth>& months) {
+  const auto doubt = YearMonthsInDoubt().find(StationKey(s.Path, s.GroupNo, s.ID));
+  if (doubt == YearMonthsInDoubt().end()) return;
+  for (auto& [m, unwritten] : doubt->second) unwritten.kept = months.count(m) > 0;
+}
+
+DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear, std::optional<double> from,
+                                   const std::set<YearMonth>& markedYearMonths) {
   DerivedRepair result;
   const double newestDay = RecordDay(newest);
   clsCore_ReportFileB month(s);
@@ -197,15 +217,16 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   // Both findings are taken, whichever holds.
   const bool dayBeforeChanged = DayFileChangedElsewhere(s, newestDay - 1);
   const bool dayChanged = DayFileChangedElsewhere(s, newestDay);
-  if (!checkYear && !from && !dayBeforeChanged && !dayChanged && WholeStations().count(key) &&
-      MonthFileKnown(newestMonth))
+  if (!checkYear && !from && markedYearMonths.empty() && !dayBeforeChanged && !dayChanged &&
+      WholeStations().count(key) && MonthFileKnown(newestMonth))
     return result;
   WholeStations().erase(key);
   // The year months to rebuild (with those that could not be written
   // before): at the start those a commit may have put off, and those whose
   // hours are put back.
-  std::set<YearMonth> yearMonths;
-  if (checkYear) yearMonths = MonthsToCheck(s, newestDay);
+  std::set<YearMonth> yearMonths = markedYearMonths;
+  if (checkYear)
+    for (const YearMonth& m : MonthsToCheck(s, newestDay)) yearMonths.insert(m);
   // The day files' hours by month file, in time order (the days may lie in
   // two months).
   std::map<std::string, std::vector<clsCore_ReportFileB::HourEntry>> byMonthFile;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/AskAgainMark.h"
 #include "store/ReportFileB.h"
 #include "store/StationFileSetup.h"
 
@@ -52,9 +53,13 @@ struct DerivedRepair {
 // With `from` (the station's "ask again" mark: records may have gone in
 // behind the newest one, and a power cut or a failed write may have left
 // an hour of them without its month line) the hours are compared from the
-// day of `from` on as well, however whole the station was found.
+// day of `from` on as well, however whole the station was found; the year
+// rows of `yearMonths` (those the mark keeps: a read behind the newest
+// record wrote their month hours, and their rows may not have followed)
+// are rebuilt too.
 DerivedRepair RepairDerivedFilesOf(const StationFileSetup& station, double newest, bool checkYear = false,
-                                   std::optional<double> from = std::nullopt);
+                                   std::optional<double> from = std::nullopt,
+                                   const std::set<YearMonth>& yearMonths = {});
 
 // A write of the station's day or month file failed: its derived files are
 // looked at again at the next repair.
@@ -76,7 +81,16 @@ bool RebuildYearMonths(const StationFileSetup& station, std::set<std::pair<int32
 struct YearFileInDoubt {
   std::string file;  // its path
   int error = 0;     // the errno of its last failed write, when known
+  // Every month of it that is unwritten is kept on the disk, in the
+  // station's "ask again" mark, for the next start to rebuild.
+  bool kept = false;
 };
 std::vector<YearFileInDoubt> YearFilesInDoubt();
+
+// The station's year months that could not be written and have not been
+// since (in this process).
+std::set<YearMonth> YearMonthsInDoubtOf(const StationFileSetup& station);
+// The station's mark on the disk keeps `months` for the next start.
+void NoteYearMonthsKept(const StationFileSetup& station, const std::set<YearMonth>& months);
 
 }  // namespace orvane

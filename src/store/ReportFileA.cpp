@@ -38,6 +38,18 @@ void AppendKept(std::string& bytes, const std::vector<DayRecord>& records, const
     if (SameDay(r.Time, n) && keep(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute)) bytes += FormatDayLine(r);
 }
 
+// The months of the days that the hours "24:00" among `hours` end: their
+// year rows are rebuilt from the month file.
+std::set<YearMonth> DayEndMonths(const std::vector<clsCore_ReportFileB::HourEntry>& hours) {
+  std::set<YearMonth> months;
+  for (const auto& hour : hours) {
+    if (DateToParts(hour.DataDate).Hour != 24) continue;
+    const CivilDateTime day = SplitLocalDate(hour.DataDate - 1.0);
+    months.insert({day.Year, day.Month});
+  }
+  return months;
+}
+
 // Records of another day in a day file: the rewrite does not carry them.
 bool HoldsOtherDays(const std::vector<DayRecord>& records, const DateTimeParts& n) {
   for (const auto& r : records)
@@ -178,6 +190,15 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
       return stored;
     }
     stored += static_cast<int>(j - i);
+    // Hours that end days behind the newest record change year rows that
+    // only the commit rebuilds: the mark keeps their months till then.
+    if (!hours.empty() && DeferredCommit && FlushAppendsAtOnce &&
+        !DeferredCommit->KeepYearMonthsBehind(*this, DayEndMonths(hours), LastError, StatusTexts)) {
+      LastResult = StoreResult::Failed;
+      FailedAt = hours.front().DataDate;
+      NoteDerivedFilesInDoubt(Path, GroupNo, ID);
+      return stored;
+    }
     // The month file follows its day file to disk.
     if (!hours.empty()) {
       clsCore_ReportFileB month = MonthFile();

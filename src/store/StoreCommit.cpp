@@ -57,6 +57,12 @@ void StoreCommit::RebuildYearMonth(const StationFileSetup& station, int32_t year
   yearMonths_[owner].insert({year, month});
 }
 
+bool StoreCommit::KeepYearMonthsBehind(const StationFileSetup& station, const std::set<YearMonth>& months, int& error,
+                                       std::vector<std::string>& notes) {
+  error = marks_.KeepYearMonths(station, months, notes);
+  return error == 0;
+}
+
 StoreCommit::Outcome StoreCommit::Commit() {
   for (const platform::AppendSyncs::Failure& f : syncs_.Commit()) {
     auto it = stations_.find(f.owner);
@@ -65,13 +71,26 @@ StoreCommit::Outcome StoreCommit::Commit() {
   Outcome outcome;
   outcome.takenBack = std::move(takenBack_);
   takenBack_.clear();
+  const auto lostOwner = [&outcome](int owner) {
+    for (const TakenBack& t : outcome.takenBack)
+      if (OwnerOf(t.station) == owner) return true;
+    return false;
+  };
   for (const auto& [owner, months] : yearMonths_) {
-    bool lost = false;
-    for (const TakenBack& t : outcome.takenBack) lost = lost || OwnerOf(t.station) == owner;
+    if (lostOwner(owner)) continue;
     // A month that cannot be written now is rebuilt again at the station's
-    // next day end or repair, whatever day its newest record is by then.
-    if (!lost) RebuildYearMonths(stations_.at(owner), months, outcome.statusTexts);
+    // next day end or repair, whatever day its newest record is by then,
+    // and kept in the station's mark for the next start.
+    const StationFileSetup& station = stations_.at(owner);
+    std::set<YearMonth> attempted = YearMonthsInDoubtOf(station);
+    attempted.insert(months.begin(), months.end());
+    RebuildYearMonths(station, months, outcome.statusTexts);
+    marks_.YearMonthsSettled(station, attempted, outcome.statusTexts);
   }
+  // Only now that the records are on the disk (or taken back) do the
+  // marks of the reads move past them.
+  for (const StationFileSetup& station : marks_.Reading())
+    marks_.Committed(station, lostOwner(OwnerOf(station)), outcome.statusTexts);
   yearMonths_.clear();
   stations_.clear();
   dayFiles_.clear();

@@ -4,7 +4,8 @@
 // per month instead of one each per answer and per day: the flush of what
 // it appends to the day and month files (platform::AppendSyncs, each
 // station's files under one owner: what a station appended since the last
-// commit reaches the disk whole or is taken back whole), and the rebuild
+// commit reaches the disk, or is taken back as far as no flush put it
+// there already), and the rebuild
 // of the year-file months whose days ended meanwhile, made once the month
 // files they come from are on the disk. The store's objects are handed one
 // (DeferredCommit); without it they flush and rebuild at once.
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/AppendFile.h"
+#include "store/AskAgainMarks.h"
 #include "store/StationFileSetup.h"
 
 namespace orvane {
@@ -52,6 +54,16 @@ class StoreCommit {
   // The station's year file is to take the month `month` of `year` from
   // its month file at the commit.
   void RebuildYearMonth(const StationFileSetup& station, int32_t year, int32_t month);
+  // Before month hours that end days of `months` go in behind the
+  // station's newest stored record: its mark keeps those year months on
+  // the disk until the commit has rebuilt them. False when the mark could
+  // not be written (logged, noted in `notes`; `error` its errno).
+  bool KeepYearMonthsBehind(const StationFileSetup& station, const std::set<YearMonth>& months, int& error,
+                            std::vector<std::string>& notes);
+
+  // The stations' "ask again" marks: the commit moves them as what the
+  // reads answered reaches the disk.
+  AskAgainMarks& Marks() { return marks_; }
 
   struct TakenBack {
     StationFileSetup station;
@@ -69,7 +81,8 @@ class StoreCommit {
     std::vector<std::string> statusTexts;
   };
   // Flushes every file appended to since the last commit once, then
-  // rebuilds the year months of the stations whose appends are on the disk.
+  // rebuilds the year months of the stations whose appends are on the
+  // disk, then moves the marks of the stations' reads (AskAgainMarks).
   Outcome Commit();
 
  private:
@@ -80,6 +93,7 @@ class StoreCommit {
   std::map<int, std::set<std::pair<int32_t, int32_t>>> yearMonths_;  // by owner: year, month
   std::map<int, std::string> dayFiles_;                              // the day file each owner wrote last
   std::vector<TakenBack> takenBack_;                                 // by BeforeDayFile, for the commit to report
+  AskAgainMarks marks_;
 };
 
 }  // namespace orvane

@@ -25,6 +25,37 @@ std::string FileReadErrorText(const std::string& title) { return "[FileError]" +
 
 std::string FileMissingText(const std::string& path) { return "[FileNotFound]" + path + "が見当たりません．"; }
 
+namespace {
+
+constexpr const char* kAsksFromTheLookBack = "最大61日前まで遡ってデータを収集し直します。";
+
+}  // namespace
+
+std::string AskAgainMarkUnreadableText(const std::string& title, int error) {
+  return "[FileError]" + title + "を読み込めません。(" + platform::ErrorCause(error) + ")" + kAsksFromTheLookBack;
+}
+
+std::string AskAgainMarkWithoutDateText(const std::string& title) {
+  return "[FileError]" + title + "に日時がありません。" + kAsksFromTheLookBack;
+}
+
+namespace {
+
+std::string MarkNotChangedText(const std::string& title, const char* what, int error, const std::string& sideTitle) {
+  return "[FileError]" + title + what + "(" + platform::ErrorCause(error) + ")" +
+         (sideTitle.empty() ? "" : sideTitle + "として残しました。");
+}
+
+}  // namespace
+
+std::string AskAgainMarkNotRemovedText(const std::string& title, int error, const std::string& sideTitle) {
+  return MarkNotChangedText(title, "を削除できません。", error, sideTitle);
+}
+
+std::string AskAgainMarkNotReplacedText(const std::string& title, int error, const std::string& sideTitle) {
+  return MarkNotChangedText(title, "を置き換えられません。", error, sideTitle);
+}
+
 void LogAndNote(int groupNo, const std::string& text, std::vector<std::string>& notes) {
   WriteEventLog(groupNo, text);
   notes.push_back(text);

@@ -24,6 +24,16 @@ std::string FileReadErrorText(const std::string& title);
 // A month file that the year-file builder needs is missing.
 std::string FileMissingText(const std::string& path);
 
+// A station's "ask again" mark that could not be read (`error`, named),
+// or that holds no date: the collection asks again from as far back as it
+// looks.
+std::string AskAgainMarkUnreadableText(const std::string& title, int error);
+std::string AskAgainMarkWithoutDateText(const std::string& title);
+// A mark that could not be removed, or replaced by a new one (`error`,
+// named), set aside under `sideTitle` (empty: it could not be).
+std::string AskAgainMarkNotRemovedText(const std::string& title, int error, const std::string& sideTitle);
+std::string AskAgainMarkNotReplacedText(const std::string& title, int error, const std::string& sideTitle);
+
 // Logs `text` for the group and adds it to `notes`, the texts the caller
 // hands on to the operator's status bar.
 void LogAndNote(int groupNo, const std::string& text, std::vector<std::string>& notes);

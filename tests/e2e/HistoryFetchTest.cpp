@@ -210,8 +210,9 @@ TEST(HistoryFetch, GapBehindTheNewestRecordIsAskedAgainAfterAFailedFlush) {
 
   h.FailFlushesOf("D261211_0101.csv");
   ASSERT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 3) << out;
+  // What went in up to 15:00 was on the disk at once and stays there.
   EXPECT_NE(out.find("1 station(s) incomplete; the next collection asks again:\n"
-                     "  group 1 station 1: not stored from 2026/12/11 00:10:00 (disk full)\n"),
+                     "  group 1 station 1: not stored from 2026/12/11 15:10:00 (disk full)\n"),
             std::string::npos)
       << out;
   h.FreeDisk();

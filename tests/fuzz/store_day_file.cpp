@@ -17,6 +17,7 @@
 #include "app/Settings.h"
 #include "platform/FileSystem.h"
 #include "store/AskAgainMark.h"
+#include "store/AskAgainMarks.h"
 #include "store/DataFileFormat.h"
 #include "store/DayMergeRule.h"
 #include "store/DerivedRepair.h"
@@ -95,9 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The same bytes as the station's "ask again" mark: read, and the day
   // files looked at from it on.
   fuzz::WriteScratchFile(AskAgainMarkName(1, 2), bytes);
-  if (const std::optional<double> mark = ReadAskAgainMark(station)) {
+  AskAgainMarks marks;
+  if (const std::optional<double> mark = marks.From(station)) {
     (void)FirstRecordMissing(station, *mark, date, 600);
-    (void)RepairDerivedFilesOf(station, date, false, mark);
+    (void)RepairDerivedFilesOf(station, date, false, mark, marks.YearMonths(station));
+  }
+  // What a read of it writes back reads as written.
+  if (const std::optional<AskAgainMarkFile> parsed = ParseAskAgainMark(bytes)) {
+    if (ParseAskAgainMark(FormatAskAgainMark(*parsed)) != parsed) __builtin_trap();
   }
   return 0;
 }

@@ -24,22 +24,6 @@ const std::string kMark = "Refetch_0101.txt";
 const int64_t kReadAt = At(12, 4, 13, 5);
 const int64_t kNextAt = At(12, 4, 13, 15);
 
-// The data files and the station's "ask again" mark, by name.
-bool IsStoreFile(const std::string& name) { return IsDataFile(name) || name == kMark; }
-
-// The line of the record stamped `t` in `files` (its day file), with its
-// line end; empty when the file lacks it.
-std::string RecordLine(const Files& files, int64_t t) {
-  const double local = UnixTimeToDate(static_cast<int32_t>(t));
-  const std::string file = DayFileNameOf(local, 1, 1);
-  if (!files.count(file)) return {};
-  const DateTimeParts p = DateToParts(local);
-  const std::string& bytes = files.at(file);
-  const size_t at = bytes.find("\"" + PartsToDateText(p) + "\",\"" + PartsToTimeText(p) + "\",");
-  const size_t end = at == std::string::npos ? at : bytes.find("\r\n", at);
-  return end == std::string::npos ? std::string() : bytes.substr(at, end + 2 - at);
-}
-
 // The month file's hours of 2 December whose full-hour record the day
 // file lacks.
 std::vector<std::string> HoursWithoutTheirRecord(const Files& files) {
@@ -70,13 +54,6 @@ class GapInAnOlderDay : public SequenceRestart {
     month.erase(from, month.find("\"26/12/03\",\"01:00\"") - from);
     RestartOver(files);
     before_ = StoreFiles();
-  }
-
-  Files StoreFiles() const {
-    Files files;
-    for (const std::string& name : platform::ListFiles(Setting.DataFolder))
-      if (IsStoreFile(name)) files[name] = test::ReadFileBytes(Folder() + name);
-    return files;
   }
 
   // Orvane-backlog --days 3 at 13:05 of 4 December: 時刻指定 from 00:10
@@ -208,10 +185,19 @@ TEST_F(GapInAnOlderDay, ReadWithoutItsMarkStoresNothingBehindTheNewestRecord) {
   EXPECT_EQ(test::FileDifferences(DataFiles(), before_), "");
 }
 
-// A read over days that are all stored writes no mark and asks nothing
-// again; nor does one that fills the gap undisturbed.
+// A read that fills the gap undisturbed puts the mark on the disk before
+// the first record behind the newest one reaches it, and removes it once
+// it has stored everything: nothing is asked again.
 TEST_F(GapInAnOlderDay, ReadThatStoresItAllLeavesNoMark) {
-  ReadTheGap();
+  std::vector<std::string> markAtTheFirstFlush;
+  {
+    test::ScopedFlushHook hook([&](const std::string& name) {
+      if (name == kGapDay && markAtTheFirstFlush.empty())
+        markAtTheFirstFlush.push_back(test::ReadFileBytes(Folder() + kMark));
+    });
+    ReadTheGap();
+  }
+  EXPECT_EQ(markAtTheFirstFlush, std::vector<std::string>{"2026/12/02 00:10:00\r\n"});
   EXPECT_TRUE(owner_.incomplete.empty());
   EXPECT_FALSE(platform::FileExists(Folder() + kMark));
   EXPECT_EQ(Fetch(kNextAt), At(12, 4, 13, 10));

@@ -4,6 +4,7 @@
 // fetched, the files compared with those of a collection that nothing
 // disturbed.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "link/LittleEndian.h"
 #include "link/ReportFileDayFiles.h"
 #include "platform/FileSystem.h"
+#include "store/DataFiles.h"
 
 namespace orvane::seqtest {
 
@@ -38,16 +40,41 @@ inline RawValues RecordAt(int32_t t) {
   return v;
 }
 
-inline ByteArray EveryRecordAsked(const clsCore_Packet& request) {
+// The records a station holds of what `request` asks for: every one but
+// those of the slots it `lacks`.
+inline std::vector<RawValues> RecordsHeld(const clsCore_Packet& request, const std::function<bool(int64_t)>& lacks) {
   const ByteArray asked = request.DBlock();
   std::vector<RawValues> records;
-  for (int k = 0; k < Int16At(asked, 4); ++k) records.push_back(RecordAt(Int32At(asked, 0) + k * 600));
-  return ReadDataBlock(records);
+  for (int k = 0; k < Int16At(asked, 4); ++k) {
+    const int32_t t = Int32At(asked, 0) + k * 600;
+    if (!lacks || !lacks(t)) records.push_back(RecordAt(t));
+  }
+  return records;
 }
+
+inline ByteArray EveryRecordAsked(const clsCore_Packet& request) { return ReadDataBlock(RecordsHeld(request, {})); }
 
 inline bool IsDataFile(const std::string& name) {
   return name.size() > 4 && (name[0] == 'D' || name[0] == 'M' || name[0] == 'Y') &&
          name.compare(name.size() - 4, 4, ".csv") == 0;
+}
+
+// The data files and the stations' "ask again" marks.
+inline bool IsStoreFile(const std::string& name) {
+  return IsDataFile(name) || (name.rfind("Refetch_", 0) == 0 && name.size() == 16);
+}
+
+// The line of station 1's record stamped `t` in `files` (its day file),
+// with its line end; empty when the file lacks it.
+inline std::string RecordLine(const Files& files, int64_t t) {
+  const double local = UnixTimeToDate(static_cast<int32_t>(t));
+  const std::string file = DayFileNameOf(local, 1, 1);
+  if (!files.count(file)) return {};
+  const DateTimeParts p = DateToParts(local);
+  const std::string& bytes = files.at(file);
+  const size_t at = bytes.find("\"" + PartsToDateText(p) + "\",\"" + PartsToTimeText(p) + "\",");
+  const size_t end = at == std::string::npos ? at : bytes.find("\r\n", at);
+  return end == std::string::npos ? std::string() : bytes.substr(at, end + 2 - at);
 }
 
 // Station 1 of group 1 on the real store. The first read (at 18:05 of
@@ -83,9 +110,22 @@ class SequenceRestart : public SequenceTest {
     AnswerUpTo(answers);
     return first;
   }
-  // Answers the requests of the read in hand, up to `answers` of them.
+  // Answers the requests of the read in hand, up to `answers` of them, as
+  // the station answers: the records it holds, or that it holds none.
   void AnswerUpTo(int answers = 1000) {
-    for (int n = 0; n < answers && seq_->IsExistQueue(); ++n) Answer(0, EveryRecordAsked(LastRequest()));
+    for (int n = 0; n < answers && seq_->IsExistQueue(); ++n) AnswerAsTheStation();
+  }
+  void AnswerAsTheStation() {
+    const std::vector<RawValues> held = RecordsHeld(LastRequest(), lacks_);
+    if (held.empty()) {
+      Answer(0xF0);
+    } else {
+      Answer(0, ReadDataBlock(held));
+    }
+  }
+  // The requests of the read in hand go unanswered until each is given up.
+  void AnswerNoMore() {
+    while (seq_->IsExistQueue()) seq_->Retry(true);
   }
 
   std::string Folder() const { return Setting.DataFolder + "/"; }
@@ -94,6 +134,13 @@ class SequenceRestart : public SequenceTest {
     Files files;
     for (const std::string& name : platform::ListFiles(Setting.DataFolder))
       if (IsDataFile(name)) files[name] = test::ReadFileBytes(Folder() + name);
+    return files;
+  }
+  // The data files and the marks.
+  Files StoreFiles() const {
+    Files files;
+    for (const std::string& name : platform::ListFiles(Setting.DataFolder))
+      if (IsStoreFile(name)) files[name] = test::ReadFileBytes(Folder() + name);
     return files;
   }
   // The program ends without a word and leaves `files` in the data
@@ -123,6 +170,8 @@ class SequenceRestart : public SequenceTest {
 
   const int64_t firstRead_;
   std::unique_ptr<ReportFileDayFiles> store_;
+  // The slots whose records the station does not hold (none when empty).
+  std::function<bool(int64_t)> lacks_;
 };
 
 }  // namespace orvane::seqtest

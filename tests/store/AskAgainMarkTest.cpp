@@ -1,7 +1,9 @@
 // A station's "ask again" mark as it lies in the data folder: what a read
-// of it gives, and where the records it stands for are first missing.
+// of it gives, what its owner writes, and where the records it stands for
+// are first missing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -9,48 +11,103 @@
 #include "StoreTestFixture.h"
 #include "app/LocalTime.h"
 #include "store/AskAgainMark.h"
+#include "store/AskAgainMarks.h"
 
 namespace orvane::test {
 namespace {
 
 StationFileSetup Station(const std::string& folder) { return {3, 2, folder, false, 35.0, 139.0}; }
 
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+const double kLookBack = AskAgainLookBackStart();
+
 struct MarkCase {
   const char* name;
-  std::optional<std::string> bytes;  // the file; nullopt: none
-  std::optional<double> read;
+  // The file; nullopt: none; "<folder>": a folder of its name.
+  std::optional<std::string> bytes;
+  std::optional<double> from;
+  std::set<YearMonth> yearMonths;
+  const char* logged;  // the line logged once, or ""
 };
 
 void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
 
 class MarkFile : public StoreTest, public ::testing::WithParamInterface<MarkCase> {};
 
+// Only "no such file" is no mark: whatever else stands there may stand for
+// records still missing, and asks from as far back as is looked, said
+// once in the group's log however often it is looked at.
 TEST_P(MarkFile, ReadsAsItWasWrittenAndNeverAsNone) {
-  if (GetParam().bytes) WriteFileBytes(DataFile("Refetch_0302.txt"), *GetParam().bytes);
-  EXPECT_EQ(ReadAskAgainMark(Station(DataFolder())), GetParam().read);
+  const MarkCase& c = GetParam();
+  if (c.bytes == "<folder>") {
+    std::filesystem::create_directories(DataFile("Refetch_0302.txt") + "/inside");
+  } else if (c.bytes) {
+    WriteFileBytes(DataFile("Refetch_0302.txt"), *c.bytes);
+  }
+  AskAgainMarks marks;
+  EXPECT_EQ(marks.From(Station(DataFolder())), c.from);
+  EXPECT_EQ(marks.YearMonths(Station(DataFolder())), c.yearMonths);
+  EXPECT_EQ(marks.From(Station(DataFolder())), c.from);
+  const std::string& log = Setting.Groups[3].CommLog;
+  if (*c.logged) {
+    EXPECT_EQ(Count(log, c.logged), 1) << log;
+  } else {
+    EXPECT_EQ(log.find("Refetch"), std::string::npos) << log;
+  }
 }
 
-const double kEarliest = MakeLocalDate(1970, 1, 2);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkFile,
+    ::testing::Values(MarkCase{"None", std::nullopt, std::nullopt, {}, ""},
+                      MarkCase{"AsWritten", "2026/12/02 15:00:00\r\n", MakeLocalDate(2026, 12, 2, 15, 0), {}, ""},
+                      MarkCase{"WithYearMonths",
+                               "2026/12/02 15:00:00\r\nyear 2026/10\r\nyear 2026/11\r\n",
+                               MakeLocalDate(2026, 12, 2, 15, 0),
+                               {{2026, 10}, {2026, 11}},
+                               ""},
+                      // The year rows of a read that asks nothing more.
+                      MarkCase{"YearMonthsOnly", "year 2026/10\r\n", std::nullopt, {{2026, 10}}, ""},
+                      // Edited by hand: it still asks, from as far back as is looked.
+                      MarkCase{"NoDate", "soon\r\n", kLookBack, {}, "[FileError]Refetch_0302.txtに日時がありません。"},
+                      MarkCase{"Empty", "", kLookBack, {}, "[FileError]Refetch_0302.txtに日時がありません。"},
+                      MarkCase{"BeyondTheLinksRange",
+                               "2040/01/01 00:00:00\r\n",
+                               kLookBack,
+                               {},
+                               "[FileError]Refetch_0302.txtに日時がありません。"},
+                      MarkCase{"ABadYearLine",
+                               "2026/12/02 15:00:00\r\nyear 2026/13\r\n",
+                               kLookBack,
+                               {},
+                               "[FileError]Refetch_0302.txtに日時がありません。"},
+                      // Cannot be read at all: a folder of its name.
+                      MarkCase{"Folder", "<folder>", kLookBack, {}, "[FileError]Refetch_0302.txtを読み込めません。"}),
+    test::NameFrom(&MarkCase::name));
 
-INSTANTIATE_TEST_SUITE_P(Cases, MarkFile,
-                         ::testing::Values(MarkCase{"None", std::nullopt, std::nullopt},
-                                           MarkCase{"AsWritten", "2026/12/02 15:00:00\r\n",
-                                                    MakeLocalDate(2026, 12, 2, 15, 0)},
-                                           // Edited by hand: it still asks, from as far back as is looked.
-                                           MarkCase{"NoDate", "soon\r\n", kEarliest}, MarkCase{"Empty", "", kEarliest},
-                                           MarkCase{"BeyondTheLinksRange", "2040/01/01 00:00:00\r\n", kEarliest}),
-                         test::NameFrom(&MarkCase::name));
+TEST(MarkFileFormat, WritesWhatItReads) {
+  const AskAgainMarkFile mark{MakeLocalDate(2026, 12, 2, 15, 0), {{2026, 9}, {2026, 10}}};
+  EXPECT_EQ(FormatAskAgainMark(mark), "2026/12/02 15:00:00\r\nyear 2026/09\r\nyear 2026/10\r\n");
+  EXPECT_EQ(ParseAskAgainMark(FormatAskAgainMark(mark)), mark);
+  EXPECT_EQ(FormatAskAgainMark({std::nullopt, {{2026, 10}}}), "year 2026/10\r\n");
+}
 
-// Set, the mark is on the disk as the next start reads it; an earlier one
-// stays; removed, it is gone.
-TEST_F(StoreTest, MarkKeepsTheEarliestRecordUntilRemoved) {
+// Set before records go in behind the newest one, the mark is on the disk
+// as the next start reads it; an earlier one stays; the year months a read
+// writes behind are kept with it.
+TEST_F(StoreTest, MarkKeepsTheEarliestRecordAndTheYearMonths) {
   const StationFileSetup station = Station(DataFolder());
   std::vector<std::string> notes;
-  EXPECT_EQ(KeepAskAgainMark(station, MakeLocalDate(2026, 12, 2, 15, 0), notes), 0);
-  EXPECT_EQ(KeepAskAgainMark(station, MakeLocalDate(2026, 12, 3, 0, 10), notes), 0);
-  EXPECT_EQ(ReadFileBytes(DataFile("Refetch_0302.txt")), "2026/12/02 15:00:00\r\n");
-  RemoveAskAgainMark(station);
-  EXPECT_EQ(ReadAskAgainMark(station), std::nullopt);
+  AskAgainMarks marks;
+  EXPECT_EQ(marks.KeepFrom(station, MakeLocalDate(2026, 12, 2, 15, 0), notes), 0);
+  EXPECT_EQ(marks.KeepFrom(station, MakeLocalDate(2026, 12, 3, 0, 10), notes), 0);
+  EXPECT_EQ(marks.KeepYearMonths(station, {{2026, 11}}, notes), 0);
+  EXPECT_EQ(ReadFileBytes(DataFile("Refetch_0302.txt")), "2026/12/02 15:00:00\r\nyear 2026/11\r\n");
+  EXPECT_EQ(AskAgainMarks().From(station), MakeLocalDate(2026, 12, 2, 15, 0));
   EXPECT_TRUE(notes.empty());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The flushes of the program's files counted, and a disk whose flush of
-// one file fails, for the tests of when the store flushes what it appends
+// The flushes of the program's files counted, a disk whose flush of one
+// file fails, and a file that cannot be removed, for the tests of when the store flushes what it appends
 // and of what it does when appended records do not reach the disk. A test
 // program that uses it links orvane_flush_fault, which puts its own
 // fdatasync ahead of the system's; every flush not made to fail goes
@@ -50,6 +50,20 @@ class ScopedFlushHook {
   ~ScopedFlushHook();
   ScopedFlushHook(const ScopedFlushHook&) = delete;
   ScopedFlushHook& operator=(const ScopedFlushHook&) = delete;
+};
+
+// While it lives, unlink and rename of the file whose name (the last part
+// of its path) is `fileName` fail with `error`, as for a file that this
+// program may not remove or rename (a file the operator locked, a folder
+// it may not write).
+class ScopedRemoveFailure {
+ public:
+  ScopedRemoveFailure(std::string fileName, int error);
+  ~ScopedRemoveFailure();
+  ScopedRemoveFailure(const ScopedRemoveFailure&) = delete;
+  ScopedRemoveFailure& operator=(const ScopedRemoveFailure&) = delete;
+  // The calls that failed so far.
+  int Failed() const;
 };
 
 }  // namespace orvane::test

@@ -24,6 +24,16 @@ bool recording = false;
 std::map<std::string, std::string> flushed;
 std::function<void(const std::string&)> hook;
 constexpr std::string_view kReplaceSuffix = ".orvane-tmp";
+std::string lockedName;
+int lockedError = 0;
+int lockedFailed = 0;
+
+bool Locked(const char* path) {
+  if (lockedName.empty() || !path) return false;
+  const std::string_view p(path);
+  const size_t slash = p.rfind('/');
+  return (slash == std::string_view::npos ? p : p.substr(slash + 1)) == lockedName;
+}
 
 std::string PathOf(int fd) {
   char link[PATH_MAX];
@@ -82,6 +92,26 @@ extern "C" int fsync(int fd) {
   return real(fd);
 }
 
+extern "C" int unlink(const char* path) {
+  if (Locked(path)) {
+    ++lockedFailed;
+    errno = lockedError;
+    return -1;
+  }
+  static const auto real = reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_NEXT, "unlink"));
+  return real(path);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+  if (Locked(from)) {
+    ++lockedFailed;
+    errno = lockedError;
+    return -1;
+  }
+  static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+  return real(from, to);
+}
+
 namespace orvane::test {
 
 ScopedFlushFailure::ScopedFlushFailure(std::string fileName, int error) {
@@ -108,5 +138,15 @@ ScopedFlushHook::ScopedFlushHook(std::function<void(const std::string& name)> be
 ScopedFlushHook::~ScopedFlushHook() { hook = nullptr; }
 
 const std::map<std::string, std::string>& ScopedFlushRecorder::Flushed() const { return flushed; }
+
+ScopedRemoveFailure::ScopedRemoveFailure(std::string fileName, int error) {
+  lockedName = std::move(fileName);
+  lockedError = error;
+  lockedFailed = 0;
+}
+
+ScopedRemoveFailure::~ScopedRemoveFailure() { lockedName.clear(); }
+
+int ScopedRemoveFailure::Failed() const { return lockedFailed; }
 
 }  // namespace orvane::test
