@@ -1,8 +1,11 @@
 #include "server/FetchSummary.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/LocalTime.h"
+#include "app/Settings.h"
+#include "link/CollectionRequests.h"
 #include "store/DataFileText.h"
 
 namespace orvane {
@@ -47,6 +50,22 @@ std::string LineOf(const std::pair<int32_t, int32_t>& station, double from, Inco
 
 // The most orvane-backlog asks for.
 constexpr int kMostDays = 366;
+constexpr int64_t kDaySeconds = 86400;
+
+// The smallest --days N that asks again for the record `from`. --days N
+// asks from the first record of the day N days before today at the
+// observation interval (00:10, 00:30 or 01:00: BacklogChoice chooses that
+// day's 01:00, and PlanChosenHour goes back to the hour's first record):
+// N is the number of days, rounded up, by which today's first record lies
+// after `from`. So a record of today or of the day before needs 1, and a
+// record at 00:00, the last of the day before its date, needs a day more
+// than the rest of its date's records.
+int RepeatDaysFor(double from, double now) {
+  const int64_t firstToday =
+      DateToUnixTime(std::floor(now)) + ReadKindForInterval(Setting.Interval.Code()).intervalSeconds;
+  const int64_t behind = firstToday - DateToUnixTime(from);
+  return static_cast<int>(std::clamp<int64_t>((behind + kDaySeconds - 1) / kDaySeconds, 1, kMostDays));
+}
 
 }  // namespace
 
@@ -65,10 +84,7 @@ FetchSummary::Parted FetchSummary::Part(
       continue;
     }
     parted.toRepeat.push_back(LineOf(key, gap.from, gap.why));
-    // --days N asks from 00:10 of the day N - 1 days before today: the day
-    // a record at 00:00 ends is the day before.
-    const int64_t days = DayNumberOfDate(now) - DayNumberOfDate(RecordDay(gap.from)) + 1;
-    parted.repeatDays = std::max(parted.repeatDays, static_cast<int>(std::clamp<int64_t>(days, 1, kMostDays)));
+    parted.repeatDays = std::max(parted.repeatDays, RepeatDaysFor(gap.from, now));
   }
   return parted;
 }

@@ -30,7 +30,7 @@ class FetchSummary final : public CollectorListener {
   // station's newest stored record and stopped before its mark was on the
   // disk, or a station that stored nothing, is not asked again by itself:
   // `repeatDays` is the smallest --days that asks for all of those again,
-  // from `now`.
+  // from `now` at the observation interval (Setting.Interval), 1 to 366.
   struct Parted {
     std::vector<std::string> askedAgain;
     std::vector<std::string> toRepeat;

@@ -1,10 +1,12 @@
 #include "store/DerivedRepair.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "app/LocalTime.h"
+#include "app/Settings.h"
 #include "platform/FileSystem.h"
 #include "store/AnnualReport.h"
 #include "store/DataFileFormat.h"
@@ -21,10 +23,10 @@ namespace {
 constexpr int32_t kHourSeconds = 3600;
 // No more days behind the newest one are compared than a station holds.
 constexpr double kMostDaysBehind = 61;
-// The days of records one commit holds at most (64 answers of six
-// ten-minute records are less than three days): what a power cut can take
-// from files appended to since the last commit lies within them.
-constexpr double kCommitWindowDays = 3;
+// The records one commit holds at most (64 answers of six records): what a
+// power cut can take from files appended to since the last commit lies
+// within them.
+constexpr int kCommitWindowRecords = 64 * 6;
 
 std::string WithoutLineEnd(std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -103,20 +105,33 @@ std::set<YearMonth> MonthsToCheck(const StationFileSetup& s, double dayStart) {
   return months;
 }
 
+// How many days before the newest record's day a commit window reaches at
+// the observation interval: its records span less than 3 days at 10
+// minutes, 8 at 30 and 16 at 60, and a record at 00:00 belongs to the day
+// before as any other.
+double CommitWindowDays() {
+  const int code = Setting.Interval.Code();
+  const int minutes = code == 2 ? 60 : code == 1 ? 30 : 10;
+  return std::ceil(kCommitWindowRecords * minutes / 1440.0);
+}
+
 // The days of the month holding `inMonth` whose hours the start compares
 // with its month file: from the day of the file's own last whole hour (a
 // power cut takes the end of a month file appended to since the last
 // commit, up to days of it; a last line cut short, which may still read,
-// is no whole hour and is written again) to the month's last day; when
-// the file holds no whole hour, from `firstWhenEmpty` or the month's first
-// day, whichever is later.
-std::pair<double, double> DaysToCompareIn(const StationFileSetup& s, double inMonth, double firstWhenEmpty = 0) {
+// is no whole hour and is written again) to the month's last day. A file
+// without a whole hour (only its header, or only a line cut short) is
+// compared from the month's first day: whatever it lost, its year rows are
+// rebuilt from it. With no file (or an empty one), from `firstWhenMissing`
+// or the month's first day, whichever is later.
+std::pair<double, double> DaysToCompareIn(const StationFileSetup& s, double inMonth, double firstWhenMissing = 0) {
   const CivilDateTime m = SplitLocalDate(inMonth);
   const double first = MakeLocalDate(m.Year, m.Month, 1);
   const double last = first + GregorianMonthDays(m.Year, m.Month) - 1;
   const KnownMonthFile& known = LoadMonthFile(DataFilePath(s.Path, MonthFileName(m.Year, m.Month, s.GroupNo, s.ID)));
+  if (!known.exists) return {std::max(first, firstWhenMissing), last};
   const size_t whole = known.records.size() - (known.lastRecordCut ? 1 : 0);
-  if (whole == 0) return {std::max(first, firstWhenEmpty), last};
+  if (whole == 0) return {first, last};
   const DateTimeParts& t = known.records[whole - 1].Time;
   return {std::clamp(MakeLocalDate(t.Year, t.Month, t.Day), first, last), last};
 }
@@ -132,11 +147,12 @@ std::set<double> DaysToCompareAtStart(const StationFileSetup& s, double newestDa
   const double monthStart = MakeLocalDate(newest.Year, newest.Month, 1);
   std::set<double> days{newestDay - 1, newestDay};
   for (const double inMonth : {monthStart - 1, newestDay}) {
-    // A month before without a whole hour (none, or its entry lost) is one
-    // that a commit window may have begun: it cannot reach further back
-    // than that window. Most stations have no such file early in a month
-    // (a new station, a history that starts in this month).
-    const auto [first, last] = DaysToCompareIn(s, inMonth, inMonth < monthStart ? newestDay - kCommitWindowDays : 0);
+    // A month before without its file (or with an empty one: a power cut
+    // kept its folder entry and lost its data) is one that a commit window
+    // may have begun: it cannot reach further back than that window. Most
+    // stations have no such file early in a month (a new station, a history
+    // that starts in this month).
+    const auto [first, last] = DaysToCompareIn(s, inMonth, inMonth < monthStart ? newestDay - CommitWindowDays() : 0);
     for (double day = first; day <= std::min(last, newestDay); day += 1) days.insert(day);
   }
   return days;

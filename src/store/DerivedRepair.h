@@ -37,10 +37,13 @@ struct DerivedRepair {
 // month file's last whole hour on (a power cut takes the end of a month
 // file that was appended to, up to days of it, and can keep one month's
 // file and lose the end of the other's; a last line cut short is no whole
-// hour and is written again), and then the year rows of both months are
-// rebuilt too: a program that ended before its commit (which rebuilds the
-// year rows of every day it ended, up to days before its newest record)
-// leaves them behind. A rebuild that changes nothing writes nothing.
+// hour and is written again), the whole month when its file holds no whole
+// hour, and a month before without its file as far back as one commit
+// window reaches at the observation interval (Setting.Interval); then the
+// year rows of both months are rebuilt too: a program that ended before
+// its commit (which rebuilds the year rows of every day it ended, up to
+// days before its newest record) leaves them behind. A rebuild that
+// changes nothing writes nothing.
 //
 // A station found whole stays known as whole while the store's own writes
 // of its files succeed and its month file is the one the store knows: a

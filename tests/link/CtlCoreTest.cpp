@@ -556,10 +556,11 @@ TEST_F(CtlCoreScheduleTest, OnlyManualCollectionSetsAStaleClockAheadOfARead) {
 }
 
 // A station answers the communication test's READ_TIME2 with a data block
-// of the wrong length (its two clocks take 8 bytes): the answer is logged
-// as a block-length error and fails the step, and the test's round (one
-// station, asked again at each go-ahead as the test window does) sends
-// READ_TIME2 again, whose whole answer passes.
+// of the wrong length (its two clocks take 8 bytes). The test sends each
+// step's request once, whatever the retry count of the reads (3 here): the
+// answer is logged once as a block-length error, the step is reported
+// failed, its job is given up without a resend (nor one at its time-out),
+// and the test window gets the go-ahead to its next test, once.
 struct WrongLengthCase {
   const char* what;
   size_t length;
@@ -567,42 +568,42 @@ struct WrongLengthCase {
 
 class WrongLengthTestAnswer : public CtlCoreScheduleTest, public ::testing::WithParamInterface<WrongLengthCase> {};
 
-TEST_P(WrongLengthTestAnswer, IsABlockLengthErrorAndTheStationIsAskedAgain) {
+TEST_P(WrongLengthTestAnswer, FailsTheStepWithoutAResendAndGoesOnToTheNextTest) {
   const WrongLengthCase& c = GetParam();
   Setting.SystemID = seqtest::kSystemId;
   AddStation(1, 1);
   std::vector<uint8_t> commands;
-  int answers = 0;
   ports.state->onWrite = [&](const std::string& w) {
     if (w.size() < 4 || w[0] != 0x10 || w[1] != 0x02) return;
     clsCore_Packet request;
     request.ByteArrayToPacket(ScanForFrame(ByteArray(w.begin(), w.end())).payload);
     commands.push_back(request.CommandResponse());
     if (request.CommandResponse() != kCmdReadTime2) return;
-    // Both clocks at the PC's time: no clock setting is due.
+    // Both clocks at the PC's time (no clock setting is due), in a block
+    // of the case's length.
     ByteArray clocks(8);
     const auto now = static_cast<uint32_t>(clock->UtcSeconds());
     for (size_t i = 0; i < 4; ++i) clocks[i] = clocks[4 + i] = static_cast<uint8_t>(now >> (8 * i));
-    if (answers++ == 0) clocks.resize(c.length);
+    clocks.resize(c.length);
     const ByteArray answer = seqtest::OnTheLine(seqtest::AnswerTo(request, 0, clocks));
     ports.state->Feed(std::string(answer.begin(), answer.end()));
   };
-  host.onNextTest = [&] {
-    if (answers < 2) {
-      EXPECT_EQ(core->ComTest(0, 0, false), LinkCheck::kReady);
-    }
-  };
+  int goAheads = 0;
+  host.onNextTest = [&] { ++goAheads; };
   core->StartServer();
   host.lines.clear();
   ASSERT_EQ(core->ComTest(0, 0, true), LinkCheck::kReady);
   while (ports.state->Pump()) {
   }
+  timers.Advance(60 * 1000);  // well past the request's time-out
   const std::vector<std::string> texts = host.Texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), kBlockLengthErrorLog), 1) << ::testing::PrintToString(texts);
-  EXPECT_EQ(commands, (std::vector<uint8_t>{kCmdReadTime2, kCmdReadTime2}));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "[ResponseTimeout]レスポンスタイムアウト"), 0)
+      << ::testing::PrintToString(texts);
+  EXPECT_EQ(commands, std::vector<uint8_t>{kCmdReadTime2}) << "sent once";
   ASSERT_FALSE(host.testResults.empty());
-  EXPECT_FALSE(host.testResults.front());
-  EXPECT_TRUE(host.testResults.back());
+  EXPECT_EQ(std::count(host.testResults.begin(), host.testResults.end(), true), 0) << "the step failed";
+  EXPECT_EQ(goAheads, 1);
   core->StopComTest();
 }
 

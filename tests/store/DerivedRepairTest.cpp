@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "CaseNames.h"
 #include "StoreTestFixture.h"
@@ -18,27 +19,29 @@ namespace {
 
 StationFileSetup Station(const std::string& folder) { return {1, 2, folder, false, 35.0, 139.0}; }
 
-// Ten-minute records from 00:10 of the day starting at `firstDay` up to
-// `lastMinute` minutes after its start (24:00 is the 00:00 record of the
-// next day), with values that change and follow each day's clock.
-std::vector<ObservationRecord> Records(double firstDay, int lastMinute) {
+// Records of `minutes` minutes (10, 30 or 60, their type following) stamped
+// from `firstMinute` to `lastMinute` minutes after the start of the day
+// `firstDay` (1440 is the 00:00 record of the next day, its day's "24:00"),
+// with values that change and follow each day's clock.
+std::vector<ObservationRecord> Records(double firstDay, int firstMinute, int lastMinute, int minutes = 10) {
+  const int16_t dtype = static_cast<int16_t>(minutes / 10);
   std::vector<ObservationRecord> records;
-  for (int m = 10; m <= lastMinute; m += 10) {
-    const int ofDay = (m - 10) % 1440 + 10;  // 10 to 1440
+  for (int m = firstMinute; m <= lastMinute; m += minutes) {
+    const int ofDay = (m - 1) % 1440 + 1;  // 1 to 1440
     Obs o;
     o.Rain = (m / 10) % 7 == 0 ? 0.5 : 0.0;
     o.Temp = 20.0 + 0.01 * ofDay;
     o.Sun = ofDay > 360 && ofDay < 1080 ? 0.9 : 0.0;
     o.MaxWind = 2.0 + (m % 50) * 0.1;
     o.MaxWindTime = m % 600;
-    records.push_back(RecordOf(firstDay + m / 1440.0, o));
+    records.push_back(RecordOf(firstDay + m / 1440.0, o, dtype));
   }
   return records;
 }
 
 // A day of records from 00:10 up to `lastHour`:`lastMinute` of 2006-07-`day`.
 std::vector<ObservationRecord> Day(int day, int lastHour, int lastMinute = 0) {
-  return Records(LocalDate(2006, 7, day), lastHour * 60 + lastMinute);
+  return Records(LocalDate(2006, 7, day), 10, lastHour * 60 + lastMinute);
 }
 
 class DerivedRepairTest : public StoreTest {
@@ -114,15 +117,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A fetch across a month's end appends to both month files within one
 // commit window, and a power cut can keep the new month's file whole and
-// lose the end of the old one's, or cut its last line. The start puts back
-// every hour after each month file's own last whole line (a cut line that
-// still reads is no whole line; one that does not read is kept aside, as
-// for any line that cannot be read) before it rebuilds the year rows.
+// lose the end of the old one's, cut its last line, leave only its header,
+// or lose the file. The start puts back every hour after each month file's
+// own last whole line (a cut line that still reads is no whole line; one
+// that does not read is kept aside, as for any line that cannot be read),
+// the whole month when the file holds no whole hour, and for a month file
+// that is gone every hour a commit window can hold at the observation
+// interval (64 answers of six records: less than three days of 10-minute
+// records, eight days of 30-minute and 16 of 60-minute ones), before it
+// rebuilds the year rows.
 struct MonthEndCut {
   const char* name;
-  // What the power cut left of November's month file.
-  std::function<std::string(const std::string& whole)> cut;
-  bool keptAside;
+  // What the power cut left of November's month file; nullopt: nothing.
+  std::function<std::optional<std::string>(const std::string& whole)> cut;
+  bool keptAside = false;
+  // The history stored: records of `minutes` minutes (the observation
+  // interval) from `firstMinute` to `lastMinute` minutes after the start
+  // of `firstDay` in November.
+  int minutes = 10;
+  int firstDay = 28;
+  int firstMinute = 10;
+  int lastMinute = 4 * 1440;  // 1 December 24:00
 };
 
 void PrintTo(const MonthEndCut& c, std::ostream* os) { *os << c.name; }
@@ -132,19 +147,25 @@ std::string UpTo(const std::string& bytes, const std::string& start, size_t more
   const size_t at = bytes.find(start);
   return at == std::string::npos ? bytes : bytes.substr(0, at + more);
 }
-// The line of 29 November 09:00 cut after its last comma and one character.
-std::string CutInItsLastValue(const std::string& bytes) {
-  const std::string line = "\"26/11/29\",\"09:00\",";
-  const size_t at = bytes.find(line);
+// `bytes` up to the line that starts with `start`, cut after that line's
+// last comma and one character: a line that still reads.
+std::string CutInTheLastValueOf(const std::string& bytes, const std::string& start) {
+  const size_t at = bytes.find(start);
   if (at == std::string::npos) return bytes;
   const size_t lastComma = bytes.rfind(',', bytes.find("\r\n", at));
   return bytes.substr(0, lastComma + 2);
 }
+std::optional<std::string> HeaderOnly(const std::string& bytes) { return bytes.substr(0, bytes.find("\r\n") + 2); }
+std::optional<std::string> Gone(const std::string&) { return std::nullopt; }
 
 class MonthEndRepair : public DerivedRepairTest, public ::testing::WithParamInterface<MonthEndCut> {};
 
 TEST_P(MonthEndRepair, StartPutsBackThePreviousMonthBeforeItsYearRows) {
-  Collect(Records(LocalDate(2026, 11, 28), 4 * 1440));  // 28 November 00:10 to 1 December 24:00
+  const MonthEndCut& c = GetParam();
+  Setting.Interval = std::to_string(c.minutes == 60 ? 2 : c.minutes == 30 ? 1 : 0);
+  const std::vector<ObservationRecord> history =
+      Records(LocalDate(2026, 11, c.firstDay), c.firstMinute, c.lastMinute, c.minutes);
+  Collect(history);
   const auto derivedFiles = [this] {
     std::map<std::string, std::string> files;
     for (const char* name : {"M2611_0102.csv", "M2612_0102.csv", "Y2026_0102.csv"}) files[name] = File(name);
@@ -152,29 +173,60 @@ TEST_P(MonthEndRepair, StartPutsBackThePreviousMonthBeforeItsYearRows) {
   };
   const auto undisturbed = derivedFiles();
   const std::string& year = undisturbed.at("Y2026_0102.csv");
-  ASSERT_NE(year.find("\"26/11/29\","), std::string::npos);
-  ASSERT_EQ(year.find("\"26/11/29\",X,"), std::string::npos) << "the day has ended";
-  WriteFileBytes(DataFile("M2611_0102.csv"), GetParam().cut(undisturbed.at("M2611_0102.csv")));
+  ASSERT_NE(year.find("\"26/11/30\","), std::string::npos);
+  ASSERT_EQ(year.find("\"26/11/30\",X,"), std::string::npos) << "the day has ended";
+  if (const auto left = c.cut(undisturbed.at("M2611_0102.csv")))
+    WriteFileBytes(DataFile("M2611_0102.csv"), *left);
+  else
+    std::filesystem::remove(DataFile("M2611_0102.csv"));
 
-  const DerivedRepair repair = RepairDerivedFilesOf(Station(DataFolder()), LocalDate(2026, 12, 2), true);
+  const DerivedRepair repair = RepairDerivedFilesOf(Station(DataFolder()), history.back().date, true);
   EXPECT_FALSE(repair.failure);
   EXPECT_EQ(FileDifferences(derivedFiles(), undisturbed), "");
   bool keptAside = false;
   for (const auto& e : std::filesystem::directory_iterator(Setting.DataFolder))
     keptAside = keptAside || e.path().filename().string().starts_with("M2611_0102.csv.");
-  EXPECT_EQ(keptAside, GetParam().keptAside);
+  EXPECT_EQ(keptAside, c.keptAside);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cuts, MonthEndRepair,
     ::testing::Values(
-        MonthEndCut{"Ends at 29 November 08:00",
-                    [](const std::string& b) { return UpTo(b, "\"26/11/29\",\"09:00\""); }, false},
-        MonthEndCut{"Ends in a line cut inside its last value", CutInItsLastValue, false},
-        MonthEndCut{"Ends in a line cut before it reads",
-                    [](const std::string& b) { return UpTo(b, "\"26/11/29\",\"09:00\"", 15); }, true},
-        MonthEndCut{"Whole", [](const std::string& b) { return b; }, false}),
+        MonthEndCut{.name = "Ends at 29 November 08:00",
+                    .cut = [](const std::string& b) -> std::optional<std::string> {
+                      return UpTo(b, "\"26/11/29\",\"09:00\"");
+                    }},
+        MonthEndCut{.name = "Ends in a line cut inside its last value",
+                    .cut = [](const std::string& b) -> std::optional<std::string> {
+                      return CutInTheLastValueOf(b, "\"26/11/29\",\"09:00\",");
+                    }},
+        MonthEndCut{.name = "Ends in a line cut before it reads",
+                    .cut = [](const std::string& b) -> std::optional<std::string> {
+                      return UpTo(b, "\"26/11/29\",\"09:00\"", 15);
+                    },
+                    .keptAside = true},
+        MonthEndCut{.name = "Whole", .cut = [](const std::string& b) -> std::optional<std::string> { return b; }},
+        // A month file without a whole hour: its whole month, however far
+        // back its hours begin.
+        MonthEndCut{.name = "60 minutes 20 days header only", .cut = HeaderOnly,
+                    .minutes = 60, .firstDay = 24, .firstMinute = 60, .lastMinute = 20 * 1440 + 15 * 60},
+        MonthEndCut{.name = "30 minutes 11 days header only", .cut = HeaderOnly,
+                    .minutes = 30, .firstDay = 24, .firstMinute = 30, .lastMinute = 11 * 1440 + 12 * 60},
+        MonthEndCut{.name = "60 minutes 20 days only a cut line",
+                    .cut = [](const std::string& b) -> std::optional<std::string> {
+                      return CutInTheLastValueOf(b, "\"26/11/24\",\"01:00\",");
+                    },
+                    .minutes = 60, .firstDay = 24, .firstMinute = 60, .lastMinute = 20 * 1440 + 15 * 60},
+        // A month file gone whose last hours the day files hold: one commit
+        // window of 384 records, its first one the 24:00 of the day as far
+        // back as the window reaches.
+        MonthEndCut{.name = "10 minutes file gone", .cut = Gone,
+                    .minutes = 10, .firstDay = 28, .firstMinute = 1440, .lastMinute = 1440 + 383 * 10},
+        MonthEndCut{.name = "30 minutes file gone", .cut = Gone,
+                    .minutes = 30, .firstDay = 29, .firstMinute = 1440, .lastMinute = 1440 + 383 * 30},
+        MonthEndCut{.name = "60 minutes file gone", .cut = Gone,
+                    .minutes = 60, .firstDay = 24, .firstMinute = 1440, .lastMinute = 1440 + 383 * 60}),
     NameFrom(&MonthEndCut::name));
 // clang-format on
 
