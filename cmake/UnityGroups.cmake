@@ -443,6 +443,7 @@ orvane_unity_group(test_print 1
   tests/print/ThreeSitePageTest.cpp)
 orvane_unity_group(test_server 1
   tests/server/PlanningReadsTest.cpp
+  tests/server/PortLossTest.cpp
   tests/server/SettingsReportTest.cpp
   tests/server/TrayClicksTest.cpp)
 orvane_unity_group(test_setup 1

@@ -232,6 +232,10 @@ void ctlCore::StopServer() {
   ServerEnable = false;
 }
 
+void ctlCore::DeviceRemoved() {
+  if (port_->IsOpen()) OnComm(platform::SerialPort::kEventDeviceLost);
+}
+
 // ---- port events, sending, timers ----------------------------------------
 
 void ctlCore::OnComm(int eventCode) {

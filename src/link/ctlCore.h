@@ -56,6 +56,13 @@ class ctlCore final : public SequenceEvents {
   void StartServer();
   // Takes the modem offline, closes the port, stops the schedule.
   void StopServer();
+  // The desktop saw the device of this group's port vanish. A port that
+  // met the loss itself is closed, and this control recovers from it
+  // already (its stop, a second's wait, its start, then its revival until
+  // the device is back): the news changes nothing, as for any closed port
+  // (a group held after a suspend reopens at its next send). A port still
+  // open on the vanished device is lost now, as if it had reported it.
+  void DeviceRemoved();
 
   // Read and test requests. `gid` is this control's group index, `id` a
   // station index. A refused request reaches nothing; the caller tells the

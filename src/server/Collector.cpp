@@ -154,8 +154,10 @@ void Collector::SetResumeFlag(int32_t groupIndex, bool value) {
 void Collector::DeviceRemoveComplete(const std::string& deviceName) {
   for (int i = 0; i < kGroupCount; ++i) {
     if (!PortEnabled(i) || deviceName != "COM" + std::to_string(Setting.Groups[i + 1].ComPort)) continue;
-    cores_[i]->StopServer();
-    cores_[i]->StartServer();
+    // The group's control alone restarts its link: its port may have met
+    // the loss already, and a second stop and start would come in the
+    // middle of the first one's (it waits a second before its start).
+    cores_[i]->DeviceRemoved();
   }
 }
 

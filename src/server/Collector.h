@@ -129,7 +129,9 @@ class Collector final : private CoreHost {
   void SetResumeFlag(int32_t groupIndex, bool value);
 
   // ---- notifications of the desktop ----
-  // A device was removed: every group on port `deviceName` ("COM3") restarts.
+  // A device was removed: every group on port `deviceName` ("COM3") hears
+  // of it, and its control restarts the link unless its port has met the
+  // loss itself (ctlCore::DeviceRemoved).
   void DeviceRemoveComplete(const std::string& deviceName);
   // The system suspends: every group with its port on stops and is held.
   void PowerSuspend();

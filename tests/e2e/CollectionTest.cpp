@@ -11,11 +11,16 @@
 #include "platform/TextCodec.h"
 
 using namespace orvane;
+using e2e::Count;
 using e2e::Harness;
 
 namespace {
 
 const std::string kJobEnd = "[JobEnd]コマンド処理終了";
+const std::string kPortLoss = "[COM Port]通信ポート切断 COM:1";
+const std::string kStop = std::string(30, '-') + "サーバ停止";
+const std::string kStart = std::string(30, '-') + "サーバ開始";
+const std::string kRevival = "[ServerRestart]サーバ再起動...";
 // The limit of a wait for what a collection does once the link is up: the
 // mark comes within the lead, then the stations answer.
 constexpr double kCollectionSeconds = 120;
@@ -84,9 +89,39 @@ TEST(Collection, PortLossIsLoggedAndTheLinkRestarts) {
   h.Configure({{1, 1, {1}}});
   h.StartSim({"--fault", "close-port:2@1.1", "--reopen-after", "500"});
   h.StartOrvane();
-  ASSERT_TRUE(h.WaitForLog(1, "[COM Port]通信ポート切断 COM:1", kCollectionSeconds)) << h.GroupLog(1);
-  ASSERT_TRUE(h.WaitForLog(1, std::string(30, '-') + "サーバ開始", e2e::kLinkSeconds, 2)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, kPortLoss, kCollectionSeconds)) << h.GroupLog(1);
+  ASSERT_TRUE(h.WaitForLog(1, kStart, e2e::kLinkSeconds, 2)) << h.GroupLog(1);
   ASSERT_TRUE(h.WaitForLinkUp(1, 2)) << h.GroupLog(1);
+  // The loss stopped the group once and started it once; a start that
+  // came before the new port was there is followed by the port revival's.
+  const std::string log = h.GroupLog(1);
+  const std::string afterLoss = log.substr(log.find(kPortLoss));
+  EXPECT_EQ(Count(afterLoss, kStop), 1) << log;
+  EXPECT_EQ(Count(afterLoss, kStart), 1 + Count(afterLoss, kRevival)) << log;
+}
+
+// A simulator that ends takes its port for good: the device behind the
+// program's port vanishes, which the port itself and the watch of removed
+// devices both see. The group is stopped once and started once, and from
+// then on the port revival tries again.
+TEST(Collection, VanishedDeviceStopsAndStartsTheGroupOnce) {
+  Harness h(e2e::Lead{"2026-12-12 10:00:30", 4});
+  h.Configure({{1, 1, {1}}});
+  h.StartSim();
+  h.StartOrvane();
+  ASSERT_TRUE(h.WaitForLog(1, kJobEnd, kCollectionSeconds)) << h.GroupLog(1) << h.OrvaneStderr();
+  h.sim.Kill();
+  ASSERT_TRUE(h.WaitForLog(1, kPortLoss, e2e::kProgramSeconds)) << h.GroupLog(1);
+  // The revival runs only while the group is started: its first line comes
+  // after everything the loss did.
+  ASSERT_TRUE(h.WaitForLog(1, kRevival, e2e::kLinkSeconds)) << h.GroupLog(1);
+  const std::string log = h.GroupLog(1);
+  const size_t loss = log.find(kPortLoss);
+  const std::string ofTheLoss = log.substr(loss, log.find(kRevival, loss) - loss);
+  EXPECT_EQ(Count(ofTheLoss, kStop), 1) << log;
+  EXPECT_EQ(Count(ofTheLoss, kStart), 1) << log;
+  EXPECT_EQ(Count(ofTheLoss, "[Program Version]"), 1) << log;
+  EXPECT_EQ(Count(ofTheLoss, "[COM PortNG]COMポートオープンエラー(COM= 1)"), 1) << log;
 }
 
 // A collector killed outright (kill -9, or a power cut of the computer but

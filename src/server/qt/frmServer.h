@@ -37,9 +37,9 @@ class frmServer final : public QObject, public CollectorListener {
   bool frmFlg = false;
 
   // The desktop's notifications reach the collector: a removed device
-  // restarts the groups on that port (only those ports are watched), a
-  // suspend stops every link and holds it for its next send. The events
-  // must outlive this window.
+  // reaches the groups on that port, whose controls restart a link still
+  // open on it (only those ports are watched), a suspend stops every link
+  // and holds it for its next send. The events must outlive this window.
   void ListenTo(platform::DesktopEvents& events);
   // The events listened to (null before ListenTo): the maintenance windows
   // hear of removed devices there too.
