@@ -204,5 +204,39 @@ TEST_F(GapInAnOlderDay, ReadThatStoresItAllLeavesNoMark) {
   EXPECT_EQ(test::FileDifferences(DataFiles(), undisturbed_), "");
 }
 
+// 3 December ends at 14:50 as well. The read fills 2 December, whose
+// appends are flushed before its month hours are written, and then the
+// flush of what it appends to 3 December fails (a full disk): what went
+// to 2 December stays on the disk with its month hours, and counts; the
+// station is reported from the first record of 3 December not stored.
+TEST_F(GapInAnOlderDay, FailedFlushOfALaterDayKeepsWhatAnEarlierOnePutOnTheDisk) {
+  Files files = StoreFiles();
+  std::string& day = files.at("D261203_0101.csv");
+  day.resize(day.find("\r\n", day.find("\"26/12/03\",\"14:50\"")) + 2);
+  std::string& month = files.at(kMonth);
+  const size_t from = month.find("\"26/12/03\",\"15:00\"");
+  month.erase(from, month.find("\"26/12/04\",\"01:00\"") - from);
+  RestartOver(files);
+  {
+    test::ScopedFlushFailure failing("D261203_0101.csv", ENOSPC);
+    ReadTheGap();
+    EXPECT_GT(failing.Failed(), 0);
+  }
+  const Files after = DataFiles();
+  EXPECT_EQ(HoursWithoutTheirRecord(after), std::vector<std::string>{});
+  for (int64_t t = At(12, 2, 15, 0); t <= At(12, 3, 0, 0); t += 600)
+    EXPECT_EQ(RecordLine(after, t), RecordLine(undisturbed_, t)) << t;
+  ASSERT_EQ(owner_.incomplete.size(), 1u);
+  // 15:00 went in with the records before it, a rewrite on the disk at
+  // once; from 15:10 they were appended.
+  EXPECT_EQ(owner_.incomplete[0].from, UnixTimeToDate(static_cast<int32_t>(At(12, 3, 15, 10))));
+  bool counted = false;
+  for (const auto& r : owner_.stored)
+    counted = counted || r.date == UnixTimeToDate(static_cast<int32_t>(At(12, 3, 0, 0)));
+  EXPECT_TRUE(counted) << "24:00 of 2 December is stored";
+  EXPECT_EQ(Fetch(kNextAt), At(12, 3, 15, 10));
+  EXPECT_EQ(test::FileDifferences(DataFiles(), undisturbed_), "");
+}
+
 }  // namespace
 }  // namespace orvane::seqtest

@@ -185,22 +185,30 @@ class DayTwoMonthsBack : public SequenceRestart {
     Fetch(At(12, 1, 6, 25));
     Fetch(At(12, 1, 6, 35));
   }
+  using SequenceTest::owner_;
   Files history_;
 };
 
-// Killed as the commit writes the year file (before its rename): the next
-// start rebuilds the row of 31 October, two months back, and the files end
-// as those of the same reads undisturbed.
-TEST_F(DayTwoMonthsBack, YearRowIsRebuiltByTheNextStartAfterAKill) {
-  std::optional<Files> killed;
-  {
-    test::ScopedFlushHook hook([&](const std::string& name) {
-      if (!killed && name == "Y2026_0101.csv.orvane-tmp") killed = StoreFiles();
-    });
-    ReadFrom31October();
-  }
-  ASSERT_TRUE(killed);
-  RestartOver(*killed);
+// The read of 31 October disturbed; the files it leaves for the next
+// start.
+struct YearRowCase {
+  const char* name;
+  std::function<Files(DayTwoMonthsBack&)> read;
+};
+
+void PrintTo(const YearRowCase& c, std::ostream* os) { *os << c.name; }
+
+class YearRowTwoMonthsBack : public DayTwoMonthsBack, public ::testing::WithParamInterface<YearRowCase> {};
+
+// The next start rebuilds the row of 31 October, two months back, and the
+// files end as those of the same reads undisturbed. The next program
+// starts in a folder of its own: nothing this one kept in memory for the
+// station reaches it.
+TEST_P(YearRowTwoMonthsBack, IsRebuiltByTheNextStart) {
+  const Files left = GetParam().read(*this);
+  Setting.DataFolder = dir_.path() + "/Next";
+  platform::MakeDirectories(Setting.DataFolder);
+  RestartOver(left);
   CollectTwice();
   const Files disturbed = DataFiles();
 
@@ -212,6 +220,31 @@ TEST_F(DayTwoMonthsBack, YearRowIsRebuiltByTheNextStartAfterAKill) {
   ASSERT_NE(DataFiles().at("Y2026_0101.csv"), history_.at("Y2026_0101.csv"));
   EXPECT_EQ(test::FileDifferences(disturbed, DataFiles()), "");
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, YearRowTwoMonthsBack,
+    ::testing::Values(
+        // Killed as the commit writes the year file, before its rename.
+        YearRowCase{"KilledAtTheYearFile", [](DayTwoMonthsBack& t) {
+          std::optional<Files> killed;
+          test::ScopedFlushHook hook([&](const std::string& name) {
+            if (!killed && name == "Y2026_0101.csv.orvane-tmp") killed = t.StoreFiles();
+          });
+          t.ReadFrom31October();
+          EXPECT_TRUE(killed);
+          return killed.value_or(Files{});
+        }},
+        // Every write of the year file fails the whole read long; the read
+        // itself ends well.
+        YearRowCase{"YearFileNeverWritten", [](DayTwoMonthsBack& t) {
+          test::ScopedReplaceFailure failing(t.Folder() + "Y2026_0101.csv");
+          t.ReadFrom31October();
+          EXPECT_TRUE(t.owner_.incomplete.empty());
+          return t.StoreFiles();
+        }}),
+    test::NameFrom(&YearRowCase::name));
+// clang-format on
 
 // ---- a mark that cannot be read or removed -----------------------------------------
 

@@ -168,6 +168,27 @@ TEST_F(SequenceRequests, ClockSettingAheadOfTheReadsLeavesNoEmptyQueue) {
   EXPECT_EQ(owner_.Requests().size(), 3u);
 }
 
+// With manual collection a read is under way when a second one of its
+// mode is asked for, whose station's clock setting has fallen due
+// meanwhile: the second is refused, and nothing of it goes out, neither
+// its reads (never planned as a read) nor the clock setting ahead of them.
+TEST_F(SequenceRequests, ReadRefusedAfterItsClockSettingSendsNothing) {
+  ConfigureStations(1);
+  owner_.manualCycle = true;
+  Setting.Groups[1].Pluvets[1].LastWriteTimeDate = LocalDate(2006, 7, 20, 12, 0);
+  files_.last = {LocalDate(2006, 7, 20, 12, 0), 1};
+  seq_->ReadData();
+  Setting.Groups[1].Pluvets[1].LastWriteTimeDate = LocalDate(2006, 7, 18, 12, 0);
+  seq_->SelectReadAll(1, LocalDate(2006, 7, 20, 9, 0));
+  std::vector<int32_t> starts;
+  for (const clsCore_Packet& p : Drain()) {
+    EXPECT_NE(p.CommandResponse(), 0x42) << "a clock setting";
+    starts.push_back(BlockOf(p).start);
+  }
+  EXPECT_EQ(starts, std::vector<int32_t>{At(12, 10)});
+  EXPECT_FALSE(seq_->IsExistQueue());
+}
+
 TEST_F(SequenceRequests, ClockSettingAheadGivenUpLeavesNoEmptyQueue) {
   ConfigureStations(1);
   owner_.manualCycle = true;

@@ -1,10 +1,13 @@
 // Appends whose flush waits for a commit: one flush per file however often
 // it was appended to, and a flush that fails takes back what its owner
-// appended since the last commit, in every file of that owner.
+// appended since the last commit, in every file of that owner, as far as
+// no flush put it on the disk already.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 
+#include "CaseNames.h"
 #include "FlushFault.h"
 #include "TestSupport.h"
 #include "platform/AppendFile.h"
@@ -104,23 +107,47 @@ TEST_F(AppendSyncsTest, FlushAheadOfTheCommitIsNotRepeated) {
   EXPECT_EQ(ReadFileBytes(File("month.csv")), "head\r\nh1\r\nh2\r\n");
 }
 
-// It stays the set's until the commit: a flush that fails there takes it
-// back with the rest of the owner's appends since the last commit.
-TEST_F(AppendSyncsTest, FailedCommitTakesBackWhatWasFlushedAhead) {
+// What Flush put on the disk ahead of the commit stays there when a later
+// flush of the owner fails (whatever was written from it, a month hour of
+// the records, stays true); what it appended after that flush, and a file
+// it created whose folder entry no flush took, are taken back.
+struct FlushedAheadCase {
+  const char* name;
+  std::optional<std::string> dayBefore;  // day1.csv before the set (nullopt: none)
+  bool entryToo;                         // Flush takes a created file's folder entry
+  std::optional<std::string> dayAfter;   // day1.csv after the failed commit (nullopt: none)
+};
+
+void PrintTo(const FlushedAheadCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedCommit : public AppendSyncsTest, public ::testing::WithParamInterface<FlushedAheadCase> {};
+
+TEST_P(FailedCommit, TakesBackOnlyWhatNoFlushPutOnTheDisk) {
+  const FlushedAheadCase& c = GetParam();
+  if (c.dayBefore) test::WriteFileBytes(File("day1.csv"), *c.dayBefore);
   test::WriteFileBytes(File("month.csv"), "head\r\n");
   platform::AppendSyncs syncs;
   ASSERT_TRUE(syncs.Append(File("day1.csv"), "a\r\n", "head\r\n", 7).ok);
+  EXPECT_FALSE(syncs.Flush(7, File("day1.csv"), c.entryToo));
   ASSERT_TRUE(syncs.Append(File("month.csv"), "h1\r\n", "head\r\n", 7).ok);
-  EXPECT_FALSE(syncs.Flush(7, File("day1.csv")));
-  ASSERT_TRUE(syncs.Append(File("day2.csv"), "b\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("day1.csv"), "b\r\n", "head\r\n", 7).ok);
+  ASSERT_TRUE(syncs.Append(File("day2.csv"), "c\r\n", "head\r\n", 7).ok);
   test::ScopedFlushFailure failure("day2.csv", EIO);
   const std::vector<platform::AppendSyncs::Failure> failures = syncs.Commit();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].owner, 7);
-  EXPECT_FALSE(platform::FileExists(File("day1.csv")));
+  EXPECT_EQ(platform::ReadWholeFile(File("day1.csv")), c.dayAfter);
   EXPECT_FALSE(platform::FileExists(File("day2.csv")));
   EXPECT_EQ(ReadFileBytes(File("month.csv")), "head\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedCommit,
+    ::testing::Values(FlushedAheadCase{"ExistingFile", "head\r\nold\r\n", false, "head\r\nold\r\na\r\n"},
+                      FlushedAheadCase{"CreatedWithItsEntry", std::nullopt, true, "head\r\na\r\n"},
+                      // A power cut could still take it whole.
+                      FlushedAheadCase{"CreatedWithoutItsEntry", std::nullopt, false, std::nullopt}),
+    test::NameFrom(&FlushedAheadCase::name));
 
 TEST_F(AppendSyncsTest, FlushThatFailsTakesBackTheOwnersAppendsAtOnce) {
   test::WriteFileBytes(File("day.csv"), "head\r\nold\r\n");
