@@ -191,10 +191,10 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("%d records stored in %.0f s\n", run.Summary().Records(), seconds);
   std::fflush(stdout);
-  // A year file the collection could not write is rebuilt by the next
-  // start; it is said here, not only in the log.
+  // A year file the collection could not write is said here, not only in
+  // the log, with what rebuilds it.
   for (const YearFileInDoubt& year : YearFilesInDoubt())
-    std::fprintf(stderr, "orvane-backlog: %s.\n", YearFileUnwrittenText(year.file, year.error).c_str());
+    std::fprintf(stderr, "orvane-backlog: %s.\n", YearFileUnwrittenText(year, platform::NowLocalDate()).c_str());
   if (!asked) {
     std::fprintf(stderr, "orvane-backlog: collection stopped before any station was asked; nothing was fetched.\n");
     return kIncomplete;

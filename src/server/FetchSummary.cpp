@@ -22,11 +22,6 @@ const char* ReasonText(IncompleteReason why) {
   return "";
 }
 
-std::string YearFileUnwrittenText(const std::string& file, int error) {
-  return "the year file " + FileTitle(file) + " could not be written (" + ReasonText(WriteFailureReason(error)) +
-         "); the next start rebuilds it";
-}
-
 void FetchSummary::RecordStored(int32_t, int32_t, double) { ++records_; }
 
 void FetchSummary::StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) {
@@ -68,6 +63,18 @@ int RepeatDaysFor(double from, double now) {
 }
 
 }  // namespace
+
+std::string YearFileUnwrittenText(const YearFileInDoubt& year, double now) {
+  const std::string unwritten = "the year file " + FileTitle(year.file) + " could not be written (" +
+                                ReasonText(WriteFailureReason(year.error)) + ")";
+  if (year.kept) return unwritten + "; the next start rebuilds it";
+  // Asked again from that month's first day, every day of it ends again
+  // and its year rows follow.
+  const double firstRecord = MakeLocalDate(year.earliest.first, year.earliest.second, 1) +
+                             ReadKindForInterval(Setting.Interval.Code()).intervalSeconds / 86400.0;
+  return unwritten + ", nor noted for the next start: once the cause is gone, run orvane-backlog --days " +
+         std::to_string(RepeatDaysFor(firstRecord, now));
+}
 
 std::vector<std::string> FetchSummary::Lines() const {
   std::vector<std::string> lines;

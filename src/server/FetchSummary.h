@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/CollectorListener.h"
+#include "store/DerivedRepair.h"
 
 namespace orvane {
 
@@ -56,7 +57,9 @@ const char* ReasonText(IncompleteReason why);
 
 // A year file the fetch could not write (the store's YearFilesInDoubt):
 // "the year file Y2026_0101.csv could not be written (disk full); the next
-// start rebuilds it".
-std::string YearFileUnwrittenText(const std::string& file, int error);
+// start rebuilds it" when its station's mark keeps its months for the next
+// start, else with the --days that rebuilds them from `now` once the cause
+// is gone.
+std::string YearFileUnwrittenText(const YearFileInDoubt& year, double now);
 
 }  // namespace orvane

@@ -184,7 +184,7 @@ bool RebuildYearMonths(const StationFileSetup& s, std::set<YearMonth> months, st
     ReportAnnualResult(s.GroupNo, rebuilt, statusTexts);
     if (rebuilt.status != AnnualReportStatus::WriteFailed) continue;
     const bool kept = doubt != YearMonthsInDoubt().end() && doubt->second.count(m) && doubt->second.at(m).kept;
-    failed[m] = {rebuilt.file, rebuilt.error, kept};
+    failed[m] = {rebuilt.file, rebuilt.error, kept, m};
   }
   if (failed.empty()) {
     if (doubt != YearMonthsInDoubt().end()) YearMonthsInDoubt().erase(doubt);
@@ -202,6 +202,7 @@ std::vector<YearFileInDoubt> YearFilesInDoubt() {
       auto [it, added] = files.emplace(unwritten.file, unwritten);
       it->second.error = unwritten.error;
       it->second.kept = it->second.kept && unwritten.kept;
+      it->second.earliest = std::min(it->second.earliest, unwritten.earliest);
     }
   }
   std::vector<YearFileInDoubt> list;

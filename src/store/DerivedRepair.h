@@ -87,6 +87,7 @@ struct YearFileInDoubt {
   // Every month of it that is unwritten is kept on the disk, in the
   // station's "ask again" mark, for the next start to rebuild.
   bool kept = false;
+  YearMonth earliest{0, 0};  // the earliest month of it unwritten
 };
 std::vector<YearFileInDoubt> YearFilesInDoubt();
 

@@ -1,6 +1,8 @@
 // What a history fetch left undone, as orvane-backlog prints it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "CaseNames.h"
 #include "ProgramState.h"
 #include "TestSupport.h"
@@ -126,3 +128,21 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"FurtherBackThanAYear",           0, LocalDate(2025, 12,  1,  0, 10), 366}),
     test::NameFrom(&RepeatCase::name));
 // clang-format on
+
+// A year file the fetch could not write: the next start rebuilds it when
+// the station's mark keeps its months on the disk; else the summary names
+// the --days that asks again from its earliest month's first record, whose
+// days then end again and rebuild their rows.
+TEST_F(FetchSummaryTest, YearFileNotWrittenSaysWhatRebuildsIt) {
+  const double now = LocalDate(2026, 12, 12, 10, 0);
+  YearFileInDoubt year{"/data/Y2026_0101.csv", ENOSPC, true, {2026, 10}};
+  EXPECT_EQ(YearFileUnwrittenText(year, now),
+            "the year file Y2026_0101.csv could not be written (disk full); the next start rebuilds it");
+  year.kept = false;
+  EXPECT_EQ(YearFileUnwrittenText(year, now),
+            "the year file Y2026_0101.csv could not be written (disk full), nor noted for the next start: once the "
+            "cause is gone, run orvane-backlog --days 72");
+  const ChosenHour hour = *BacklogChoice(now, 72).hour;
+  EXPECT_EQ(PlanChosenHour(0, 1, DateToUnixTime(hour.end), DateToUnixTime(now), TimeZoneBias).start,
+            DateToUnixTime(LocalDate(2026, 10, 1, 0, 10)));
+}
