@@ -212,6 +212,9 @@ void BM_Collect(benchmark::State& state) {
   state.counters["cpu_us_per_record"] = records ? cpuNs / records / 1000.0 : 0;
 }
 BENCHMARK(BM_Collect)->ArgName("days")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+// A backlog's cost per record does not grow with its length: 15 days
+// against 60.
+BENCHMARK(BM_Collect)->ArgName("days")->Arg(15)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Collect)->ArgName("days")->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The collection cycle through one day: at 10 minutes past every

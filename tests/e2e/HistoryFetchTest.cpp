@@ -223,6 +223,44 @@ TEST(HistoryFetch, GapBehindTheNewestRecordIsAskedAgainAfterAFailedFlush) {
   EXPECT_EQ(test::FileDifferences(DataFiles(h), UndisturbedFiles()), "");
 }
 
+// A station that never held 10:00 to 11:50 of 11 December, whose day file
+// lost 13:00 to 13:50 since, with an "ask again" mark from 05:00: the next
+// fetch asks from the gap, is answered for it (as holding nothing) and for
+// 12:00, and then the station falls silent. The fetch after it asks from
+// 13:00, not for the gap again, and the day file ends as it was.
+TEST(HistoryFetch, GapTheStationLacksIsAskedForOnceBecauseOfTheMark) {
+  Harness h("2026-12-12 10:00:26");
+  h.Configure(kTwoGroups, "手動収集");
+  const std::vector<std::string> gap = {"--gap", "1.1=2026-12-11T01:00Z..2026-12-11T03:00Z"};
+  h.StartSim(gap);
+  std::string out;
+  ASSERT_EQ(h.RunBacklog({"--days", "1"}, 150, out), 0) << out;
+  const std::string whole = test::ReadFileBytes(h.DataFile("D261211_0101.csv"));
+  std::string day = whole;
+  const size_t from = day.find("\"26/12/11\",\"13:00\"");
+  day.erase(from, day.find("\"26/12/11\",\"14:00\"") - from);
+  test::WriteFileBytes(h.DataFile("D261211_0101.csv"), day);
+  test::WriteFileBytes(h.DataFile("Refetch_0101.txt"), "2026/12/11 05:00:00\r\n");
+  const std::string asked = "[DataRead]データREAD要求 指定時刻=";
+
+  h.sim.Kill();
+  std::vector<std::string> silent = gap;
+  silent.insert(silent.end(), {"--fault", "drop:4-@1.1"});
+  h.StartSim(silent);
+  ASSERT_EQ(h.RunBacklog({}, 150, out), 3) << out;
+  const std::string first = h.GroupLog(1);
+  ASSERT_EQ(Count(first, asked + "2026/12/11 10:00:00"), 1) << first;
+
+  h.sim.Kill();
+  h.StartSim(gap);
+  ASSERT_EQ(h.RunBacklog({}, 150, out), 0) << out;
+  const std::string second = h.GroupLog(1).substr(first.size());
+  EXPECT_EQ(second.find(asked + "2026/12/11 10:00:00"), std::string::npos) << second;
+  EXPECT_NE(second.find(asked + "2026/12/11 13:00:00"), std::string::npos) << second;
+  EXPECT_EQ(test::ReadFileBytes(h.DataFile("D261211_0101.csv")), whole);
+  EXPECT_FALSE(std::filesystem::exists(h.DataFile("Refetch_0101.txt")));
+}
+
 // A year file that cannot be written the whole fetch long: the records are
 // stored, the fetch ends well, and its summary names the file and why; the
 // next start writes it.
