@@ -192,12 +192,14 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
     stored += static_cast<int>(j - i);
     // Hours that end days behind the newest record change year rows that
     // only the commit rebuilds: the mark keeps their months till then.
-    if (!hours.empty() && DeferredCommit && FlushAppendsAtOnce &&
-        !DeferredCommit->KeepYearMonthsBehind(*this, DayEndMonths(hours), LastError, StatusTexts)) {
-      LastResult = StoreResult::Failed;
-      FailedAt = hours.front().DataDate;
-      NoteDerivedFilesInDoubt(Path, GroupNo, ID);
-      return stored;
+    if (!hours.empty() && DeferredCommit && FlushAppendsAtOnce) {
+      LastError = DeferredCommit->Marks().KeepYearMonths(*this, DayEndMonths(hours), StatusTexts);
+      if (LastError != 0) {
+        LastResult = StoreResult::Failed;
+        FailedAt = hours.front().DataDate;
+        NoteDerivedFilesInDoubt(Path, GroupNo, ID);
+        return stored;
+      }
     }
     // The month file follows its day file to disk.
     if (!hours.empty()) {

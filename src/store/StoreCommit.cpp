@@ -57,12 +57,6 @@ void StoreCommit::RebuildYearMonth(const StationFileSetup& station, int32_t year
   yearMonths_[owner].insert({year, month});
 }
 
-bool StoreCommit::KeepYearMonthsBehind(const StationFileSetup& station, const std::set<YearMonth>& months, int& error,
-                                       std::vector<std::string>& notes) {
-  error = marks_.KeepYearMonths(station, months, notes);
-  return error == 0;
-}
-
 StoreCommit::Outcome StoreCommit::Commit() {
   for (const platform::AppendSyncs::Failure& f : syncs_.Commit()) {
     auto it = stations_.find(f.owner);

@@ -54,15 +54,8 @@ class StoreCommit {
   // The station's year file is to take the month `month` of `year` from
   // its month file at the commit.
   void RebuildYearMonth(const StationFileSetup& station, int32_t year, int32_t month);
-  // Before month hours that end days of `months` go in behind the
-  // station's newest stored record: its mark keeps those year months on
-  // the disk until the commit has rebuilt them. False when the mark could
-  // not be written (logged, noted in `notes`; `error` its errno).
-  bool KeepYearMonthsBehind(const StationFileSetup& station, const std::set<YearMonth>& months, int& error,
-                            std::vector<std::string>& notes);
-
   // The stations' "ask again" marks: the commit moves them as what the
-  // reads answered reaches the disk.
+  // reads answered reaches the disk, and drops the year months it rebuilt.
   AskAgainMarks& Marks() { return marks_; }
 
   struct TakenBack {
