@@ -6,8 +6,8 @@
 namespace orvane {
 
 void clsCore_Queue::EnQueue(const std::string& name, std::shared_ptr<clsCore_Packet> packet, int32_t id, int32_t flag,
-                            int32_t nRetry, int32_t failed) {
-  jobs_.push_back(Job{name, std::move(packet), id, flag, nRetry, failed});
+                            int32_t nRetry, int32_t failed, ReadOfJob read) {
+  jobs_.push_back(Job{name, std::move(packet), id, flag, nRetry, failed, read});
 }
 
 void clsCore_Queue::DeQueue() {
@@ -17,6 +17,8 @@ void clsCore_Queue::DeQueue() {
 void clsCore_Queue::DeQueueID(int32_t id) {
   std::erase_if(jobs_, [id](const Job& job) { return job.ID == id; });
 }
+
+void clsCore_Queue::DeQueueIf(const std::function<bool(const Job&)>& drop) { std::erase_if(jobs_, drop); }
 
 bool clsCore_Queue::GetQueue(std::string& name, std::shared_ptr<clsCore_Packet>& packet, int32_t& flag, int32_t& nRetry,
                              int32_t& failed) const {

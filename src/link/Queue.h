@@ -3,10 +3,12 @@
 // one station that waits to be sent, sent again or given up.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "link/Packet.h"
+#include "store/StoreTypes.h"
 
 namespace orvane {
 
@@ -15,6 +17,15 @@ constexpr int32_t kRetryForever = -1;
 // What giving a job up removes.
 constexpr int32_t kFailedDropJob = 0;      // the job only
 constexpr int32_t kFailedDropStation = 1;  // every job of the same station in this queue
+
+// Which read of one station a READ_DATA job serves: the read's number as
+// the store knows it (0: none), and before when (a link time; 0: never)
+// the slots it asks for only fill what the day files lack, so that a
+// slot the answer lacks keeps its stored record.
+struct ReadOfJob {
+  ReadId id = 0;
+  int64_t fillOnlyBefore = 0;
+};
 
 class clsCore_Queue {
  public:
@@ -25,15 +36,21 @@ class clsCore_Queue {
     int32_t Flag = 0;
     int32_t nRetry = 0;
     int32_t Failed = 0;
+    // The read of one station that a READ_DATA job belongs to (none for
+    // other jobs), carried with each of its requests.
+    ReadOfJob Read;
   };
 
   // Appends a job at the tail.
   void EnQueue(const std::string& name, std::shared_ptr<clsCore_Packet> packet, int32_t id, int32_t flag,
-               int32_t nRetry, int32_t failed);
+               int32_t nRetry, int32_t failed, ReadOfJob read = {});
   // Removes the head job; nothing happens on an empty queue.
   void DeQueue();
   // Removes every job of station `id`, keeping the order of the others.
   void DeQueueID(int32_t id);
+  // Removes every job for which `drop` holds, keeping the order of the
+  // others.
+  void DeQueueIf(const std::function<bool(const Job&)>& drop);
   // Copies the head job's fields (the packet as a shared reference). On an
   // empty queue the out-arguments keep their values and the result is false.
   bool GetQueue(std::string& name, std::shared_ptr<clsCore_Packet>& packet, int32_t& flag, int32_t& nRetry,

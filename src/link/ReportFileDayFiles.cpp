@@ -48,36 +48,50 @@ RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
                                                 const std::vector<ObservationRecord>& records) {
   if (records.empty()) return {};
   AskAgainMarks& marks = commit_.Marks();
-  const bool behind = marks.Behind(station, records.front().date);
-  RecordsOutcome result;
-  // A collection goes on after the newest stored record: what a power cut
-  // or a failed flush took of records behind it would never be asked for
-  // again without the mark.
-  if (behind) {
-    if (const int error = marks.KeepFrom(station, records.front().date, result.outcome.statusTexts); error != 0) {
-      result.outcome.done = false;
-      result.outcome.error = error;
-      result.stoppedAt = records.front().date;
-      return result;
-    }
-  }
-  result = Write(station, records, behind);
+  RecordsOutcome result =
+      marks.Behind(station, records.front().date) ? WriteBehind(station, records) : Write(station, records, false);
   if (result.stored > 0) marks.Stored(station, records[static_cast<size_t>(result.stored) - 1].date);
   return result;
 }
 
-std::optional<double> ReportFileDayFiles::AskAgainMark(const StationFileSetup& station) {
-  return commit_.Marks().From(station);
+// A collection goes on after the newest stored record: what a power cut
+// or a failed flush took of records behind it would never be asked for
+// again without the mark. Without it they wait; the answer's records
+// after the newest one are for the caller to store.
+RecordsOutcome ReportFileDayFiles::WriteBehind(const StationFileSetup& station,
+                                               const std::vector<ObservationRecord>& records) {
+  AskAgainMarks& marks = commit_.Marks();
+  size_t behind = 1;
+  while (behind < records.size() && marks.Behind(station, records[behind].date)) ++behind;
+  const std::vector<ObservationRecord> older(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(behind));
+  RecordsOutcome result;
+  result.stoppedAt = records.front().date;
+  result.outcome.error = marks.KeepFrom(station, records.front().date, result.outcome.statusTexts);
+  bool markNotKept = result.outcome.error != 0;
+  if (!markNotKept) {
+    result = Write(station, older, true, &markNotKept);
+    if (result.outcome.done || !markNotKept) return result;
+  }
+  result.outcome.done = false;
+  result.waiting = true;
+  result.waitBefore = marks.Newest(station).value_or(records.back().date);
+  result.resumeAt = static_cast<int>(behind);
+  return result;
 }
 
-void ReportFileDayFiles::ReadPlanned(const StationFileSetup& station, double start, std::optional<double> newest,
-                                     int intervalSeconds) {
-  commit_.Marks().ReadPlanned(station, start, newest, intervalSeconds);
+ReadBounds ReportFileDayFiles::NextReadBounds(const StationFileSetup& station, double after, double newest,
+                                              int intervalSeconds) {
+  return commit_.Marks().NextReadBounds(station, after, newest, intervalSeconds);
 }
 
-void ReportFileDayFiles::Answered(const StationFileSetup& station, double from, double to) {
-  commit_.Marks().Answered(station, from, to);
+void ReportFileDayFiles::ReadPlanned(const StationFileSetup& station, ReadId read, double start, double end,
+                                     std::optional<double> newest, int intervalSeconds) {
+  commit_.Marks().ReadPlanned(station, read, start, end, newest, intervalSeconds);
 }
+
+void ReportFileDayFiles::ReadsRunning(const std::set<ReadId>& running) { commit_.Marks().ReadsRunning(running); }
+
+void ReportFileDayFiles::Answered(ReadId read, double from, double to) { commit_.Marks().Answered(read, from, to); }
 
 double ReportFileDayFiles::FirstRecordMissing(const StationFileSetup& station, double from, double newest,
                                               int intervalSeconds) {
@@ -85,7 +99,7 @@ double ReportFileDayFiles::FirstRecordMissing(const StationFileSetup& station, d
 }
 
 RecordsOutcome ReportFileDayFiles::Write(const StationFileSetup& station, const std::vector<ObservationRecord>& records,
-                                         bool behind) {
+                                         bool behind, bool* markNotKept) {
   clsCore_ReportFileA file(station);
   file.DeferredCommit = &commit_;
   file.FlushAppendsAtOnce = behind;
@@ -93,6 +107,7 @@ RecordsOutcome ReportFileDayFiles::Write(const StationFileSetup& station, const 
   result.stored = file.WriteRecords(records);
   result.outcome = OutcomeOf(file);
   if (!result.outcome.done) result.stoppedAt = file.FailedAt;
+  if (markNotKept) *markNotKept = file.MarkNotKept;
   return result;
 }
 

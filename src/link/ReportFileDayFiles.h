@@ -25,18 +25,23 @@ class ReportFileDayFiles final : public StationDayFiles {
   // another day's file). Records that go in behind the newest stored
   // record of the station's read are stored after its mark asks from the
   // first of them on (store/AskAgainMarks.h), and each day file appended
-  // to is flushed before its month file is written.
+  // to is flushed before its month file is written; while the mark cannot
+  // be written they wait, and the records after the newest go in.
   RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) override;
-  std::optional<double> AskAgainMark(const StationFileSetup& station) override;
-  void ReadPlanned(const StationFileSetup& station, double start, std::optional<double> newest,
+  ReadBounds NextReadBounds(const StationFileSetup& station, double after, double newest, int intervalSeconds) override;
+  void ReadPlanned(const StationFileSetup& station, ReadId read, double start, double end, std::optional<double> newest,
                    int intervalSeconds) override;
-  void Answered(const StationFileSetup& station, double from, double to) override;
+  void ReadsRunning(const std::set<ReadId>& running) override;
+  void Answered(ReadId read, double from, double to) override;
   double FirstRecordMissing(const StationFileSetup& station, double from, double newest, int intervalSeconds) override;
   CommitOutcome CommitStored() override;
   DayFileOutcome RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) override;
 
  private:
-  RecordsOutcome Write(const StationFileSetup& station, const std::vector<ObservationRecord>& records, bool behind);
+  RecordsOutcome Write(const StationFileSetup& station, const std::vector<ObservationRecord>& records, bool behind,
+                       bool* markNotKept = nullptr);
+  // The records behind the newest one, from the first, go in behind it.
+  RecordsOutcome WriteBehind(const StationFileSetup& station, const std::vector<ObservationRecord>& records);
 
   // Also the owner of the stations' marks: only this store sets, moves and
   // removes the marks of its stations, so a read's plan looks at the disk

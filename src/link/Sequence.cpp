@@ -165,6 +165,7 @@ void clsCore_Sequence::EndFlight() {
 void clsCore_Sequence::QueueRanOut() {
   EndFlight();
   CommitStored();
+  if (!IsExistQueue()) EndReadsWithoutJobs();
   events_.QueueRanOut();
   WriteEventLog("[JobEnd]コマンド処理終了");
 }
@@ -189,7 +190,10 @@ void clsCore_Sequence::RemoveJob() {
     dropped.insert(dropped.end(), e.Queue->Jobs().begin(), e.Queue->Jobs().end());
   ReportUnfetched(dropped, IncompleteReason::kStopped);
   stopStations_.clear();
+  waitingBehind_.clear();
+  dropWaiting_ = false;
   jobGroup_.RemoveJob();
+  dayFiles_->ReadsRunning({});
   EndFlight();
   events_.DisableTimeoutTimer();
 }

@@ -134,19 +134,24 @@ class clsCore_Sequence {
   // Runs the handler of the minor answer `code`.
   bool ParseMinorAnswerOf(uint8_t code, clsCore_Packet& answer);
   bool ParseMinorAnswer(clsCore_Packet& answer);
-  bool ParseReadData(const clsCore_Packet& answer, const clsCore_Packet& request);
+  // `read`: the read the request belongs to (its slots before its
+  // fill-only bound keep the stored records the answer lacks).
+  bool ParseReadData(const clsCore_Packet& answer, const clsCore_Packet& request, const ReadOfJob& read = {});
   StationFileSetup StationSetup(int32_t station) const;
-  void DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request, int32_t station);
+  void DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request, int32_t station,
+                            int64_t keepBefore);
   void StoreRecords(const uint8_t* raw, int32_t count, int32_t station, int intervalCode);
-  // Where a read after the station's newest stored record (`last`)
-  // starts: `after` is its usual start, just after that record; `start`
-  // is earlier where the station's "ask again" mark finds a record the
-  // day files lack (link times).
-  struct ReadStart {
-    int64_t after = 0;
-    int64_t start = 0;
-  };
-  ReadStart NextReadStart(const StationFileSetup& setup, const LastStoredRecord& last, int64_t now);
+  // Where a read after the station's newest stored record (`last`) starts,
+  // and which of it only fills: just after that record, or earlier where
+  // the station's "ask again" mark finds a record the day files lack (the
+  // store's rule).
+  ReadBounds NextReadBounds(const StationFileSetup& setup, const LastStoredRecord& last, int64_t now);
+  // Tells the store which reads still have jobs: the others have ended.
+  void EndReadsWithoutJobs();
+  // The station's records behind its newest stored one wait (their mark
+  // could not be written): said once, and its jobs that ask only for such
+  // records go when the answer in hand ends.
+  void WaitBehind(int32_t station, const RecordsOutcome& outcome);
   // Raises StationIncomplete.
   void ReportIncomplete(int32_t station, double from, IncompleteReason why);
   // The READ_DATA job `job` was answered whole (its records stored, or
@@ -156,7 +161,9 @@ class clsCore_Sequence {
   // The station's records from `from` on are not stored: reported, and its
   // read jobs are dropped when the answer in hand ends.
   void StopStation(int32_t station, double from, const DayFileOutcome& outcome);
-  // Drops the read jobs of the stations of `stopStations_` from every queue.
+  // Drops the read jobs of the stations of `stopStations_` from every
+  // queue, and those of the stations of `waitingBehind_` that ask only for
+  // records behind the newest one.
   void DropStoppedStation(const std::shared_ptr<clsCore_Queue>& current);
   bool Stopped(int32_t station) const;
   // The records stored since the last commit are flushed to the disk and
@@ -200,11 +207,14 @@ class clsCore_Sequence {
   };
   std::vector<HeldRecord> held_;
   int answersSinceCommit_ = 0;
-  // Reads after the newest stored record that start earlier because of a
-  // mark: by station, the usual start (a link time). Slots before it that
-  // an answer lacks are only not filled; their stored records stay (the
-  // operator's own chosen-hour read removes them).
-  std::map<int32_t, int64_t> fillOnlyBefore_;
+  // The number of the last read planned (ReadOfJob::id).
+  ReadId lastRead_ = 0;
+  // Stations whose records behind their newest stored one wait: by station,
+  // the newest record's link time (jobs that end by it ask for nothing
+  // that may go in). Reported once; planned afresh, a station is asked
+  // again.
+  std::map<int32_t, int64_t> waitingBehind_;
+  bool dropWaiting_ = false;  // jobs of waitingBehind_ still to drop
   // A read's job was answered since the last commit: the store's commit
   // moves the marks even when nothing was stored.
   bool answeredSinceCommit_ = false;

@@ -36,7 +36,8 @@ int SlotSpanMinutes(int code) { return code == 3 ? 20 : code == 6 ? 50 : 0; }
 
 StationFileSetup clsCore_Sequence::StationSetup(int32_t station) const { return StationSetupFor(GroupNo, station); }
 
-bool clsCore_Sequence::ParseReadData(const clsCore_Packet& answer, const clsCore_Packet& request) {
+bool clsCore_Sequence::ParseReadData(const clsCore_Packet& answer, const clsCore_Packet& request,
+                                     const ReadOfJob& read) {
   const ByteArray block = answer.DBlock();
   const int32_t dbLen = answer.DBLen();
   const std::string lengthError = "[BlockLengthError]受信データブロック長エラー, Len=" + std::to_string(dbLen);
@@ -65,7 +66,7 @@ bool clsCore_Sequence::ParseReadData(const clsCore_Packet& answer, const clsCore
   }
 
   const int32_t station = answer.GetSenderID() % 16;
-  if (n != requested) DeleteMissingPeriods(answer, request, station);
+  if (n != requested) DeleteMissingPeriods(answer, request, station, read.fillOnlyBefore);
   StoreRecords(block.data() + kRecordsOffset, n, station, code);
   return true;
 }
@@ -74,7 +75,7 @@ bool clsCore_Sequence::ParseReadData(const clsCore_Packet& answer, const clsCore
 // stored records (perhaps of an earlier, coarser reading) are removed, so
 // the day file shows the gap.
 void clsCore_Sequence::DeleteMissingPeriods(const clsCore_Packet& answer, const clsCore_Packet& request,
-                                            int32_t station) {
+                                            int32_t station, int64_t keepBefore) {
   const ByteArray block = answer.DBlock();
   const ByteArray requestBlock = request.DBlock();
   const int64_t start = Int32At(requestBlock, 0);
@@ -89,8 +90,6 @@ void clsCore_Sequence::DeleteMissingPeriods(const clsCore_Packet& answer, const 
   // A read the program makes by itself behind the newest record (asked
   // again because of a mark) only fills what the files lack: a station
   // holds only so much, and what it no longer gives stays stored.
-  const auto fillOnly = fillOnlyBefore_.find(station);
-  const int64_t keepBefore = fillOnly == fillOnlyBefore_.end() ? 0 : fillOnly->second;
   for (int32_t k = 0; k < requested; ++k) {
     if (start + k * interval < keepBefore) continue;
     const double slot = UnixTimeToDate(static_cast<int32_t>(start + k * interval));
@@ -132,19 +131,42 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
     dates.push_back(UnixTimeToDate(d.Time));
     records.push_back(PrepareStoredRecord(d, correction, intervalCode, noLimit_, GustTimeRule::kAfterLimits));
   }
-  // The store decides which records go in behind the newest stored one.
-  const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
-  NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
-  for (int32_t i = 0; i < outcome.stored && i < count; ++i) held_.push_back({station, dates[static_cast<size_t>(i)]});
-  // Each record is reported as it is written, so that the collection can
-  // be followed station by station; the commit reports it stored.
-  for (int32_t i = 0; i < outcome.stored && i < count; ++i)
-    events_.RecordWritten(station, dates[static_cast<size_t>(i)]);
-  if (!outcome.outcome.done) {
-    StopStation(station, outcome.stoppedAt, outcome.outcome);
-    return;
+  // The store decides which records go in behind the newest stored one;
+  // those that wait for want of a mark leave the rest of the answer to go
+  // in after them.
+  std::vector<ObservationRecord> rest;
+  const std::vector<ObservationRecord>* part = &records;
+  for (size_t first = 0; first < records.size();) {
+    const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, *part);
+    NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
+    const size_t stored = std::min(static_cast<size_t>(std::max(outcome.stored, 0)), part->size());
+    for (size_t i = first; i < first + stored; ++i) held_.push_back({station, dates[i]});
+    // Each record is reported as it is written, so that the collection can
+    // be followed station by station; the commit reports it stored.
+    for (size_t i = first; i < first + stored; ++i) events_.RecordWritten(station, dates[i]);
+    if (outcome.waiting) {
+      WaitBehind(station, outcome);
+      if (outcome.resumeAt <= 0) break;
+      first += std::min(static_cast<size_t>(outcome.resumeAt), part->size());
+      rest.assign(records.begin() + static_cast<std::ptrdiff_t>(first), records.end());
+      part = &rest;
+      continue;
+    }
+    if (!outcome.outcome.done) {
+      StopStation(station, outcome.stoppedAt, outcome.outcome);
+      return;
+    }
+    break;
   }
   if (++answersSinceCommit_ >= kAnswersPerCommit) CommitStored();
+}
+
+void clsCore_Sequence::WaitBehind(int32_t station, const RecordsOutcome& outcome) {
+  const bool said = waitingBehind_.count(station) > 0;
+  waitingBehind_[station] = DateToUnixTime(outcome.waitBefore);
+  dropWaiting_ = true;
+  if (!said) ReportIncomplete(station, outcome.stoppedAt, WriteFailureReason(outcome.outcome.error));
+  if (!busy_) DropStoppedStation(nullptr);
 }
 
 IncompleteReason WriteFailureReason(int error, bool busy) {
@@ -176,12 +198,24 @@ bool clsCore_Sequence::Stopped(int32_t station) const {
 }
 
 void clsCore_Sequence::DropStoppedStation(const std::shared_ptr<clsCore_Queue>& current) {
-  if (stopStations_.empty()) return;
+  if (stopStations_.empty() && !dropWaiting_) return;
   const std::vector<int32_t> stations = std::move(stopStations_);
   stopStations_.clear();
+  dropWaiting_ = false;
+  // A read job whose slots all lie before its station's newest record asks
+  // for nothing that may go in while the station's records behind it wait.
+  const auto asksOnlyBehind = [this](const clsCore_Queue::Job& job) {
+    const auto waiting = waitingBehind_.find(job.ID);
+    if (waiting == waitingBehind_.end() || job.name != "READ_DATA" || !job.Packet) return false;
+    const ByteArray block = job.Packet->DBlock();
+    if (block.size() < 6) return false;
+    const int64_t interval = IntervalSecondsOfCode(block.size() > 6 ? block[6] : 1);
+    return Int32At(block, 0) + (Int16At(block, 4) - 1) * interval < waiting->second;
+  };
   std::vector<std::shared_ptr<clsCore_Queue>> emptied;
   for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries()) {
     for (int32_t station : stations) e.Queue->DeQueueID(station);
+    if (!waitingBehind_.empty()) e.Queue->DeQueueIf(asksOnlyBehind);
     if (e.Queue->GetNumberOfJob() == 0 && e.Queue != current) emptied.push_back(e.Queue);
   }
   for (const auto& queue : emptied) RemoveEveryRegistration(queue);
@@ -192,13 +226,13 @@ void clsCore_Sequence::ReportIncomplete(int32_t station, double from, Incomplete
 }
 
 void clsCore_Sequence::NoteAnswered(const clsCore_Queue::Job& job) {
-  if (job.name != "READ_DATA" || !job.Packet || Stopped(job.ID)) return;
+  if (job.name != "READ_DATA" || !job.Packet || job.Read.id == 0 || Stopped(job.ID)) return;
   const ByteArray block = job.Packet->DBlock();
   if (block.size() < 6) return;
   const int64_t start = Int32At(block, 0);
   const int64_t interval = IntervalSecondsOfCode(block.size() > 6 ? block[6] : 1);
   const int64_t end = start + Int16At(block, 4) * interval;
-  dayFiles_->Answered(StationSetup(job.ID), UnixTimeToDate(static_cast<int32_t>(start)),
+  dayFiles_->Answered(job.Read.id, UnixTimeToDate(static_cast<int32_t>(start)),
                       UnixTimeToDate(static_cast<int32_t>(end)));
   answeredSinceCommit_ = true;
 }

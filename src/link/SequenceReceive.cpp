@@ -128,7 +128,7 @@ void clsCore_Sequence::ProcessPacket(clsCore_Packet& answer) {
     WriteEventLog("[ResponseOK]レスポンスOK");
     ShowStatus("[ResponseOK]レスポンスOK" + suffix);
     if (IsReadDataAnswer(code)) {
-      failed = !ParseReadData(answer, request);
+      failed = !ParseReadData(answer, request, job.Read);
       if (fileBusy_) {
         // The answer's records are handled (and what was stored before is
         // committed); the owner stops the collection of every group now

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -71,6 +72,8 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     jobGroup_.RemoveJob();
     EndFlight();
     stopStations_.clear();
+    waitingBehind_.clear();
+    dropWaiting_ = false;
   }
   const int interval = Setting.Interval.Code();
   const ReadKind kind = rule.kind == ReadRule::Kind::kLatest ? LatestReadKind() : ReadKindForInterval(interval);
@@ -83,9 +86,9 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
   struct Planned {
     int32_t station = 0;
     StationFileSetup setup;
-    int64_t start = 0;
+    ReadId read = 0;
+    ReadPlan plan;
     std::optional<double> newest;
-    int64_t fillOnlyBefore = 0;
   };
   std::vector<Planned> planned;
   bool clockSetting = false;
@@ -96,16 +99,16 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     const StationFileSetup setup = StationSetup(station);
     const LastStoredRecord last = dayFiles_->SearchLastDate(setup);
     ReadPlan plan;
-    int64_t fillOnlyBefore = 0;
+    ReadOfJob read{++lastRead_, 0};
     switch (rule.kind) {
       case ReadRule::Kind::kAfterLastStored: {
         // The collection goes on after the newest day record: an hour that
         // reached the day file but not the month file is put there now.
         for (const std::string& text : dayFiles_->RepairDerivedFiles(setup, last.date, false).statusTexts)
           events_.StatusText(text, StatusKind::kDataFile);
-        const ReadStart start = NextReadStart(setup, last, now);
-        plan = PlanFrom(interval, start.start, now);
-        if (start.start < start.after) fillOnlyBefore = start.after;
+        const ReadBounds bounds = NextReadBounds(setup, last, now);
+        plan = PlanFrom(interval, DateToUnixTime(bounds.start), now);
+        if (bounds.fillOnlyBefore > 0) read.fillOnlyBefore = DateToUnixTime(bounds.fillOnlyBefore);
         break;
       }
       case ReadRule::Kind::kChosenHour:
@@ -120,11 +123,10 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
       const ByteArray block = MakeReadDataBlock(chunk, kind.intervalCode);
       packet->SetDBlock(block);
       packet->SetDBLen(static_cast<uint8_t>(block.size()));
-      queue->EnQueue("READ_DATA", packet, station, kJobFlag, nRetry, kFailedDropStation);
+      queue->EnQueue("READ_DATA", packet, station, kJobFlag, nRetry, kFailedDropStation, read);
     }
     if (queue->GetNumberOfJob() == jobsBefore) continue;
-    planned.push_back(
-        {station, setup, plan.start, last.stored ? std::optional<double>(last.date) : std::nullopt, fillOnlyBefore});
+    planned.push_back({station, setup, read.id, plan, last.stored ? std::optional<double>(last.date) : std::nullopt});
   }
   if (queue->GetNumberOfJob() == 0) return;
   if (clockSetting) jobGroup_.AddQueue(kWriteTimeMode, 1, false, queue);
@@ -135,30 +137,33 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     RemoveEveryRegistration(queue);
     return;
   }
+  // The reads whose jobs went with an earlier job set have ended.
+  EndReadsWithoutJobs();
   for (const Planned& p : planned) {
-    dayFiles_->ReadPlanned(p.setup, UnixTimeToDate(static_cast<int32_t>(p.start)), p.newest, kind.intervalSeconds);
-    if (p.fillOnlyBefore > 0) {
-      fillOnlyBefore_[p.station] = p.fillOnlyBefore;
-    } else {
-      fillOnlyBefore_.erase(p.station);
-    }
+    const int64_t end = p.plan.start + static_cast<int64_t>(p.plan.count) * kind.intervalSeconds;
+    dayFiles_->ReadPlanned(p.setup, p.read, UnixTimeToDate(static_cast<int32_t>(p.plan.start)),
+                           UnixTimeToDate(static_cast<int32_t>(end)), p.newest, kind.intervalSeconds);
+    // Planned afresh, a station's records behind its newest one may go in
+    // again (its mark is looked at anew).
+    waitingBehind_.erase(p.station);
   }
   SendJob();
 }
 
-clsCore_Sequence::ReadStart clsCore_Sequence::NextReadStart(const StationFileSetup& setup, const LastStoredRecord& last,
-                                                            int64_t now) {
+ReadBounds clsCore_Sequence::NextReadBounds(const StationFileSetup& setup, const LastStoredRecord& last, int64_t now) {
   const int interval = Setting.Interval.Code();
-  ReadStart read;
-  read.after = PlanAfterLastStored(interval, DateToUnixTime(last.date), last.fileDType, now, TimeZoneBias).start;
-  read.start = read.after;
-  const std::optional<double> mark = dayFiles_->AskAgainMark(setup);
-  if (!mark) return read;
-  const int seconds = ReadKindForInterval(interval).intervalSeconds;
-  read.start =
-      std::min(read.after,
-               static_cast<int64_t>(DateToUnixTime(dayFiles_->FirstRecordMissing(setup, *mark, last.date, seconds))));
-  return read;
+  const int64_t after =
+      PlanAfterLastStored(interval, DateToUnixTime(last.date), last.fileDType, now, TimeZoneBias).start;
+  return dayFiles_->NextReadBounds(setup, UnixTimeToDate(static_cast<int32_t>(after)), last.date,
+                                   ReadKindForInterval(interval).intervalSeconds);
+}
+
+void clsCore_Sequence::EndReadsWithoutJobs() {
+  std::set<ReadId> running;
+  for (const clsCore_JobGroup::Entry& e : jobGroup_.Entries())
+    for (const clsCore_Queue::Job& job : e.Queue->Jobs())
+      if (job.Read.id != 0) running.insert(job.Read.id);
+  dayFiles_->ReadsRunning(running);
 }
 
 bool clsCore_Sequence::NextReadAsksFor(int32_t station, double from) {
@@ -168,7 +173,7 @@ bool clsCore_Sequence::NextReadAsksFor(int32_t station, double from) {
   const int seconds = ReadKindForInterval(Setting.Interval.Code()).intervalSeconds;
   // Records from `from` on that are on the disk need not be asked again.
   const double missing = last.stored ? dayFiles_->FirstRecordMissing(setup, from, last.date, seconds) : from;
-  return NextReadStart(setup, last, NowLink()).start <= DateToUnixTime(missing);
+  return DateToUnixTime(NextReadBounds(setup, last, NowLink()).start) <= DateToUnixTime(missing);
 }
 
 void clsCore_Sequence::LastDataRead(int32_t id, double selectTime) {

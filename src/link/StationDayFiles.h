@@ -4,6 +4,7 @@
 // ReportFileDayFiles does this through the data-file class of the store;
 // tests may stand in another.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ struct RecordsOutcome {
   int stored = 0;
   double stoppedAt = 0;
   DayFileOutcome outcome;
+  // The records from `stoppedAt` on that go in behind the station's newest
+  // stored record wait: its "ask again" mark could not be written, so
+  // nothing would ask for them again if they were lost. The station's
+  // collection goes on after its newest record (`waitBefore`, a local
+  // date-time: the records before it wait), with the records of the
+  // answer from `resumeAt` (an index) on.
+  bool waiting = false;
+  double waitBefore = 0;
+  int resumeAt = 0;
 };
 
 // A station whose records stored since the last commit did not reach the
@@ -81,26 +91,35 @@ class StationDayFiles {
   // derived from it, until this call. Returns the stations whose records
   // since the last commit were taken back instead. Nothing is put off here.
   virtual CommitOutcome CommitStored() { return {}; }
-  // The station's "ask again" mark: the local date-time from which the
-  // next collection asks again for what the day files lack. None here.
-  virtual std::optional<double> AskAgainMark(const StationFileSetup& /*station*/) { return std::nullopt; }
-  // A read of the station is planned from `start` (a local date-time) on,
-  // at `intervalSeconds`; its newest stored record is `newest` (none:
-  // nothing stored). A store may then treat the read's records before the
-  // newest one as going in behind it: a collection goes on after the
-  // newest record, so what a power cut or a failed flush took of them
-  // would never be asked for again. Such a store puts the station's mark
-  // on the disk before the first of them is written (a mark that cannot
-  // be written stores nothing: not done, from the first record), and has
-  // what they append reach the disk before the month file is written
-  // from it. Nothing here.
-  virtual void ReadPlanned(const StationFileSetup& /*station*/, double /*start*/, std::optional<double> /*newest*/,
-                           int /*intervalSeconds*/) {}
-  // The read's slots from `from` up to `to` (local date-times) were
+  // Where a collection of the station that goes on after its newest stored
+  // record (`newest`, a local date-time) starts: at `after`, the slot after
+  // it, or earlier where the station's "ask again" mark finds a record the
+  // day files lack (at `intervalSeconds`); the slots before `after` then
+  // only fill what the day files lack. Here at `after`.
+  virtual ReadBounds NextReadBounds(const StationFileSetup& /*station*/, double after, double /*newest*/,
+                                    int /*intervalSeconds*/) {
+    return {after, 0};
+  }
+  // The read `read` of the station is planned, asking for the slots from
+  // `start` up to `end` (local date-times) at `intervalSeconds`; its newest
+  // stored record is `newest` (none: nothing stored). A store may then
+  // treat the read's records before the newest one as going in behind it:
+  // a collection goes on after the newest record, so what a power cut or
+  // a failed flush took of them would never be asked for again. Such a
+  // store puts the station's mark on the disk before the first of them is
+  // written (a mark that cannot be written stores none of them: they wait,
+  // see RecordsOutcome), and has what they append reach the disk before
+  // the month file is written from it. Nothing here.
+  virtual void ReadPlanned(const StationFileSetup& /*station*/, ReadId /*read*/, double /*start*/, double /*end*/,
+                           std::optional<double> /*newest*/, int /*intervalSeconds*/) {}
+  // The reads of `running` still have jobs; every other read planned
+  // before has ended. Nothing here.
+  virtual void ReadsRunning(const std::set<ReadId>& /*running*/) {}
+  // The slots of `read` from `from` up to `to` (local date-times) were
   // answered (with records, stored, or as holding none): once the commit
   // has what they held on the disk, the mark need not ask for them again.
   // Nothing here.
-  virtual void Answered(const StationFileSetup& /*station*/, double /*from*/, double /*to*/) {}
+  virtual void Answered(ReadId /*read*/, double /*from*/, double /*to*/) {}
   // The first record time from `from` up to `newest`, at `intervalSeconds`,
   // whose record the day files lack; the one after `newest` when none is
   // missing. Here every record counts as missing.

@@ -20,9 +20,10 @@ bool DirectoryExists(const std::string& path);
 // Creates every missing folder of the path; failures are ignored.
 void MakeDirectories(const std::string& path);
 bool RemoveFile(const std::string& path);
-// Removes a file, or gives the name to `to`; 0, or the errno of the
-// failed call.
+// Removes a file: 0, or the errno of the failed call.
 int RemoveFileOrError(const std::string& path);
+// Gives the file (or folder) `from` the name `to`, replacing a file of that
+// name: 0, or the errno of the failed call.
 int RenameFile(const std::string& from, const std::string& to);
 // The folder part of a path: "." for a bare name, "/" for a name at the root.
 std::string FolderOf(const std::string& path);

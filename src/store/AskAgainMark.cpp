@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <utility>
 
 #include "app/LocalTime.h"
 #include "store/DataFileText.h"
@@ -66,12 +67,35 @@ std::string AskAgainMarkName(int32_t groupNo, int32_t stationNo) {
   return "Refetch_" + TwoDigits(groupNo) + TwoDigits(stationNo) + ".txt";
 }
 
-std::optional<AskAgainMarkFile> ParseAskAgainMark(std::string_view bytes) {
-  if (bytes.empty() || bytes.size() > kMostBytes) return std::nullopt;
-  AskAgainMarkFile mark;
+namespace {
+
+// A line of the file as the log shows it: printable ASCII as it stands,
+// any other byte as "?", cut after kMarkLineShown bytes with "…".
+std::string Shown(std::string_view line) {
+  std::string shown;
+  for (size_t i = 0; i < line.size() && i < kMarkLineShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    shown += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+  }
+  if (line.size() > kMarkLineShown) shown += "…";
+  return shown;
+}
+
+}  // namespace
+
+AskAgainMarkReading ReadAskAgainMark(std::string_view bytes) {
+  AskAgainMarkReading reading;
+  // Anything longer than a mark ever is was not written as one: it is read
+  // as far as a mark goes, and the line across that end is not.
+  const std::string_view whole = bytes;
+  bytes = bytes.substr(0, kMostBytes);
   bool first = true;
-  while (!bytes.empty()) {
+  while (!bytes.empty() && !reading.badLine) {
     const size_t end = bytes.find_first_of("\r\n");
+    if (end == std::string_view::npos && whole.size() > kMostBytes) {
+      reading.badLine = Shown(whole.substr(static_cast<size_t>(bytes.data() - whole.data())));
+      break;
+    }
     const std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end);
     if (bytes.substr(0, 2) == "\r\n") {
@@ -84,17 +108,28 @@ std::optional<AskAgainMarkFile> ParseAskAgainMark(std::string_view bytes) {
     if (first) {
       first = false;
       if (const std::optional<double> date = ParseLocalDateTime(std::string(line))) {
-        if (!InLinkRange(*date)) return std::nullopt;
-        mark.from = date;
+        if (InLinkRange(*date)) {
+          reading.mark.from = date;
+        } else {
+          reading.badLine = Shown(line);
+        }
         continue;
       }
     }
-    const std::optional<YearMonth> month = ParseYearLine(line);
-    if (!month) return std::nullopt;
-    mark.yearMonths.insert(*month);
+    if (const std::optional<YearMonth> month = ParseYearLine(line)) {
+      reading.mark.yearMonths.insert(*month);
+    } else {
+      reading.badLine = Shown(line);
+    }
   }
-  if (!mark.from && mark.yearMonths.empty()) return std::nullopt;
-  return mark;
+  if (!reading.badLine && whole.size() > kMostBytes) reading.badLine = Shown(whole.substr(kMostBytes));
+  return reading;
+}
+
+std::optional<AskAgainMarkFile> ParseAskAgainMark(std::string_view bytes) {
+  AskAgainMarkReading reading = ReadAskAgainMark(bytes);
+  if (reading.badLine || (!reading.mark.from && reading.mark.yearMonths.empty())) return std::nullopt;
+  return std::move(reading.mark);
 }
 
 std::string FormatAskAgainMark(const AskAgainMarkFile& mark) {

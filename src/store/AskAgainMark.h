@@ -23,13 +23,11 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "store/StationFileSetup.h"
+#include "store/YearMonth.h"
 
 namespace orvane {
-
-using YearMonth = std::pair<int32_t, int32_t>;  // year, month 1 to 12
 
 struct AskAgainMarkFile {
   std::optional<double> from;  // local date-time to ask again from; none: nothing to ask
@@ -45,6 +43,18 @@ std::string AskAgainMarkName(int32_t groupNo, int32_t stationNo);
 // one). Such a mark still asks (AskAgainLookBackStart), never for none: the
 // records it stood for may still be missing.
 std::optional<AskAgainMarkFile> ParseAskAgainMark(std::string_view bytes);
+
+// The file's bytes read as far as they can be: the date of its first line
+// (none when that line is no date the link can ask for), the year months
+// of the lines after it that read, and the first line that does not (its
+// text as it stands, at most kMarkLineShown bytes of it; a file longer
+// than a mark ever is counts as such a line).
+struct AskAgainMarkReading {
+  AskAgainMarkFile mark;
+  std::optional<std::string> badLine;
+};
+inline constexpr size_t kMarkLineShown = 40;
+AskAgainMarkReading ReadAskAgainMark(std::string_view bytes);
 std::string FormatAskAgainMark(const AskAgainMarkFile& mark);
 
 // The earliest time a mark asks from: as far back as the store looks

@@ -10,12 +10,11 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "store/AskAgainMark.h"
 #include "store/ReportFileB.h"
 #include "store/StationFileSetup.h"
+#include "store/YearMonth.h"
 
 namespace orvane {
 
@@ -75,7 +74,7 @@ void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t i
 // later call for the station (its next day end, commit or repair) until
 // it is written. What kept a month from being written is logged and noted
 // in `statusTexts`. False when a month could not be written.
-bool RebuildYearMonths(const StationFileSetup& station, std::set<std::pair<int32_t, int32_t>> months,
+bool RebuildYearMonths(const StationFileSetup& station, std::set<YearMonth> months,
                        std::vector<std::string>& statusTexts);
 
 // A year file with a month that could not be written and has not been

@@ -38,13 +38,14 @@ void AppendKept(std::string& bytes, const std::vector<DayRecord>& records, const
     if (SameDay(r.Time, n) && keep(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute)) bytes += FormatDayLine(r);
 }
 
-// The months of the days that the hours "24:00" among `hours` end: their
+// The months of the days that the records from `first` up to `end` end
+// (a record at 00:00 closes the day before with its "24:00" hour): their
 // year rows are rebuilt from the month file.
-std::set<YearMonth> DayEndMonths(const std::vector<clsCore_ReportFileB::HourEntry>& hours) {
+std::set<YearMonth> DayEndMonths(const std::vector<ObservationRecord>& records, size_t first, size_t end) {
   std::set<YearMonth> months;
-  for (const auto& hour : hours) {
-    if (DateToParts(hour.DataDate).Hour != 24) continue;
-    const CivilDateTime day = SplitLocalDate(hour.DataDate - 1.0);
+  for (size_t k = first; k < end; ++k) {
+    if (DateToParts(records[k].date).Hour != 24) continue;
+    const CivilDateTime day = SplitLocalDate(records[k].date - 1.0);
     months.insert({day.Year, day.Month});
   }
   return months;
@@ -164,18 +165,33 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
   LastResult = StoreResult::Stored;
   LastError = 0;
   FailedAt = 0;
+  MarkNotKept = false;
   int stored = 0;
   for (size_t i = 0; i < records.size();) {
     const std::string file = DayFileName(records[i].date);
     FailedAt = records[i].date;
+    size_t j = i;
+    while (j < records.size() && DayFileName(records[j].date) == file) ++j;
+    // Hours that end days behind the newest record change year rows that
+    // only the commit rebuilds: the mark keeps their months till then, or
+    // none of the day file's records go in.
+    if (DeferredCommit && FlushAppendsAtOnce) {
+      const std::set<YearMonth> months = DayEndMonths(records, i, j);
+      if (!months.empty()) {
+        LastError = DeferredCommit->Marks().KeepYearMonths(*this, months, StatusTexts);
+        if (LastError != 0) {
+          LastResult = StoreResult::Failed;
+          MarkNotKept = true;
+          return stored;
+        }
+      }
+    }
     // What went into another day's file reaches the disk ahead of this one.
     if (DeferredCommit && !DeferredCommit->BeforeDayFile(*this, file, LastError)) {
       LastResult = StoreResult::Failed;
       return stored;
     }
     ReadFile(file);
-    size_t j = i;
-    while (j < records.size() && DayFileName(records[j].date) == file) ++j;
     std::vector<clsCore_ReportFileB::HourEntry> hours;
     const AppendResult appended = AppendRecords(file, records, i, j, hours);
     if (appended == AppendResult::kFailed ||
@@ -190,17 +206,6 @@ int clsCore_ReportFileA::WriteRecords(const std::vector<ObservationRecord>& reco
       return stored;
     }
     stored += static_cast<int>(j - i);
-    // Hours that end days behind the newest record change year rows that
-    // only the commit rebuilds: the mark keeps their months till then.
-    if (!hours.empty() && DeferredCommit && FlushAppendsAtOnce) {
-      LastError = DeferredCommit->Marks().KeepYearMonths(*this, DayEndMonths(hours), StatusTexts);
-      if (LastError != 0) {
-        LastResult = StoreResult::Failed;
-        FailedAt = hours.front().DataDate;
-        NoteDerivedFilesInDoubt(Path, GroupNo, ID);
-        return stored;
-      }
-    }
     // The month file follows its day file to disk.
     if (!hours.empty()) {
       clsCore_ReportFileB month = MonthFile();

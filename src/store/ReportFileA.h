@@ -89,8 +89,14 @@ class clsCore_ReportFileA : public StationFileSetup {
   StoreCommit* DeferredCommit = nullptr;
   // Records that go in behind the station's newest stored one (a read of
   // earlier hours): what WriteRecords appends to a day file is flushed
-  // before its month file is written, not put off to the commit.
+  // before its month file is written, not put off to the commit, and the
+  // station's mark keeps the year months of the days they end before any
+  // of a day file's records are written.
   bool FlushAppendsAtOnce = false;
+  // The last WriteRecords stopped because the station's mark could not
+  // keep a year month (LastError, FailedAt: the first record of that day
+  // file, nothing of which was written).
+  bool MarkNotKept = false;
 
   // Reads a day file into Records; true when at least one record was kept.
   // An empty file reads as a missing one.

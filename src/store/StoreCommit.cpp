@@ -83,8 +83,8 @@ StoreCommit::Outcome StoreCommit::Commit() {
   }
   // Only now that the records are on the disk (or taken back) do the
   // marks of the reads move past them.
-  for (const StationFileSetup& station : marks_.Reading())
-    marks_.Committed(station, lostOwner(OwnerOf(station)), outcome.statusTexts);
+  marks_.Committed([&lostOwner](const StationFileSetup& station) { return lostOwner(OwnerOf(station)); },
+                   outcome.statusTexts);
   yearMonths_.clear();
   stations_.clear();
   dayFiles_.clear();

@@ -14,12 +14,12 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/AppendFile.h"
 #include "store/AskAgainMarks.h"
 #include "store/StationFileSetup.h"
+#include "store/YearMonth.h"
 
 namespace orvane {
 
@@ -82,10 +82,10 @@ class StoreCommit {
   void NoteTakenBack(const StationFileSetup& station, const platform::AppendSyncs::Failure& failure);
 
   platform::AppendSyncs syncs_;
-  std::map<int, StationFileSetup> stations_;                         // by owner tag
-  std::map<int, std::set<std::pair<int32_t, int32_t>>> yearMonths_;  // by owner: year, month
-  std::map<int, std::string> dayFiles_;                              // the day file each owner wrote last
-  std::vector<TakenBack> takenBack_;                                 // by BeforeDayFile, for the commit to report
+  std::map<int, StationFileSetup> stations_;       // by owner tag
+  std::map<int, std::set<YearMonth>> yearMonths_;  // by owner
+  std::map<int, std::string> dayFiles_;            // the day file each owner wrote last
+  std::vector<TakenBack> takenBack_;               // by BeforeDayFile, for the commit to report
   AskAgainMarks marks_;
 };
 

@@ -39,6 +39,11 @@ std::string AskAgainMarkWithoutDateText(const std::string& title) {
   return "[FileError]" + title + "に日時がありません。" + kAsksFromTheLookBack;
 }
 
+std::string AskAgainMarkBadLineText(const std::string& title, const std::string& line, const std::string& fromMonth) {
+  return "[FileError]" + title + "の行「" + line + "」を読み込めません。" + fromMonth +
+         "以降の年データを作り直します。";
+}
+
 namespace {
 
 std::string MarkNotChangedText(const std::string& title, const char* what, int error, const std::string& sideTitle) {

@@ -29,6 +29,10 @@ std::string FileMissingText(const std::string& path);
 // looks.
 std::string AskAgainMarkUnreadableText(const std::string& title, int error);
 std::string AskAgainMarkWithoutDateText(const std::string& title);
+// A mark with its date and a line that cannot be read (`line`, as shown):
+// the date stands, and the year rows from `fromMonth` ("2026/12") on are
+// rebuilt in that line's place.
+std::string AskAgainMarkBadLineText(const std::string& title, const std::string& line, const std::string& fromMonth);
 // A mark that could not be removed, or replaced by a new one (`error`,
 // named), set aside under `sideTitle` (empty: it could not be).
 std::string AskAgainMarkNotRemovedText(const std::string& title, int error, const std::string& sideTitle);

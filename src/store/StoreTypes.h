@@ -7,6 +7,18 @@
 
 namespace orvane {
 
+// One read of one station, from its plan to its end, as the collection
+// numbers it; 0 is none.
+using ReadId = int64_t;
+
+// Where a read of a station starts (a local date-time), and before when its
+// slots only fill what the day files lack (0: the whole read shows the
+// station's gaps, its stored records of slots it answers it lacks go).
+struct ReadBounds {
+  double start = 0;
+  double fillOnlyBefore = 0;
+};
+
 // One record as the link or the maintenance port hands it to the day file:
 // the corrected, limited values in the units of the day file.
 struct ObservationRecord {

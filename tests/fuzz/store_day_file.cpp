@@ -101,9 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)FirstRecordMissing(station, *mark, date, 600);
     (void)RepairDerivedFilesOf(station, date, false, mark, marks.YearMonths(station));
   }
-  // What a read of it writes back reads as written.
+  // What a read of it writes back reads as written, and a line it could
+  // not read is shown short and plain.
   if (const std::optional<AskAgainMarkFile> parsed = ParseAskAgainMark(bytes)) {
     if (ParseAskAgainMark(FormatAskAgainMark(*parsed)) != parsed) __builtin_trap();
   }
+  const AskAgainMarkReading reading = ReadAskAgainMark(bytes);
+  if (ParseAskAgainMark(FormatAskAgainMark(reading.mark)).value_or(AskAgainMarkFile{}) != reading.mark &&
+      (reading.mark.from || !reading.mark.yearMonths.empty()))
+    __builtin_trap();
+  if (reading.badLine && reading.badLine->size() > kMarkLineShown + 3) __builtin_trap();
   return 0;
 }

@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The read cannot put the station's mark on the disk: it stores nothing
 // behind the newest record, and the next collection, which does not ask
-// for the gap, is not said to.
+// for the gap, is not said to; what the station has after its newest
+// record goes in.
 TEST_F(GapInAnOlderDay, ReadWithoutItsMarkStoresNothingBehindTheNewestRecord) {
   {
     test::ScopedReplaceFailure failing(Folder() + kMark);
@@ -182,7 +183,12 @@ TEST_F(GapInAnOlderDay, ReadWithoutItsMarkStoresNothingBehindTheNewestRecord) {
   EXPECT_EQ(owner_.incomplete[0].from, UnixTimeToDate(static_cast<int32_t>(At(12, 2, 0, 10))));
   EXPECT_FALSE(seq_->NextReadAsksFor(0, owner_.incomplete[0].from));
   EXPECT_NE(Setting.Groups[1].CommLog.find("[FileError]" + kMark), std::string::npos);
-  EXPECT_EQ(test::FileDifferences(DataFiles(), before_), "");
+  const Files after = DataFiles();
+  for (int64_t t = At(12, 2, 0, 10); t <= At(12, 4, 13, 0); t += 600) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(RecordLine(after, t), RecordLine(t <= At(12, 4, 12, 0) ? before_ : undisturbed_, t));
+  }
+  EXPECT_EQ(HoursWithoutTheirRecord(after), std::vector<std::string>{});
 }
 
 // A read that fills the gap undisturbed puts the mark on the disk before

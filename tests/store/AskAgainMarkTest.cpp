@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CaseNames.h"
 #include "StoreTestFixture.h"
@@ -33,6 +34,8 @@ struct MarkCase {
   std::optional<double> from;
   std::set<YearMonth> yearMonths;
   const char* logged;  // the line logged once, or ""
+  // Month files of the station in the data folder (yymm).
+  std::vector<std::string> months = {};
 };
 
 void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
@@ -44,6 +47,8 @@ class MarkFile : public StoreTest, public ::testing::WithParamInterface<MarkCase
 // once in the group's log however often it is looked at.
 TEST_P(MarkFile, ReadsAsItWasWrittenAndNeverAsNone) {
   const MarkCase& c = GetParam();
+  SetNow(2026, 12, 14, 12, 8);
+  for (const std::string& yymm : c.months) WriteFileBytes(DataFile("M" + yymm + "_0302.csv"), "");
   if (c.bytes == "<folder>") {
     std::filesystem::create_directories(DataFile("Refetch_0302.txt") + "/inside");
   } else if (c.bytes) {
@@ -63,30 +68,48 @@ TEST_P(MarkFile, ReadsAsItWasWrittenAndNeverAsNone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkFile,
-    ::testing::Values(MarkCase{"None", std::nullopt, std::nullopt, {}, ""},
-                      MarkCase{"AsWritten", "2026/12/02 15:00:00\r\n", MakeLocalDate(2026, 12, 2, 15, 0), {}, ""},
-                      MarkCase{"WithYearMonths",
-                               "2026/12/02 15:00:00\r\nyear 2026/10\r\nyear 2026/11\r\n",
-                               MakeLocalDate(2026, 12, 2, 15, 0),
-                               {{2026, 10}, {2026, 11}},
-                               ""},
-                      // The year rows of a read that asks nothing more.
-                      MarkCase{"YearMonthsOnly", "year 2026/10\r\n", std::nullopt, {{2026, 10}}, ""},
-                      // Edited by hand: it still asks, from as far back as is looked.
-                      MarkCase{"NoDate", "soon\r\n", kLookBack, {}, "[FileError]Refetch_0302.txtに日時がありません。"},
-                      MarkCase{"Empty", "", kLookBack, {}, "[FileError]Refetch_0302.txtに日時がありません。"},
-                      MarkCase{"BeyondTheLinksRange",
-                               "2040/01/01 00:00:00\r\n",
-                               kLookBack,
-                               {},
-                               "[FileError]Refetch_0302.txtに日時がありません。"},
-                      MarkCase{"ABadYearLine",
-                               "2026/12/02 15:00:00\r\nyear 2026/13\r\n",
-                               kLookBack,
-                               {},
-                               "[FileError]Refetch_0302.txtに日時がありません。"},
-                      // Cannot be read at all: a folder of its name.
-                      MarkCase{"Folder", "<folder>", kLookBack, {}, "[FileError]Refetch_0302.txtを読み込めません。"}),
+    ::testing::Values(
+        MarkCase{"None", std::nullopt, std::nullopt, {}, ""},
+        MarkCase{"AsWritten", "2026/12/02 15:00:00\r\n", MakeLocalDate(2026, 12, 2, 15, 0), {}, ""},
+        MarkCase{"WithYearMonths",
+                 "2026/12/02 15:00:00\r\nyear 2026/10\r\nyear 2026/11\r\n",
+                 MakeLocalDate(2026, 12, 2, 15, 0),
+                 {{2026, 10}, {2026, 11}},
+                 ""},
+        // The year rows of a read that asks nothing more.
+        MarkCase{"YearMonthsOnly", "year 2026/10\r\n", std::nullopt, {{2026, 10}}, ""},
+        // Edited by hand: it still asks, from as far back as is looked.
+        MarkCase{"NoDate", "soon\r\n", kLookBack, {}, "[FileError]Refetch_0302.txtに日時がありません。"},
+        MarkCase{"Empty", "", kLookBack, {}, "[FileError]Refetch_0302.txtに日時がありません。"},
+        MarkCase{"BeyondTheLinksRange",
+                 "2040/01/01 00:00:00\r\n",
+                 kLookBack,
+                 {},
+                 "[FileError]Refetch_0302.txtに日時がありません。"},
+        // The date stands; a line that cannot be read may
+        // have been a year month: every month from the
+        // date's on that has a month file is rebuilt.
+        MarkCase{"ABadYearLine",
+                 "2026/12/02 15:00:00\r\nyear 2026/13\r\n",
+                 MakeLocalDate(2026, 12, 2, 15, 0),
+                 {{2026, 12}},
+                 "[FileError]Refetch_0302.txtの行「year 2026/13」を読み込めません。"
+                 "2026/12以降の年データを作り直します。",
+                 {"2611", "2612"}},
+        MarkCase{"AYearLineOfLetters",
+                 "2026/11/30 15:00:00\r\nyear 2026/10\r\nyear abcd/ef\r\n",
+                 MakeLocalDate(2026, 11, 30, 15, 0),
+                 {{2026, 10}, {2026, 11}, {2026, 12}},
+                 "[FileError]Refetch_0302.txtの行「year abcd/ef」を読み込めません。",
+                 {"2611", "2612"}},
+        MarkCase{"LongerThanAMark",
+                 "2026/12/02 15:00:00\r\n" + std::string(5000, '\x81') + "\r\n",
+                 MakeLocalDate(2026, 12, 2, 15, 0),
+                 {{2026, 12}},
+                 "[FileError]Refetch_0302.txtの行「????????????????????????????????????????…」を読み込めません。",
+                 {"2612"}},
+        // Cannot be read at all: a folder of its name.
+        MarkCase{"Folder", "<folder>", kLookBack, {}, "[FileError]Refetch_0302.txtを読み込めません。"}),
     test::NameFrom(&MarkCase::name));
 
 TEST(MarkFileFormat, WritesWhatItReads) {
@@ -108,6 +131,31 @@ TEST_F(StoreTest, MarkKeepsTheEarliestRecordAndTheYearMonths) {
   EXPECT_EQ(marks.KeepYearMonths(station, {{2026, 11}}, notes), 0);
   EXPECT_EQ(ReadFileBytes(DataFile("Refetch_0302.txt")), "2026/12/02 15:00:00\r\nyear 2026/11\r\n");
   EXPECT_EQ(AskAgainMarks().From(station), MakeLocalDate(2026, 12, 2, 15, 0));
+  EXPECT_TRUE(notes.empty());
+}
+
+// Two reads of one station at once each keep their own progress: the one
+// that put records in behind the newest and stopped short keeps the mark
+// at its first slot not answered, whatever the other answered, and that
+// need outlives its read.
+TEST_F(StoreTest, TwoReadsOfAStationKeepTheirOwnProgress) {
+  const StationFileSetup station = Station(DataFolder());
+  const double newest = MakeLocalDate(2026, 12, 4, 12, 0);
+  const auto at = [](int h, int mi) { return MakeLocalDate(2026, 12, 2, h, mi); };
+  std::vector<std::string> notes;
+  AskAgainMarks marks;
+  marks.ReadPlanned(station, 1, at(10, 0), at(13, 0), newest, 600);
+  ASSERT_EQ(marks.KeepFrom(station, at(10, 0), notes), 0);
+  marks.Answered(1, at(10, 0), at(11, 0));
+  marks.ReadPlanned(station, 2, at(14, 0), at(15, 0), newest, 600);
+  ASSERT_EQ(marks.KeepFrom(station, at(14, 0), notes), 0);
+  marks.Answered(2, at(14, 0), at(15, 0));
+  marks.Answered(1, at(12, 0), at(13, 0));  // not in its order: not counted
+  marks.Committed([](const StationFileSetup&) { return false; }, notes);
+  EXPECT_EQ(ReadFileBytes(DataFile("Refetch_0302.txt")), "2026/12/02 11:00:00\r\n");
+  marks.ReadsRunning({});
+  marks.Committed([](const StationFileSetup&) { return false; }, notes);
+  EXPECT_EQ(AskAgainMarks().From(station), at(11, 0));
   EXPECT_TRUE(notes.empty());
 }
 
