@@ -95,12 +95,21 @@ INI
   station 2 3 "観測所2-3" "1 2 3"
 } | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 > "$DEMO/orvane.ini"
 
-"$SIM" --system-id 4660 --seed 7 --exit-with-parent \
+# The simulator runs in a session of its own, out of the terminal's reach:
+# Ctrl-C goes only to this script and the program in the foreground, which
+# stops in order (modems hung up, ports closed) while the stations are still
+# there. The EXIT trap then ends the simulator (--exit-with-parent does, if
+# the script is killed outright).
+setsid "$SIM" --system-id 4660 --seed 7 --exit-with-parent \
   --stations 1=1-3 --channel 1=7 --link "1=$DEMO/com1" \
   --station 2.1 --route 2.2=1/2 --route 2.3=1/2/3 --channel 2=8 --link "2=$DEMO/com2" \
   > "$DEMO/sim.out" 2> "$DEMO/sim.err" &
 SIM_PID=$!
-trap 'kill $SIM_PID 2>/dev/null || true' EXIT
+trap 'kill $SIM_PID 2>/dev/null && wait $SIM_PID 2>/dev/null; true' EXIT
+# Bash runs this once the program in the foreground has ended its own stop:
+# the demo ends there, so a fetch stopped by Ctrl-C does not go on to start
+# the collector.
+trap 'trap - INT; kill -INT $$' INT
 for _ in $(seq 50); do grep -q READY "$DEMO/sim.out" 2>/dev/null && break; sleep 0.1; done
 
 export ORVANE_HOME="$DEMO" ORVANE_REGISTRY="$DEMO/registry.conf"
