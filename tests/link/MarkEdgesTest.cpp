@@ -17,12 +17,6 @@ namespace {
 
 const std::string kMark = "Refetch_0101.txt";
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // Stored from 12:10 of 1 December up to 12:00 of 4 December; the station
 // never held 10:00 to 11:50 of 2 December, so the day files lack them too.
 class StoredDays : public SequenceRestart {
@@ -39,14 +33,6 @@ class StoredDays : public SequenceRestart {
     Files files = StoreFiles();
     files[kMark] = bytes;
     RestartOver(files);
-  }
-  // The first slot asked for in the requests sent since `sent` requests.
-  int64_t FirstAskedSince(size_t sent) const {
-    int64_t first = INT64_MAX;
-    const std::vector<clsCore_Packet> requests = owner_.Requests();
-    for (size_t i = sent; i < requests.size(); ++i)
-      if (requests[i].DBlock().size() >= 4) first = std::min<int64_t>(first, Int32At(requests[i].DBlock(), 0));
-    return first;
   }
   // The records the next collection asks for, from the first slot on.
   int64_t NextCollectionAsksFrom(int64_t now) {

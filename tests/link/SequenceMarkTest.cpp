@@ -17,12 +17,6 @@ namespace {
 
 const std::string kMark = "Refetch_0101.txt";
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // The slots from `from` up to `to` (link times, `to` not included).
 std::function<bool(int64_t)> Slots(int64_t from, int64_t to) {
   return [from, to](int64_t t) { return t >= from && t < to; };
@@ -115,14 +109,6 @@ class GapTheStationLacks : public SequenceRestart {
     }
     files[kMark] = "2026/12/01 15:00:00\r\n";
     RestartOver(files);
-  }
-  // The first slot asked for in the requests sent since `sent` requests.
-  int64_t FirstAskedSince(size_t sent) const {
-    int64_t first = INT64_MAX;
-    const std::vector<clsCore_Packet> requests = owner_.Requests();
-    for (size_t i = sent; i < requests.size(); ++i)
-      if (requests[i].DBlock().size() >= 4) first = std::min<int64_t>(first, Int32At(requests[i].DBlock(), 0));
-    return first;
   }
 };
 

@@ -3,11 +3,14 @@
 // over what a crash or a power cut left: the records a station holds,
 // fetched, the files compared with those of a collection that nothing
 // disturbed.
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SequenceFixture.h"
 #include "app/LocalTime.h"
@@ -53,6 +56,13 @@ inline std::vector<RawValues> RecordsHeld(const clsCore_Packet& request, const s
 }
 
 inline ByteArray EveryRecordAsked(const clsCore_Packet& request) { return ReadDataBlock(RecordsHeld(request, {})); }
+
+// How many times `part` occurs in `text` (a log).
+inline int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 inline bool IsDataFile(const std::string& name) {
   return name.size() > 4 && (name[0] == 'D' || name[0] == 'M' || name[0] == 'Y') &&
@@ -122,6 +132,14 @@ class SequenceRestart : public SequenceTest {
     } else {
       Answer(0, ReadDataBlock(held));
     }
+  }
+  // The first slot asked for in the requests sent since `sent` requests.
+  int64_t FirstAskedSince(size_t sent) const {
+    int64_t first = INT64_MAX;
+    const std::vector<clsCore_Packet> requests = owner_.Requests();
+    for (size_t i = sent; i < requests.size(); ++i)
+      if (requests[i].DBlock().size() >= 4) first = std::min<int64_t>(first, Int32At(requests[i].DBlock(), 0));
+    return first;
   }
   // The requests of the read in hand go unanswered until each is given up.
   void AnswerNoMore() {
