@@ -211,23 +211,42 @@ RequestResult Collector::ReadTaken(RequestResult asked, int32_t groupIndex) {
   return RequestResult::kAsked;
 }
 
-// Every group with its port on is asked; one that refuses makes the whole
-// request count as refused.
+// Every group with its port on is asked, once every one of them is found
+// able to take it: a whole-system request is refused whole, before any
+// group's jobs are touched.
 template <typename F>
 RequestResult Collector::ReadEveryGroup(F call) {
-  bool any = false;
+  const RequestResult check = CheckReadAll();
+  if (check != RequestResult::kAsked) return check;
   bool refused = false;
   bool asked = false;
   for (int i = 0; i < kGroupCount; ++i) {
     if (!PortEnabled(i)) continue;
-    any = true;
+    // A group may still refuse: a box of an earlier group's request (a
+    // station without a route) lets a port be lost meanwhile.
     const RequestResult r = ReadTaken(Checked(call(*cores_[i], i), i), i);
     refused = refused || r == RequestResult::kRefused;
     asked = asked || r == RequestResult::kAsked;
   }
-  if (!any) return Refuse(NoPortEnabledRefusal());
   if (refused) return RequestResult::kRefused;
   return asked ? RequestResult::kAsked : RequestResult::kNothingDue;
+}
+
+RequestResult Collector::CheckRead(int32_t groupIndex) {
+  if (!GroupInUse(groupIndex)) return RequestResult::kIgnored;
+  if (!PortEnabled(groupIndex)) return Refuse(PortDisabledRefusal(groupIndex + 1));
+  return Checked(cores_[groupIndex]->CheckReadable(groupIndex), groupIndex);
+}
+
+RequestResult Collector::CheckReadAll() {
+  bool any = false;
+  for (int i = 0; i < kGroupCount; ++i) {
+    if (!PortEnabled(i)) continue;
+    any = true;
+    const LinkCheck check = cores_[i]->CheckReadable(i);
+    if (check != LinkCheck::kReady) return Checked(check, i);
+  }
+  return any ? RequestResult::kAsked : Refuse(NoPortEnabledRefusal());
 }
 
 RequestResult Collector::ManualRead(int32_t groupIndex, int32_t stationIndex) {

@@ -71,10 +71,10 @@ class Collector final : private CoreHost {
   // ---- requests ----
   // A read of a group or station is refused with a message box when the
   // group's port is off or its last start did not open the port or ready
-  // the modem; a whole-system read (to every group with its port on) counts
-  // as refused when one of them is. A read taken whose stations had no
-  // record due yet is kNothingDue (every group of a whole-system read found
-  // none).
+  // the modem; a whole-system read (to every group with its port on) is
+  // refused whole, before any group is asked, when one of them is. A read
+  // taken whose stations had no record due yet is kNothingDue (every group
+  // of a whole-system read found none).
   //
   // Every record after each station's newest stored one, up to now.
   RequestResult ManualRead(int32_t groupIndex, int32_t stationIndex);
@@ -88,6 +88,12 @@ class Collector final : private CoreHost {
   RequestResult SelectRead(int32_t groupIndex, int32_t stationIndex, const ChosenHour& hour);
   RequestResult SelectReadGroup(int32_t groupIndex, const ChosenHour& hour);
   RequestResult SelectReadAll(const ChosenHour& hour);
+  // Whether a read of one group, or of every group with its port on, would
+  // be taken now: kAsked when it would, kIgnored for a group not in use,
+  // else kRefused with the box of the first group that cannot be read.
+  // Nothing is dropped or asked: a window looks before it drops jobs.
+  RequestResult CheckRead(int32_t groupIndex);
+  RequestResult CheckReadAll();
   // Drops the queued jobs of one group (no check), or of every group in use.
   void RemoveJob(int32_t groupIndex);
   void RemoveJobAll();

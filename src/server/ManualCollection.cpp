@@ -95,6 +95,15 @@ bool RunManualCollection(Collector& collector, const ManualCollectChoice& choice
     hour = choice.hour;
   }
 
+  // A request the collector would refuse drops no job: every group it
+  // concerns is looked at first.
+  const RequestResult check = choice.scope == CollectScope::kSystem ? collector.CheckReadAll() : collector.CheckRead(g);
+  if (check == RequestResult::kRefused) {
+    if (hooks.success) *hooks.success = false;
+    if (hooks.result) *hooks.result = check;
+    return false;
+  }
+
   // From here until the request is made the schedule starts no read (the
   // dialog's request).
   if (hooks.marksManual) {

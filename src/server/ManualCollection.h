@@ -68,8 +68,10 @@ struct ManualCollectHooks {
 };
 
 // Runs the choice: the window's own refusals (no station, a station not
-// collected, a block time in the future, no group) as message boxes, else
-// the jobs of the group (or of every group) dropped and the request made. Returns true when a request was made
+// collected, a block time in the future, no group) as message boxes; then
+// the collector's look at every group concerned, which refuses with its box
+// before anything is dropped; else the jobs of the group (or of every
+// group) dropped and the request made. Returns true when a request was made
 // and not refused by the collector: the dialog then closes. A request that
 // queued nothing (no record due yet, kNothingDue) leaves the schedule as it
 // was.
