@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "server/ManualReadTexts.h"
 #include "server/ProgramModes.h"
 #include "store/EventLog.h"
 
@@ -288,6 +289,12 @@ RequestResult Collector::SelectReadAll(const ChosenHour& hour) {
 
 void Collector::RemoveJob(int32_t groupIndex) {
   if (groupIndex < 0 || groupIndex >= kGroupCount) return;
+  if (manual_.Requesting() && manual_.Holds(groupIndex)) {
+    // A new manual request replaces the manual read still at work here; the
+    // stations it gave up are asked again.
+    if (HasJobs(groupIndex)) cores_[groupIndex]->WriteEventLog(kManualCancelText);
+    manual_.Release(groupIndex, true);
+  }
   cores_[groupIndex]->RemoveJob();
   SetGroupCollecting(groupIndex, false);
 }
@@ -411,7 +418,12 @@ void Collector::StoppedFileBusy(int32_t, bool tenMinuteRecord) {
   manual_.Reset();
 }
 
+// A station a manual read gives up is said in its group's log; the read's
+// end names it again. Not one the operator's stop or a data file ended.
 void Collector::StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) {
+  if ((why == IncompleteReason::kNoAnswer || why == IncompleteReason::kPortLost) &&
+      manual_.GaveUp(groupIndex, stationIndex, from))
+    cores_[static_cast<size_t>(groupIndex)]->WriteEventLog(GiveUpLogText(stationIndex + 1, from, why));
   Notify([&](CollectorListener& l) { l.StationIncomplete(groupIndex, stationIndex, from, why); });
 }
 
@@ -449,7 +461,11 @@ void Collector::ManualRequestMade() {
 // outlast it.
 void Collector::FollowManualRead() {
   for (int i = 0; i < kGroupCount; ++i)
-    if (manual_.Holds(i) && !HasJobs(i)) manual_.Release(i);
+    if (manual_.Holds(i) && !HasJobs(i)) manual_.Release(i, false);
+  const std::optional<std::vector<GivenUpStation>> givenUp = manual_.TakeEnd();
+  if (!givenUp || givenUp->empty()) return;
+  const std::string text = ManualEndText(*givenUp);
+  Notify([&](CollectorListener& l) { l.StatusText(text, StatusKind::kLink); });
 }
 
 bool Collector::ManualCollectionRuns() {

@@ -95,6 +95,8 @@ class Collector final : private CoreHost {
   RequestResult CheckRead(int32_t groupIndex);
   RequestResult CheckReadAll();
   // Drops the queued jobs of one group (no check), or of every group in use.
+  // A manual request that drops a group's jobs of a manual read still at
+  // work says so in the group's log.
   void RemoveJob(int32_t groupIndex);
   void RemoveJobAll();
   // Ends the collection before the links stop for good: every group's jobs
@@ -131,7 +133,9 @@ class Collector final : private CoreHost {
   void SetManualCollecting(bool on);
   // A manual request of the collection window of the manual mode, which
   // pauses nothing: BeginManualRequest(false) in place of
-  // SetManualCollecting(true).
+  // SetManualCollecting(true). Either way, while the read runs a station
+  // given up is logged in its group, and its end names the stations given
+  // up (a StatusKind::kLink text).
   void BeginManualRequest(bool pausesSchedule);
   // The manual request has been handed to every group it concerns: from now
   // on the manual collection follows the jobs it queued.
@@ -190,7 +194,8 @@ class Collector final : private CoreHost {
   // A read taken by the group: what its sequence queued (a manual
   // request's jobs are followed from here).
   RequestResult ReadTaken(RequestResult asked, int32_t groupIndex);
-  // Groups whose manual jobs are all gone are let go.
+  // Groups whose manual jobs are all gone are let go; the manual read that
+  // has ended names the stations it gave up.
   void FollowManualRead();
   bool HasJobs(int32_t groupIndex) const;
   template <typename F>

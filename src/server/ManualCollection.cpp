@@ -105,7 +105,8 @@ bool RunManualCollection(Collector& collector, const ManualCollectChoice& choice
   }
 
   // From here until the request is made the schedule starts no read (the
-  // dialog's request).
+  // dialog's request), and a manual read still at work that the request
+  // replaces says so.
   if (hooks.marksManual) {
     collector.SetManualCollecting(true);
   } else {

@@ -1,8 +1,9 @@
 #pragma once
 // The manual read that runs, as the collector follows it: whether its
 // request is being made, which groups' job sets hold the jobs it queued,
-// and whether it pauses the schedule. Plain state: the collector tells it
-// what happens and asks it whether the read still runs.
+// whether it pauses the schedule, and the stations it gave up. Plain
+// state: the collector tells it what happens and asks it whether the read
+// still runs; the collector says what it finds (log lines, the end text).
 //
 // A read runs from BeginRequest until its request is made and no group
 // holds its jobs any more, whatever ended them (answered, refused, given
@@ -11,8 +12,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace orvane {
+
+// A station a manual read gave up: its records from `from` (a local
+// date-time) on were not read.
+struct GivenUpStation {
+  int32_t groupIndex = 0;
+  int32_t stationIndex = 0;
+  double from = 0;
+};
 
 class ManualReadWatch {
  public:
@@ -27,11 +38,20 @@ class ManualReadWatch {
   // The group's job set holds jobs of the manual read.
   bool Holds(int32_t groupIndex) const;
   // The group's manual jobs are gone (its job set was found empty, or
-  // dropped).
-  void Release(int32_t groupIndex);
+  // dropped); with `forgetGivenUp` the stations it gave up are forgotten
+  // too (a new request asks the group again).
+  void Release(int32_t groupIndex, bool forgetGivenUp);
   // Whether the schedule pauses: a request that pauses it is being made,
   // or a group that holds such jobs still has jobs (`hasJobs`).
   bool Pauses(const std::function<bool(int32_t groupIndex)>& hasJobs) const;
+  // Notes a station given up in group `groupIndex`; false (nothing noted)
+  // when the group holds no manual jobs. A station given up again keeps
+  // the time it was first given up from.
+  bool GaveUp(int32_t groupIndex, int32_t stationIndex, double from);
+  // Once the read has ended (its request made, no group holding its
+  // jobs): the stations it gave up, in the order given up, handed out
+  // once. nullopt while it runs, and when none ran.
+  std::optional<std::vector<GivenUpStation>> TakeEnd();
   // Ends the read without a word (the collection was stopped).
   void Reset();
 
@@ -39,9 +59,11 @@ class ManualReadWatch {
   enum class Jobs : uint8_t { kNone, kFollowed, kPausing };
   static bool InRange(int32_t groupIndex) { return groupIndex >= 0 && groupIndex < 8; }
 
+  bool running_ = false;
   bool requesting_ = false;
   bool requestPauses_ = false;
   std::array<Jobs, 8> groups_{};
+  std::vector<GivenUpStation> givenUp_;
 };
 
 }  // namespace orvane

@@ -1,7 +1,9 @@
-// How long a manual read holds the schedule: a read with nothing to ask
-// pauses nothing and says so, a read that queued jobs pauses the schedule
-// until its last job ends. The simulator's groups 1 and 3, two stations
-// each, on a 10-minute cycle.
+// How long a manual read holds the schedule, and what it says: a read with
+// nothing to ask pauses nothing and says so, a read that queued jobs
+// pauses the schedule until its last job ends, a station it gives up is
+// logged and named at its end, and a read that replaces one at work says
+// so in the group's log. The simulator's groups 1 and 3, two stations each,
+// on a 10-minute cycle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +21,31 @@ using namespace orvane;
 namespace {
 
 const char kNothingDue[] = "収集する新しいデータはまだありません。";
+const char kCancelLine[] = "[ManualCancel]実行中の手動収集を中止しました。";
+
+// The link's status texts, and the stations given up for want of an answer.
+struct Heard : CollectorListener {
+  std::vector<std::string> link;
+  std::vector<std::string> givenUp;
+  void StatusText(const std::string& text, StatusKind kind) override {
+    if (kind == StatusKind::kLink) link.push_back(text);
+  }
+  void StationIncomplete(int32_t g, int32_t s, double, IncompleteReason why) override {
+    if (why == IncompleteReason::kNoAnswer) givenUp.push_back(std::to_string(g + 1) + "." + std::to_string(s + 1));
+  }
+  int Count(const std::string& start) const {
+    int n = 0;
+    for (const std::string& t : link) n += t.rfind(start, 0) == 0 ? 1 : 0;
+    return n;
+  }
+};
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
 // Starts at 12:05:00 (JST): the cycle's reads come at 12:10:30 (group 1)
 // and 12:10:40 (group 3).
 class ManualReadEnd : public test::SimCollectorTest {
@@ -27,7 +54,12 @@ class ManualReadEnd : public test::SimCollectorTest {
       : SimCollectorTest(test::JstToUtc(2026, 12, 12, 12, 5, 0), std::move(moreOptions)) {}
   void SetUp() override {
     SimCollectorTest::SetUp();
+    collector->AddListener(&status);
     collector->StartServer();
+  }
+  void TearDown() override {
+    collector->RemoveListener(&status);
+    SimCollectorTest::TearDown();
   }
   // Every station current: the last six hours, up to the 12:00 record.
   void MakeStationsCurrent() {
@@ -66,6 +98,9 @@ class ManualReadEnd : public test::SimCollectorTest {
     c.hour = ChosenHour{*ChosenHourEnd("2026", "12", "12", blockEnd), upToNow};
     return c;
   }
+  static const std::string& Log(int g) { return Setting.Groups[g].CommLog; }
+
+  Heard status;
 };
 
 struct NothingDueCase {
@@ -149,6 +184,77 @@ TEST_F(ManualReadEnd, AJobSetEmptiedWithoutARunOutEndsThePause) {
   net.Group(3).silent = false;
   RunUntil(12, 11, 0);
   EXPECT_EQ(EveryStationWithout("12:10"), "");
+}
+
+// Station 2 of group 1 never answers.
+class ManualReadGiveUp : public ManualReadEnd {
+ protected:
+  ManualReadGiveUp() : ManualReadEnd({"--fault", "drop@1.2"}) {}
+};
+
+TEST_F(ManualReadGiveUp, EachStationGivenUpIsLoggedAndNamedAtTheEnd) {
+  EXPECT_TRUE(RunManualCollection(*collector, Choice(CollectScope::kSystem, CollectRange::kAfterNewest), {},
+                                  platform::NowLocalDate()));
+  RunUntil(12, 6, 30);  // three sends of 10 s each, then its other jobs go with it
+  EXPECT_FALSE(collector->ManualCollecting());
+  // Nothing stored: the last six hours, from 06:10.
+  EXPECT_EQ(Count(Log(1), "[ReadGiveUp]"), 1) << Log(1);
+  EXPECT_NE(Log(1).find(" [ReadGiveUp]データ収集中断(応答なし), PluvetID=2, 未収集=2026/12/12 6:10:00\r\n"),
+            std::string::npos)
+      << Log(1);
+  EXPECT_EQ(Count(Log(3), "[ReadGiveUp]"), 0);
+  EXPECT_EQ(status.Count("手動収集終了"), 1);
+  EXPECT_EQ(status.link.back(), "手動収集終了 収集できなかったプルベット: 1-2(2026/12/12 6:10:00～)");
+  EXPECT_TRUE(Has(1, 1, "12:00"));
+
+  // The cycle's own read gives the station up too, without a word of the
+  // manual read.
+  EXPECT_EQ(status.givenUp, std::vector<std::string>{"1.2"});
+  RunUntil(12, 11, 30);
+  EXPECT_TRUE(Has(1, 1, "12:10"));
+  EXPECT_EQ(status.givenUp, (std::vector<std::string>{"1.2", "1.2"}));
+  EXPECT_EQ(Count(Log(1), "[ReadGiveUp]"), 1);
+  EXPECT_EQ(status.Count("手動収集終了"), 1);
+}
+
+// The operator's stop (通信 → 収集停止) ends the read without a word.
+TEST_F(ManualReadGiveUp, AReadStoppedByTheOperatorSaysNothingMore) {
+  EXPECT_TRUE(RunManualCollection(*collector, Choice(CollectScope::kSystem, CollectRange::kAfterNewest), {},
+                                  platform::NowLocalDate()));
+  Run(15 * 1000);
+  ASSERT_TRUE(collector->ManualCollecting());
+  collector->RemoveJobAll();
+  collector->SetManualCollecting(false);
+  RunUntil(12, 7, 0);
+  EXPECT_EQ(Count(Log(1), "[ReadGiveUp]"), 0);
+  EXPECT_EQ(Count(Log(1), kCancelLine), 0);
+  EXPECT_EQ(status.Count("手動収集終了"), 0);
+}
+
+// A manual request that replaces the jobs of a manual read still at work
+// says so in each group whose jobs it drops; one after the read has ended,
+// or over jobs of the schedule, says nothing.
+TEST_F(ManualReadEnd, AReadReplacedAtWorkIsLoggedInItsGroup) {
+  net.Group(3).silent = true;
+  const double now = platform::NowLocalDate();
+  EXPECT_TRUE(RunManualCollection(*collector, Choice(CollectScope::kGroup, CollectRange::kAfterNewest), {}, now));
+  Run(2 * 1000);
+  EXPECT_TRUE(RunManualCollection(*collector, Choice(CollectScope::kStation, CollectRange::kNewestTen), {}, now));
+  EXPECT_EQ(Count(Log(3), kCancelLine), 1) << Log(3);
+  EXPECT_EQ(Count(Log(1), kCancelLine), 0);
+  // A whole-system read drops group 3's manual jobs again, and group 1's
+  // (none of a manual read) without a word.
+  EXPECT_TRUE(RunManualCollection(*collector, Choice(CollectScope::kSystem, CollectRange::kNewestTen), {}, now));
+  EXPECT_EQ(Count(Log(3), kCancelLine), 2);
+  EXPECT_EQ(Count(Log(1), kCancelLine), 0);
+
+  net.Group(3).silent = false;
+  Run(60 * 1000);
+  ASSERT_FALSE(collector->ManualCollecting());
+  EXPECT_TRUE(RunManualCollection(*collector, Choice(CollectScope::kSystem, CollectRange::kNewestTen), {},
+                                  platform::NowLocalDate()));
+  EXPECT_EQ(Count(Log(3), kCancelLine), 2);
+  EXPECT_EQ(Count(Log(1), kCancelLine), 0);
 }
 
 }  // namespace
