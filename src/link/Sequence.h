@@ -27,6 +27,14 @@
 
 namespace orvane {
 
+// What the last read request of a sequence queued.
+enum class ReadQueued {
+  kQueued,      // its jobs are in the job set
+  kNothingDue,  // every station it planned had no record due yet
+  kNotQueued,   // refused (a read of its mode is queued, a station without a
+                // route, the communication test runs) or no station to ask
+};
+
 // The day files a sequence stores into; left null, the data store's
 // day-file class.
 struct SequenceServices {
@@ -64,6 +72,8 @@ class clsCore_Sequence {
   void SelectReadAll(int16_t chkLast, double selectTime);
   void ManualRead(int32_t id);
   void ReadData();
+  // What the last of the read requests above queued.
+  ReadQueued LastReadQueued() const { return lastReadQueued_; }
   // Clock setting of station number `pid` (1 to 16), and of every collected
   // station whose clock was last set more than a day ago.
   void WriteTime(int32_t pid);
@@ -218,6 +228,7 @@ class clsCore_Sequence {
   // A read's job was answered since the last commit: the store's commit
   // moves the marks even when nothing was stored.
   bool answeredSinceCommit_ = false;
+  ReadQueued lastReadQueued_ = ReadQueued::kNotQueued;
 };
 
 }  // namespace orvane

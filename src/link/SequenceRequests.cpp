@@ -28,6 +28,16 @@ const PluvetInfo* StationInfo(int32_t group, int32_t station) {
   return &Setting.Groups[group + 1].Pluvets[station + 1];
 }
 
+// A read that queued nothing: nothing was due when every station it was for
+// can be asked (a station without a route was asked nothing, whatever was
+// due).
+ReadQueued NothingQueued(int32_t group, const std::vector<int32_t>& stations) {
+  if (stations.empty()) return ReadQueued::kNotQueued;
+  for (int32_t station : stations)
+    if (!StationInfo(group, station) || GetRoute(group, station)[0] == kRouteEnd) return ReadQueued::kNotQueued;
+  return ReadQueued::kNothingDue;
+}
+
 }  // namespace
 
 struct clsCore_Sequence::ReadRule {
@@ -61,6 +71,7 @@ bool clsCore_Sequence::QueueClockSettingAhead(const std::shared_ptr<clsCore_Queu
 }
 
 void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, int32_t id) {
+  lastReadQueued_ = ReadQueued::kNotQueued;
   if (testMode_) return;
   // A read goes on after the newest record on the disk: what was stored
   // before is committed first.
@@ -128,7 +139,12 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     if (queue->GetNumberOfJob() == jobsBefore) continue;
     planned.push_back({station, setup, read.id, plan, last.stored ? std::optional<double>(last.date) : std::nullopt});
   }
-  if (queue->GetNumberOfJob() == 0) return;
+  if (queue->GetNumberOfJob() == 0) {
+    lastReadQueued_ = NothingQueued(GroupNo, stations);
+    // The reads whose jobs a request for one station replaced have ended.
+    if (oneStation) EndReadsWithoutJobs();
+    return;
+  }
   if (clockSetting) jobGroup_.AddQueue(kWriteTimeMode, 1, false, queue);
   // A read refused (one of its mode is queued already) runs nothing: not
   // its read jobs, which were never planned as reads, nor the clock
@@ -137,6 +153,7 @@ void clsCore_Sequence::QueueReadRequest(const ReadRule& rule, bool oneStation, i
     RemoveEveryRegistration(queue);
     return;
   }
+  lastReadQueued_ = ReadQueued::kQueued;
   // The reads whose jobs went with an earlier job set have ended.
   EndReadsWithoutJobs();
   for (const Planned& p : planned) {

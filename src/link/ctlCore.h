@@ -74,6 +74,8 @@ class ctlCore final : public SequenceEvents {
   LinkCheck SelectReadAll(int32_t gid, int16_t chkLast, double selectTime);
   LinkCheck LastDataRead(int32_t gid, int32_t id);
   LinkCheck LastDataReadAll(int32_t gid);
+  // Whether a read request would be taken now (what each read checks).
+  LinkCheck CheckReadable(int32_t gid) const;
   // Only the first step of a test run is checked; the steps after it go
   // through whatever the state of the port.
   LinkCheck ComTest(int32_t gid, int32_t id, bool firstStep);
@@ -135,7 +137,6 @@ class ctlCore final : public SequenceEvents {
   void RunScheduleSecond(int64_t utcSeconds);
   int32_t GroupPosition() const;
   void ShowStatus(const std::string& text);
-  LinkCheck CheckReadable(int32_t gid) const;
   void PrepareRead(int32_t gid);
 
   CoreHost& host_;

@@ -11,7 +11,10 @@
 // what was written is committed and counted, and it ends as a fetch that
 // left stations incomplete ("collection stopped").
 //
-// Exit status: 0 when every station's records were fetched and stored;
+// When no station has a record due yet it says so and ends at once.
+//
+// Exit status: 0 when every station's records were fetched and stored (or
+// none was due);
 // 3 when some were not (a summary on standard error names each station,
 // from when and why: no answer, port lost, busy file, disk full, write
 // error, collection stopped; apart, with the --days to run again, those
@@ -177,12 +180,22 @@ int main(int argc, char** argv) {
   // while the request is made: then nothing (more) is asked.
   const bool asked = !run.Stopped();
   if (asked) {
-    if (!RunManualCollection(collector, choice, {}, now)) {
+    ManualCollectHooks hooks;
+    hooks.nothingDueBox = false;
+    RequestResult result = RequestResult::kIgnored;
+    hooks.result = &result;
+    if (!RunManualCollection(collector, choice, hooks, now)) {
       collector.StopServer();
       return 1;
     }
-    run.Begin();
-    if (!run.Stopped()) app.exec();
+    if (result == RequestResult::kNothingDue) {
+      // Every station is up to date: nothing was asked, nothing to wait for.
+      std::printf("nothing new to fetch: no station has a record due yet\n");
+      std::fflush(stdout);
+    } else {
+      run.Begin();
+      if (!run.Stopped()) app.exec();
+    }
   }
   // Nothing goes out while the links come down: a group's schedule would
   // otherwise read during another group's modem escape.

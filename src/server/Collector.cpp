@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "server/ManualReadTexts.h"
 #include "server/ProgramModes.h"
 #include "store/EventLog.h"
 
@@ -201,51 +202,99 @@ RequestResult Collector::ForStation(int32_t groupIndex, int32_t stationIndex, F 
   return ForGroup(groupIndex, call);
 }
 
-// Every group with its port on is asked; one that refuses makes the whole
-// request count as refused.
+RequestResult Collector::ReadTaken(RequestResult asked, int32_t groupIndex) {
+  if (asked != RequestResult::kAsked) return asked;
+  switch (cores_[groupIndex]->Sequence().LastReadQueued()) {
+    case ReadQueued::kQueued: manual_.Queued(groupIndex); return RequestResult::kAsked;
+    case ReadQueued::kNothingDue: return RequestResult::kNothingDue;
+    case ReadQueued::kNotQueued: return RequestResult::kAsked;
+  }
+  return RequestResult::kAsked;
+}
+
+// Every group with its port on is asked, once every one of them is found
+// able to take it: a whole-system request is refused whole, before any
+// group's jobs are touched.
 template <typename F>
-RequestResult Collector::ForEveryGroup(F call) {
+RequestResult Collector::ReadEveryGroup(F call) {
+  const RequestResult check = CheckReadAll();
+  if (check != RequestResult::kAsked) return check;
+  bool refused = false;
+  bool asked = false;
+  for (int i = 0; i < kGroupCount; ++i) {
+    if (!PortEnabled(i)) continue;
+    // A group may still refuse: a box of an earlier group's request (a
+    // station without a route) lets a port be lost meanwhile.
+    const RequestResult r = ReadTaken(Checked(call(*cores_[i], i), i), i);
+    refused = refused || r == RequestResult::kRefused;
+    asked = asked || r == RequestResult::kAsked;
+  }
+  if (refused) return RequestResult::kRefused;
+  return asked ? RequestResult::kAsked : RequestResult::kNothingDue;
+}
+
+RequestResult Collector::CheckRead(int32_t groupIndex) {
+  if (!GroupInUse(groupIndex)) return RequestResult::kIgnored;
+  if (!PortEnabled(groupIndex)) return Refuse(PortDisabledRefusal(groupIndex + 1));
+  return Checked(cores_[groupIndex]->CheckReadable(groupIndex), groupIndex);
+}
+
+RequestResult Collector::CheckReadAll() {
   bool any = false;
-  RequestResult result = RequestResult::kAsked;
   for (int i = 0; i < kGroupCount; ++i) {
     if (!PortEnabled(i)) continue;
     any = true;
-    if (Checked(call(*cores_[i], i), i) == RequestResult::kRefused) result = RequestResult::kRefused;
+    const LinkCheck check = cores_[i]->CheckReadable(i);
+    if (check != LinkCheck::kReady) return Checked(check, i);
   }
-  return any ? result : Refuse(NoPortEnabledRefusal());
+  return any ? RequestResult::kAsked : Refuse(NoPortEnabledRefusal());
 }
 
 RequestResult Collector::ManualRead(int32_t groupIndex, int32_t stationIndex) {
-  return ForStation(groupIndex, stationIndex, [&](ctlCore& c) { return c.ManualRead(groupIndex, stationIndex); });
+  return ReadTaken(
+      ForStation(groupIndex, stationIndex, [&](ctlCore& c) { return c.ManualRead(groupIndex, stationIndex); }),
+      groupIndex);
 }
 RequestResult Collector::ManualReadGroup(int32_t groupIndex) {
-  return ForGroup(groupIndex, [&](ctlCore& c) { return c.ManualReadAll(groupIndex); });
+  return ReadTaken(ForGroup(groupIndex, [&](ctlCore& c) { return c.ManualReadAll(groupIndex); }), groupIndex);
 }
 RequestResult Collector::ManualReadAll() {
-  return ForEveryGroup([](ctlCore& c, int i) { return c.ManualReadAll(i); });
+  return ReadEveryGroup([](ctlCore& c, int i) { return c.ManualReadAll(i); });
 }
 RequestResult Collector::LastDataRead(int32_t groupIndex, int32_t stationIndex) {
-  return ForStation(groupIndex, stationIndex, [&](ctlCore& c) { return c.LastDataRead(groupIndex, stationIndex); });
+  return ReadTaken(
+      ForStation(groupIndex, stationIndex, [&](ctlCore& c) { return c.LastDataRead(groupIndex, stationIndex); }),
+      groupIndex);
 }
 RequestResult Collector::LastDataReadGroup(int32_t groupIndex) {
-  return ForGroup(groupIndex, [&](ctlCore& c) { return c.LastDataReadAll(groupIndex); });
+  return ReadTaken(ForGroup(groupIndex, [&](ctlCore& c) { return c.LastDataReadAll(groupIndex); }), groupIndex);
 }
 RequestResult Collector::LastDataReadAll() {
-  return ForEveryGroup([](ctlCore& c, int i) { return c.LastDataReadAll(i); });
+  return ReadEveryGroup([](ctlCore& c, int i) { return c.LastDataReadAll(i); });
 }
 RequestResult Collector::SelectRead(int32_t groupIndex, int32_t stationIndex, const ChosenHour& hour) {
-  return ForStation(groupIndex, stationIndex,
-                    [&](ctlCore& c) { return c.SelectRead(groupIndex, stationIndex, hour.upToNow ? 1 : 0, hour.end); });
+  return ReadTaken(
+      ForStation(groupIndex, stationIndex,
+                 [&](ctlCore& c) { return c.SelectRead(groupIndex, stationIndex, hour.upToNow ? 1 : 0, hour.end); }),
+      groupIndex);
 }
 RequestResult Collector::SelectReadGroup(int32_t groupIndex, const ChosenHour& hour) {
-  return ForGroup(groupIndex, [&](ctlCore& c) { return c.SelectReadAll(groupIndex, hour.upToNow ? 1 : 0, hour.end); });
+  return ReadTaken(
+      ForGroup(groupIndex, [&](ctlCore& c) { return c.SelectReadAll(groupIndex, hour.upToNow ? 1 : 0, hour.end); }),
+      groupIndex);
 }
 RequestResult Collector::SelectReadAll(const ChosenHour& hour) {
-  return ForEveryGroup([&](ctlCore& c, int i) { return c.SelectReadAll(i, hour.upToNow ? 1 : 0, hour.end); });
+  return ReadEveryGroup([&](ctlCore& c, int i) { return c.SelectReadAll(i, hour.upToNow ? 1 : 0, hour.end); });
 }
 
 void Collector::RemoveJob(int32_t groupIndex) {
   if (groupIndex < 0 || groupIndex >= kGroupCount) return;
+  if (manual_.Requesting() && manual_.Holds(groupIndex)) {
+    // A new manual request replaces the manual read still at work here; the
+    // stations it gave up are asked again.
+    if (HasJobs(groupIndex)) cores_[groupIndex]->WriteEventLog(kManualCancelText);
+    manual_.Release(groupIndex, true);
+  }
   cores_[groupIndex]->RemoveJob();
   SetGroupCollecting(groupIndex, false);
 }
@@ -266,7 +315,7 @@ void Collector::EndCollection() {
   for (auto& core : cores_) core->ReadCycle = 0;
   RemoveJobAll();
   StopMovie();
-  manualCollecting_ = false;
+  manual_.Reset();
 }
 
 RequestResult Collector::ComTest(int32_t groupIndex, int32_t stationIndex, bool firstStep) {
@@ -343,13 +392,11 @@ void Collector::JobSending(int32_t groupIndex) {
 
 void Collector::WaitEnded(int32_t) { StopMovie(); }
 
-// The group is done when no queue of it is left; the manual collection's
-// pause of the schedule ends with the first queue that runs out.
+// The group is done when no queue of it is left; so is its part of a
+// manual read.
 void Collector::QueueRanOut(int32_t groupIndex) {
-  if (groupIndex >= 0 && groupIndex < kGroupCount &&
-      !cores_[static_cast<size_t>(groupIndex)]->Sequence().IsExistQueue())
-    SetGroupCollecting(groupIndex, false);
-  manualCollecting_ = false;
+  if (groupIndex >= 0 && groupIndex < kGroupCount && !HasJobs(groupIndex)) SetGroupCollecting(groupIndex, false);
+  FollowManualRead();
 }
 
 void Collector::RecordWritten(int32_t groupIndex, int32_t stationIndex, double date) {
@@ -368,13 +415,62 @@ void Collector::StoppedFileBusy(int32_t, bool tenMinuteRecord) {
   RemoveJobAll();
   for (int i = 0; i < kGroupCount; ++i) SetGroupCollecting(i, false);
   StopMovie();
-  manualCollecting_ = false;
+  manual_.Reset();
 }
 
+// A station a manual read gives up is said in its group's log; the read's
+// end names it again. Not one the operator's stop or a data file ended.
 void Collector::StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) {
+  if ((why == IncompleteReason::kNoAnswer || why == IncompleteReason::kPortLost) &&
+      manual_.GaveUp(groupIndex, stationIndex, from))
+    cores_[static_cast<size_t>(groupIndex)]->WriteEventLog(GiveUpLogText(stationIndex + 1, from, why));
   Notify([&](CollectorListener& l) { l.StationIncomplete(groupIndex, stationIndex, from, why); });
 }
 
-bool Collector::EndlessRetries() { return CollectSet.Infinity && (manualCollecting_ || collectWindowOpen_); }
+bool Collector::EndlessRetries() { return CollectSet.Infinity && (ManualCollecting() || collectWindowOpen_); }
+
+// ---- the manual read ------------------------------------------------------------
+
+bool Collector::HasJobs(int32_t groupIndex) const {
+  return groupIndex >= 0 && groupIndex < kGroupCount &&
+         cores_[static_cast<size_t>(groupIndex)]->Sequence().IsExistQueue();
+}
+
+bool Collector::ManualCollecting() const {
+  return manual_.Pauses([this](int32_t g) { return HasJobs(g); });
+}
+
+void Collector::SetManualCollecting(bool on) {
+  if (on) {
+    manual_.BeginRequest(true);
+  } else {
+    manual_.Reset();
+  }
+}
+
+void Collector::BeginManualRequest(bool pausesSchedule) { manual_.BeginRequest(pausesSchedule); }
+
+void Collector::ManualRequestMade() {
+  manual_.RequestMade();
+  FollowManualRead();
+}
+
+// Looked at whenever a queue runs out and every second of every schedule: a
+// job set can also empty without a queue running out (a station's jobs
+// dropped after its records could not be stored), and the pause must not
+// outlast it.
+void Collector::FollowManualRead() {
+  for (int i = 0; i < kGroupCount; ++i)
+    if (manual_.Holds(i) && !HasJobs(i)) manual_.Release(i, false);
+  const std::optional<std::vector<GivenUpStation>> givenUp = manual_.TakeEnd();
+  if (!givenUp || givenUp->empty()) return;
+  const std::string text = ManualEndText(*givenUp);
+  Notify([&](CollectorListener& l) { l.StatusText(text, StatusKind::kLink); });
+}
+
+bool Collector::ManualCollectionRuns() {
+  FollowManualRead();
+  return ManualCollecting();
+}
 
 }  // namespace orvane

@@ -28,16 +28,11 @@
 #include "platform/Timer.h"
 #include "server/ChosenHour.h"
 #include "server/CollectorListener.h"
+#include "server/ManualReadWatch.h"
 #include "server/RefusalTexts.h"
+#include "server/RequestResult.h"
 
 namespace orvane {
-
-// What became of a read or test request.
-enum class RequestResult {
-  kIgnored,  // the group or station is not in use: nothing asked, nothing shown
-  kRefused,  // a message box told the user why; nothing was queued
-  kAsked,    // handed to the link (a whole-system request: to every group with its port on)
-};
 
 class Collector final : private CoreHost {
  public:
@@ -74,6 +69,13 @@ class Collector final : private CoreHost {
   void StartServerID(int32_t groupIndex);
 
   // ---- requests ----
+  // A read of a group or station is refused with a message box when the
+  // group's port is off or its last start did not open the port or ready
+  // the modem; a whole-system read (to every group with its port on) is
+  // refused whole, before any group is asked, when one of them is. A read
+  // taken whose stations had no record due yet is kNothingDue (every group
+  // of a whole-system read found none).
+  //
   // Every record after each station's newest stored one, up to now.
   RequestResult ManualRead(int32_t groupIndex, int32_t stationIndex);
   RequestResult ManualReadGroup(int32_t groupIndex);
@@ -86,7 +88,15 @@ class Collector final : private CoreHost {
   RequestResult SelectRead(int32_t groupIndex, int32_t stationIndex, const ChosenHour& hour);
   RequestResult SelectReadGroup(int32_t groupIndex, const ChosenHour& hour);
   RequestResult SelectReadAll(const ChosenHour& hour);
+  // Whether a read of one group, or of every group with its port on, would
+  // be taken now: kAsked when it would, kIgnored for a group not in use,
+  // else kRefused with the box of the first group that cannot be read.
+  // Nothing is dropped or asked: a window looks before it drops jobs.
+  RequestResult CheckRead(int32_t groupIndex);
+  RequestResult CheckReadAll();
   // Drops the queued jobs of one group (no check), or of every group in use.
+  // A manual request that drops a group's jobs of a manual read still at
+  // work says so in the group's log.
   void RemoveJob(int32_t groupIndex);
   void RemoveJobAll();
   // Ends the collection before the links stop for good: every group's jobs
@@ -112,11 +122,24 @@ class Collector final : private CoreHost {
   // whose answers come late keeps it running after the others are done.
   bool Collecting() const { return collecting_; }
   // A manual collection started from the manual-collection dialog runs; the
-  // schedule starts no reads meanwhile. The dialog sets it before its
-  // requests; it ends when a queue runs out, a day file is busy, or a window
-  // stops the collection.
-  bool ManualCollecting() const { return manualCollecting_; }
-  void SetManualCollecting(bool on) { manualCollecting_ = on; }
+  // schedule starts no reads meanwhile. SetManualCollecting(true) starts it
+  // before the dialog's request; once the request is made
+  // (ManualRequestMade) it runs while a group's job set holds jobs that
+  // request queued, and ends when the last of them ends, whatever ended it
+  // (answered, given up, dropped). SetManualCollecting(false) ends it at
+  // once and without a word: a busy day file, a window that stops the
+  // collection, the communication test.
+  bool ManualCollecting() const;
+  void SetManualCollecting(bool on);
+  // A manual request of the collection window of the manual mode, which
+  // pauses nothing: BeginManualRequest(false) in place of
+  // SetManualCollecting(true). Either way, while the read runs a station
+  // given up is logged in its group, and its end names the stations given
+  // up (a StatusKind::kLink text).
+  void BeginManualRequest(bool pausesSchedule);
+  // The manual request has been handed to every group it concerns: from now
+  // on the manual collection follows the jobs it queued.
+  void ManualRequestMade();
   // The collection window of the manual mode is open: with "リトライ回数
   // 無限" chosen, every read (the schedule's too) retries without limit.
   void SetCollectWindowOpen(bool open) { collectWindowOpen_ = open; }
@@ -156,7 +179,7 @@ class Collector final : private CoreHost {
   void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
   void StoppedFileBusy(int32_t groupIndex, bool tenMinuteRecord) override;
   void StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) override;
-  bool ManualCollectionRuns() override { return manualCollecting_; }
+  bool ManualCollectionRuns() override;
   bool EndlessRetries() override;
   bool HeldForResumption(int32_t groupIndex) override { return GetResumeFlag(groupIndex); }
 
@@ -168,12 +191,19 @@ class Collector final : private CoreHost {
   void SetGroupCollecting(int32_t groupIndex, bool on);
   RequestResult Refuse(const Refusal& refusal);
   RequestResult Checked(LinkCheck check, int32_t groupIndex);
+  // A read taken by the group: what its sequence queued (a manual
+  // request's jobs are followed from here).
+  RequestResult ReadTaken(RequestResult asked, int32_t groupIndex);
+  // Groups whose manual jobs are all gone are let go; the manual read that
+  // has ended names the stations it gave up.
+  void FollowManualRead();
+  bool HasJobs(int32_t groupIndex) const;
   template <typename F>
   RequestResult ForGroup(int32_t groupIndex, F call);
   template <typename F>
   RequestResult ForStation(int32_t groupIndex, int32_t stationIndex, F call);
   template <typename F>
-  RequestResult ForEveryGroup(F call);
+  RequestResult ReadEveryGroup(F call);
   template <typename F>
   void Notify(F event);
 
@@ -183,7 +213,7 @@ class Collector final : private CoreHost {
   std::vector<CollectorListener*> listeners_;
   std::array<bool, 8> groupCollecting_{};
   bool collecting_ = false;
-  bool manualCollecting_ = false;
+  ManualReadWatch manual_;
   bool collectWindowOpen_ = false;
 };
 

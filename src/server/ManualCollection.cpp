@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "platform/MessageBox.h"
 #include "server/Collector.h"
+#include "server/ManualReadTexts.h"
 
 namespace orvane {
 
@@ -94,7 +95,23 @@ bool RunManualCollection(Collector& collector, const ManualCollectChoice& choice
     hour = choice.hour;
   }
 
-  if (hooks.marksManual) collector.SetManualCollecting(true);
+  // A request the collector would refuse drops no job: every group it
+  // concerns is looked at first.
+  const RequestResult check = choice.scope == CollectScope::kSystem ? collector.CheckReadAll() : collector.CheckRead(g);
+  if (check == RequestResult::kRefused) {
+    if (hooks.success) *hooks.success = false;
+    if (hooks.result) *hooks.result = check;
+    return false;
+  }
+
+  // From here until the request is made the schedule starts no read (the
+  // dialog's request), and a manual read still at work that the request
+  // replaces says so.
+  if (hooks.marksManual) {
+    collector.SetManualCollecting(true);
+  } else {
+    collector.BeginManualRequest(false);
+  }
   RequestResult result = RequestResult::kIgnored;
   switch (choice.scope) {
     case CollectScope::kSystem:
@@ -116,12 +133,13 @@ bool RunManualCollection(Collector& collector, const ManualCollectChoice& choice
                                                           : collector.ManualRead(g, s);
       break;
   }
+  // The manual collection now follows the jobs the request queued: one that
+  // queued none (refused, nothing due) pauses nothing.
+  collector.ManualRequestMade();
   if (result == RequestResult::kRefused && hooks.success) *hooks.success = false;
-  if (result != RequestResult::kAsked && hooks.marksManual) {
-    // Nothing was queued: a manual mark left standing would pause every
-    // group's schedule with no job to clear it.
-    collector.SetManualCollecting(false);
-  }
+  if (hooks.result) *hooks.result = result;
+  if (result == RequestResult::kNothingDue && hooks.nothingDueBox)
+    platform::ShowMessage(kNothingDueText, kNothingDueTitle, platform::MsgIcon::Information);
   return result != RequestResult::kRefused;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/ChosenHour.h"
+#include "server/RequestResult.h"
 
 namespace orvane {
 
@@ -50,20 +51,30 @@ struct ManualCollectChoice {
 
 struct ManualCollectHooks {
   // The manual-collection dialog marks the collection as manual (the
-  // schedule pauses); the collection window of the manual mode does not.
+  // schedule pauses until the last job the request queued has ended); the
+  // collection window of the manual mode does not.
   bool marksManual = true;
+  // A read that finds no record due at any station says so in a box
+  // (kNothingDueText); orvane-backlog, without a screen, says it itself.
+  bool nothingDueBox = true;
   // Automatic scrolling: the main window moves to the group (station -1)
   // or station about to be collected, before the range is looked at.
   std::function<void(int32_t groupIndex, int32_t stationIndex)> follow;
   // Cleared when the collector refuses the request (unset: nothing).
   bool* success = nullptr;
+  // What the collector made of the request (unset: not told); left as it
+  // was when the window's own tests refused the run.
+  RequestResult* result = nullptr;
 };
 
 // Runs the choice: the window's own refusals (no station, a station not
-// collected, a block time in the future, no group) as message boxes, else
-// the jobs of the group (or of every group) dropped and the request made.
-// Returns true when a request was made and not refused by the collector: the
-// dialog then closes. A refused request leaves no manual collection marked.
+// collected, a block time in the future, no group) as message boxes; then
+// the collector's look at every group concerned, which refuses with its box
+// before anything is dropped; else the jobs of the group (or of every
+// group) dropped and the request made. Returns true when a request was made
+// and not refused by the collector: the dialog then closes. A request that
+// queued nothing (no record due yet, kNothingDue) leaves the schedule as it
+// was.
 bool RunManualCollection(Collector& collector, const ManualCollectChoice& choice, const ManualCollectHooks& hooks,
                          double now);
 

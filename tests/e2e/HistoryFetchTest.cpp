@@ -43,6 +43,7 @@ TEST(HistoryFetch, OnceInFullThenOnlyWhatIsNew) {
 
   // A later run: nothing after 10:00 is due yet, so nothing is asked again.
   ASSERT_EQ(h.RunBacklog({}, 150, out), 0) << out;
+  EXPECT_NE(out.find("nothing new to fetch"), std::string::npos) << out;
   EXPECT_NE(out.find("0 records stored"), std::string::npos) << out;
   EXPECT_EQ(Count(h.GroupLog(1), first), 2);
   EXPECT_EQ(Count(h.GroupLog(1), "[DataRead]"), 2 * 34);

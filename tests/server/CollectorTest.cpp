@@ -220,9 +220,11 @@ TEST_F(CollectorTest, CollectingFromASendUntilTheLastGroupIsDone) {
   collector->Core(0).WaitEnded();
   collector->Core(1).QueueRanOut();
   EXPECT_TRUE(collector->Collecting()) << "group 1 still waits for its answer";
-  EXPECT_FALSE(collector->ManualCollecting()) << "any group's run-out ends the manual collection";
+  EXPECT_TRUE(collector->ManualCollecting()) << "a group's run-out does not end a manual collection";
   collector->Core(0).QueueRanOut();
   EXPECT_FALSE(collector->Collecting());
+  collector->ManualRequestMade();
+  EXPECT_FALSE(collector->ManualCollecting()) << "its request queued no job";
   EXPECT_EQ(heard.events,
             (std::vector<std::string>{"Collecting", "AnimationOn", "AnimationOn", "AnimationOff", "NotCollecting"}));
 }

@@ -173,6 +173,43 @@ TEST_F(ManualRunTest, RefusedByTheCollectorLeavesNoManualCollectionStanding) {
   EXPECT_NE(Stored(1, 1), "-");
 }
 
+// A group whose port is gone refuses a request of any scope that concerns
+// it before any job is dropped or asked: the jobs at work in every group
+// stay as they were, and no other group is asked.
+TEST_F(ManualRunTest, ARefusedRequestDropsNoJobAndAsksNoGroup) {
+  for (int g : {1, 3}) net.Group(g).silent = true;  // the reads at work wait for their stations
+  ASSERT_EQ(collector->ManualReadGroup(0), RequestResult::kAsked);
+  ASSERT_EQ(collector->ManualReadGroup(2), RequestResult::kAsked);
+  // Group 1's device goes and does not come back: its restart cannot open
+  // the port.
+  platform::Registry().Set("COM1", "sim:9");
+  collector->DeviceRemoveComplete("COM1");
+  ASSERT_FALSE(collector->Core(0).PortOpened(0));
+  const auto jobs = [this] {
+    std::vector<std::pair<const void*, int>> queues;
+    for (int g : {0, 2})
+      for (const auto& e : collector->Core(g).Sequence().JobGroup().Entries())
+        queues.push_back({e.Queue.get(), e.Queue->GetNumberOfJob()});
+    return queues;
+  };
+  const auto before = jobs();
+  ASSERT_EQ(before.size(), 2u);
+  for (CollectScope scope : {CollectScope::kSystem, CollectScope::kGroup, CollectScope::kStation}) {
+    boxes.boxes.clear();
+    bool success = true;
+    ManualCollectHooks hooks;
+    hooks.success = &success;
+    EXPECT_FALSE(RunManualCollection(*collector, Choice(scope, CollectRange::kNewestTen, 0, 0), hooks,
+                                     platform::NowLocalDate()));
+    EXPECT_FALSE(success);
+    ASSERT_EQ(boxes.boxes.size(), 1u) << static_cast<int>(scope);
+    EXPECT_EQ(boxes.boxes[0].title, "COMポートエラー");
+    EXPECT_EQ(boxes.boxes[0].text.rfind("COMポートのオープンに失敗しました。(COM= 1)", 0), 0u);
+    EXPECT_EQ(jobs(), before) << static_cast<int>(scope);
+    EXPECT_FALSE(collector->ManualCollecting());
+  }
+}
+
 TEST_F(ManualRunTest, FollowComesBeforeTheBlockTimeCheck) {
   std::vector<std::pair<int, int>> followed;
   ManualCollectHooks hooks;

@@ -109,6 +109,39 @@ Window* OpenWindow(const char* name) {
   return nullptr;
 }
 
+// 手動収集 with １台単位 and 前回の続き while every station is current: the
+// dialog says that nothing is due and closes, and the schedule's next reads
+// go to every group.
+TEST_F(MenuCommandsTest, AManualReadWithNothingDueLeavesTheScheduleRunning) {
+  Run(50 * 1000);  // 10:00:55: the cycle's first reads stored every station's 10:00 record
+  const auto everyStationHas = [this](const char* hhmm) {
+    for (const char* file : {"D261212_0101.csv", "D261212_0102.csv", "D261212_0301.csv", "D261212_0302.csv"})
+      if (test::ReadFileBytes(dir.file(std::string("Data/") + file))
+              .find("\"26/12/12\",\"" + std::string(hhmm) + "\"") == std::string::npos)
+        return false;
+    return true;
+  };
+  ASSERT_TRUE(everyStationHas("10:00"));
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = OpenWindow<frmManualCollect>("frmManualCollect");
+    ASSERT_NE(dlg, nullptr);
+    dlg->panel->Option1[2]->click();  // １台単位
+    dlg->panel->Option2[0]->click();  // 前回の続き
+    dlg->cmdRun->click();
+    ran = true;
+  });
+  top->CommItem(3)->trigger();  // returns once the dialog has closed
+  ASSERT_TRUE(ran);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, "手動収集");
+  EXPECT_EQ(boxes.boxes[0].text, "収集する新しいデータはまだありません。");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(collector->ManualCollecting());
+  Run(10 * 60 * 1000);  // past 10:10:30 and 10:10:40
+  EXPECT_TRUE(everyStationHas("10:10"));
+}
+
 // The wired collection runs with the links stopped and the dialog flag
 // down; the ID writing inside the flag, stopping the links only for a write.
 TEST_F(MenuCommandsTest, MaintenanceWindowsOpenModalFromTheirItems) {
