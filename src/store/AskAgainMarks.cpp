@@ -243,8 +243,6 @@ int AskAgainMarks::KeepYearMonths(const StationFileSetup& station, const std::se
   return Put(s, next, notes);
 }
 
-bool AskAgainMarks::BehindWaits(const StationFileSetup& station) { return Loaded(station).stuck != 0; }
-
 std::optional<int64_t> AskAgainMarks::NeedOf(const Read& r, const Station& s) const {
   if (!r.wroteBehind || r.committed >= r.end || (s.newest && r.committed >= *s.newest)) return std::nullopt;
   return r.committed;

@@ -98,9 +98,6 @@ class AskAgainMarks {
   int KeepFrom(const StationFileSetup& station, double from, std::vector<std::string>& notes);
   int KeepYearMonths(const StationFileSetup& station, const std::set<YearMonth>& months,
                      std::vector<std::string>& notes);
-  // Records of the station behind its newest stored one wait: a mark for
-  // them could not be written in this run.
-  bool BehindWaits(const StationFileSetup& station);
 
   // The commit put the records on the disk, but for the stations for which
   // `lost` holds (their records since the last commit were taken back):
