@@ -44,38 +44,71 @@ DayFileOutcome ReportFileDayFiles::WriteData(const StationFileSetup& station, co
   return OutcomeOf(file);
 }
 
+// One place splits an answer around the station's newest stored record:
+// each run of records behind it goes in behind it (under its mark), each
+// run after it as a collection's, so that every record of the answer is
+// stored, or waits, whatever side of the newest record it lies on.
 RecordsOutcome ReportFileDayFiles::WriteRecords(const StationFileSetup& station,
                                                 const std::vector<ObservationRecord>& records) {
-  if (records.empty()) return {};
+  RecordsOutcome result;
   AskAgainMarks& marks = commit_.Marks();
-  RecordsOutcome result =
-      marks.Behind(station, records.front().date) ? WriteBehind(station, records) : Write(station, records, false);
-  if (result.stored > 0) marks.Stored(station, records[static_cast<size_t>(result.stored) - 1].date);
+  std::vector<std::string>& texts = result.outcome.statusTexts;
+  for (size_t first = 0; first < records.size();) {
+    const bool behind = marks.Behind(station, records[first].date);
+    size_t end = first + 1;
+    while (end < records.size() && marks.Behind(station, records[end].date) == behind) ++end;
+    const std::vector<ObservationRecord> run(records.begin() + static_cast<std::ptrdiff_t>(first),
+                                             records.begin() + static_cast<std::ptrdiff_t>(end));
+    const RecordsOutcome part = behind ? WriteBehind(station, run) : Write(station, run, false);
+    texts.insert(texts.end(), part.outcome.statusTexts.begin(), part.outcome.statusTexts.end());
+    for (size_t k : part.stored) result.stored.push_back(first + k);
+    if (!part.stored.empty()) marks.Stored(station, run[part.stored.back()].date);
+    if (part.waiting && !result.waiting) {
+      result.waiting = true;
+      result.waitingFrom = part.waitingFrom;
+      result.waitingError = part.waitingError;
+    }
+    if (!part.outcome.done) {
+      result.outcome.done = false;
+      result.outcome.busy = part.outcome.busy;
+      result.outcome.error = part.outcome.error;
+      result.stoppedAt = part.stoppedAt;
+      break;
+    }
+    first = end;
+  }
+  if (result.waiting) result.waitBefore = marks.Newest(station).value_or(records.back().date);
   return result;
 }
 
 // A collection goes on after the newest stored record: what a power cut
 // or a failed flush took of records behind it would never be asked for
-// again without the mark. Without it they wait; the answer's records
-// after the newest one are for the caller to store.
+// again without the mark. Without it they wait.
 RecordsOutcome ReportFileDayFiles::WriteBehind(const StationFileSetup& station,
                                                const std::vector<ObservationRecord>& records) {
   AskAgainMarks& marks = commit_.Marks();
-  size_t behind = 1;
-  while (behind < records.size() && marks.Behind(station, records[behind].date)) ++behind;
-  const std::vector<ObservationRecord> older(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(behind));
+  std::vector<std::string> notes;
+  int error = marks.KeepFrom(station, records.front().date, notes);
   RecordsOutcome result;
-  result.stoppedAt = records.front().date;
-  result.outcome.error = marks.KeepFrom(station, records.front().date, result.outcome.statusTexts);
-  bool markNotKept = result.outcome.error != 0;
-  if (!markNotKept) {
-    result = Write(station, older, true, &markNotKept);
-    if (result.outcome.done || !markNotKept) return result;
+  result.outcome.statusTexts = notes;
+  size_t waitFrom = 0;
+  if (error == 0) {
+    bool markNotKept = false;
+    result = Write(station, records, true, &markNotKept);
+    std::vector<std::string>& texts = result.outcome.statusTexts;
+    texts.insert(texts.begin(), notes.begin(), notes.end());
+    if (!markNotKept) return result;
+    // A year month of a later day file could not be kept: that day's
+    // records and those after it wait, the days before it are stored.
+    error = result.outcome.error;
+    waitFrom = result.stored.size();
   }
-  result.outcome.done = false;
+  result.outcome.done = true;
+  result.outcome.busy = false;
+  result.outcome.error = 0;
   result.waiting = true;
-  result.waitBefore = marks.Newest(station).value_or(records.back().date);
-  result.resumeAt = static_cast<int>(behind);
+  result.waitingFrom = records[waitFrom].date;
+  result.waitingError = error;
   return result;
 }
 
@@ -104,7 +137,8 @@ RecordsOutcome ReportFileDayFiles::Write(const StationFileSetup& station, const 
   file.DeferredCommit = &commit_;
   file.FlushAppendsAtOnce = behind;
   RecordsOutcome result;
-  result.stored = file.WriteRecords(records);
+  const int stored = file.WriteRecords(records);
+  for (int k = 0; k < stored; ++k) result.stored.push_back(static_cast<size_t>(k));
   result.outcome = OutcomeOf(file);
   if (!result.outcome.done) result.stoppedAt = file.FailedAt;
   if (markNotKept) *markNotKept = file.MarkNotKept;

@@ -22,11 +22,11 @@ class ReportFileDayFiles final : public StationDayFiles {
   // Each day file of the answer read and replaced once, its month file once;
   // what is appended to them is flushed, and the year file rebuilt, at the
   // next CommitStored (a station's day file when its records go on into
-  // another day's file). Records that go in behind the newest stored
-  // record of the station's read are stored after its mark asks from the
-  // first of them on (store/AskAgainMarks.h), and each day file appended
-  // to is flushed before its month file is written; while the mark cannot
-  // be written they wait, and the records after the newest go in.
+  // another day's file). The records that go in behind the newest stored
+  // record of the station are stored after its mark asks from the first of
+  // them on (store/AskAgainMarks.h), and each day file appended to is
+  // flushed before its month file is written; while the mark cannot be
+  // written they wait. The records after the newest go in either way.
   RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) override;
   ReadBounds NextReadBounds(const StationFileSetup& station, double after, double newest, int intervalSeconds) override;
   void ReadPlanned(const StationFileSetup& station, ReadId read, double start, double end, std::optional<double> newest,
@@ -40,7 +40,7 @@ class ReportFileDayFiles final : public StationDayFiles {
  private:
   RecordsOutcome Write(const StationFileSetup& station, const std::vector<ObservationRecord>& records, bool behind,
                        bool* markNotKept = nullptr);
-  // The records behind the newest one, from the first, go in behind it.
+  // Records all behind the newest one go in behind it, or wait.
   RecordsOutcome WriteBehind(const StationFileSetup& station, const std::vector<ObservationRecord>& records);
 
   // Also the owner of the stations' marks: only this store sets, moves and

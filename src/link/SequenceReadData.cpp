@@ -131,32 +131,20 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
     dates.push_back(UnixTimeToDate(d.Time));
     records.push_back(PrepareStoredRecord(d, correction, intervalCode, noLimit_, GustTimeRule::kAfterLimits));
   }
-  // The store decides which records go in behind the newest stored one;
-  // those that wait for want of a mark leave the rest of the answer to go
-  // in after them.
-  std::vector<ObservationRecord> rest;
-  const std::vector<ObservationRecord>* part = &records;
-  for (size_t first = 0; first < records.size();) {
-    const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, *part);
-    NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
-    const size_t stored = std::min(static_cast<size_t>(std::max(outcome.stored, 0)), part->size());
-    for (size_t i = first; i < first + stored; ++i) held_.push_back({station, dates[i]});
-    // Each record is reported as it is written, so that the collection can
-    // be followed station by station; the commit reports it stored.
-    for (size_t i = first; i < first + stored; ++i) events_.RecordWritten(station, dates[i]);
-    if (outcome.waiting) {
-      WaitBehind(station, outcome);
-      if (outcome.resumeAt <= 0) break;
-      first += std::min(static_cast<size_t>(outcome.resumeAt), part->size());
-      rest.assign(records.begin() + static_cast<std::ptrdiff_t>(first), records.end());
-      part = &rest;
-      continue;
-    }
-    if (!outcome.outcome.done) {
-      StopStation(station, outcome.stoppedAt, outcome.outcome);
-      return;
-    }
-    break;
+  // The store takes the whole answer: it decides which records go in
+  // behind the newest stored one, and which of those wait.
+  const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
+  NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
+  for (size_t i : outcome.stored)
+    if (i < dates.size()) held_.push_back({station, dates[i]});
+  // Each record is reported as it is written, so that the collection can
+  // be followed station by station; the commit reports it stored.
+  for (size_t i : outcome.stored)
+    if (i < dates.size()) events_.RecordWritten(station, dates[i]);
+  if (outcome.waiting) WaitBehind(station, outcome);
+  if (!outcome.outcome.done) {
+    StopStation(station, outcome.stoppedAt, outcome.outcome);
+    return;
   }
   if (++answersSinceCommit_ >= kAnswersPerCommit) CommitStored();
 }
@@ -165,7 +153,7 @@ void clsCore_Sequence::WaitBehind(int32_t station, const RecordsOutcome& outcome
   const bool said = waitingBehind_.count(station) > 0;
   waitingBehind_[station] = DateToUnixTime(outcome.waitBefore);
   dropWaiting_ = true;
-  if (!said) ReportIncomplete(station, outcome.stoppedAt, WriteFailureReason(outcome.outcome.error));
+  if (!said) ReportIncomplete(station, outcome.waitingFrom, WriteFailureReason(outcome.waitingError));
   if (!busy_) DropStoppedStation(nullptr);
 }
 

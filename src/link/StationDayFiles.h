@@ -28,23 +28,25 @@ struct DayFileOutcome {
   std::vector<std::string> statusTexts;
 };
 
-// How the records of one answer were stored: the first `stored` of them are
-// in their day files. When `outcome` is not done, the station's records
-// from `stoppedAt` on (the first record, or the first hour of a month
-// file, not stored whole) are to be fetched again; `outcome` tells why.
+// How the records of one answer were stored. `stored` names those now in
+// their day files, by their place in the answer, in order. When `outcome`
+// is not done, the station's records from `stoppedAt` on (the first
+// record, or the first hour of a month file, not stored whole) are to be
+// fetched again; `outcome` tells why, and nothing after it was stored.
 struct RecordsOutcome {
-  int stored = 0;
+  std::vector<size_t> stored;
   double stoppedAt = 0;
   DayFileOutcome outcome;
-  // The records from `stoppedAt` on that go in behind the station's newest
-  // stored record wait: its "ask again" mark could not be written, so
-  // nothing would ask for them again if they were lost. The station's
-  // collection goes on after its newest record (`waitBefore`, a local
-  // date-time: the records before it wait), with the records of the
-  // answer from `resumeAt` (an index) on.
+  // Records of the answer that go in behind the station's newest stored
+  // record wait, from `waitingFrom` (a local date-time) on: its "ask
+  // again" mark could not be written (`waitingError`, the errno), so
+  // nothing would ask for them again if they were lost. The rest of the
+  // answer is stored all the same, and the station's collection goes on
+  // after its newest record (`waitBefore`: the records before it wait).
   bool waiting = false;
+  double waitingFrom = 0;
+  int waitingError = 0;
   double waitBefore = 0;
-  int resumeAt = 0;
 };
 
 // A station whose records stored since the last commit did not reach the
@@ -131,18 +133,18 @@ class StationDayFiles {
   // cannot be stored. One by one here; a store may write each file once.
   virtual RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) {
     RecordsOutcome result;
-    for (const ObservationRecord& record : records) {
-      DayFileOutcome one = WriteData(station, record);
+    for (size_t i = 0; i < records.size(); ++i) {
+      DayFileOutcome one = WriteData(station, records[i]);
       result.outcome.statusTexts.insert(result.outcome.statusTexts.end(), one.statusTexts.begin(),
                                         one.statusTexts.end());
       result.outcome.busy = one.busy;
       result.outcome.done = one.done;
       result.outcome.error = one.error;
       if (!one.done) {
-        result.stoppedAt = record.date;
+        result.stoppedAt = records[i].date;
         break;
       }
-      ++result.stored;
+      result.stored.push_back(i);
     }
     return result;
   }

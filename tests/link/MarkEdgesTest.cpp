@@ -17,7 +17,7 @@ namespace {
 
 const std::string kMark = "Refetch_0101.txt";
 
-// Stored from 12:10 of 1 December up to 12:00 of 4 December; the station
+// Stored from 12:10 of 1 December up to 12:20 of 4 December; the station
 // never held 10:00 to 11:50 of 2 December, so the day files lack them too.
 class StoredDays : public SequenceRestart {
  public:
@@ -25,7 +25,7 @@ class StoredDays : public SequenceRestart {
   void SetUp() override {
     lacks_ = [](int64_t t) { return t >= At(12, 2, 10, 0) && t < At(12, 2, 12, 0); };
     SequenceRestart::SetUp();
-    Fetch(At(12, 4, 12, 5));
+    Fetch(At(12, 4, 12, 25));
   }
   // The mark as the disk has it ("" none).
   std::string Mark() const { return test::ReadFileBytes(Folder() + kMark); }
@@ -56,21 +56,21 @@ void PrintTo(const ChosenHourCase& c, std::ostream* os) { *os << c.name; }
 
 class ChosenHourOverStoredDays : public StoredDays, public ::testing::WithParamInterface<ChosenHourCase> {};
 
-// At 12:08 of 4 December, 時刻指定 15:00 of 1 December without 最新まで for
+// At 12:28 of 4 December, 時刻指定 15:00 of 1 December without 最新まで for
 // the one station: six records, answered whole. It leaves the mark as it
 // found it but for what the read itself answered.
 TEST_P(ChosenHourOverStoredDays, LeavesNoMoreMarkThanItFound) {
   const ChosenHourCase& c = GetParam();
   if (*c.before) PlaceMark(c.before);
-  clock_->SetUtcSeconds(At(12, 4, 12, 8));
+  clock_->SetUtcSeconds(At(12, 4, 12, 28));
   seq_->SelectRead(0, 0, MakeLocalDate(2026, 12, 1, 15, 0));
   AnswerUpTo();
   EXPECT_TRUE(owner_.incomplete.empty());
   EXPECT_EQ(Mark(), c.after);
-  EXPECT_EQ(NextCollectionAsksFrom(At(12, 4, 12, 25)), c.nextAsksFrom);
+  EXPECT_EQ(NextCollectionAsksFrom(At(12, 4, 12, 45)), c.nextAsksFrom);
   // The collection stored what was new, and no mark is left.
   EXPECT_FALSE(platform::FileExists(Folder() + kMark));
-  EXPECT_EQ(test::FileDifferences(DataFiles(), Undisturbed(At(12, 4, 12, 25))), "");
+  EXPECT_EQ(test::FileDifferences(DataFiles(), Undisturbed(At(12, 4, 12, 45))), "");
 }
 
 // clang-format off
@@ -79,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The read set the mark itself: once it is answered and on the
         // disk, nothing is asked again because of it.
-        ChosenHourCase{"WithoutAMark", "", "", At(12, 4, 12, 10)},
+        ChosenHourCase{"WithoutAMark", "", "", At(12, 4, 12, 30)},
         // A mark that stood before asks for what lies after the read's
         // end, and the next collection asks from its first missing record.
         ChosenHourCase{"MarkWithinTheHour", "2026/12/01 14:30:00\r\n", "2026/12/01 15:10:00\r\n", At(12, 2, 10, 0)},
-        ChosenHourCase{"MarkAfterTheHour", "2026/12/03 00:00:00\r\n", "2026/12/03 00:00:00\r\n", At(12, 4, 12, 10)}),
+        ChosenHourCase{"MarkAfterTheHour", "2026/12/03 00:00:00\r\n", "2026/12/03 00:00:00\r\n", At(12, 4, 12, 30)}),
     test::NameFrom(&ChosenHourCase::name));
 // clang-format on
 
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the station's next collection.
 TEST_F(StoredDays, MarkAfterTheNewestRecordGoesAtTheNextCollection) {
   PlaceMark("2027/01/10 00:00:00\r\n");
-  EXPECT_EQ(NextCollectionAsksFrom(At(12, 4, 12, 25)), At(12, 4, 12, 10));
+  EXPECT_EQ(NextCollectionAsksFrom(At(12, 4, 12, 45)), At(12, 4, 12, 30));
   EXPECT_FALSE(platform::FileExists(Folder() + kMark));
 }
 

@@ -21,8 +21,8 @@ const std::string kGapDay = "D261202_0101.csv";
 const std::string kMonth = "M2612_0101.csv";
 const std::string kMark = "Refetch_0101.txt";
 // The read of the gap, and the collection after it.
-const int64_t kReadAt = At(12, 4, 13, 5);
-const int64_t kNextAt = At(12, 4, 13, 15);
+const int64_t kReadAt = At(12, 4, 13, 25);
+const int64_t kNextAt = At(12, 4, 13, 35);
 
 // The month file's hours of 2 December whose full-hour record the day
 // file lacks.
@@ -38,14 +38,15 @@ std::vector<std::string> HoursWithoutTheirRecord(const Files& files) {
 
 // The station's day file of 2 December ends at 14:50; the month file
 // lacks the hours after it, and the year row of the day is summarised
-// from what is left. 3 and 4 December are whole up to 12:00.
+// from what is left. 3 and 4 December are whole up to 12:20, so that the
+// read's request of 12:10 to 13:00 runs across the newest record.
 class GapInAnOlderDay : public SequenceRestart {
  public:
   GapInAnOlderDay() : SequenceRestart(1, 12) {}
   void SetUp() override {
     SequenceRestart::SetUp();
     undisturbed_ = Undisturbed(kNextAt);
-    Fetch(At(12, 4, 12, 5));
+    Fetch(At(12, 4, 12, 25));
     Files files = DataFiles();
     std::string& day = files.at(kGapDay);
     day.resize(day.find("\r\n", day.find("\"26/12/02\",\"14:50\"")) + 2);
@@ -56,7 +57,7 @@ class GapInAnOlderDay : public SequenceRestart {
     before_ = StoreFiles();
   }
 
-  // Orvane-backlog --days 3 at 13:05 of 4 December: 時刻指定 from 00:10
+  // Orvane-backlog --days 3 at 13:25 of 4 December: 時刻指定 from 00:10
   // of 2 December up to now, answered whole.
   void ReadTheGap() {
     clock_->SetUtcSeconds(kReadAt);
@@ -67,9 +68,9 @@ class GapInAnOlderDay : public SequenceRestart {
   // The first record from the read's start up to the newest one that
   // `files` lack (the one after the newest when none).
   int64_t FirstMissing(const Files& files) const {
-    for (int64_t t = At(12, 2, 0, 10); t <= At(12, 4, 13, 0); t += 600)
+    for (int64_t t = At(12, 2, 0, 10); t <= At(12, 4, 13, 20); t += 600)
       if (RecordLine(files, t) != RecordLine(undisturbed_, t)) return t;
-    return At(12, 4, 13, 10);
+    return At(12, 4, 13, 30);
   }
 
   using SequenceTest::owner_;
@@ -135,7 +136,7 @@ TEST_P(ReadIntoAnOlderDay, NextCollectionAsksFromTheFirstRecordTheFilesLack) {
   }
   EXPECT_EQ(HoursWithoutTheirRecord(DataFiles()), std::vector<std::string>{});
   const int64_t missing = FirstMissing(DataFiles());
-  ASSERT_LT(missing, At(12, 4, 13, 10)) << "the disturbance took nothing";
+  ASSERT_LT(missing, At(12, 4, 13, 30)) << "the disturbance took nothing";
   EXPECT_EQ(Fetch(kNextAt), missing);
   EXPECT_EQ(test::FileDifferences(DataFiles(), undisturbed_), "");
   // Everything is there again: the collection after goes on after the
@@ -152,8 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         Disturbance{"PowerCutAtTheGapsFirstFlush", PowerCutBefore(kGapDay, NothingMore)},
         Disturbance{"PowerCutAtTheGapsFirstFlushLastLineCut", PowerCutBefore(kGapDay, LastLineCutMidway)},
         Disturbance{"PowerCutAtTheGapsFirstFlushAllKept", PowerCutBefore(kGapDay, Everything)},
-        // The gap filled, the records after 12:00 of 4 December appended
-        // and lost at the commit's flush.
+        // The gap filled, the request across the newest record (12:20 of
+        // 4 December) stored, the records after 13:00 appended and lost
+        // at the commit's flush.
         Disturbance{"PowerCutAtTheCommit", PowerCutBefore("D261204_0101.csv", NothingMore)},
         // The flush of what the read appended to 2 December fails (a full
         // disk): the program goes on and collects again.
@@ -184,9 +186,9 @@ TEST_F(GapInAnOlderDay, ReadWithoutItsMarkStoresNothingBehindTheNewestRecord) {
   EXPECT_FALSE(seq_->NextReadAsksFor(0, owner_.incomplete[0].from));
   EXPECT_NE(Setting.Groups[1].CommLog.find("[FileError]" + kMark), std::string::npos);
   const Files after = DataFiles();
-  for (int64_t t = At(12, 2, 0, 10); t <= At(12, 4, 13, 0); t += 600) {
+  for (int64_t t = At(12, 2, 0, 10); t <= At(12, 4, 13, 20); t += 600) {
     SCOPED_TRACE(t);
-    EXPECT_EQ(RecordLine(after, t), RecordLine(t <= At(12, 4, 12, 0) ? before_ : undisturbed_, t));
+    EXPECT_EQ(RecordLine(after, t), RecordLine(t <= At(12, 4, 12, 20) ? before_ : undisturbed_, t));
   }
   EXPECT_EQ(HoursWithoutTheirRecord(after), std::vector<std::string>{});
 }
@@ -206,7 +208,7 @@ TEST_F(GapInAnOlderDay, ReadThatStoresItAllLeavesNoMark) {
   EXPECT_EQ(markAtTheFirstFlush, std::vector<std::string>{"2026/12/02 00:10:00\r\n"});
   EXPECT_TRUE(owner_.incomplete.empty());
   EXPECT_FALSE(platform::FileExists(Folder() + kMark));
-  EXPECT_EQ(Fetch(kNextAt), At(12, 4, 13, 10));
+  EXPECT_EQ(Fetch(kNextAt), At(12, 4, 13, 30));
   EXPECT_EQ(test::FileDifferences(DataFiles(), undisturbed_), "");
 }
 

@@ -43,13 +43,14 @@ inline RawValues RecordAt(int32_t t) {
   return v;
 }
 
-// The records a station holds of what `request` asks for: every one but
-// those of the slots it `lacks`.
+// The records a station holds of what `request` asks for, at the interval
+// it asks for them: every one but those of the slots it `lacks`.
 inline std::vector<RawValues> RecordsHeld(const clsCore_Packet& request, const std::function<bool(int64_t)>& lacks) {
   const ByteArray asked = request.DBlock();
+  const int64_t step = IntervalSecondsOfCode(asked.size() > 6 ? asked[6] : 1);
   std::vector<RawValues> records;
   for (int k = 0; k < Int16At(asked, 4); ++k) {
-    const int32_t t = Int32At(asked, 0) + k * 600;
+    const int32_t t = static_cast<int32_t>(Int32At(asked, 0) + k * step);
     if (!lacks || !lacks(t)) records.push_back(RecordAt(t));
   }
   return records;
