@@ -3,9 +3,12 @@
 // every send and answer. The label lies in a holder of its own that the
 // bar sizes (it takes what the interval and cycle panels leave), so a new
 // text neither lays out nor repaints the whole status bar: the label alone
-// is painted again.
-#include <QLabel>
+// is painted again. A text wider than the panel (the end of a manual read
+// that gave many stations up) is cut at its right end with "…", again at
+// each new width of the panel, and is whole in the label's tool tip.
 #include <QWidget>
+
+#include "platform/qt/ElidedWidgets.h"
 
 namespace orvane {
 
@@ -13,7 +16,8 @@ class StatusTextPanel : public QWidget {
  public:
   explicit StatusTextPanel(QWidget* parent = nullptr);
 
-  QLabel* Label() const { return label_; }
+  // text() is the whole status text, ShownText() what is drawn of it.
+  platform::ElidedLabel* Label() const { return label_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -21,7 +25,7 @@ class StatusTextPanel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QLabel* label_;
+  platform::ElidedLabel* label_;
 };
 
 }  // namespace orvane
