@@ -161,15 +161,16 @@ TEST_F(BackupTest, FailuresStopAndLeaveTheWindowClosable) {
     EXPECT_TRUE(w.Text1->isEnabled());
     EXPECT_TRUE(w.cmdPath->isEnabled());
   }
-  // A data file gone between the opening and the copy.
+  // A data file that cannot be read when its turn comes.
   clock->AdvanceMs(1000);
   frmBackup w;
   fs::remove(Setting.DataFolder + "/M0607_0101.csv");
+  fs::create_directory(Setting.DataFolder + "/M0607_0101.csv");
   w.Text1->setText(QString::fromStdString(dest));
   w.cmdOK_Click();
   Finish(w);
   EXPECT_FALSE(w.Copying());
-  EXPECT_NE(boxes.boxes.back().text.find("M0607_0101.csv"), std::string::npos);
+  EXPECT_NE(boxes.boxes.back().text.find("M0607_0101.csv を読み込めません。"), std::string::npos);
   EXPECT_TRUE(w.cmdOK->isEnabled());
   EXPECT_TRUE(w.cmdCancel->isEnabled());
   EXPECT_TRUE(w.ProgressBar1->isHidden());
@@ -200,7 +201,7 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
   struct Case {
     const char* what;
     long sizeLimit;  // 0: none
-    bool removeDataFiles;
+    bool folderForFile;
     std::string named;  // the file and why, in the program's words
   };
   const Case cases[] = {
@@ -208,14 +209,16 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
        stamp + "/orvane.ini に書き込めません。(ファイルの大きさの上限を超えました)"},
       {"the disk fills up at a data file", 100000, false,
        stamp + "/Obs/D060719_0101.csv に書き込めません。(ファイルの大きさの上限を超えました)"},
-      {"the data files are gone", 0, true, "を読み込めません。(ファイルまたはフォルダが見つかりません)"},
+      {"a data file cannot be read", 0, true,
+       Setting.DataFolder + "/D060719_0101.csv を読み込めません。(同じ名前のフォルダがあります)"},
   };
   for (const Case& c : cases) {
     boxes.boxes.clear();
     frmBackup w;
     w.Text1->setText(QString::fromStdString(dest));
-    if (c.removeDataFiles) {
-      for (const std::string& name : BackupFileNames(Setting.DataFolder)) fs::remove(Setting.DataFolder + "/" + name);
+    if (c.folderForFile) {
+      fs::remove(Setting.DataFolder + "/D060719_0101.csv");
+      fs::create_directory(Setting.DataFolder + "/D060719_0101.csv");
     }
     {
       std::optional<test::ScopedFileSizeLimit> fullDisk;
@@ -266,13 +269,16 @@ TEST_F(BackupTest, AFailedBackupThatCannotBeRemovedSaysSo) {
   w.onProgress = [&](int done, const std::string&) {
     if (done != 1) return;
     std::ofstream(stamp + "/notes.txt") << "not the backup's";
-    for (const std::string& name : BackupFileNames(Setting.DataFolder)) fs::remove(Setting.DataFolder + "/" + name);
+    for (const std::string& name : BackupFileNames(Setting.DataFolder)) {
+      fs::remove(Setting.DataFolder + "/" + name);
+      fs::create_directory(Setting.DataFolder + "/" + name);
+    }
   };
   w.cmdOK_Click();
   Finish(w);
   ASSERT_EQ(boxes.boxes.size(), 2u);
   const std::string& text = boxes.boxes[1].text;
-  EXPECT_NE(text.find("を読み込めません。(ファイルまたはフォルダが見つかりません)\r\n" + stamp +
+  EXPECT_NE(text.find("を読み込めません。(同じ名前のフォルダがあります)\r\n" + stamp +
                       " を削除できません。このフォルダは完全なバックアップではありません。"),
             std::string::npos)
       << text;
