@@ -179,6 +179,52 @@ TEST_F(BackupTest, FailuresStopAndLeaveTheWindowClosable) {
   EXPECT_EQ(w.result(), QDialog::Rejected);
 }
 
+// The collector removes files of its own while the backup copies (a
+// station's ask-again mark once no read needs it, its work files): the
+// backup leaves them out, says which before the window closes, and is
+// remembered as complete.
+TEST_F(BackupTest, FilesRemovedDuringTheCopyAreLeftOutAndNamed) {
+  for (const char* n : {"Refetch_0201.txt", "tmp.csv"}) std::ofstream(Setting.DataFolder + "/" + n) << "20060720";
+  const std::string dest = dir.file("Save");
+  frmBackup w;
+  std::vector<std::string> removed;  // in the order the window listed them
+  for (const std::string& name : BackupFileNames(Setting.DataFolder))
+    if (name == "Refetch_0201.txt" || name == "tmp.csv") removed.push_back(name);
+  w.show();
+  for (const std::string& name : removed) fs::remove(Setting.DataFolder + "/" + name);
+  std::vector<std::string> captions;
+  w.onProgress = [&](int, const std::string& c) { captions.push_back(c); };
+  bool openWhenAsked = false;
+  boxes.respond = [&](const platform::MessageRequest& box) {
+    if (box.title == "バックアップ") openWhenAsked = w.isVisible();
+    return platform::DefaultAnswer(box);
+  };
+  w.Text1->setText(QString::fromStdString(dest));
+  w.cmdOK_Click();
+  Finish(w);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  const platform::MessageRequest box = boxes.boxes[1];
+  EXPECT_EQ(box.title, "バックアップ");
+  EXPECT_EQ(box.icon, platform::MsgIcon::Information);
+  EXPECT_EQ(box.text, "バックアップしました。次のファイルはコピーの前に削除されていたため、含まれていません。\r\n" +
+                          removed[0] + "\r\n" + removed[1]);
+  EXPECT_TRUE(openWhenAsked);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(Setting.BackupPath, dest);
+  EXPECT_EQ(captions, (std::vector<std::string>{"0%", "17%", "33%", "50%", "67%", "83%"}));
+  const std::string copy = dest + "/20060720_143005/Obs";
+  EXPECT_FALSE(fs::exists(copy + "/Refetch_0201.txt"));
+  EXPECT_FALSE(fs::exists(copy + "/tmp.csv"));
+  EXPECT_EQ(test::ReadFileBytes(copy + "/M0607_0101.csv"), test::ReadFileBytes(Setting.DataFolder + "/M0607_0101.csv"));
+  const test::ShownMessageBox shown =
+      test::ShowMessageBoxPicture(box, QString(ORVANE_BINARY_DIR) + "/server_backup_skipped_box.png");
+  EXPECT_TRUE(shown.brokenInside.empty()) << shown.brokenInside.front();
+  // The names stand one a line below the sentence.
+  ASSERT_GT(shown.lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(shown.lines.end() - 2, shown.lines.end()), removed);
+}
+
 // Everything below `folder`, as paths relative to it, sorted.
 std::vector<std::string> Tree(const std::string& folder) {
   std::vector<std::string> paths;
