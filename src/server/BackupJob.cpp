@@ -97,6 +97,14 @@ std::string BackupPercentText(int index, int count) {
   return std::to_string(static_cast<int>(std::nearbyint(100.0 * index / count))) + "%";
 }
 
+std::string BackupSkippedText(const std::vector<std::string>& skipped) {
+  constexpr size_t kShown = 10;
+  std::string text = "バックアップしました。次のファイルはコピーの前に削除されていたため、含まれていません。";
+  for (size_t i = 0; i < skipped.size() && i < kShown; ++i) text += "\r\n" + skipped[i];
+  if (skipped.size() > kShown) text += "\r\nほか " + std::to_string(skipped.size() - kShown) + " 件";
+  return text;
+}
+
 std::vector<std::string> BackupFileNames(const std::string& dataFolder) {
   std::vector<std::string> names;
   for (const std::string& n : platform::ListFiles(dataFolder))
@@ -184,14 +192,30 @@ bool BackupCopier::CopyWhole(const std::string& from, const std::string& to) {
   return true;
 }
 
-bool BackupCopier::OpenCurrent() {
+BackupCopier::Opened BackupCopier::OpenCurrent() {
   const std::string& name = plan_.files[static_cast<size_t>(done_)];
   const std::string from = Join(plan_.dataFolder, name);
   const std::string to = Join(dataCopy_, name);
   in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in_ < 0) return Fail(Failure(from, kCannotRead, errno));
-  if (!CreateFile(to)) return Fail(Failure(to, kCannotCreate, errno));
-  return true;
+  // Removed since the list was taken: the collector's own marks and work
+  // files come and go while it copies, and are no part of the backup.
+  if (in_ < 0 && (errno == ENOENT || errno == ENOTDIR)) return Opened::kGone;
+  if (in_ < 0) {
+    Fail(Failure(from, kCannotRead, errno));
+    return Opened::kFailed;
+  }
+  if (!CreateFile(to)) {
+    Fail(Failure(to, kCannotCreate, errno));
+    return Opened::kFailed;
+  }
+  return Opened::kYes;
+}
+
+BackupCopier::Step BackupCopier::NextFile() {
+  CloseCurrent();
+  ++done_;
+  finished_ = done_ >= FileCount();
+  return finished_ ? Step::kFinished : Step::kFileDone;
 }
 
 void BackupCopier::CloseCurrent() {
@@ -206,8 +230,15 @@ BackupCopier::Step BackupCopier::Next(size_t budget) {
     finished_ = true;
     return Step::kFinished;
   }
-  if (in_ < 0 && !OpenCurrent()) return Step::kFailed;
   const std::string& name = plan_.files[static_cast<size_t>(done_)];
+  if (in_ < 0) {
+    const Opened opened = OpenCurrent();
+    if (opened == Opened::kFailed) return Step::kFailed;
+    if (opened == Opened::kGone) {
+      skipped_.push_back(name);
+      return NextFile();
+    }
+  }
   char buf[65536];
   size_t left = std::max<size_t>(budget, 1);
   while (left > 0) {
@@ -221,10 +252,7 @@ BackupCopier::Step BackupCopier::Next(size_t budget) {
         Fail(Failure(Join(dataCopy_, name), kCannotWrite, errno));
         return Step::kFailed;
       }
-      CloseCurrent();
-      ++done_;
-      finished_ = done_ >= FileCount();
-      return finished_ ? Step::kFinished : Step::kFileDone;
+      return NextFile();
     }
     if (const int error = WriteAll(out_, buf, static_cast<size_t>(n))) {
       Fail(Failure(Join(dataCopy_, name), kCannotWrite, error));

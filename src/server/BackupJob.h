@@ -4,7 +4,11 @@
 // named after the data folder's last name part, with a copy of every file
 // of the data folder (no sub-folders, no hidden files). The copy goes in
 // steps of a bounded number of bytes, so the window that drives it stays
-// alive and the collection goes on meanwhile.
+// alive and the collection goes on meanwhile. The collector removes files
+// of its own as it goes (a station's ask-again mark once no read needs it,
+// its work files): a listed file that is gone when its turn comes is left
+// out and named (Skipped()). Only a file that is there and cannot be read,
+// or a copy that cannot be written, fails the backup.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -21,6 +25,9 @@ std::string FolderLastName(const std::string& folder);
 // The caption of the progress after file `index` (0-based) of `count`: the
 // share of files copied before it, rounded half to even, and "%".
 std::string BackupPercentText(int index, int count);
+// The box after a backup that left out `skipped` (not empty): the first
+// ten names, one a line, and how many more.
+std::string BackupSkippedText(const std::vector<std::string>& skipped);
 
 struct BackupPlan {
   std::string destination;         // D
@@ -55,18 +62,25 @@ class BackupCopier {
   // copies the settings file. False with Error() set.
   bool Begin();
   // Copies at most `budget` bytes of the current data file: kFileDone when
-  // that file is whole (FilesDone() counts it), kFinished when every file
-  // is, kFailed with Error() set.
+  // that file is whole or gone (FilesDone() counts it either way),
+  // kFinished when every file is, kFailed with Error() set.
   Step Next(size_t budget);
 
   const std::string& Folder() const { return folder_; }
   int FileCount() const { return static_cast<int>(plan_.files.size()); }
   int FilesDone() const { return done_; }
   const std::string& Error() const { return error_; }
+  // The data files that were gone when their turn came, in the list's order.
+  const std::vector<std::string>& Skipped() const { return skipped_; }
 
  private:
   bool CopyWhole(const std::string& from, const std::string& to);
-  bool OpenCurrent();
+  // Opens the current data file and creates its copy; kGone, with nothing
+  // made, when the file is no longer there.
+  enum class Opened { kYes, kGone, kFailed };
+  Opened OpenCurrent();
+  // The current data file is done with: the next one, or kFinished.
+  Step NextFile();
   // A new folder, or a new file opened for writing, of the backup; noted as
   // made.
   bool CreateFolder(const std::string& path);
@@ -89,6 +103,7 @@ class BackupCopier {
   int in_ = -1;
   int out_ = -1;
   std::string error_;
+  std::vector<std::string> skipped_;
   std::vector<Made> made_;
   bool finished_ = false;
 };

@@ -120,9 +120,14 @@ void frmBackup::CopyStep() {
   }
   if (s != BackupCopier::Step::kFinished) return;
   step_.stop();
+  const std::vector<std::string> skipped = copier_->Skipped();
   copier_.reset();
   Setting.BackupPath = destination_;
   SaveSettings();
+  // Files the collector removed after the list was taken are not in the
+  // backup: the operator is told which, so as not to look for them there.
+  if (!skipped.empty())
+    platform::ShowMessage(BackupSkippedText(skipped), "バックアップ", platform::MsgIcon::Information);
   accept();
 }
 

@@ -5,7 +5,8 @@
 // copy runs in small steps between the program's other events, so the
 // collection goes on and the window stays alive; it cannot be closed while
 // it copies. A failed copy stops, removes what it made of the backup, says
-// why and can be closed again.
+// why and can be closed again. A complete copy that left out files removed
+// since the window opened names them in a box before the window closes.
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>

@@ -161,21 +161,68 @@ TEST_F(BackupTest, FailuresStopAndLeaveTheWindowClosable) {
     EXPECT_TRUE(w.Text1->isEnabled());
     EXPECT_TRUE(w.cmdPath->isEnabled());
   }
-  // A data file gone between the opening and the copy.
+  // A data file that cannot be read when its turn comes.
   clock->AdvanceMs(1000);
   frmBackup w;
   fs::remove(Setting.DataFolder + "/M0607_0101.csv");
+  fs::create_directory(Setting.DataFolder + "/M0607_0101.csv");
   w.Text1->setText(QString::fromStdString(dest));
   w.cmdOK_Click();
   Finish(w);
   EXPECT_FALSE(w.Copying());
-  EXPECT_NE(boxes.boxes.back().text.find("M0607_0101.csv"), std::string::npos);
+  EXPECT_NE(boxes.boxes.back().text.find("M0607_0101.csv を読み込めません。"), std::string::npos);
   EXPECT_TRUE(w.cmdOK->isEnabled());
   EXPECT_TRUE(w.cmdCancel->isEnabled());
   EXPECT_TRUE(w.ProgressBar1->isHidden());
   EXPECT_TRUE(Setting.BackupPath.empty());
   w.reject();
   EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+// The collector removes files of its own while the backup copies (a
+// station's ask-again mark once no read needs it, its work files): the
+// backup leaves them out, says which before the window closes, and is
+// remembered as complete.
+TEST_F(BackupTest, FilesRemovedDuringTheCopyAreLeftOutAndNamed) {
+  for (const char* n : {"Refetch_0201.txt", "tmp.csv"}) std::ofstream(Setting.DataFolder + "/" + n) << "20060720";
+  const std::string dest = dir.file("Save");
+  frmBackup w;
+  std::vector<std::string> removed;  // in the order the window listed them
+  for (const std::string& name : BackupFileNames(Setting.DataFolder))
+    if (name == "Refetch_0201.txt" || name == "tmp.csv") removed.push_back(name);
+  w.show();
+  for (const std::string& name : removed) fs::remove(Setting.DataFolder + "/" + name);
+  std::vector<std::string> captions;
+  w.onProgress = [&](int, const std::string& c) { captions.push_back(c); };
+  bool openWhenAsked = false;
+  boxes.respond = [&](const platform::MessageRequest& box) {
+    if (box.title == "バックアップ") openWhenAsked = w.isVisible();
+    return platform::DefaultAnswer(box);
+  };
+  w.Text1->setText(QString::fromStdString(dest));
+  w.cmdOK_Click();
+  Finish(w);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  const platform::MessageRequest box = boxes.boxes[1];
+  EXPECT_EQ(box.title, "バックアップ");
+  EXPECT_EQ(box.icon, platform::MsgIcon::Information);
+  EXPECT_EQ(box.text, "バックアップしました。次のファイルはコピーの前に削除されていたため、含まれていません。\r\n" +
+                          removed[0] + "\r\n" + removed[1]);
+  EXPECT_TRUE(openWhenAsked);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(Setting.BackupPath, dest);
+  EXPECT_EQ(captions, (std::vector<std::string>{"0%", "17%", "33%", "50%", "67%", "83%"}));
+  const std::string copy = dest + "/20060720_143005/Obs";
+  EXPECT_FALSE(fs::exists(copy + "/Refetch_0201.txt"));
+  EXPECT_FALSE(fs::exists(copy + "/tmp.csv"));
+  EXPECT_EQ(test::ReadFileBytes(copy + "/M0607_0101.csv"), test::ReadFileBytes(Setting.DataFolder + "/M0607_0101.csv"));
+  const test::ShownMessageBox shown =
+      test::ShowMessageBoxPicture(box, QString(ORVANE_BINARY_DIR) + "/server_backup_skipped_box.png");
+  EXPECT_TRUE(shown.brokenInside.empty()) << shown.brokenInside.front();
+  // The names stand one a line below the sentence.
+  ASSERT_GT(shown.lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(shown.lines.end() - 2, shown.lines.end()), removed);
 }
 
 // Everything below `folder`, as paths relative to it, sorted.
@@ -200,7 +247,7 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
   struct Case {
     const char* what;
     long sizeLimit;  // 0: none
-    bool removeDataFiles;
+    bool folderForFile;
     std::string named;  // the file and why, in the program's words
   };
   const Case cases[] = {
@@ -208,14 +255,16 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
        stamp + "/orvane.ini に書き込めません。(ファイルの大きさの上限を超えました)"},
       {"the disk fills up at a data file", 100000, false,
        stamp + "/Obs/D060719_0101.csv に書き込めません。(ファイルの大きさの上限を超えました)"},
-      {"the data files are gone", 0, true, "を読み込めません。(ファイルまたはフォルダが見つかりません)"},
+      {"a data file cannot be read", 0, true,
+       Setting.DataFolder + "/D060719_0101.csv を読み込めません。(同じ名前のフォルダがあります)"},
   };
   for (const Case& c : cases) {
     boxes.boxes.clear();
     frmBackup w;
     w.Text1->setText(QString::fromStdString(dest));
-    if (c.removeDataFiles) {
-      for (const std::string& name : BackupFileNames(Setting.DataFolder)) fs::remove(Setting.DataFolder + "/" + name);
+    if (c.folderForFile) {
+      fs::remove(Setting.DataFolder + "/D060719_0101.csv");
+      fs::create_directory(Setting.DataFolder + "/D060719_0101.csv");
     }
     {
       std::optional<test::ScopedFileSizeLimit> fullDisk;
@@ -266,13 +315,16 @@ TEST_F(BackupTest, AFailedBackupThatCannotBeRemovedSaysSo) {
   w.onProgress = [&](int done, const std::string&) {
     if (done != 1) return;
     std::ofstream(stamp + "/notes.txt") << "not the backup's";
-    for (const std::string& name : BackupFileNames(Setting.DataFolder)) fs::remove(Setting.DataFolder + "/" + name);
+    for (const std::string& name : BackupFileNames(Setting.DataFolder)) {
+      fs::remove(Setting.DataFolder + "/" + name);
+      fs::create_directory(Setting.DataFolder + "/" + name);
+    }
   };
   w.cmdOK_Click();
   Finish(w);
   ASSERT_EQ(boxes.boxes.size(), 2u);
   const std::string& text = boxes.boxes[1].text;
-  EXPECT_NE(text.find("を読み込めません。(ファイルまたはフォルダが見つかりません)\r\n" + stamp +
+  EXPECT_NE(text.find("を読み込めません。(同じ名前のフォルダがあります)\r\n" + stamp +
                       " を削除できません。このフォルダは完全なバックアップではありません。"),
             std::string::npos)
       << text;
