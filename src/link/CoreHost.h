@@ -42,10 +42,17 @@ class CoreHost {
   // A station's read jobs ended short of their plan (see SequenceEvents).
   virtual void StationIncomplete(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*from*/,
                                  IncompleteReason /*why*/) {}
+  // A station's read jobs went unanswered with nothing missing (see
+  // SequenceEvents).
+  virtual void StationUnanswered(int32_t /*groupIndex*/, int32_t /*stationIndex*/, IncompleteReason /*why*/) {}
 
+  // A second of the group's schedule is about to run: the host brings what
+  // it follows of the collection up to date (a job set can empty without a
+  // queue running out). Nothing by default.
+  virtual void ScheduleSecond(int32_t /*groupIndex*/) {}
   // A manual collection started from the manual-collection dialog runs: the
   // schedule starts no reads meanwhile.
-  virtual bool ManualCollectionRuns() { return false; }
+  virtual bool ManualCollecting() const { return false; }
   // Read jobs are sent without limit.
   virtual bool EndlessRetries() { return false; }
   // The group was stopped by a power suspend and is to be reopened at its

@@ -116,8 +116,12 @@ void clsCore_Sequence::Retry(bool timeOut) {
   }
   // The head job as it was before this send was counted: given up, it
   // (and with it the station's later read jobs) is what stays unfetched.
-  const std::vector<clsCore_Queue::Job> before =
-      queue && queue->Head() ? std::vector<clsCore_Queue::Job>{*queue->Head()} : std::vector<clsCore_Queue::Job>{};
+  std::vector<clsCore_Queue::Job> before;
+  if (queue && queue->Head()) {
+    const clsCore_Queue::Job& head = *queue->Head();
+    for (const clsCore_Queue::Job& job : queue->Jobs())
+      if (&job == &head || (head.Failed == kFailedDropStation && job.ID == head.ID)) before.push_back(job);
+  }
   const bool givenUp = queue && queue->Retry();
   if (givenUp) ReportUnfetched(before, IncompleteReason::kNoAnswer);
   const bool ranOut = givenUp && queue->GetNumberOfJob() == 0;

@@ -181,7 +181,9 @@ class clsCore_Sequence {
   // disk is reported incomplete from the first of them and stopped, as a
   // station whose record could not be written.
   void CommitStored();
-  // Each station's earliest read job among `jobs`, reported as not fetched.
+  // The stations of the read jobs among `jobs`, reported as not fetched
+  // from the first record those jobs ask for that the day files lack, or
+  // as unanswered when they lack none.
   void ReportUnfetched(const std::vector<clsCore_Queue::Job>& jobs, IncompleteReason why, int32_t onlyStation = -1);
 
   void ShowStatus(const std::string& text);

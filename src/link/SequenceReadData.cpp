@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <optional>
 
 #include "app/LocalTime.h"
 #include "app/Settings.h"
@@ -268,18 +269,66 @@ void clsCore_Sequence::CommitStored() {
   if (!busy_) DropStoppedStation(nullptr);
 }
 
+namespace {
+
+// Slots of one station that read jobs asked for: from `first` to `last`
+// (link times) at `seconds`.
+struct SlotRun {
+  int64_t first = 0;
+  int64_t last = 0;
+  int64_t seconds = 600;
+};
+
+// The store looks for a missing record no further back than 61 days from
+// where it stops looking: a longer run is looked at in parts.
+constexpr int64_t kLookSpan = 60 * 86400;
+
+}  // namespace
+
+// A station's read jobs that go unanswered are reported from the first
+// record they ask for that the day files lack: a slot already stored is
+// not "not collected". Jobs that asked only for stored records leave the
+// station unanswered, not incomplete.
 void clsCore_Sequence::ReportUnfetched(const std::vector<clsCore_Queue::Job>& jobs, IncompleteReason why,
                                        int32_t onlyStation) {
-  std::vector<int32_t> reported;
+  std::vector<std::pair<int32_t, std::vector<SlotRun>>> asked;  // by station, in the order met
   for (const clsCore_Queue::Job& job : jobs) {
     if (job.name != "READ_DATA" || !job.Packet || (onlyStation >= 0 && job.ID != onlyStation)) continue;
     // A stopped station was reported from where it stopped.
     if (Stopped(job.ID)) continue;
-    if (std::find(reported.begin(), reported.end(), job.ID) != reported.end()) continue;
-    reported.push_back(job.ID);
     const ByteArray block = job.Packet->DBlock();
-    if (block.size() < 4) continue;
-    ReportIncomplete(job.ID, UnixTimeToDate(Int32At(block, 0)), why);
+    if (block.size() < 6) continue;
+    const SlotRun run{Int32At(block, 0), 0, IntervalSecondsOfCode(block.size() > 6 ? block[6] : 1)};
+    const int64_t count = std::max<int64_t>(Int16At(block, 4), 1);
+    auto station = std::find_if(asked.begin(), asked.end(), [&job](const auto& a) { return a.first == job.ID; });
+    if (station == asked.end()) station = asked.insert(asked.end(), {job.ID, {}});
+    std::vector<SlotRun>& runs = station->second;
+    // The jobs of one read follow each other: one run.
+    if (!runs.empty() && runs.back().seconds == run.seconds && runs.back().last + run.seconds == run.first) {
+      runs.back().last = run.first + (count - 1) * run.seconds;
+    } else {
+      runs.push_back({run.first, run.first + (count - 1) * run.seconds, run.seconds});
+    }
+  }
+  for (const auto& [station, runs] : asked) {
+    const StationFileSetup setup = StationSetup(station);
+    std::optional<int64_t> lacking;
+    for (const SlotRun& run : runs) {
+      for (int64_t from = run.first; from <= run.last && !(lacking && *lacking <= from); from += kLookSpan) {
+        const int64_t upTo = std::min(run.last, from + kLookSpan - run.seconds);
+        const int64_t missing = DateToUnixTime(
+            dayFiles_->FirstRecordMissing(setup, UnixTimeToDate(static_cast<int32_t>(from)),
+                                          UnixTimeToDate(static_cast<int32_t>(upTo)), static_cast<int>(run.seconds)));
+        if (missing > upTo) continue;
+        if (!lacking || missing < *lacking) lacking = missing;
+        break;
+      }
+    }
+    if (lacking) {
+      ReportIncomplete(station, UnixTimeToDate(static_cast<int32_t>(*lacking)), why);
+    } else {
+      events_.StationUnanswered(station, why);
+    }
   }
 }
 

@@ -79,9 +79,15 @@ class SequenceEvents {
   virtual void StoppedFileBusy(bool tenMinuteRecord) = 0;
   // The read jobs of station `stationIndex` ended before every record it
   // was asked for was stored: from `from` (a local date-time: the first
-  // record asked for and not stored whole) on, its records are still to be
-  // fetched. Raised once per station and stop.
+  // record asked for and not stored whole; of jobs that went unanswered,
+  // the first their slots ask for that the day files lack) on, its records
+  // are still to be fetched. Raised once per station and stop.
   virtual void StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) = 0;
+  // The read jobs of station `stationIndex` went unanswered (given up, the
+  // port lost, the collection stopped) while the day files hold every
+  // record they still asked for: nothing is missing, the station only did
+  // not answer. Raised instead of StationIncomplete.
+  virtual void StationUnanswered(int32_t stationIndex, IncompleteReason why) = 0;
 
   // Read jobs are sent without limit ("リトライ回数 無限" is chosen for the
   // manual collection that runs now).

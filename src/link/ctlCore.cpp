@@ -332,7 +332,8 @@ void ctlCore::OnEventTick() {
 
 void ctlCore::RunScheduleSecond(int64_t utc) {
   const ScheduleMarks marks = ScheduleAt(utc - 60LL * TimeZoneBias, utc, ReadCycle, GroupPosition());
-  if (!host_.ManualCollectionRuns()) {
+  host_.ScheduleSecond(GroupNo);
+  if (!host_.ManualCollecting()) {
     if (marks.read || (marks.readIfIdle && !sequence_->IsExistQueue())) sequence_->ReadData();
   }
   if (marks.clockSetting && GroupNo >= 0 && GroupNo < kGroupCount && Setting.Groups[GroupNo + 1].Enable)
@@ -435,6 +436,10 @@ void ctlCore::StoppedFileBusy(bool tenMinuteRecord) { host_.StoppedFileBusy(Grou
 void ctlCore::StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) {
   if (why == IncompleteReason::kNoAnswer && (!linkUp_ || !port_->IsOpen())) why = IncompleteReason::kPortLost;
   host_.StationIncomplete(GroupNo, stationIndex, from, why);
+}
+void ctlCore::StationUnanswered(int32_t stationIndex, IncompleteReason why) {
+  if (why == IncompleteReason::kNoAnswer && (!linkUp_ || !port_->IsOpen())) why = IncompleteReason::kPortLost;
+  host_.StationUnanswered(GroupNo, stationIndex, why);
 }
 bool ctlCore::EndlessRetries() { return host_.EndlessRetries(); }
 

@@ -117,6 +117,7 @@ class ctlCore final : public SequenceEvents {
   void RecordStored(int32_t stationIndex, double date) override;
   void StoppedFileBusy(bool tenMinuteRecord) override;
   void StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) override;
+  void StationUnanswered(int32_t stationIndex, IncompleteReason why) override;
   bool EndlessRetries() override;
   bool ManualCycle() override;
 

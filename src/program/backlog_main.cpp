@@ -208,6 +208,16 @@ int main(int argc, char** argv) {
   // the log, with what rebuilds it.
   for (const YearFileInDoubt& year : YearFilesInDoubt())
     std::fprintf(stderr, "orvane-backlog: %s.\n", YearFileUnwrittenText(year, platform::NowLocalDate()).c_str());
+  // A station that did not answer while every record it was asked for was
+  // on the disk already lacks nothing: said, without failing the fetch.
+  const std::vector<std::string> unanswered = run.Summary().UnansweredLines();
+  if (!unanswered.empty()) {
+    std::fprintf(stderr,
+                 "orvane-backlog: %zu station(s) did not answer; every record they were asked for is stored "
+                 "already:\n",
+                 unanswered.size());
+    for (const std::string& line : unanswered) std::fprintf(stderr, "  %s\n", line.c_str());
+  }
   if (!asked) {
     std::fprintf(stderr, "orvane-backlog: collection stopped before any station was asked; nothing was fetched.\n");
     return kIncomplete;

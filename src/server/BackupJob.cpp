@@ -199,7 +199,9 @@ BackupCopier::Opened BackupCopier::OpenCurrent() {
   in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   // Removed since the list was taken: the collector's own marks and work
   // files come and go while it copies, and are no part of the backup.
-  if (in_ < 0 && (errno == ENOENT || errno == ENOTDIR)) return Opened::kGone;
+  // The data folder itself gone (a drive removed) is no such file: the
+  // backup would hold nothing.
+  if (in_ < 0 && errno == ENOENT && platform::DirectoryExists(plan_.dataFolder)) return Opened::kGone;
   if (in_ < 0) {
     Fail(Failure(from, kCannotRead, errno));
     return Opened::kFailed;

@@ -421,10 +421,20 @@ void Collector::StoppedFileBusy(int32_t, bool tenMinuteRecord) {
 // A station a manual read gives up is said in its group's log; the read's
 // end names it again. Not one the operator's stop or a data file ended.
 void Collector::StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) {
-  if ((why == IncompleteReason::kNoAnswer || why == IncompleteReason::kPortLost) &&
-      manual_.GaveUp(groupIndex, stationIndex, from))
-    cores_[static_cast<size_t>(groupIndex)]->WriteEventLog(GiveUpLogText(stationIndex + 1, from, why));
+  ManualGiveUp(groupIndex, stationIndex, from, why);
   Notify([&](CollectorListener& l) { l.StationIncomplete(groupIndex, stationIndex, from, why); });
+}
+
+void Collector::StationUnanswered(int32_t groupIndex, int32_t stationIndex, IncompleteReason why) {
+  ManualGiveUp(groupIndex, stationIndex, std::nullopt, why);
+  Notify([&](CollectorListener& l) { l.StationUnanswered(groupIndex, stationIndex, why); });
+}
+
+void Collector::ManualGiveUp(int32_t groupIndex, int32_t stationIndex, std::optional<double> from,
+                             IncompleteReason why) {
+  if ((why == IncompleteReason::kNoAnswer || why == IncompleteReason::kPortLost) &&
+      manual_.GaveUp({groupIndex, stationIndex, from, why}))
+    cores_[static_cast<size_t>(groupIndex)]->WriteEventLog(GiveUpLogText(stationIndex + 1, from, why));
 }
 
 bool Collector::EndlessRetries() { return CollectSet.Infinity && (ManualCollecting() || collectWindowOpen_); }
@@ -448,7 +458,7 @@ void Collector::SetManualCollecting(bool on) {
   }
 }
 
-void Collector::BeginManualRequest(bool pausesSchedule) { manual_.BeginRequest(pausesSchedule); }
+void Collector::FollowManualRequest() { manual_.BeginRequest(false); }
 
 void Collector::ManualRequestMade() {
   manual_.RequestMade();
@@ -468,9 +478,6 @@ void Collector::FollowManualRead() {
   Notify([&](CollectorListener& l) { l.StatusText(text, StatusKind::kLink); });
 }
 
-bool Collector::ManualCollectionRuns() {
-  FollowManualRead();
-  return ManualCollecting();
-}
+void Collector::ScheduleSecond(int32_t /*groupIndex*/) { FollowManualRead(); }
 
 }  // namespace orvane

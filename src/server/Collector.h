@@ -129,14 +129,14 @@ class Collector final : private CoreHost {
   // (answered, given up, dropped). SetManualCollecting(false) ends it at
   // once and without a word: a busy day file, a window that stops the
   // collection, the communication test.
-  bool ManualCollecting() const;
+  bool ManualCollecting() const override;
   void SetManualCollecting(bool on);
   // A manual request of the collection window of the manual mode, which
-  // pauses nothing: BeginManualRequest(false) in place of
+  // pauses nothing: FollowManualRequest() in place of
   // SetManualCollecting(true). Either way, while the read runs a station
   // given up is logged in its group, and its end names the stations given
   // up (a StatusKind::kLink text).
-  void BeginManualRequest(bool pausesSchedule);
+  void FollowManualRequest();
   // The manual request has been handed to every group it concerns: from now
   // on the manual collection follows the jobs it queued.
   void ManualRequestMade();
@@ -179,7 +179,8 @@ class Collector final : private CoreHost {
   void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
   void StoppedFileBusy(int32_t groupIndex, bool tenMinuteRecord) override;
   void StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) override;
-  bool ManualCollectionRuns() override;
+  void StationUnanswered(int32_t groupIndex, int32_t stationIndex, IncompleteReason why) override;
+  void ScheduleSecond(int32_t groupIndex) override;
   bool EndlessRetries() override;
   bool HeldForResumption(int32_t groupIndex) override { return GetResumeFlag(groupIndex); }
 
@@ -197,6 +198,10 @@ class Collector final : private CoreHost {
   // Groups whose manual jobs are all gone are let go; the manual read that
   // has ended names the stations it gave up.
   void FollowManualRead();
+  // A station that a manual read gives up (no answer, or its port lost) is
+  // said in its group's log, from the first record it lacks (`from`; none:
+  // it lacks none of what it was asked).
+  void ManualGiveUp(int32_t groupIndex, int32_t stationIndex, std::optional<double> from, IncompleteReason why);
   bool HasJobs(int32_t groupIndex) const;
   template <typename F>
   RequestResult ForGroup(int32_t groupIndex, F call);

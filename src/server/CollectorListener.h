@@ -38,6 +38,9 @@ class CollectorListener {
   // collection asks for them again.
   virtual void StationIncomplete(int32_t /*groupIndex*/, int32_t /*stationIndex*/, double /*from*/,
                                  IncompleteReason /*why*/) {}
+  // The station did not answer what it was asked, and why, but the day
+  // files hold every record it was asked for: nothing is missing.
+  virtual void StationUnanswered(int32_t /*groupIndex*/, int32_t /*stationIndex*/, IncompleteReason /*why*/) {}
   // The notification icon's animation: on while an answer is awaited.
   virtual void Animation(bool /*running*/) {}
   // StartServer begins (the wait cursor) and ends (the icon is shown);

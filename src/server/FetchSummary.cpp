@@ -36,6 +36,10 @@ void FetchSummary::StationIncomplete(int32_t groupIndex, int32_t stationIndex, d
   }
 }
 
+void FetchSummary::StationUnanswered(int32_t groupIndex, int32_t stationIndex, IncompleteReason why) {
+  unanswered_.try_emplace(std::make_pair(groupIndex, stationIndex), why);
+}
+
 namespace {
 
 std::string LineOf(const std::pair<int32_t, int32_t>& station, double from, IncompleteReason why) {
@@ -74,6 +78,15 @@ std::string YearFileUnwrittenText(const YearFileInDoubt& year, double now) {
                              ReadKindForInterval(Setting.Interval.Code()).intervalSeconds / 86400.0;
   return unwritten + ", nor noted for the next start: once the cause is gone, run orvane-backlog --days " +
          std::to_string(RepeatDaysFor(firstRecord, now));
+}
+
+std::vector<std::string> FetchSummary::UnansweredLines() const {
+  std::vector<std::string> lines;
+  for (const auto& [key, why] : unanswered_)
+    if (!incomplete_.count(key))
+      lines.push_back("group " + std::to_string(key.first + 1) + " station " + std::to_string(key.second + 1) + " (" +
+                      ReasonText(why) + ")");
+  return lines;
 }
 
 std::vector<std::string> FetchSummary::Lines() const {

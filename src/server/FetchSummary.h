@@ -18,12 +18,17 @@ class FetchSummary final : public CollectorListener {
  public:
   void RecordStored(int32_t groupIndex, int32_t stationIndex, double date) override;
   void StationIncomplete(int32_t groupIndex, int32_t stationIndex, double from, IncompleteReason why) override;
+  void StationUnanswered(int32_t groupIndex, int32_t stationIndex, IncompleteReason why) override;
 
   int Records() const { return records_; }
   bool Complete() const { return incomplete_.empty(); }
   // One line per incomplete station, in group and station order:
   // "group 1 station 2: not stored from 2026/12/11 10:20:00 (disk full)".
   std::vector<std::string> Lines() const;
+  // One line per station that did not answer while its day files hold
+  // every record it was asked for (and is not incomplete):
+  // "group 1 station 2 (no answer)". Such a station lacks nothing.
+  std::vector<std::string> UnansweredLines() const;
 
   // The lines parted by whether the next collection asks again for what
   // the station lacks (`asksAgain`: the collector's answer for the station
@@ -48,6 +53,7 @@ class FetchSummary final : public CollectorListener {
   // (groupIndex, stationIndex) -> the earliest record not stored, with the
   // reason first given for the station.
   std::map<std::pair<int32_t, int32_t>, Gap> incomplete_;
+  std::map<std::pair<int32_t, int32_t>, IncompleteReason> unanswered_;
   int records_ = 0;
 };
 

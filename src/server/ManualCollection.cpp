@@ -110,7 +110,7 @@ bool RunManualCollection(Collector& collector, const ManualCollectChoice& choice
   if (hooks.marksManual) {
     collector.SetManualCollecting(true);
   } else {
-    collector.BeginManualRequest(false);
+    collector.FollowManualRequest();
   }
   RequestResult result = RequestResult::kIgnored;
   switch (choice.scope) {

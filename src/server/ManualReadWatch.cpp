@@ -40,12 +40,17 @@ bool ManualReadWatch::Pauses(const std::function<bool(int32_t groupIndex)>& hasJ
   return false;
 }
 
-bool ManualReadWatch::GaveUp(int32_t groupIndex, int32_t stationIndex, double from) {
-  if (!Holds(groupIndex)) return false;
-  const bool known = std::any_of(givenUp_.begin(), givenUp_.end(), [&](const GivenUpStation& g) {
-    return g.groupIndex == groupIndex && g.stationIndex == stationIndex;
+bool ManualReadWatch::GaveUp(const GivenUpStation& station) {
+  if (!Holds(station.groupIndex)) return false;
+  const auto known = std::find_if(givenUp_.begin(), givenUp_.end(), [&](const GivenUpStation& g) {
+    return g.groupIndex == station.groupIndex && g.stationIndex == station.stationIndex;
   });
-  if (!known) givenUp_.push_back({groupIndex, stationIndex, from});
+  if (known == givenUp_.end()) {
+    givenUp_.push_back(station);
+  } else if (!known->from && station.from) {
+    known->from = station.from;
+    known->why = station.why;
+  }
   return true;
 }
 

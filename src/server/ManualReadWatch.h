@@ -15,14 +15,18 @@
 #include <optional>
 #include <vector>
 
+#include "link/SequenceSinks.h"
+
 namespace orvane {
 
-// A station a manual read gave up: its records from `from` (a local
-// date-time) on were not read.
+// A station a manual read gave up, and why: its records from `from` (a
+// local date-time: the first the day files lack) on were not read; none
+// when the day files hold every record it was asked for.
 struct GivenUpStation {
   int32_t groupIndex = 0;
   int32_t stationIndex = 0;
-  double from = 0;
+  std::optional<double> from;
+  IncompleteReason why = IncompleteReason::kNoAnswer;
 };
 
 class ManualReadWatch {
@@ -44,10 +48,10 @@ class ManualReadWatch {
   // Whether the schedule pauses: a request that pauses it is being made,
   // or a group that holds such jobs still has jobs (`hasJobs`).
   bool Pauses(const std::function<bool(int32_t groupIndex)>& hasJobs) const;
-  // Notes a station given up in group `groupIndex`; false (nothing noted)
-  // when the group holds no manual jobs. A station given up again keeps
-  // the time it was first given up from.
-  bool GaveUp(int32_t groupIndex, int32_t stationIndex, double from);
+  // Notes a station given up; false (nothing noted) when its group holds
+  // no manual jobs. A station given up again keeps the first record it was
+  // given up from, or takes one when it had none.
+  bool GaveUp(const GivenUpStation& station);
   // Once the read has ended (its request made, no group holding its
   // jobs): the stations it gave up, in the order given up, handed out
   // once. nullopt while it runs, and when none ran.

@@ -89,7 +89,6 @@ AskAgainMarkReading ReadAskAgainMark(std::string_view bytes) {
   // as far as a mark goes, and the line across that end is not.
   const std::string_view whole = bytes;
   bytes = bytes.substr(0, kMostBytes);
-  bool first = true;
   while (!bytes.empty() && !reading.badLine) {
     const size_t end = bytes.find_first_of("\r\n");
     if (end == std::string_view::npos && whole.size() > kMostBytes) {
@@ -104,17 +103,16 @@ AskAgainMarkReading ReadAskAgainMark(std::string_view bytes) {
       bytes.remove_prefix(1);
     }
     if (line.empty()) continue;
-    // The date, when there is one, is the first line.
-    if (first) {
-      first = false;
-      if (const std::optional<double> date = ParseLocalDateTime(std::string(line))) {
-        if (InLinkRange(*date)) {
-          reading.mark.from = date;
-        } else {
-          reading.badLine = Shown(line);
-        }
-        continue;
+    // The date is the first line as written; a mark put together by hand
+    // (or two of them run together) may hold more than one: it asks from
+    // the earliest, which holds all the others.
+    if (const std::optional<double> date = ParseLocalDateTime(std::string(line))) {
+      if (InLinkRange(*date)) {
+        reading.mark.from = std::min(reading.mark.from.value_or(*date), *date);
+      } else {
+        reading.badLine = Shown(line);
       }
+      continue;
     }
     if (const std::optional<YearMonth> month = ParseYearLine(line)) {
       reading.mark.yearMonths.insert(*month);

@@ -44,9 +44,10 @@ std::string AskAgainMarkName(int32_t groupNo, int32_t stationNo);
 // records it stood for may still be missing.
 std::optional<AskAgainMarkFile> ParseAskAgainMark(std::string_view bytes);
 
-// The file's bytes read as far as they can be: the date of its first line
-// (none when that line is no date the link can ask for), the year months
-// of the lines after it that read, and the first line that does not (its
+// The file's bytes read as far as they can be: the earliest of its date
+// lines (written as its first line; none when no line is a date the link
+// can ask for), the year months of the lines that read as such, and the
+// first line that reads as neither (its
 // text as it stands, at most kMarkLineShown bytes of it; a file longer
 // than a mark ever is counts as such a line).
 struct AskAgainMarkReading {

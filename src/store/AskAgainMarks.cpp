@@ -204,7 +204,7 @@ std::optional<double> AskAgainMarks::Newest(const StationFileSetup& station) {
 
 void AskAgainMarks::Answered(ReadId read, double from, double to) {
   const auto it = reads_.find(read);
-  if (it == reads_.end() || it->second.halted) return;
+  if (it == reads_.end()) return;
   Read& r = it->second;
   if (LinkTime(from) == r.pending) r.pending = std::max(r.pending, LinkTime(to));
 }

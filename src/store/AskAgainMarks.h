@@ -119,7 +119,6 @@ class AskAgainMarks {
     int64_t pending = 0;    // its slots are answered up to here (link time)
     int64_t committed = 0;  // ... and on the disk up to here
     bool wroteBehind = false;
-    bool halted = false;  // its records behind the newest wait
   };
   struct Station {
     StationFileSetup setup;

@@ -98,6 +98,22 @@ TEST_F(StoredDays, MarkAfterTheNewestRecordGoesAtTheNextCollection) {
   EXPECT_FALSE(platform::FileExists(Folder() + kMark));
 }
 
+// A mark put together by hand with two dates, the earlier second: the next
+// collection asks from the first record the day files lack after the
+// earlier one (the station still holds 15:00 to 15:50 of 2 December).
+TEST_F(StoredDays, AMarkWithTwoDatesAsksFromTheEarlier) {
+  Files files = StoreFiles();
+  std::string& day = files.at("D261202_0101.csv");
+  const size_t from = day.find("\"26/12/02\",\"15:00\"");
+  day.erase(from, day.find("\"26/12/02\",\"16:00\"") - from);
+  files[kMark] = "2026/12/03 00:10:00\r\n2026/12/02 14:00:00\r\n";
+  RestartOver(files);
+  EXPECT_EQ(NextCollectionAsksFrom(At(12, 4, 12, 45)), At(12, 2, 15, 0));
+  EXPECT_EQ(Log().find("Refetch"), std::string::npos) << Log();
+  EXPECT_FALSE(platform::FileExists(Folder() + kMark));
+  EXPECT_EQ(test::FileDifferences(DataFiles(), Undisturbed(At(12, 4, 12, 45))), "");
+}
+
 // ---- a mark that cannot be written -----------------------------------------------------
 
 struct UnwritableCase {

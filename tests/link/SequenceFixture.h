@@ -51,6 +51,11 @@ struct RecordingOwner : SequenceEvents {
     IncompleteReason why;
   };
   std::vector<Incomplete> incomplete;  // StationIncomplete
+  struct Unanswered {
+    int32_t station;
+    IncompleteReason why;
+  };
+  std::vector<Unanswered> unanswered;  // StationUnanswered
   bool endless = false;                // the answer to EndlessRetries
   bool manualCycle = false;            // the answer to ManualCycle
 
@@ -104,6 +109,10 @@ struct RecordingOwner : SequenceEvents {
   void StationIncomplete(int32_t station, double from, IncompleteReason why) override {
     incomplete.push_back({station, from, why});
     events.push_back("StationIncomplete:" + std::to_string(station));
+  }
+  void StationUnanswered(int32_t station, IncompleteReason why) override {
+    unanswered.push_back({station, why});
+    events.push_back("StationUnanswered:" + std::to_string(station));
   }
   bool EndlessRetries() override { return endless; }
   bool ManualCycle() override { return manualCycle; }

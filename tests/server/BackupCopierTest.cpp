@@ -122,6 +122,8 @@ struct UnreadableCase {
   std::string why;
 };
 
+class BackupCopierGoneFolder : public BackupCopierBase, public ::testing::Test {};
+
 class BackupCopierUnreadable : public BackupCopierBase, public ::testing::TestWithParam<UnreadableCase> {};
 
 // A file that is there and cannot be read still fails the backup, after a
@@ -151,6 +153,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackupCopierUnreadable,
                                                           [](const std::string& path) { ::chmod(path.c_str(), 0); },
                                                           true, "アクセス権がありません"}),
                          test::NameFrom(&UnreadableCase::what));
+
+// The data folder gone as a whole (its drive removed) is no file removed
+// by the collector: the backup fails at the first file it cannot open.
+TEST_F(BackupCopierGoneFolder, FailsTheBackup) {
+  BackupCopier copier(Plan());
+  ASSERT_TRUE(copier.Begin()) << copier.Error();
+  const std::vector<std::string> steps = CopyAll(copier, [this](int done) {
+    if (done == 1 && fs::exists(data)) fs::rename(data, dir.file("Elsewhere"));
+  });
+  EXPECT_EQ(steps, (std::vector<std::string>{"1"}));
+  EXPECT_EQ(copier.Error(), data + "/Refetch_0201.txt を読み込めません。(ファイルまたはフォルダが見つかりません)");
+  EXPECT_TRUE(copier.Skipped().empty());
+  EXPECT_TRUE(fs::is_empty(dir.file("Save")));
+}
 
 TEST(BackupSkippedText, NamesTenFilesAndCountsTheRest) {
   const std::string head = "バックアップしました。次のファイルはコピーの前に削除されていたため、含まれていません。";

@@ -35,6 +35,22 @@ TEST(FetchSummary, EachIncompleteStationOnceFromItsEarliestRecord) {
                              }));
 }
 
+// A station that did not answer while its day files held every record it
+// was asked for lacks nothing: named apart, and the fetch is complete; a
+// station also incomplete is named only as such.
+TEST(FetchSummary, StationsUnansweredWithNothingMissingAreNamedApart) {
+  FetchSummary summary;
+  summary.StationUnanswered(0, 1, IncompleteReason::kNoAnswer);
+  summary.StationUnanswered(1, 2, IncompleteReason::kPortLost);
+  EXPECT_TRUE(summary.Complete());
+  summary.StationUnanswered(0, 3, IncompleteReason::kNoAnswer);
+  summary.StationIncomplete(0, 3, LocalDate(2026, 12, 12, 0, 10), IncompleteReason::kNoAnswer);
+  EXPECT_EQ(summary.UnansweredLines(),
+            (std::vector<std::string>{"group 1 station 2 (no answer)", "group 2 station 3 (port lost)"}));
+  EXPECT_EQ(summary.Lines(),
+            std::vector<std::string>{"group 1 station 4: not stored from 2026/12/12 00:10:00 (no answer)"});
+}
+
 class FetchSummaryTest : public ::testing::Test {
  protected:
   FetchSummaryTest() { TimeZoneBias = -540; }

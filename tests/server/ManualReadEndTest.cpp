@@ -204,7 +204,7 @@ TEST_F(ManualReadGiveUp, EachStationGivenUpIsLoggedAndNamedAtTheEnd) {
       << Log(1);
   EXPECT_EQ(Count(Log(3), "[ReadGiveUp]"), 0);
   EXPECT_EQ(status.Count("手動収集終了"), 1);
-  EXPECT_EQ(status.link.back(), "手動収集終了 収集できなかったプルベット: 1-2(2026/12/12 6:10:00～)");
+  EXPECT_EQ(status.link.back(), "手動収集終了 収集できなかったプルベット(1台): 1-2(2026/12/12 6:10:00～)");
   EXPECT_TRUE(Has(1, 1, "12:00"));
 
   // The cycle's own read gives the station up too, without a word of the
@@ -216,6 +216,72 @@ TEST_F(ManualReadGiveUp, EachStationGivenUpIsLoggedAndNamedAtTheEnd) {
   EXPECT_EQ(Count(Log(1), "[ReadGiveUp]"), 1);
   EXPECT_EQ(status.Count("手動収集終了"), 1);
 }
+
+// A read over records already stored, of station 3-2 gone silent at 12:08
+// after every station was made current: a give-up names the first record
+// the day files lack from the read's first unanswered slot on, or, where
+// the read asked only for stored records, only that the station did not
+// answer.
+struct GiveUpCase {
+  const char* what;
+  CollectRange range;
+  const char* removed;  // a record taken from 3-2's day file first ("" none)
+  bool portLost;        // the port is gone before the give-up
+  const char* logged;   // the give-up's log line
+  const char* named;    // how the end text names the station
+};
+
+void PrintTo(const GiveUpCase& c, std::ostream* os) { *os << c.what; }
+
+class GiveUpOverStoredRecords : public ManualReadEnd, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(GiveUpOverStoredRecords, NamesOnlyWhatTheDayFilesLack) {
+  const GiveUpCase& c = GetParam();
+  MakeStationsCurrent();
+  if (*c.removed) {
+    const std::string name = dir.file("Data/D261212_0302.csv");
+    std::string day = test::ReadFileBytes(name);
+    const size_t at = day.find("\"26/12/12\",\"" + std::string(c.removed) + "\"");
+    ASSERT_NE(at, std::string::npos);
+    day.erase(at, day.find("\r\n", at) + 2 - at);
+    test::WriteFileBytes(name, day);
+  }
+  RunUntil(12, 8, 0);
+  net.Group(3).silent = true;
+  EXPECT_TRUE(
+      RunManualCollection(*collector, Choice(CollectScope::kStation, c.range, "12:00"), {}, platform::NowLocalDate()));
+  if (c.portLost) {
+    // The adapter pulled during the second send, as the program's port
+    // reports it: closed at once, then the event; no device to reopen.
+    Run(15 * 1000);
+    platform::Registry().Set("COM3", "/dev/gone");
+    net.Group(3).open = false;
+    net.Group(3).lost = true;
+  }
+  RunUntil(12, 9, 0);  // three sends of 10 s each
+  EXPECT_FALSE(collector->ManualCollecting());
+  EXPECT_EQ(Count(Log(3), "[ReadGiveUp]"), 1) << Log(3);
+  EXPECT_NE(Log(3).find(" " + std::string(c.logged) + "\r\n"), std::string::npos) << Log(3);
+  // Said once; the port's own texts may follow it.
+  EXPECT_EQ(status.Count("手動収集終了"), 1);
+  EXPECT_EQ(status.Count("手動収集終了 収集できなかったプルベット(1台): " + std::string(c.named)), 1);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GiveUpOverStoredRecords,
+    ::testing::Values(
+        GiveUpCase{"newest ten minutes, stored", CollectRange::kNewestTen, "", false,
+                   "[ReadGiveUp]データ収集中断(応答なし), PluvetID=2", "3-2(応答なし)"},
+        GiveUpCase{"chosen hour, stored", CollectRange::kChosenHour, "", false,
+                   "[ReadGiveUp]データ収集中断(応答なし), PluvetID=2", "3-2(応答なし)"},
+        GiveUpCase{"chosen hour, one record lacking", CollectRange::kChosenHour, "11:30", false,
+                   "[ReadGiveUp]データ収集中断(応答なし), PluvetID=2, 未収集=2026/12/12 11:30:00",
+                   "3-2(2026/12/12 11:30:00～)"},
+        GiveUpCase{"chosen hour, stored, port lost", CollectRange::kChosenHour, "", true,
+                   "[ReadGiveUp]データ収集中断(通信ポート切断), PluvetID=2", "3-2(通信ポート切断)"}),
+    test::NameFrom(&GiveUpCase::what));
+// clang-format on
 
 // The operator's stop (通信 → 収集停止) ends the read without a word.
 TEST_F(ManualReadGiveUp, AReadStoppedByTheOperatorSaysNothingMore) {

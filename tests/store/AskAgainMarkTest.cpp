@@ -108,6 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {{2026, 12}},
                  "[FileError]Refetch_0302.txtの行「????????????????????????????????????????…」を読み込めません。",
                  {"2612"}},
+        // Put together by hand: it asks from the earliest date, wherever
+        // it stands.
+        MarkCase{"TwoDatesTheEarlierSecond",
+                 "2026/12/01 00:10:00\r\n2026/10/27 15:00:00\r\n",
+                 MakeLocalDate(2026, 10, 27, 15, 0),
+                 {},
+                 ""},
+        MarkCase{"TwoDatesAroundAYearLine",
+                 "2026/10/27 15:00:00\r\nyear 2026/10\r\n2026/12/01 00:10:00\r\n",
+                 MakeLocalDate(2026, 10, 27, 15, 0),
+                 {{2026, 10}},
+                 ""},
         // Cannot be read at all: a folder of its name.
         MarkCase{"Folder", "<folder>", kLookBack, {}, "[FileError]Refetch_0302.txtを読み込めません。"}),
     test::NameFrom(&MarkCase::name));

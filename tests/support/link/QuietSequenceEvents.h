@@ -25,6 +25,7 @@ class QuietSequenceEvents : public SequenceEvents {
   void RecordStored(int32_t, double) override {}
   void StoppedFileBusy(bool) override {}
   void StationIncomplete(int32_t, double, IncompleteReason) override {}
+  void StationUnanswered(int32_t, IncompleteReason) override {}
   bool EndlessRetries() override { return false; }
   bool ManualCycle() override { return false; }
 };
