@@ -1,6 +1,8 @@
 #include "store/ReportFileA.h"
 
 #include <cerrno>
+#include <optional>
+#include <set>
 
 #include "app/LocalTime.h"
 #include "platform/Clock.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int kSearchDays = 60;
 constexpr int32_t kFallbackSeconds = 21600;
+constexpr int32_t kSecondsOfAnHour = 3600;
 
 bool SameDay(const DateTimeParts& a, const DateTimeParts& b) {
   return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
@@ -50,6 +53,11 @@ std::set<YearMonth> DayEndMonths(const std::vector<ObservationRecord>& records, 
   }
   return months;
 }
+
+// The full hour that ends the hour a record at `t` belongs to (hour 24 for
+// the hour ending at midnight; as AggregateHour counts them), 0 for a line
+// at 00:00 of its own date, which belongs to no hour of that day.
+int32_t HourEndOf(const DateTimeParts& t) { return t.Minute == 0 ? t.Hour : t.Hour + 1; }
 
 // Records of another day in a day file: the rewrite does not carry them.
 bool HoldsOtherDays(const std::vector<DayRecord>& records, const DateTimeParts& n) {
@@ -327,7 +335,28 @@ void clsCore_ReportFileA::DelData(double DataDate) {
   AppendKept(bytes, Records, n, rule.before);
   AppendKept(bytes, Records, n, rule.after);
   const bool keepOriginal = UnreadLines > 0 || HoldsOtherDays(Records, n);
-  Replace(file, Path + kDayDeleteWorkFile, bytes, keepOriginal);
+  if (!Replace(file, Path + kDayDeleteWorkFile, bytes, keepOriginal)) return;
+
+  // The month file follows the day file to disk: each hour a record was
+  // taken out of is formed again from the records left, or goes when its
+  // full-hour record went (Records stays the day as read).
+  std::set<int32_t> hours;
+  for (const auto& r : Records)
+    if (SameDay(r.Time, n) && !rule.before(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute) &&
+        !rule.after(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute))
+      if (const int32_t end = HourEndOf(r.Time); end > 0) hours.insert(end);
+  const std::vector<DayRecord> left = ParseDayFile(bytes);
+  const int32_t dayStart = DateToUnixTime(MakeLocalDate(n.Year, n.Month, n.Day));
+  for (const int32_t hour : hours) {
+    const HourRecord formed = AggregateHour(left, {n.Year, n.Month, n.Day, hour, 0, 0});
+    clsCore_ReportFileB month = MonthFile();
+    month.FollowDayFile(UnixTimeToDate(dayStart + hour * kSecondsOfAnHour),
+                        formed.Exist ? std::optional<ObservationValues>(formed) : std::nullopt);
+    if (!NoteMonthResult(month)) {
+      NoteDerivedFilesInDoubt(Path, GroupNo, ID);
+      return;
+    }
+  }
 }
 
 bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& workFile, const std::string& bytes,

@@ -48,7 +48,14 @@ class clsCore_ReportFileA : public StationFileSetup {
   double SearchLastDate();
 
   // Removes the stored record of the time stamp `DataDate` (the records of
-  // that hour within 10 minutes of it) from its day file.
+  // that hour within 10 minutes of it) from its day file. The month file
+  // then follows the records left, as a collection that never had the
+  // removed ones leaves it: the hourly record of each hour a record was
+  // taken out of is formed again, or its line goes with the full-hour
+  // record, and the year row of an ended day is rebuilt
+  // (clsCore_ReportFileB::FollowDayFile). A month file that cannot take
+  // that is a failure as in WriteData: LastResult Failed, FailedAt names
+  // the hour, although the day file holds the change.
   void DelData(double DataDate);
 
   // Merges one record into its day file: the stored records of the

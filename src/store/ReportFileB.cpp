@@ -135,6 +135,34 @@ void clsCore_ReportFileB::WriteHours(const std::vector<HourEntry>& hours) {
   }
 }
 
+void clsCore_ReportFileB::FollowDayFile(double DataDate, const std::optional<ObservationValues>& hour) {
+  StatusTexts.clear();
+  LastFailure.reset();
+  const DateTimeParts t = DateToParts(DataDate);
+  const std::string file = MonthFileName(DataDate);
+  ReadMonthFile(file);
+  std::optional<HourRecord> stored;
+  bool dayEnded = false;
+  for (const auto& r : Records) {
+    if (SameHour(r.Time, t)) stored = r;
+    dayEnded =
+        dayEnded || (r.Time.Hour == 24 && r.Time.Year == t.Year && r.Time.Month == t.Month && r.Time.Day >= t.Day);
+  }
+  std::string bytes;
+  if (hour) {
+    const HourRecord record = HourEntry{true, DataDate, *hour}.Record();
+    if (stored && FormatMonthLine(*stored) == FormatMonthLine(record)) return;
+    bytes = MergedBytes(record);
+  } else {
+    if (!stored) return;
+    bytes = MonthFileHeader();
+    for (const auto& r : Records)
+      if (Earlier(r.Time, t) || Later(r.Time, t)) bytes += FormatMonthLine(r);
+  }
+  if (!Replace(file, bytes, KeepsOriginal(t), DataDate)) return;
+  if (dayEnded) UpdateAnnualReport(RecordDay(DataDate));
+}
+
 HourRecord clsCore_ReportFileB::HourEntry::Record() const {
   HourRecord record;
   record.Exist = exist;

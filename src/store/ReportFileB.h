@@ -50,6 +50,18 @@ class clsCore_ReportFileB : public StationFileSetup {
     HourRecord Record() const;
   };
   void WriteHours(const std::vector<HourEntry>& hours);
+  // The hour ending at DataDate once records of it have left the day file:
+  // `hour` is its hourly record as the records left give it, nullopt when
+  // the day file no longer holds the record at the full hour. The month
+  // file then holds what a collection that never had those records leaves:
+  // that hourly record, or no line for the hour (nothing writes an hour
+  // whose full-hour record never came). A line changed for a day that the
+  // month file has ended (its "24:00" hour or a later day's is there, the
+  // line taken out included) changes that day's year row, and the year
+  // file's month is rebuilt; a day in progress waits for its end, as in
+  // any collection. A line of the hour that cannot be read is not taken
+  // out, and a rewrite of a file with such lines keeps its original.
+  void FollowDayFile(double DataDate, const std::optional<ObservationValues>& hour);
 
   // The first hour the last WriteData or WriteHours could not put into its
   // month file (the file was busy or a write failed; already logged), with
