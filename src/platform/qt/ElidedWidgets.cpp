@@ -34,7 +34,20 @@ QSize ElidedLabel::minimumSizeHint() const {
 
 QRect ElidedLabel::TextRect() const { return contentsRect().adjusted(margin(), margin(), -margin(), -margin()); }
 
-QString ElidedLabel::ShownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, TextRect().width()); }
+QString ElidedLabel::ShownText() const {
+  const int width = TextRect().width();
+  // The characters' own widths, added up (no kerning draws them wider),
+  // tell most texts that fit without laying them out: a status line that
+  // changes at every send is not laid out twice. A character that is half
+  // of a pair is measured with the text.
+  const QFontMetricsF each(font(), this);
+  qreal advance = 0;
+  for (const QChar c : text()) {
+    advance += each.horizontalAdvance(c);
+    if (c.isSurrogate() || advance > width - 1) return fontMetrics().elidedText(text(), Qt::ElideRight, width);
+  }
+  return text();
+}
 
 void ElidedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
