@@ -298,16 +298,17 @@ void clsCore_Sequence::ReportUnfetched(const std::vector<clsCore_Queue::Job>& jo
     if (Stopped(job.ID)) continue;
     const ByteArray block = job.Packet->DBlock();
     if (block.size() < 6) continue;
-    const SlotRun run{Int32At(block, 0), 0, IntervalSecondsOfCode(block.size() > 6 ? block[6] : 1)};
-    const int64_t count = std::max<int64_t>(Int16At(block, 4), 1);
+    const int64_t first = Int32At(block, 0);
+    const int64_t seconds = IntervalSecondsOfCode(block.size() > 6 ? block[6] : 1);
+    const int64_t last = first + (std::max<int64_t>(Int16At(block, 4), 1) - 1) * seconds;
     auto station = std::find_if(asked.begin(), asked.end(), [&job](const auto& a) { return a.first == job.ID; });
     if (station == asked.end()) station = asked.insert(asked.end(), {job.ID, {}});
     std::vector<SlotRun>& runs = station->second;
     // The jobs of one read follow each other: one run.
-    if (!runs.empty() && runs.back().seconds == run.seconds && runs.back().last + run.seconds == run.first) {
-      runs.back().last = run.first + (count - 1) * run.seconds;
+    if (!runs.empty() && runs.back().seconds == seconds && runs.back().last + seconds == first) {
+      runs.back().last = last;
     } else {
-      runs.push_back({run.first, run.first + (count - 1) * run.seconds, run.seconds});
+      runs.push_back({first, last, seconds});
     }
   }
   for (const auto& [station, runs] : asked) {

@@ -433,13 +433,14 @@ void ctlCore::RecordWritten(int32_t stationIndex, double date) { host_.RecordWri
 void ctlCore::RecordStored(int32_t stationIndex, double date) { host_.RecordStored(GroupNo, stationIndex, date); }
 void ctlCore::StoppedFileBusy(bool tenMinuteRecord) { host_.StoppedFileBusy(GroupNo, tenMinuteRecord); }
 // A station that gave no answer while the port was gone was not asked at all.
+IncompleteReason ctlCore::AsSeen(IncompleteReason why) const {
+  return why == IncompleteReason::kNoAnswer && (!linkUp_ || !port_->IsOpen()) ? IncompleteReason::kPortLost : why;
+}
 void ctlCore::StationIncomplete(int32_t stationIndex, double from, IncompleteReason why) {
-  if (why == IncompleteReason::kNoAnswer && (!linkUp_ || !port_->IsOpen())) why = IncompleteReason::kPortLost;
-  host_.StationIncomplete(GroupNo, stationIndex, from, why);
+  host_.StationIncomplete(GroupNo, stationIndex, from, AsSeen(why));
 }
 void ctlCore::StationUnanswered(int32_t stationIndex, IncompleteReason why) {
-  if (why == IncompleteReason::kNoAnswer && (!linkUp_ || !port_->IsOpen())) why = IncompleteReason::kPortLost;
-  host_.StationUnanswered(GroupNo, stationIndex, why);
+  host_.StationUnanswered(GroupNo, stationIndex, AsSeen(why));
 }
 bool ctlCore::EndlessRetries() { return host_.EndlessRetries(); }
 

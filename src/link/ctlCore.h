@@ -122,6 +122,9 @@ class ctlCore final : public SequenceEvents {
   bool ManualCycle() override;
 
  private:
+  // The reason a station's jobs ended, as the link saw it: no answer while
+  // the port was gone is the port's loss.
+  IncompleteReason AsSeen(IncompleteReason why) const;
   static bool InRange(int32_t gid) { return gid >= 0 && gid <= 8; }
 
   bool OpenPortAndInitModem();
