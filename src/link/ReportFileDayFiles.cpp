@@ -34,6 +34,7 @@ LastStoredRecord ReportFileDayFiles::SearchLastDate(const StationFileSetup& stat
 
 DayFileOutcome ReportFileDayFiles::DelData(const StationFileSetup& station, double date) {
   clsCore_ReportFileA file(station);
+  file.Marks = &commit_.Marks();
   file.DelData(date);
   return OutcomeOf(file);
 }
@@ -163,10 +164,13 @@ CommitOutcome ReportFileDayFiles::CommitStored() {
 DayFileOutcome ReportFileDayFiles::RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) {
   AskAgainMarks& marks = commit_.Marks();
   const std::set<YearMonth> marked = marks.YearMonths(station);
-  DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart, marks.From(station), marked);
-  // Without a failure every month the mark kept was rebuilt; the mark
-  // keeps those still unwritten.
-  marks.YearMonthsSettled(station, repair.failure ? std::set<YearMonth>{} : marked, repair.statusTexts);
+  const std::set<MonthHour> removed = marks.RemovedHours(station);
+  DerivedRepair repair = RepairDerivedFilesOf(station, newest, atStart, marks.From(station), marked, removed);
+  // Without a failure every month the mark kept was rebuilt, and every
+  // hour of a removal formed again; the mark keeps the months still
+  // unwritten.
+  marks.YearMonthsSettled(station, repair.failure ? std::set<YearMonth>{} : marked, repair.statusTexts,
+                          repair.failure ? std::set<MonthHour>{} : removed);
   DayFileOutcome outcome;
   outcome.done = !repair.failure;
   outcome.error = !repair.failure ? 0 : repair.failure->busy ? EBUSY : repair.failure->error;

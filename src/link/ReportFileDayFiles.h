@@ -17,6 +17,8 @@ class ReportFileDayFiles final : public StationDayFiles {
   ReportFileDayFiles& operator=(const ReportFileDayFiles&) = delete;
 
   LastStoredRecord SearchLastDate(const StationFileSetup& station) override;
+  // The station's mark names the month-file hours of the records taken
+  // out until the month and year files have followed (store/AskAgainMarks.h).
   DayFileOutcome DelData(const StationFileSetup& station, double date) override;
   DayFileOutcome WriteData(const StationFileSetup& station, const ObservationRecord& record) override;
   // Each day file of the answer read and replaced once, its month file once;

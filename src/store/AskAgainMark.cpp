@@ -18,9 +18,12 @@ constexpr int64_t kDaySeconds = 86400;
 // As far back as the newest stored record is looked for: a station holds
 // no more than that to give again.
 constexpr int64_t kLookBackDays = 61;
-// A mark holds a date and a few year months; anything longer is not ours.
-constexpr size_t kMostBytes = 4096;
+// A mark holds a date, a few year months and the hours of the removals
+// whose month lines have not followed yet (a month file that cannot be
+// written keeps them, days of them); anything longer is not ours.
+constexpr size_t kMostBytes = 65536;
 constexpr std::string_view kYearPrefix = "year ";
+constexpr std::string_view kRemovedPrefix = "removed ";
 
 std::string TwoDigits(int32_t n) {
   return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
@@ -59,6 +62,12 @@ std::optional<YearMonth> ParseYearLine(std::string_view line) {
   const std::optional<int32_t> month = Digits(line.substr(5));
   if (!year || !month || *year < 1970 || *year > 2037 || *month < 1 || *month > 12) return std::nullopt;
   return YearMonth{*year, *month};
+}
+
+// "removed 2026/12/01 17:00".
+std::optional<MonthHour> ParseRemovedLine(std::string_view line) {
+  if (line.substr(0, kRemovedPrefix.size()) != kRemovedPrefix) return std::nullopt;
+  return ParseMonthHour(line.substr(kRemovedPrefix.size()));
 }
 
 }  // namespace
@@ -116,6 +125,8 @@ AskAgainMarkReading ReadAskAgainMark(std::string_view bytes) {
     }
     if (const std::optional<YearMonth> month = ParseYearLine(line)) {
       reading.mark.yearMonths.insert(*month);
+    } else if (const std::optional<MonthHour> hour = ParseRemovedLine(line)) {
+      reading.mark.removedHours.insert(*hour);
     } else {
       reading.badLine = Shown(line);
     }
@@ -126,7 +137,8 @@ AskAgainMarkReading ReadAskAgainMark(std::string_view bytes) {
 
 std::optional<AskAgainMarkFile> ParseAskAgainMark(std::string_view bytes) {
   AskAgainMarkReading reading = ReadAskAgainMark(bytes);
-  if (reading.badLine || (!reading.mark.from && reading.mark.yearMonths.empty())) return std::nullopt;
+  if (reading.badLine || (!reading.mark.from && reading.mark.yearMonths.empty() && reading.mark.removedHours.empty()))
+    return std::nullopt;
   return std::move(reading.mark);
 }
 
@@ -135,6 +147,7 @@ std::string FormatAskAgainMark(const AskAgainMarkFile& mark) {
   if (mark.from) bytes += FormatLocalDateTime(*mark.from) + "\r\n";
   for (const auto& [year, month] : mark.yearMonths)
     bytes += std::string(kYearPrefix) + std::to_string(year) + "/" + TwoDigits(month) + "\r\n";
+  for (const MonthHour& hour : mark.removedHours) bytes += std::string(kRemovedPrefix) + FormatMonthHour(hour) + "\r\n";
   return bytes;
 }
 

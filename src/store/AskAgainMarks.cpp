@@ -26,7 +26,7 @@ int KeyOf(const StationFileSetup& s) { return s.GroupNo * 32 + s.ID; }
 int64_t LinkTime(double date) { return DateToUnixTime(date); }
 double LocalDate(int64_t t) { return UnixTimeToDate(static_cast<int32_t>(t)); }
 
-bool Empty(const AskAgainMarkFile& mark) { return !mark.from && mark.yearMonths.empty(); }
+bool Empty(const AskAgainMarkFile& mark) { return !mark.from && mark.yearMonths.empty() && mark.removedHours.empty(); }
 
 std::optional<int64_t> Earlier(std::optional<int64_t> a, std::optional<int64_t> b) {
   if (!a) return b;
@@ -110,7 +110,8 @@ void AskAgainMarks::Load(Station& s) {
       for (const YearMonth& m : MonthsOnFrom(s.setup, *reading.mark.from)) s.mark.yearMonths.insert(m);
       WriteEventLog(s.setup.GroupNo,
                     AskAgainMarkBadLineText(FileTitle(path), *reading.badLine, MonthText(*reading.mark.from)));
-    } else if (!reading.mark.from && (reading.badLine || reading.mark.yearMonths.empty())) {
+    } else if (!reading.mark.from &&
+               (reading.badLine || (reading.mark.yearMonths.empty() && reading.mark.removedHours.empty()))) {
       s.mark.from = AskAgainLookBackStart();
       WriteEventLog(s.setup.GroupNo, AskAgainMarkWithoutDateText(FileTitle(path)));
     }
@@ -127,6 +128,10 @@ std::optional<double> AskAgainMarks::From(const StationFileSetup& station) {
 
 std::set<YearMonth> AskAgainMarks::YearMonths(const StationFileSetup& station) {
   return Loaded(station).mark.yearMonths;
+}
+
+std::set<MonthHour> AskAgainMarks::RemovedHours(const StationFileSetup& station) {
+  return Loaded(station).mark.removedHours;
 }
 
 // The one rule of where the mark has a read start: at the first record the
@@ -243,6 +248,22 @@ int AskAgainMarks::KeepYearMonths(const StationFileSetup& station, const std::se
   return Put(s, next, notes);
 }
 
+int AskAgainMarks::KeepRemovedHours(const StationFileSetup& station, const std::set<MonthHour>& hours,
+                                    std::vector<std::string>& notes) {
+  Station& s = Loaded(station);
+  if (s.stuck != 0) return s.stuck;
+  s.mark.removedHours.insert(hours.begin(), hours.end());
+  // The disk's mark names them already (a removal before this one in the
+  // same hours, whose follow-up it has not dropped yet).
+  if (std::includes(s.disk.removedHours.begin(), s.disk.removedHours.end(), hours.begin(), hours.end())) return 0;
+  return Put(s, s.mark, notes);
+}
+
+void AskAgainMarks::RemovedHoursFollowed(const StationFileSetup& station, const std::set<MonthHour>& hours) {
+  Station& s = Loaded(station);
+  for (const MonthHour& h : hours) s.mark.removedHours.erase(h);
+}
+
 std::optional<int64_t> AskAgainMarks::NeedOf(const Read& r, const Station& s) const {
   if (!r.wroteBehind || r.committed >= r.end || (s.newest && r.committed >= *s.newest)) return std::nullopt;
   return r.committed;
@@ -289,6 +310,10 @@ void AskAgainMarks::Committed(const std::function<bool(const StationFileSetup&)>
     });
     Settle(key, s, notes);
   }
+  // A removal whose month and year files followed leaves the mark at the
+  // commit, also where no read of the station is left to settle it.
+  for (auto& [key, s] : stations_)
+    if (!keys.count(key) && s.loaded && s.mark.removedHours != s.disk.removedHours) Settle(key, s, notes);
 }
 
 void AskAgainMarks::Settle(int key, Station& s, std::vector<std::string>& notes) {
@@ -302,13 +327,17 @@ void AskAgainMarks::Settle(int key, Station& s, std::vector<std::string>& notes)
 }
 
 void AskAgainMarks::YearMonthsSettled(const StationFileSetup& station, const std::set<YearMonth>& attempted,
-                                      std::vector<std::string>& notes) {
+                                      std::vector<std::string>& notes, const std::set<MonthHour>& followed) {
   Station& s = Loaded(station);
   AskAgainMarkFile next = s.mark;
   for (const YearMonth& m : attempted) next.yearMonths.erase(m);
+  for (const MonthHour& h : followed) next.removedHours.erase(h);
   for (const YearMonth& m : YearMonthsInDoubtOf(station)) next.yearMonths.insert(m);
   if (next != s.mark || next != s.disk) {
-    if (Put(s, next, notes) != 0) s.mark.yearMonths = next.yearMonths;
+    if (Put(s, next, notes) != 0) {
+      s.mark.yearMonths = next.yearMonths;
+      s.mark.removedHours = next.removedHours;
+    }
   }
   NoteYearMonthsKept(station, s.disk.yearMonths);
 }

@@ -25,7 +25,9 @@
 //
 // The mark also keeps the year-file months whose rows such a read has
 // still to rebuild (its month hours are on the disk, the year rows wait
-// for the commit) until they are written.
+// for the commit) until they are written, and the month-file hours of a
+// removal (records the station no longer holds, taken out of a day file)
+// until the month and year files have followed it.
 //
 // A mark that cannot be written (nor a folder of its name set aside) is
 // said once in the program's run, with its cause, and is no longer heeded
@@ -59,6 +61,9 @@ class AskAgainMarks {
   std::optional<double> From(const StationFileSetup& station);
   // The year months the mark keeps for a rebuild.
   std::set<YearMonth> YearMonths(const StationFileSetup& station);
+  // The month-file hours the mark keeps for their removal's month lines
+  // and year rows to be formed again.
+  std::set<MonthHour> RemovedHours(const StationFileSetup& station);
 
   // Where a collection of the station that goes on after its newest stored
   // record `newest` starts: at `after` (the slot after it), or earlier at
@@ -98,6 +103,16 @@ class AskAgainMarks {
   int KeepFrom(const StationFileSetup& station, double from, std::vector<std::string>& notes);
   int KeepYearMonths(const StationFileSetup& station, const std::set<YearMonth>& months,
                      std::vector<std::string>& notes);
+  // Before records go out of a day file: the mark on the disk names the
+  // month-file hours they belong to. 0, or the errno of the failed write
+  // (as KeepFrom; the removal may go on, as it did before marks).
+  int KeepRemovedHours(const StationFileSetup& station, const std::set<MonthHour>& hours,
+                       std::vector<std::string>& notes);
+  // The month and year files followed the removal of `hours`: the mark no
+  // longer needs them. The disk's mark drops them at its next write (the
+  // commit's), so that a removal costs no write of its own once the mark
+  // names its hours.
+  void RemovedHoursFollowed(const StationFileSetup& station, const std::set<MonthHour>& hours);
 
   // The commit put the records on the disk, but for the stations for which
   // `lost` holds (their records since the last commit were taken back):
@@ -105,8 +120,10 @@ class AskAgainMarks {
   void Committed(const std::function<bool(const StationFileSetup&)>& lost, std::vector<std::string>& notes);
   // The year rows of `attempted` were rebuilt; the station's year months
   // still unwritten (DerivedRepair's) stay in the mark, the rest leave it.
+  // The hours of `followed` were formed again from the day files: they
+  // leave it too.
   void YearMonthsSettled(const StationFileSetup& station, const std::set<YearMonth>& attempted,
-                         std::vector<std::string>& notes);
+                         std::vector<std::string>& notes, const std::set<MonthHour>& followed = {});
 
  private:
   struct Read {

@@ -166,6 +166,19 @@ bool DayFileChangedElsewhere(const StationFileSetup& s, double dayStart) {
   return TakeDayFileChangedElsewhere(DataFilePath(s.Path, DayFileName(day.Year, day.Month, day.Day, s.GroupNo, s.ID)));
 }
 
+// The day file of `h` is there to say what the hour holds.
+bool DayFileThere(const StationFileSetup& s, const MonthHour& h) {
+  return LoadDayFile(DataFilePath(s.Path, DayFileName(h.year, h.month, h.day, s.GroupNo, s.ID))).exists;
+}
+
+// The month file has a line of `h` that reads.
+bool MonthLineThere(const StationFileSetup& s, const MonthHour& h) {
+  const KnownMonthFile& known = LoadMonthFile(DataFilePath(s.Path, MonthFileName(h.year, h.month, s.GroupNo, s.ID)));
+  for (const HourRecord& r : known.records)
+    if (r.Time.Year == h.year && r.Time.Month == h.month && r.Time.Day == h.day && r.Time.Hour == h.hour) return true;
+  return false;
+}
+
 }  // namespace
 
 void NoteDerivedFilesInDoubt(const std::string& path, int32_t groupNo, int32_t id) {
@@ -225,7 +238,8 @@ void NoteYearMonthsKept(const StationFileSetup& s, const std::set<YearMonth>& mo
 }
 
 DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, bool checkYear, std::optional<double> from,
-                                   const std::set<YearMonth>& markedYearMonths) {
+                                   const std::set<YearMonth>& markedYearMonths,
+                                   const std::set<MonthHour>& removedHours) {
   DerivedRepair result;
   const double newestDay = RecordDay(newest);
   clsCore_ReportFileB month(s);
@@ -234,7 +248,7 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   // Both findings are taken, whichever holds.
   const bool dayBeforeChanged = DayFileChangedElsewhere(s, newestDay - 1);
   const bool dayChanged = DayFileChangedElsewhere(s, newestDay);
-  if (!checkYear && !from && markedYearMonths.empty() && !dayBeforeChanged && !dayChanged &&
+  if (!checkYear && !from && markedYearMonths.empty() && removedHours.empty() && !dayBeforeChanged && !dayChanged &&
       WholeStations().count(key) && MonthFileKnown(newestMonth))
     return result;
   WholeStations().erase(key);
@@ -251,8 +265,32 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
   // Records may have gone in behind the newest one from the mark on.
   if (from)
     for (double d = std::max(RecordDay(*from), newestDay - kMostDaysBehind); d < newestDay; d += 1) days.insert(d);
-  for (const double dayStart : days)
-    for (const auto& hour : HoursOfDay(s, dayStart)) byMonthFile[month.MonthFileName(hour.DataDate)].push_back(hour);
+  // The hours a removal changed: their days are compared, and the year
+  // rows of their months rebuilt.
+  for (const MonthHour& h : removedHours) {
+    days.insert(MakeLocalDate(h.year, h.month, h.day));
+    yearMonths.insert({h.year, h.month});
+  }
+  std::set<MonthHour> given;  // the hours the day files give
+  for (const double dayStart : days) {
+    for (const auto& hour : HoursOfDay(s, dayStart)) {
+      byMonthFile[month.MonthFileName(hour.DataDate)].push_back(hour);
+      given.insert(MonthHourOf(hour.DataDate));
+    }
+  }
+  // The line of a removed hour whose full-hour record went goes, as the
+  // removal would have taken it out.
+  std::map<std::string, int> takenOut;  // by month file
+  for (const MonthHour& h : removedHours) {
+    if (given.count(h) || !DayFileThere(s, h) || !MonthLineThere(s, h)) continue;
+    month.FollowDayFile(MonthHourEnd(h), std::nullopt);
+    result.statusTexts.insert(result.statusTexts.end(), month.StatusTexts.begin(), month.StatusTexts.end());
+    if (month.LastFailure) {
+      result.failure = month.LastFailure;
+      return result;
+    }
+    ++takenOut[month.MonthFileName(MonthHourEnd(h))];
+  }
 
   for (const auto& [file, hours] : byMonthFile) {
     const std::set<std::string> lines = MonthLines(file);
@@ -268,12 +306,19 @@ DerivedRepair RepairDerivedFilesOf(const StationFileSetup& s, double newest, boo
         result.failure = month.LastFailure;
         return result;
       }
-      result.hoursRewritten += static_cast<int>(lacking.size());
-      LogAndNote(s.GroupNo, RepairText(FileTitle(file), static_cast<int>(lacking.size())), result.statusTexts);
       // Hours of a day that has already ended change its year row too.
       const DateTimeParts parts = DateToParts(hours.front().DataDate);
       yearMonths.insert({parts.Year, parts.Month});
     }
+    const int changed = static_cast<int>(lacking.size()) + takenOut[file];
+    takenOut.erase(file);
+    if (changed == 0) continue;
+    result.hoursRewritten += changed;
+    LogAndNote(s.GroupNo, RepairText(FileTitle(file), changed), result.statusTexts);
+  }
+  for (const auto& [file, count] : takenOut) {
+    result.hoursRewritten += count;
+    LogAndNote(s.GroupNo, RepairText(FileTitle(file), count), result.statusTexts);
   }
   if (RebuildYearMonths(s, std::move(yearMonths), result.statusTexts)) WholeStations().insert(key);
   return result;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "store/MonthHour.h"
 #include "store/ReportFileB.h"
 #include "store/StationFileSetup.h"
 #include "store/YearMonth.h"
@@ -59,9 +60,20 @@ struct DerivedRepair {
 // rows of `yearMonths` (those the mark keeps: a read behind the newest
 // record wrote their month hours, and their rows may not have followed)
 // are rebuilt too.
+//
+// With `removedHours` (those the mark names: a removal took records out of
+// their day files, and a power cut or a failed write may have kept the
+// month and year files from following) each such hour is formed again from
+// its day file, its line taken out when the day file no longer holds its
+// full-hour record, and the year rows of their months are rebuilt. Only
+// such an hour loses its line: elsewhere a month line whose full-hour
+// record a day file lacks may be the last copy of records lost otherwise
+// (a damaged day file begun afresh, one removed by hand), and it stays. A
+// day file that is not there takes out nothing either.
 DerivedRepair RepairDerivedFilesOf(const StationFileSetup& station, double newest, bool checkYear = false,
                                    std::optional<double> from = std::nullopt,
-                                   const std::set<YearMonth>& yearMonths = {});
+                                   const std::set<YearMonth>& yearMonths = {},
+                                   const std::set<MonthHour>& removedHours = {});
 
 // A write of the station's day or month file failed: its derived files are
 // looked at again at the next repair.

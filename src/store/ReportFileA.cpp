@@ -7,6 +7,7 @@
 #include "app/LocalTime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "store/AskAgainMarks.h"
 #include "store/DataFileFormat.h"
 #include "store/DataFileText.h"
 #include "store/DataFiles.h"
@@ -17,6 +18,7 @@
 #include "store/FileBusyProbe.h"
 #include "store/HourlyAggregate.h"
 #include "store/KnownFiles.h"
+#include "store/MonthHour.h"
 #include "store/ReportFileB.h"
 #include "store/StoreCommit.h"
 #include "store/StoreNotices.h"
@@ -27,7 +29,6 @@ namespace {
 
 constexpr int kSearchDays = 60;
 constexpr int32_t kFallbackSeconds = 21600;
-constexpr int32_t kSecondsOfAnHour = 3600;
 
 bool SameDay(const DateTimeParts& a, const DateTimeParts& b) {
   return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day;
@@ -335,28 +336,33 @@ void clsCore_ReportFileA::DelData(double DataDate) {
   AppendKept(bytes, Records, n, rule.before);
   AppendKept(bytes, Records, n, rule.after);
   const bool keepOriginal = UnreadLines > 0 || HoldsOtherDays(Records, n);
+  // The month-file hours of the records taken out.
+  std::set<MonthHour> hours;
+  for (const auto& r : Records)
+    if (SameDay(r.Time, n) && !rule.before(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute) &&
+        !rule.after(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute))
+      if (const int32_t end = HourEndOf(r.Time); end > 0) hours.insert({n.Year, n.Month, n.Day, end});
+  // A mark that cannot be written is said once in the run; the removal
+  // goes on, as the station's gap is what the operator asked to see.
+  if (Marks && !hours.empty()) Marks->KeepRemovedHours(*this, hours, StatusTexts);
   if (!Replace(file, Path + kDayDeleteWorkFile, bytes, keepOriginal)) return;
 
   // The month file follows the day file to disk: each hour a record was
   // taken out of is formed again from the records left, or goes when its
   // full-hour record went (Records stays the day as read).
-  std::set<int32_t> hours;
-  for (const auto& r : Records)
-    if (SameDay(r.Time, n) && !rule.before(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute) &&
-        !rule.after(r.Time.Hour, r.Time.Minute, n.Hour, n.Minute))
-      if (const int32_t end = HourEndOf(r.Time); end > 0) hours.insert(end);
   const std::vector<DayRecord> left = ParseDayFile(bytes);
-  const int32_t dayStart = DateToUnixTime(MakeLocalDate(n.Year, n.Month, n.Day));
-  for (const int32_t hour : hours) {
-    const HourRecord formed = AggregateHour(left, {n.Year, n.Month, n.Day, hour, 0, 0});
+  for (const MonthHour& hour : hours) {
+    const HourRecord formed = AggregateHour(left, {hour.year, hour.month, hour.day, hour.hour, 0, 0});
     clsCore_ReportFileB month = MonthFile();
-    month.FollowDayFile(UnixTimeToDate(dayStart + hour * kSecondsOfAnHour),
-                        formed.Exist ? std::optional<ObservationValues>(formed) : std::nullopt);
+    month.FollowDayFile(MonthHourEnd(hour), formed.Exist ? std::optional<ObservationValues>(formed) : std::nullopt);
     if (!NoteMonthResult(month)) {
       NoteDerivedFilesInDoubt(Path, GroupNo, ID);
       return;
     }
   }
+  // A year row that could not follow keeps the hours named: the next
+  // repair forms them and rebuilds the row again.
+  if (Marks && !YearMonthsInDoubtOf(*this).count({n.Year, n.Month})) Marks->RemovedHoursFollowed(*this, hours);
 }
 
 bool clsCore_ReportFileA::Replace(const std::string& file, const std::string& workFile, const std::string& bytes,

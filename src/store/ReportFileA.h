@@ -13,6 +13,7 @@
 
 namespace orvane {
 
+class AskAgainMarks;
 class StoreCommit;
 
 // How the last WriteData or DelData ended.
@@ -55,7 +56,9 @@ class clsCore_ReportFileA : public StationFileSetup {
   // record, and the year row of an ended day is rebuilt
   // (clsCore_ReportFileB::FollowDayFile). A month file that cannot take
   // that is a failure as in WriteData: LastResult Failed, FailedAt names
-  // the hour, although the day file holds the change.
+  // the hour, although the day file holds the change. With Marks, the
+  // station's mark names those hours on the disk before the day file
+  // changes, until the month and year files have followed.
   void DelData(double DataDate);
 
   // Merges one record into its day file: the stored records of the
@@ -100,6 +103,11 @@ class clsCore_ReportFileA : public StationFileSetup {
   // station's mark keeps the year months of the days they end before any
   // of a day file's records are written.
   bool FlushAppendsAtOnce = false;
+  // Set by a collector that keeps its stations' "ask again" marks: a
+  // removal (DelData) names the month-file hours it changes in the mark
+  // first, so that a power cut before the month file follows the day file
+  // leaves the next start to form them again (RepairDerivedFilesOf).
+  AskAgainMarks* Marks = nullptr;
   // The last WriteRecords stopped because the station's mark could not
   // keep a year month (LastError, FailedAt: the first record of that day
   // file, nothing of which was written).

@@ -101,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)FirstRecordMissing(station, *mark, date, 600);
     (void)RepairDerivedFilesOf(station, date, false, mark, marks.YearMonths(station));
   }
+  (void)RepairDerivedFilesOf(station, date, false, std::nullopt, {}, marks.RemovedHours(station));
   // What a read of it writes back reads as written, and a line it could
   // not read is shown short and plain.
   if (const std::optional<AskAgainMarkFile> parsed = ParseAskAgainMark(bytes)) {
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const AskAgainMarkReading reading = ReadAskAgainMark(bytes);
   if (ParseAskAgainMark(FormatAskAgainMark(reading.mark)).value_or(AskAgainMarkFile{}) != reading.mark &&
-      (reading.mark.from || !reading.mark.yearMonths.empty()))
+      (reading.mark.from || !reading.mark.yearMonths.empty() || !reading.mark.removedHours.empty()))
     __builtin_trap();
   if (reading.badLine && reading.badLine->size() > kMarkLineShown + 3) __builtin_trap();
   return 0;

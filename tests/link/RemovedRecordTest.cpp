@@ -41,6 +41,8 @@ TEST_P(RemovedRecord, LeavesTheFilesOfAStationThatNeverHeldIt) {
   const Files files = DataFiles();
   for (int64_t t = c.from; t < c.to; t += 600) EXPECT_EQ(RecordLine(files, t), "") << t;
   EXPECT_EQ(test::FileDifferences(files, Undisturbed(c.storedAt)), "");
+  // The month and year files followed: nothing is left for a start to do.
+  EXPECT_FALSE(platform::FileExists(Folder() + "Refetch_0101.txt"));
 }
 
 // clang-format off

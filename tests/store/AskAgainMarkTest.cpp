@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         // The year rows of a read that asks nothing more.
         MarkCase{"YearMonthsOnly", "year 2026/10\r\n", std::nullopt, {{2026, 10}}, ""},
+        // The hours of a removal whose month lines are to be formed
+        // again: a mark that asks for no record.
+        MarkCase{"RemovedHoursOnly", "removed 2026/12/01 17:00\r\nremoved 2026/11/30 24:00\r\n", std::nullopt, {}, ""},
         // Edited by hand: it still asks, from as far back as is looked.
         MarkCase{"NoDate", "soon\r\n", kLookBack, {}, "[FileError]Refetch_0302.txtに日時がありません。"},
         MarkCase{"Empty", "", kLookBack, {}, "[FileError]Refetch_0302.txtに日時がありません。"},
@@ -129,6 +132,62 @@ TEST(MarkFileFormat, WritesWhatItReads) {
   EXPECT_EQ(FormatAskAgainMark(mark), "2026/12/02 15:00:00\r\nyear 2026/09\r\nyear 2026/10\r\n");
   EXPECT_EQ(ParseAskAgainMark(FormatAskAgainMark(mark)), mark);
   EXPECT_EQ(FormatAskAgainMark({std::nullopt, {{2026, 10}}}), "year 2026/10\r\n");
+  const AskAgainMarkFile removal{std::nullopt, {{2026, 11}}, {{2026, 11, 30, 24}, {2026, 12, 1, 17}}};
+  EXPECT_EQ(FormatAskAgainMark(removal), "year 2026/11\r\nremoved 2026/11/30 24:00\r\nremoved 2026/12/01 17:00\r\n");
+  EXPECT_EQ(ParseAskAgainMark(FormatAskAgainMark(removal)), removal);
+}
+
+// An hour of a month file as a mark names it: a real day, the hour that
+// ends it 1 to 24, nothing else.
+TEST(MarkFileFormat, RemovedHoursAreRealHoursOfRealDays) {
+  struct Case {
+    const char* text;
+    std::optional<MonthHour> hour;
+  };
+  const Case cases[] = {
+      {"2026/12/01 01:00", MonthHour{2026, 12, 1, 1}},
+      {"2026/11/30 24:00", MonthHour{2026, 11, 30, 24}},
+      {"2024/02/29 12:00", MonthHour{2024, 2, 29, 12}},
+      {"2026/12/01 00:00", std::nullopt},
+      {"2026/12/01 25:00", std::nullopt},
+      {"2026/12/01 17:30", std::nullopt},
+      {"2026/02/29 12:00", std::nullopt},
+      {"2026/11/31 12:00", std::nullopt},
+      {"2026/13/01 12:00", std::nullopt},
+      {"1969/12/31 12:00", std::nullopt},
+      {"2038/01/01 12:00", std::nullopt},
+      {"2026/12/1 17:00", std::nullopt},
+      {"2026/12/01 17:00 ", std::nullopt},
+      {"2026/-1/01 17:00", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseMonthHour(c.text), c.hour) << c.text;
+    if (c.hour) {
+      EXPECT_EQ(FormatMonthHour(*c.hour), c.text);
+    }
+  }
+  EXPECT_EQ(MonthHourOf(MakeLocalDate(2026, 12, 1, 0, 0)), (MonthHour{2026, 11, 30, 24}));
+  EXPECT_DOUBLE_EQ(MonthHourEnd({2026, 11, 30, 24}), MakeLocalDate(2026, 12, 1, 0, 0));
+}
+
+// A removal's hours are on the disk before it changes the day file, and
+// leave the mark at the commit after the month and year files followed:
+// a removal after them in the same hours writes nothing more.
+TEST_F(StoreTest, MarkNamesARemovalsHoursUntilTheCommitAfterTheyFollowed) {
+  const StationFileSetup station = Station(DataFolder());
+  std::vector<std::string> notes;
+  AskAgainMarks marks;
+  EXPECT_EQ(marks.KeepRemovedHours(station, {{2026, 12, 1, 17}, {2026, 12, 1, 18}}, notes), 0);
+  const std::string named = "removed 2026/12/01 17:00\r\nremoved 2026/12/01 18:00\r\n";
+  EXPECT_EQ(ReadFileBytes(DataFile("Refetch_0302.txt")), named);
+  EXPECT_EQ(AskAgainMarks().RemovedHours(station), (std::set<MonthHour>{{2026, 12, 1, 17}, {2026, 12, 1, 18}}));
+  marks.RemovedHoursFollowed(station, {{2026, 12, 1, 17}, {2026, 12, 1, 18}});
+  EXPECT_EQ(marks.KeepRemovedHours(station, {{2026, 12, 1, 17}}, notes), 0);
+  EXPECT_EQ(ReadFileBytes(DataFile("Refetch_0302.txt")), named);
+  marks.RemovedHoursFollowed(station, {{2026, 12, 1, 17}});
+  marks.Committed([](const StationFileSetup&) { return false; }, notes);
+  EXPECT_FALSE(platform::FileExists(DataFile("Refetch_0302.txt")));
+  EXPECT_TRUE(notes.empty());
 }
 
 // Set before records go in behind the newest one, the mark is on the disk

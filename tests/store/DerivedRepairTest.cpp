@@ -326,5 +326,42 @@ TEST_F(DerivedRepairTest, RepeatedFetchLeavesTheYearRowOfTheDayInProgress) {
   EXPECT_EQ(File("Y2006_0102.csv"), year);
 }
 
+// A removal took 05:40 (the hour's gust) and the full-hour record 13:00 out
+// of the day file of 18 July, and the power went before the month file
+// followed; 15:00 was lost from the day file some other way, and the day
+// file of 19 July is gone. Formed again from the day files, the removal's hours are what a
+// station that never held those records leaves: 06:00 without 05:40, no
+// line for 13:00, and the day's year row with them. The 15:00 line, and
+// that of a named hour whose day file is gone, are the last copies of
+// their hours: they stay.
+TEST_F(DerivedRepairTest, TheHoursOfARemovalFollowTheDayFileAndNoOtherLineGoes) {
+  const std::vector<ObservationRecord> records = Records(LocalDate(2006, 7, 18), 10, 3 * 1440 + 60);
+  Collect(records);
+  std::vector<ObservationRecord> never;
+  for (const ObservationRecord& r : records)
+    if (r.date != LocalDate(2006, 7, 18, 5, 40) && r.date != LocalDate(2006, 7, 18, 13, 0)) never.push_back(r);
+  for (size_t i = 0; i < never.size(); i += 6) {
+    clsCore_ReportFileA a = DayFileObject(DataFolder(), 1, 3);
+    ASSERT_GT(a.WriteRecords({never.begin() + static_cast<long>(i),
+                              never.begin() + static_cast<long>(std::min(i + 6, never.size()))}),
+              0);
+  }
+  std::string day = File("D060718_0102.csv");
+  for (const char* time : {"05:40", "13:00", "15:00"})
+    day = WithoutLine(day, "\"06/07/18\",\"" + std::string(time) + "\"");
+  WriteFileBytes(DataFile("D060718_0102.csv"), day);
+  std::filesystem::remove(DataFile("D060719_0102.csv"));
+  const std::string month = File("M0607_0102.csv");
+  ASSERT_NE(month.find("\"06/07/18\",\"13:00\""), std::string::npos);
+
+  const std::set<MonthHour> removed = {{2006, 7, 18, 6}, {2006, 7, 18, 13}, {2006, 7, 19, 3}};
+  const DerivedRepair repair =
+      RepairDerivedFilesOf(Station(DataFolder()), LocalDate(2006, 7, 21, 1), false, std::nullopt, {}, removed);
+  EXPECT_FALSE(repair.failure);
+  EXPECT_EQ(repair.hoursRewritten, 2);
+  EXPECT_EQ(File("M0607_0102.csv"), File("M0607_0103.csv"));
+  EXPECT_EQ(File("Y2006_0102.csv"), File("Y2006_0103.csv"));
+}
+
 }  // namespace
 }  // namespace orvane::test
