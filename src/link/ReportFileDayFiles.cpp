@@ -146,6 +146,8 @@ RecordsOutcome ReportFileDayFiles::Write(const StationFileSetup& station, const 
   return result;
 }
 
+bool ReportFileDayFiles::StoresBehindNewest(const StationFileSetup& station) { return commit_.Marks().Heeded(station); }
+
 CommitOutcome ReportFileDayFiles::CommitStored() {
   StoreCommit::Outcome done = commit_.Commit();
   CommitOutcome outcome;

@@ -36,6 +36,7 @@ class ReportFileDayFiles final : public StationDayFiles {
   void ReadsRunning(const std::set<ReadId>& running) override;
   void Answered(ReadId read, double from, double to) override;
   double FirstRecordMissing(const StationFileSetup& station, double from, double newest, int intervalSeconds) override;
+  bool StoresBehindNewest(const StationFileSetup& station) override;
   CommitOutcome CommitStored() override;
   DayFileOutcome RepairDerivedFiles(const StationFileSetup& station, double newest, bool atStart) override;
 

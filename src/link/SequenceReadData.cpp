@@ -136,12 +136,11 @@ void clsCore_Sequence::StoreRecords(const uint8_t* raw, int32_t count, int32_t s
   // behind the newest stored one, and which of those wait.
   const RecordsOutcome outcome = dayFiles_->WriteRecords(setup, records);
   NoteDayFileOutcome(outcome.outcome, intervalCode != 3 && intervalCode != 6);
-  for (size_t i : outcome.stored)
-    if (i < dates.size()) held_.push_back({station, dates[i]});
+  // The indices are those of `records`, one date each.
+  for (size_t i : outcome.stored) held_.push_back({station, dates[i]});
   // Each record is reported as it is written, so that the collection can
   // be followed station by station; the commit reports it stored.
-  for (size_t i : outcome.stored)
-    if (i < dates.size()) events_.RecordWritten(station, dates[i]);
+  for (size_t i : outcome.stored) events_.RecordWritten(station, dates[i]);
   if (outcome.waiting) WaitBehind(station, outcome);
   if (!outcome.outcome.done) {
     StopStation(station, outcome.stoppedAt, outcome.outcome);

@@ -188,6 +188,12 @@ bool clsCore_Sequence::NextReadAsksFor(int32_t station, double from) {
   const StationFileSetup setup = StationSetup(station);
   const LastStoredRecord last = dayFiles_->SearchLastDate(setup);
   const int seconds = ReadKindForInterval(Setting.Interval.Code()).intervalSeconds;
+  // A record behind the newest one goes in only under the station's mark:
+  // while the mark cannot be written, no collection of this run stores it
+  // (it waits, even where a collection asks for its slot again), and the
+  // mark that would have asked for it later is not on the disk.
+  if (last.stored && DateToUnixTime(from) < DateToUnixTime(last.date) && !dayFiles_->StoresBehindNewest(setup))
+    return false;
   // Records from `from` on that are on the disk need not be asked again.
   const double missing = last.stored ? dayFiles_->FirstRecordMissing(setup, from, last.date, seconds) : from;
   return DateToUnixTime(NextReadBounds(setup, last, NowLink()).start) <= DateToUnixTime(missing);

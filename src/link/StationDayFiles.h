@@ -129,6 +129,11 @@ class StationDayFiles {
                                     int /*intervalSeconds*/) {
     return from;
   }
+  // Whether records of the station may go in behind its newest stored one
+  // in this run: a store that cannot put the station's mark on the disk
+  // lets them wait instead, and no collection asks for them again. Here
+  // always.
+  virtual bool StoresBehindNewest(const StationFileSetup& /*station*/) { return true; }
   // Merges the records of one answer, in order, stopping at the first that
   // cannot be stored. One by one here; a store may write each file once.
   virtual RecordsOutcome WriteRecords(const StationFileSetup& station, const std::vector<ObservationRecord>& records) {

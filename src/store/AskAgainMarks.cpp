@@ -126,6 +126,8 @@ std::optional<double> AskAgainMarks::From(const StationFileSetup& station) {
   return s.mark.from;
 }
 
+bool AskAgainMarks::Heeded(const StationFileSetup& station) { return Loaded(station).stuck == 0; }
+
 std::set<YearMonth> AskAgainMarks::YearMonths(const StationFileSetup& station) {
   return Loaded(station).mark.yearMonths;
 }

@@ -59,6 +59,9 @@ class AskAgainMarks {
   // date and a line that cannot be read keeps its date, and has the year
   // rows from its month on rebuilt in that line's place, logged once.
   std::optional<double> From(const StationFileSetup& station);
+  // The station's mark is heeded: it can be written, or it was not yet
+  // found that it cannot in this run.
+  bool Heeded(const StationFileSetup& station);
   // The year months the mark keeps for a rebuild.
   std::set<YearMonth> YearMonths(const StationFileSetup& station);
   // The month-file hours the mark keeps for their removal's month lines

@@ -246,5 +246,30 @@ INSTANTIATE_TEST_SUITE_P(
     test::NameFrom(&AskingAgain::name));
 // clang-format on
 
+// The same collection after 観測間隔 10→30 at 12:40 while the station's
+// mark cannot be written: the 30-minute record of 12:30 waits (the day
+// file keeps the finer records of its half hour; nothing is lost), the
+// records after the newest one go in (13:00's in place of 12:40 and
+// 12:50), and the station is not said to be asked again: no collection of
+// the run stores that record, and no mark asks for it later.
+TEST_F(AcrossNewest, ARecordWaitingBehindTheNewestIsNotSaidToBeAskedAgain) {
+  StartOn(0, At(12, 4, 12, 40));
+  const Files before = DataFiles();
+  Setting.Interval = "1";
+  {
+    test::ScopedReplaceFailure failing(Folder() + kMark);
+    Read(At(12, 4, 15, 5), [&] { seq_->ReadData(); });
+  }
+  ASSERT_EQ(owner_.incomplete.size(), 1u);
+  EXPECT_EQ(DateToUnixTime(owner_.incomplete[0].from), At(12, 4, 12, 30));
+  EXPECT_FALSE(seq_->NextReadAsksFor(0, owner_.incomplete[0].from));
+  const Files after = DataFiles();
+  for (int64_t t = At(12, 4, 12, 10); t <= At(12, 4, 12, 30); t += 10 * kMinute) {
+    EXPECT_NE(RecordLine(before, t), "") << t;
+    EXPECT_EQ(RecordLine(after, t), RecordLine(before, t)) << t;
+  }
+  for (int64_t t = At(12, 4, 13, 0); t <= At(12, 4, 15, 0); t += 30 * kMinute) EXPECT_NE(RecordLine(after, t), "") << t;
+}
+
 }  // namespace
 }  // namespace orvane::seqtest
