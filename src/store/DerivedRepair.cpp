@@ -45,8 +45,12 @@ std::set<std::string> MonthLines(const std::string& file) {
     for (const HourRecord& r : known.records) lines.insert(WithoutLineEnd(FormatMonthLine(r)));
     return lines;
   }
-  if (auto bytes = platform::ReadWholeFile(file))
-    for (std::string_view line : SplitDataLines(*bytes)) lines.insert(WithoutLineEnd(line));
+  if (auto bytes = platform::ReadWholeFile(file)) {
+    std::vector<std::string_view> read = SplitDataLines(*bytes);
+    // A last line cut short is written again, even where it reads whole.
+    if (known.lastRecordCut && !read.empty()) read.pop_back();
+    for (std::string_view line : read) lines.insert(WithoutLineEnd(line));
+  }
   return lines;
 }
 

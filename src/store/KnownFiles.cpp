@@ -103,8 +103,11 @@ const KnownFile<Record>& Load(KeptFiles<Record>& kept, const std::string& path) 
   file.records = std::move(read.records);
   file.unreadLines = read.unreadLines;
   file.canonical = read.unreadLines == 0 && Compose(file.records) == *bytes;
-  if (const char last = bytes->back(); last != '\n' && last != '\r') {
-    const size_t lineEnd = bytes->find_last_of("\r\n");
+  // Every line the store writes ends in CR LF: a last line without its LF
+  // (a power cut can keep the CR and lose the byte after it) is cut too,
+  // although it reads whole.
+  if (bytes->back() != '\n') {
+    const size_t lineEnd = bytes->rfind('\n');
     const std::string_view whole =
         lineEnd == std::string::npos ? std::string_view{} : std::string_view(*bytes).substr(0, lineEnd + 1);
     file.lastRecordCut = Read(whole, static_cast<const Record*>(nullptr)).records.size() < file.records.size();

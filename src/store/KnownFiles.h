@@ -28,9 +28,10 @@ struct KnownFile {
   // missing-record line, a line ending or a number written otherwise, or a
   // cut last line, makes it false.
   bool canonical = false;
-  // The file ends inside the line of its last record (no line end after
-  // it): a power cut that cut an append short can leave a line that still
-  // reads, its last field short. Not a record to count as stored.
+  // The file ends inside the line of its last record (no LF after it): a
+  // power cut that cut an append short can leave a line that still reads,
+  // its last field short, or whole but for its LF. Not a record to count
+  // as stored, nor a line to keep as it stands.
   bool lastRecordCut = false;
   platform::FileIdentity identity;
 };

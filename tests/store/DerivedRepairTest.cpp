@@ -207,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     .keptAside = true},
         MonthEndCut{.name = "Whole", .cut = [](const std::string& b) -> std::optional<std::string> { return b; }},
+        // Whole but for the LF of its last line ("…,9.6\r"): it reads
+        // whole, and is written again with its line end.
+        MonthEndCut{.name = "Whole but its last LF",
+                    .cut = [](const std::string& b) -> std::optional<std::string> {
+                      return b.substr(0, b.size() - 1);
+                    }},
         // A month file without a whole hour: its whole month, however far
         // back its hours begin.
         MonthEndCut{.name = "60 minutes 20 days header only", .cut = HeaderOnly,

@@ -51,5 +51,33 @@ TEST_F(StoreTest, SearchJustAfterMidnightStartsWithThePreviousDay) {
   EXPECT_DOUBLE_EQ(a.SearchLastDate(), LocalDate(2006, 7, 20, 23, 50));
 }
 
+// A power cut can take the last byte of an append and keep the CR before
+// it: that last record reads whole but is not on the disk as written, and
+// is asked for again. A file written with LF alone has no such cut.
+TEST_F(StoreTest, SearchPassesOverALastLineWithoutItsLineFeed) {
+  SetNow(2006, 7, 20, 12, 5);
+  ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 20, 10, 0)));
+  ASSERT_TRUE(Store(DataFolder(), LocalDate(2006, 7, 20, 10, 10)));
+  const std::string whole = ReadFileBytes(DataFile("D060720_0102.csv"));
+  ASSERT_EQ(whole.substr(whole.size() - 2), "\r\n");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    double newest;
+  };
+  std::string lfOnly = whole;
+  for (size_t at = lfOnly.find("\r\n"); at != std::string::npos; at = lfOnly.find("\r\n", at)) lfOnly.erase(at, 1);
+  const Case cases[] = {
+      {"as written", whole, LocalDate(2006, 7, 20, 10, 10)},
+      {"its last LF lost", whole.substr(0, whole.size() - 1), LocalDate(2006, 7, 20, 10, 0)},
+      {"LF alone after every line", lfOnly, LocalDate(2006, 7, 20, 10, 10)},
+  };
+  for (const Case& c : cases) {
+    WriteFileBytes(DataFile("D060720_0102.csv"), c.bytes);
+    clsCore_ReportFileA a = DayFileObject(DataFolder());
+    EXPECT_DOUBLE_EQ(a.SearchLastDate(), c.newest) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace orvane::test
