@@ -1,14 +1,15 @@
 // The main window's first status panel with texts short and long: a text
 // that does not fit is drawn cut at its right end with "…", whole in the
 // panel's tool tip, and drawn whole again once the window is wide enough;
-// the window's status text is always the whole text. Each status bar is
-// written to the build folder (status_<case>.png) to be looked at.
+// the window's status text is always the whole text. The status bar of a
+// case that fails is written to the build folder (status_<case>.png).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -57,8 +58,6 @@ TEST_P(StatusTexts, ShowTheWholeTextOrItsStartCutWithAnEllipsis) {
     QApplication::processEvents();
   }
   const QImage bar = top_->statusBar()->grab().toImage();
-  const std::string path = std::string(ORVANE_BINARY_DIR) + "/status_" + test::CaseName(c.what) + ".png";
-  EXPECT_TRUE(bar.save(QString::fromStdString(path))) << path;
 
   const QString whole = QString::fromStdString(c.text);
   EXPECT_EQ(top_->StatusText(), whole);
@@ -79,6 +78,12 @@ TEST_P(StatusTexts, ShowTheWholeTextOrItsStartCutWithAnEllipsis) {
   } else {
     EXPECT_EQ(shown, whole);
     EXPECT_TRUE(label->toolTip().isEmpty()) << label->toolTip().toStdString();
+  }
+  // The picture of a case that failed, to look at; a build folder that
+  // cannot be written fails nothing.
+  if (HasFailure()) {
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/status_" + test::CaseName(c.what) + ".png";
+    if (bar.save(QString::fromStdString(path))) std::cerr << "the status bar as drawn: " << path << "\n";
   }
 }
 
