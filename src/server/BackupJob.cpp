@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -21,6 +22,10 @@ constexpr char kSep = platform::kPathSeparator;
 constexpr const char* kCannotCreate = "を作成できません。";
 constexpr const char* kCannotRead = "を読み込めません。";
 constexpr const char* kCannotWrite = "に書き込めません。";
+// Files written while the copy runs are copied too, in as many passes as
+// it takes; the bound ends a copy of a folder that never stops gaining
+// files.
+constexpr int kMaxListings = 100;
 
 std::string Join(const std::string& folder, const std::string& name) { return AddBackslash(folder) + name; }
 
@@ -109,6 +114,7 @@ std::vector<std::string> BackupFileNames(const std::string& dataFolder) {
   std::vector<std::string> names;
   for (const std::string& n : platform::ListFiles(dataFolder))
     if (!n.empty() && n[0] != '.') names.push_back(n);
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -164,6 +170,7 @@ bool BackupCopier::CreateFile(const std::string& path) {
 }
 
 bool BackupCopier::Begin() {
+  ListDataFolder();
   folder_ = Join(plan_.destination, BackupStamp(plan_.now));
   if (!CreateFolder(folder_))
     return Fail(errno == EEXIST ? folder_ + " は既にあります。" : Failure(folder_, kCannotCreate, errno));
@@ -192,8 +199,14 @@ bool BackupCopier::CopyWhole(const std::string& from, const std::string& to) {
   return true;
 }
 
+void BackupCopier::ListDataFolder() {
+  ++listings_;
+  for (const std::string& name : BackupFileNames(plan_.dataFolder))
+    if (taken_.insert(name).second) files_.push_back(name);
+}
+
 BackupCopier::Opened BackupCopier::OpenCurrent() {
-  const std::string& name = plan_.files[static_cast<size_t>(done_)];
+  const std::string& name = files_[static_cast<size_t>(done_)];
   const std::string from = Join(plan_.dataFolder, name);
   const std::string to = Join(dataCopy_, name);
   in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -216,8 +229,14 @@ BackupCopier::Opened BackupCopier::OpenCurrent() {
 BackupCopier::Step BackupCopier::NextFile() {
   CloseCurrent();
   ++done_;
-  finished_ = done_ >= FileCount();
-  return finished_ ? Step::kFinished : Step::kFileDone;
+  return MoreOrFinished();
+}
+
+BackupCopier::Step BackupCopier::MoreOrFinished() {
+  if (done_ >= FileCount() && listings_ < kMaxListings) ListDataFolder();
+  if (done_ < FileCount()) return Step::kFileDone;
+  finished_ = true;
+  return Step::kFinished;
 }
 
 void BackupCopier::CloseCurrent() {
@@ -228,11 +247,13 @@ void BackupCopier::CloseCurrent() {
 
 BackupCopier::Step BackupCopier::Next(size_t budget) {
   if (!error_.empty()) return Step::kFailed;
-  if (done_ >= FileCount()) {
-    finished_ = true;
-    return Step::kFinished;
+  if (finished_) return Step::kFinished;
+  // A data folder empty when the copy started.
+  if (in_ < 0 && done_ >= FileCount()) {
+    const Step s = MoreOrFinished();
+    if (s != Step::kFileDone) return s;
   }
-  const std::string& name = plan_.files[static_cast<size_t>(done_)];
+  const std::string name = files_[static_cast<size_t>(done_)];
   if (in_ < 0) {
     const Opened opened = OpenCurrent();
     if (opened == Opened::kFailed) return Step::kFailed;
