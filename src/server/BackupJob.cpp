@@ -13,6 +13,7 @@
 #include "app/LocalTime.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemErrors.h"
+#include "store/DataFolder.h"
 
 namespace orvane {
 
@@ -22,6 +23,7 @@ constexpr char kSep = platform::kPathSeparator;
 constexpr const char* kCannotCreate = "を作成できません。";
 constexpr const char* kCannotRead = "を読み込めません。";
 constexpr const char* kCannotWrite = "に書き込めません。";
+constexpr const char* kDataFolderGone = "がコピーの途中で移動または削除されました。";
 // Files written while the copy runs are copied too, in as many passes as
 // it takes; the bound ends a copy of a folder that never stops gaining
 // files.
@@ -136,6 +138,7 @@ BackupCopier::BackupCopier(BackupPlan plan) : plan_(std::move(plan)) {}
 
 BackupCopier::~BackupCopier() {
   CloseCurrent();
+  if (data_ >= 0) ::close(data_);
   if (!finished_) RemoveMade();
 }
 
@@ -170,7 +173,14 @@ bool BackupCopier::CreateFile(const std::string& path) {
 }
 
 bool BackupCopier::Begin() {
-  ListDataFolder();
+  // The folder as it is now is the one copied: its files are opened through
+  // it, so that a folder put at its path later is told from it.
+  data_ = ::open(plan_.dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct stat st {};
+  if (data_ < 0 || ::fstat(data_, &st) != 0) return Fail(Failure(plan_.dataFolder, kCannotRead, errno));
+  dataDevice_ = st.st_dev;
+  dataInode_ = st.st_ino;
+  if (!ListDataFolder()) return false;
   folder_ = Join(plan_.destination, BackupStamp(plan_.now));
   if (!CreateFolder(folder_))
     return Fail(errno == EEXIST ? folder_ + " は既にあります。" : Failure(folder_, kCannotCreate, errno));
@@ -199,24 +209,38 @@ bool BackupCopier::CopyWhole(const std::string& from, const std::string& to) {
   return true;
 }
 
-void BackupCopier::ListDataFolder() {
+bool BackupCopier::CheckDataFolder() {
+  struct stat st {};
+  if (::stat(plan_.dataFolder.c_str(), &st) == 0 && st.st_dev == dataDevice_ && st.st_ino == dataInode_) return true;
+  // Renamed, removed (a drive taken out), or replaced by an empty folder the
+  // collector made again: what the path shows now is not what the copy
+  // holds so far.
+  return Fail(plan_.dataFolder + " " + kDataFolderGone);
+}
+
+bool BackupCopier::ListDataFolder() {
   ++listings_;
-  for (const std::string& name : BackupFileNames(plan_.dataFolder))
+  const std::vector<std::string> names = BackupFileNames(plan_.dataFolder);
+  // Listed by its path: the names are those of the folder copied only if
+  // the path still names it.
+  if (!CheckDataFolder()) return false;
+  for (const std::string& name : names)
     if (taken_.insert(name).second) files_.push_back(name);
+  return true;
 }
 
 BackupCopier::Opened BackupCopier::OpenCurrent() {
+  if (!CheckDataFolder()) return Opened::kFailed;
   const std::string& name = files_[static_cast<size_t>(done_)];
-  const std::string from = Join(plan_.dataFolder, name);
   const std::string to = Join(dataCopy_, name);
-  in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  // Removed since the list was taken: the collector's own marks and work
-  // files come and go while it copies, and are no part of the backup.
-  // The data folder itself gone (a drive removed) is no such file: the
-  // backup would hold nothing.
-  if (in_ < 0 && errno == ENOENT && platform::DirectoryExists(plan_.dataFolder)) return Opened::kGone;
+  in_ = ::openat(data_, name.c_str(), O_RDONLY | O_CLOEXEC);
+  const int error = in_ < 0 ? errno : 0;
+  // Removed since the list was taken: the collector's own marks, work and
+  // temporary files come and go while it copies, and are no part of the
+  // backup. Any other file gone is data the backup would silently lack.
+  if (error == ENOENT && IsCollectorWorkingFileName(name)) return Opened::kGone;
   if (in_ < 0) {
-    Fail(Failure(from, kCannotRead, errno));
+    Fail(Failure(Join(plan_.dataFolder, name), kCannotRead, error));
     return Opened::kFailed;
   }
   if (!CreateFile(to)) {
@@ -233,8 +257,11 @@ BackupCopier::Step BackupCopier::NextFile() {
 }
 
 BackupCopier::Step BackupCopier::MoreOrFinished() {
-  if (done_ >= FileCount() && listings_ < kMaxListings) ListDataFolder();
+  if (done_ >= FileCount() && listings_ < kMaxListings && !ListDataFolder()) return Step::kFailed;
   if (done_ < FileCount()) return Step::kFileDone;
+  // The last files were read from the folder the copy started from: it
+  // must still be the one at the path for the copy to be that folder's.
+  if (!CheckDataFolder()) return Step::kFailed;
   finished_ = true;
   return Step::kFinished;
 }

@@ -4,14 +4,19 @@
 // named after the data folder's last name part, with a copy of every file
 // of the data folder (no sub-folders, no hidden files). The copy goes in
 // steps of a bounded number of bytes, so the window that drives it stays
-// alive and the collection goes on meanwhile. The data folder is listed
-// when the copy starts, and listed again once the listed files are copied,
-// so that files the collector writes meanwhile are copied too. The
-// collector removes files of its own as it goes (a station's ask-again
-// mark once no read needs it, its work files): a listed file that is gone
-// when its turn comes is left out and named (Skipped()). Only a file that
-// is there and cannot be read, or a copy that cannot be written, fails the
-// backup.
+// alive and the collection goes on meanwhile. The backup holds what the
+// data folder holds when the copy starts, or fails: the folder is listed
+// then, and listed again once the listed files are copied, so that files
+// the collector writes meanwhile are copied too. The collector removes
+// files of its own as it goes (a station's ask-again mark once no read
+// needs it, its work and temporary files): such a listed file that is gone
+// when its turn comes is left out and named (Skipped()). Any other listed
+// file gone, a file that cannot be read, a copy that cannot be written, or
+// the data folder moved, removed or replaced by another folder at its path
+// (the collector makes a missing data folder again before it writes) fails
+// the backup.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -61,7 +66,7 @@ class BackupCopier {
   BackupCopier(const BackupCopier&) = delete;
   BackupCopier& operator=(const BackupCopier&) = delete;
 
-  // Lists the data folder, creates D/stamp (refused when it
+  // Opens and lists the data folder, creates D/stamp (refused when it
   // already exists) and D/stamp/L, and copies the settings file. False with
   // Error() set.
   bool Begin();
@@ -76,16 +81,21 @@ class BackupCopier {
   int FileCount() const { return static_cast<int>(files_.size()); }
   int FilesDone() const { return done_; }
   const std::string& Error() const { return error_; }
-  // The data files that were gone when their turn came, in the order they
-  // were taken.
+  // The collector's working files that were gone when their turn came, in
+  // the order they were taken.
   const std::vector<std::string>& Skipped() const { return skipped_; }
 
  private:
   bool CopyWhole(const std::string& from, const std::string& to);
-  // Lists the data folder and takes the names not taken yet.
-  void ListDataFolder();
+  // Whether the data folder's path still names the folder the copy started
+  // from; fails the backup when it does not.
+  bool CheckDataFolder();
+  // Lists the data folder and takes the names not taken yet; false, having
+  // failed the backup, when its path no longer names that folder.
+  bool ListDataFolder();
   // Opens the current data file and creates its copy; kGone, with nothing
-  // made, when the file is no longer there.
+  // made, when it is a working file of the collector's that is no longer
+  // there.
   enum class Opened { kYes, kGone, kFailed };
   Opened OpenCurrent();
   // The current data file is done with: the next one, or kFinished.
@@ -108,6 +118,11 @@ class BackupCopier {
   };
 
   BackupPlan plan_;
+  // The data folder as the copy started: open, and what tells it from
+  // another folder put at its path later.
+  int data_ = -1;
+  dev_t dataDevice_ = 0;
+  ino_t dataInode_ = 0;
   std::vector<std::string> files_;  // in the order they are copied
   std::set<std::string> taken_;     // the names in files_
   int listings_ = 0;

@@ -1,7 +1,8 @@
 // The copier under a collection that goes on: the data folder is listed
 // when the copy starts and again once the listed files are copied, so that
-// files written meanwhile are in the backup; files removed meanwhile are
-// left out and named, and a file that is there but cannot be read still
+// files written meanwhile are in the backup; the collector's own files
+// removed meanwhile are left out and named; any other file gone, a file
+// that is there but cannot be read, or the data folder moved or replaced
 // fails the backup.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -105,9 +106,10 @@ struct MeanwhileCase {
 
 class BackupCopierMeanwhile : public BackupCopierBase, public ::testing::TestWithParam<MeanwhileCase> {};
 
-// Whatever the collection writes or removes meanwhile, in the end the copy
-// holds, byte for byte, what the data folder holds: the files written
-// since the copy started too, the files removed not.
+// Whatever the collection writes, or removes of its own files, meanwhile,
+// in the end the copy holds, byte for byte, what the data folder holds:
+// the files written since the copy started too, the working files removed
+// not.
 TEST_P(BackupCopierMeanwhile, CopiesWhatTheFolderHolds) {
   const MeanwhileCase& c = GetParam();
   BackupCopier copier(Plan());
@@ -150,15 +152,83 @@ INSTANTIATE_TEST_SUITE_P(
         MeanwhileCase{"a file made while the files made meanwhile are copied",
                       {{2, "D060721_0201.csv", true}, {6, "D060722_0201.csv", true}},
                       {},
-                      8},
-        MeanwhileCase{
-            "the first file removed before the copy", {{0, "D060720_0201.csv", false}}, {"D060720_0201.csv"}, 6},
-        MeanwhileCase{"the year file removed before its turn", {{4, "Y2006_0201.csv", false}}, {"Y2006_0201.csv"}, 6},
-        MeanwhileCase{"the first and the year file removed",
-                      {{0, "D060720_0201.csv", false}, {0, "Y2006_0201.csv", false}},
-                      {"D060720_0201.csv", "Y2006_0201.csv"},
-                      6}),
+                      8}),
     test::NameFrom(&MeanwhileCase::what));
+
+struct FailCase {
+  const char* what;
+  int whenDone;
+  bool halfCopied;  // once the next file is half copied
+  std::function<void(const std::string& data, const std::string& elsewhere)> change;
+  const char* named;  // the file the failure names; nullptr: the data folder
+};
+
+class BackupCopierFails : public BackupCopierBase, public ::testing::TestWithParam<FailCase> {};
+
+// A data file gone, or the data folder no longer the one the copy started
+// from (moved, removed, or another folder made at its path), would leave a
+// backup without data that was there when it started: it fails, and
+// nothing of it is left.
+TEST_P(BackupCopierFails, WhenDataIsLost) {
+  const FailCase& c = GetParam();
+  BackupCopier copier(Plan());
+  ASSERT_TRUE(copier.Begin()) << copier.Error();
+  int turns = 0;
+  const std::vector<std::string> steps = CopyAll(copier, [&](int done) {
+    if (done == c.whenDone && ++turns == (c.halfCopied ? 2 : 1)) c.change(data, elsewhere);
+  });
+  EXPECT_EQ(steps, Counted(c.whenDone));
+  EXPECT_EQ(copier.Error(), c.named
+                                ? data + "/" + c.named + " を読み込めません。(ファイルまたはフォルダが見つかりません)"
+                                : data + " がコピーの途中で移動または削除されました。");
+  EXPECT_EQ(copier.Next(1000), BackupCopier::Step::kFailed);
+  EXPECT_TRUE(fs::is_empty(dir.file("Save")));
+}
+
+void RemoveFiles(const std::string& data, std::initializer_list<const char*> names) {
+  for (const char* name : names) fs::remove(data + "/" + name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupCopierFails,
+    ::testing::Values(
+        FailCase{"the first file removed before the copy", 0, false,
+                 [](const std::string& data, const std::string&) { RemoveFiles(data, {"D060720_0201.csv"}); },
+                 "D060720_0201.csv"},
+        FailCase{"a month file removed during the copy", 2, false,
+                 [](const std::string& data, const std::string&) { RemoveFiles(data, {"M0607_0201.csv"}); },
+                 "M0607_0201.csv"},
+        FailCase{"the year file removed before its turn", 4, false,
+                 [](const std::string& data, const std::string&) { RemoveFiles(data, {"Y2006_0201.csv"}); },
+                 "Y2006_0201.csv"},
+        FailCase{"the first and the year file removed", 0, false,
+                 [](const std::string& data, const std::string&) {
+                   RemoveFiles(data, {"D060720_0201.csv", "Y2006_0201.csv"});
+                 },
+                 "D060720_0201.csv"},
+        // The collector makes a missing data folder again before it writes.
+        FailCase{"the data folder moved and an empty one made", 3, false,
+                 [](const std::string& data, const std::string& elsewhere) {
+                   fs::rename(data, elsewhere);
+                   fs::create_directory(data);
+                 },
+                 nullptr},
+        FailCase{"the data folder moved and a copy of it put back", 3, false,
+                 [](const std::string& data, const std::string& elsewhere) {
+                   fs::rename(data, elsewhere);
+                   fs::copy(elsewhere, data);
+                 },
+                 nullptr},
+        FailCase{"the data folder removed", 3, false,
+                 [](const std::string& data, const std::string&) { fs::remove_all(data); }, nullptr},
+        // The last file is read from the folder it was opened in.
+        FailCase{"the data folder replaced while the last file is copied", 5, true,
+                 [](const std::string& data, const std::string& elsewhere) {
+                   fs::rename(data, elsewhere);
+                   fs::create_directory(data);
+                 },
+                 nullptr}),
+    test::NameFrom(&FailCase::what));
 
 struct UnreadableCase {
   const char* what;
@@ -200,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackupCopierUnreadable,
                          test::NameFrom(&UnreadableCase::what));
 
 // The data folder gone as a whole (its drive removed) is no file removed
-// by the collector: the backup fails at the first file it cannot open.
+// by the collector: the backup fails at the next file, naming the folder.
 TEST_F(BackupCopierGoneFolder, FailsTheBackup) {
   BackupCopier copier(Plan());
   ASSERT_TRUE(copier.Begin()) << copier.Error();
@@ -208,9 +278,18 @@ TEST_F(BackupCopierGoneFolder, FailsTheBackup) {
     if (done == 1 && fs::exists(data)) fs::rename(data, elsewhere);
   });
   EXPECT_EQ(steps, (std::vector<std::string>{"1"}));
-  EXPECT_EQ(copier.Error(),
-            data + "/D060720_0201.csv.orvane-tmp を読み込めません。(ファイルまたはフォルダが見つかりません)");
+  EXPECT_EQ(copier.Error(), data + " がコピーの途中で移動または削除されました。");
   EXPECT_TRUE(copier.Skipped().empty());
+  EXPECT_TRUE(fs::is_empty(dir.file("Save")));
+}
+
+// No data folder when the copy starts: there is nothing to back up, and
+// nothing is made.
+TEST_F(BackupCopierGoneFolder, NotThereWhenTheCopyStarts) {
+  fs::rename(data, elsewhere);
+  BackupCopier copier(Plan());
+  EXPECT_FALSE(copier.Begin());
+  EXPECT_EQ(copier.Error(), data + " を読み込めません。(ファイルまたはフォルダが見つかりません)");
   EXPECT_TRUE(fs::is_empty(dir.file("Save")));
 }
 

@@ -325,6 +325,31 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
   }
 }
 
+// The collector makes a missing data folder again before it writes: an
+// empty folder at the data folder's path during the copy is not the folder
+// the copy started from, and the files the backup has not copied yet are
+// not gone from it. The backup fails, leaves nothing and is not
+// remembered.
+TEST_F(BackupTest, ADataFolderMadeAgainDuringTheCopyFailsTheBackup) {
+  const std::string dest = dir.file("Save");
+  frmBackup w;
+  w.Text1->setText(QString::fromStdString(dest));
+  w.onProgress = [](int done, const std::string&) {
+    if (done != 1) return;
+    fs::rename(Setting.DataFolder, Setting.DataFolder + " moved");
+    fs::create_directory(Setting.DataFolder);
+  };
+  w.cmdOK_Click();
+  Finish(w);
+  EXPECT_FALSE(w.Copying());
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].text,
+            "バックアップに失敗しました。\r\n" + Setting.DataFolder + " がコピーの途中で移動または削除されました。");
+  EXPECT_TRUE(Tree(dest).empty());
+  EXPECT_TRUE(Setting.BackupPath.empty());
+  EXPECT_TRUE(w.cmdCancel->isEnabled());
+}
+
 // The failure box names the file and why, and its long line is broken
 // between the parts it is made of, not inside a word.
 TEST_F(BackupTest, TheFailureBoxNamesTheCauseAndBreaksBetweenPhrases) {
