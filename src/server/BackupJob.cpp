@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "app/LocalTime.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemErrors.h"
+#include "store/DataFolder.h"
 
 namespace orvane {
 
@@ -21,6 +23,11 @@ constexpr char kSep = platform::kPathSeparator;
 constexpr const char* kCannotCreate = "を作成できません。";
 constexpr const char* kCannotRead = "を読み込めません。";
 constexpr const char* kCannotWrite = "に書き込めません。";
+constexpr const char* kDataFolderGone = "がコピーの途中で移動または削除されました。";
+// Files written while the copy runs are copied too, in as many passes as
+// it takes; the bound ends a copy of a folder that never stops gaining
+// files.
+constexpr int kMaxListings = 100;
 
 std::string Join(const std::string& folder, const std::string& name) { return AddBackslash(folder) + name; }
 
@@ -109,6 +116,7 @@ std::vector<std::string> BackupFileNames(const std::string& dataFolder) {
   std::vector<std::string> names;
   for (const std::string& n : platform::ListFiles(dataFolder))
     if (!n.empty() && n[0] != '.') names.push_back(n);
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -130,6 +138,7 @@ BackupCopier::BackupCopier(BackupPlan plan) : plan_(std::move(plan)) {}
 
 BackupCopier::~BackupCopier() {
   CloseCurrent();
+  if (data_ >= 0) ::close(data_);
   if (!finished_) RemoveMade();
 }
 
@@ -164,6 +173,14 @@ bool BackupCopier::CreateFile(const std::string& path) {
 }
 
 bool BackupCopier::Begin() {
+  // The folder as it is now is the one copied: its files are opened through
+  // it, so that a folder put at its path later is told from it.
+  data_ = ::open(plan_.dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct stat st {};
+  if (data_ < 0 || ::fstat(data_, &st) != 0) return Fail(Failure(plan_.dataFolder, kCannotRead, errno));
+  dataDevice_ = st.st_dev;
+  dataInode_ = st.st_ino;
+  if (!ListDataFolder()) return false;
   folder_ = Join(plan_.destination, BackupStamp(plan_.now));
   if (!CreateFolder(folder_))
     return Fail(errno == EEXIST ? folder_ + " は既にあります。" : Failure(folder_, kCannotCreate, errno));
@@ -192,18 +209,38 @@ bool BackupCopier::CopyWhole(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool BackupCopier::CheckDataFolder() {
+  struct stat st {};
+  if (::stat(plan_.dataFolder.c_str(), &st) == 0 && st.st_dev == dataDevice_ && st.st_ino == dataInode_) return true;
+  // Renamed, removed (a drive taken out), or replaced by an empty folder the
+  // collector made again: what the path shows now is not what the copy
+  // holds so far.
+  return Fail(plan_.dataFolder + " " + kDataFolderGone);
+}
+
+bool BackupCopier::ListDataFolder() {
+  ++listings_;
+  const std::vector<std::string> names = BackupFileNames(plan_.dataFolder);
+  // Listed by its path: the names are those of the folder copied only if
+  // the path still names it.
+  if (!CheckDataFolder()) return false;
+  for (const std::string& name : names)
+    if (taken_.insert(name).second) files_.push_back(name);
+  return true;
+}
+
 BackupCopier::Opened BackupCopier::OpenCurrent() {
-  const std::string& name = plan_.files[static_cast<size_t>(done_)];
-  const std::string from = Join(plan_.dataFolder, name);
+  if (!CheckDataFolder()) return Opened::kFailed;
+  const std::string& name = files_[static_cast<size_t>(done_)];
   const std::string to = Join(dataCopy_, name);
-  in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  // Removed since the list was taken: the collector's own marks and work
-  // files come and go while it copies, and are no part of the backup.
-  // The data folder itself gone (a drive removed) is no such file: the
-  // backup would hold nothing.
-  if (in_ < 0 && errno == ENOENT && platform::DirectoryExists(plan_.dataFolder)) return Opened::kGone;
+  in_ = ::openat(data_, name.c_str(), O_RDONLY | O_CLOEXEC);
+  const int error = in_ < 0 ? errno : 0;
+  // Removed since the list was taken: the collector's own marks, work and
+  // temporary files come and go while it copies, and are no part of the
+  // backup. Any other file gone is data the backup would silently lack.
+  if (error == ENOENT && IsCollectorWorkingFileName(name)) return Opened::kGone;
   if (in_ < 0) {
-    Fail(Failure(from, kCannotRead, errno));
+    Fail(Failure(Join(plan_.dataFolder, name), kCannotRead, error));
     return Opened::kFailed;
   }
   if (!CreateFile(to)) {
@@ -216,8 +253,17 @@ BackupCopier::Opened BackupCopier::OpenCurrent() {
 BackupCopier::Step BackupCopier::NextFile() {
   CloseCurrent();
   ++done_;
-  finished_ = done_ >= FileCount();
-  return finished_ ? Step::kFinished : Step::kFileDone;
+  return MoreOrFinished();
+}
+
+BackupCopier::Step BackupCopier::MoreOrFinished() {
+  if (done_ >= FileCount() && listings_ < kMaxListings && !ListDataFolder()) return Step::kFailed;
+  if (done_ < FileCount()) return Step::kFileDone;
+  // The last files were read from the folder the copy started from: it
+  // must still be the one at the path for the copy to be that folder's.
+  if (!CheckDataFolder()) return Step::kFailed;
+  finished_ = true;
+  return Step::kFinished;
 }
 
 void BackupCopier::CloseCurrent() {
@@ -228,11 +274,13 @@ void BackupCopier::CloseCurrent() {
 
 BackupCopier::Step BackupCopier::Next(size_t budget) {
   if (!error_.empty()) return Step::kFailed;
-  if (done_ >= FileCount()) {
-    finished_ = true;
-    return Step::kFinished;
+  if (finished_) return Step::kFinished;
+  // A data folder empty when the copy started.
+  if (in_ < 0 && done_ >= FileCount()) {
+    const Step s = MoreOrFinished();
+    if (s != Step::kFileDone) return s;
   }
-  const std::string& name = plan_.files[static_cast<size_t>(done_)];
+  const std::string name = files_[static_cast<size_t>(done_)];
   if (in_ < 0) {
     const Opened opened = OpenCurrent();
     if (opened == Opened::kFailed) return Step::kFailed;

@@ -4,14 +4,23 @@
 // named after the data folder's last name part, with a copy of every file
 // of the data folder (no sub-folders, no hidden files). The copy goes in
 // steps of a bounded number of bytes, so the window that drives it stays
-// alive and the collection goes on meanwhile. The collector removes files
-// of its own as it goes (a station's ask-again mark once no read needs it,
-// its work files): a listed file that is gone when its turn comes is left
-// out and named (Skipped()). Only a file that is there and cannot be read,
-// or a copy that cannot be written, fails the backup.
+// alive and the collection goes on meanwhile. The backup holds what the
+// data folder holds when the copy starts, or fails: the folder is listed
+// then, and listed again once the listed files are copied, so that files
+// the collector writes meanwhile are copied too. The collector removes
+// files of its own as it goes (a station's ask-again mark once no read
+// needs it, its work and temporary files): such a listed file that is gone
+// when its turn comes is left out and named (Skipped()). Any other listed
+// file gone, a file that cannot be read, a copy that cannot be written, or
+// the data folder moved, removed or replaced by another folder at its path
+// (the collector makes a missing data folder again before it writes) fails
+// the backup.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,14 +39,13 @@ std::string BackupPercentText(int index, int count);
 std::string BackupSkippedText(const std::vector<std::string>& skipped);
 
 struct BackupPlan {
-  std::string destination;         // D
-  std::string dataFolder;          // the folder whose files are copied
-  std::string settingsFile;        // the settings file the program saves
-  std::vector<std::string> files;  // names in the data folder, listed when the window opened
-  double now = 0;                  // local date-time: the stamp
+  std::string destination;   // D
+  std::string dataFolder;    // the folder whose files are copied
+  std::string settingsFile;  // the settings file the program saves
+  double now = 0;            // local date-time: the stamp
 };
 
-// Names of the files a backup of `dataFolder` copies.
+// Names of the files a backup of `dataFolder` copies, in name order.
 std::vector<std::string> BackupFileNames(const std::string& dataFolder);
 
 // Why a destination is refused before anything is created; nullopt when it
@@ -58,29 +66,42 @@ class BackupCopier {
   BackupCopier(const BackupCopier&) = delete;
   BackupCopier& operator=(const BackupCopier&) = delete;
 
-  // Creates D/stamp (refused when it already exists) and D/stamp/L, and
-  // copies the settings file. False with Error() set.
+  // Opens and lists the data folder, creates D/stamp (refused when it
+  // already exists) and D/stamp/L, and copies the settings file. False with
+  // Error() set.
   bool Begin();
   // Copies at most `budget` bytes of the current data file: kFileDone when
-  // that file is whole or gone (FilesDone() counts it either way),
-  // kFinished when every file is, kFailed with Error() set.
+  // that file is whole or left out (FilesDone() counts it either way),
+  // kFinished when every file is and a new listing of the data folder finds
+  // no name not taken yet, kFailed with Error() set.
   Step Next(size_t budget);
 
   const std::string& Folder() const { return folder_; }
-  int FileCount() const { return static_cast<int>(plan_.files.size()); }
+  // The files listed so far: grows when a new listing finds new names.
+  int FileCount() const { return static_cast<int>(files_.size()); }
   int FilesDone() const { return done_; }
   const std::string& Error() const { return error_; }
-  // The data files that were gone when their turn came, in the list's order.
+  // The collector's working files that were gone when their turn came, in
+  // the order they were taken.
   const std::vector<std::string>& Skipped() const { return skipped_; }
 
  private:
   bool CopyWhole(const std::string& from, const std::string& to);
+  // Whether the data folder's path still names the folder the copy started
+  // from; fails the backup when it does not.
+  bool CheckDataFolder();
+  // Lists the data folder and takes the names not taken yet; false, having
+  // failed the backup, when its path no longer names that folder.
+  bool ListDataFolder();
   // Opens the current data file and creates its copy; kGone, with nothing
-  // made, when the file is no longer there.
+  // made, when it is a working file of the collector's that is no longer
+  // there.
   enum class Opened { kYes, kGone, kFailed };
   Opened OpenCurrent();
   // The current data file is done with: the next one, or kFinished.
   Step NextFile();
+  // With every listed file done: kFileDone when a new listing brings more.
+  Step MoreOrFinished();
   // A new folder, or a new file opened for writing, of the backup; noted as
   // made.
   bool CreateFolder(const std::string& path);
@@ -97,6 +118,14 @@ class BackupCopier {
   };
 
   BackupPlan plan_;
+  // The data folder as the copy started: open, and what tells it from
+  // another folder put at its path later.
+  int data_ = -1;
+  dev_t dataDevice_ = 0;
+  ino_t dataInode_ = 0;
+  std::vector<std::string> files_;  // in the order they are copied
+  std::set<std::string> taken_;     // the names in files_
+  int listings_ = 0;
   std::string folder_;
   std::string dataCopy_;
   int done_ = 0;

@@ -62,6 +62,12 @@ bool IsReplaceLeftoverName(std::string_view name) {
   return IsDataFileName(name) || IsBrokenSideName(name) || HasShape(name, "Refetch_####.txt");
 }
 
+bool IsCollectorWorkingFileName(std::string_view name) {
+  static const std::string suffix = platform::ReplaceTempName("");
+  const bool temporary = name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
+  return temporary || IsReplaceLeftoverName(name) || HasShape(name, "Refetch_####.txt");
+}
+
 void RemoveReplaceLeftovers(const std::string& folder) {
   std::string key = folder;
   while (key.size() > 1 && key.back() == platform::kPathSeparator) key.pop_back();

@@ -30,4 +30,12 @@ void RemoveReplaceLeftovers(const std::string& folder);
 // name is the store's to remove.
 bool IsReplaceLeftoverName(std::string_view name);
 
+// Whether `name` is a file the collector makes and removes on its own as it
+// works: a station's "ask again" mark ("Refetch_0101.txt", removed once no
+// read needs it), the store's work files ("tmp.csv", "tmpd.csv",
+// "tmpm.csv") and any temporary file a replacement writes beside its file
+// ("….orvane-tmp"). Such a file may vanish at any moment without anything
+// being lost; any other file of the data folder vanishing is data lost.
+bool IsCollectorWorkingFileName(std::string_view name);
+
 }  // namespace orvane

@@ -1,6 +1,9 @@
-// The copier under a collection that goes on: files of the data folder the
-// collector removes after the list was taken are left out and named, and a
-// file that is there but cannot be read still fails the backup.
+// The copier under a collection that goes on: the data folder is listed
+// when the copy starts and again once the listed files are copied, so that
+// files written meanwhile are in the backup; the collector's own files
+// removed meanwhile are left out and named; any other file gone, a file
+// that is there but cannot be read, or the data folder moved or replaced
+// fails the backup.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,11 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The list as the window took it: the first and the last are data files,
-// with the collector's own files between them.
-const std::vector<std::string> kListed = {
-    "D060720_0201.csv", "Refetch_0201.txt", "M0607_0201.csv", "tmp.csv", "D060720_0201.csv.orvane-tmp",
-    "Y2006_0201.csv"};
+// The data folder when the copy starts, in the order the copier takes it
+// (by name): data files with the collector's own files between them.
+const std::vector<std::string> kListed = {"D060720_0201.csv", "D060720_0201.csv.orvane-tmp",
+                                          "M0607_0201.csv",   "Refetch_0201.txt",
+                                          "Y2006_0201.csv",   "tmp.csv"};
 
 class BackupCopierBase {
  protected:
@@ -33,18 +36,19 @@ class BackupCopierBase {
     fs::create_directories(data);
     fs::create_directories(dir.file("Save"));
     test::WriteFileBytes(settings, "[settings]\r\n");
-    for (size_t i = 0; i < kListed.size(); ++i) {
-      // Sizes that take several steps, each file its own bytes.
-      bytes[kListed[i]] = kListed[i] + std::string(2500 + 700 * i, static_cast<char>('a' + i));
-      test::WriteFileBytes(data + "/" + kListed[i], bytes[kListed[i]]);
-    }
+    for (const std::string& name : kListed) WriteDataFile(name);
+  }
+  // A file of a size that takes several steps, with bytes of its own.
+  void WriteDataFile(const std::string& name) {
+    const size_t i = bytes.size();
+    bytes[name] = name + std::string(2500 + 700 * i, static_cast<char>('a' + i));
+    test::WriteFileBytes(data + "/" + name, bytes[name]);
   }
   BackupPlan Plan() const {
     BackupPlan plan;
     plan.destination = dir.file("Save");
     plan.dataFolder = data;
     plan.settingsFile = settings;
-    plan.files = kListed;
     plan.now = test::LocalDate(2006, 7, 20, 14, 30, 5);
     return plan;
   }
@@ -64,56 +68,167 @@ class BackupCopierBase {
     ADD_FAILURE() << "the copy does not end";
     return steps;
   }
+  // "1", "2", ... "n".
+  static std::vector<std::string> Counted(int n) {
+    std::vector<std::string> steps;
+    for (int i = 1; i <= n; ++i) steps.push_back(std::to_string(i));
+    return steps;
+  }
+  // The names in a folder, sorted.
+  static std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   test::TempDir dir;
   const std::string data = dir.file("Obs");
+  const std::string elsewhere = dir.file("Elsewhere");
   const std::string settings = dir.file("orvane.ini");
   const std::string stamp = dir.file("Save/20060720_143005");
-  std::map<std::string, std::string> bytes;
+  std::map<std::string, std::string> bytes;  // what each data file holds
 };
 
-struct GoneCase {
+// A file made (or removed) in the data folder once `whenDone` files are
+// copied.
+struct Change {
+  int whenDone;
+  std::string name;
+  bool made;
+};
+
+struct MeanwhileCase {
   const char* what;
-  std::vector<std::string> removed;  // in the list's order
-  int whenDone;                      // removed once this many files are copied
+  std::vector<Change> changes;  // in the order of `whenDone`
+  std::vector<std::string> skipped;
+  int files;  // listed in the end
 };
 
-class BackupCopierGone : public BackupCopierBase, public ::testing::TestWithParam<GoneCase> {};
+class BackupCopierMeanwhile : public BackupCopierBase, public ::testing::TestWithParam<MeanwhileCase> {};
 
-TEST_P(BackupCopierGone, LeavesTheFileOutAndGoesOn) {
-  const GoneCase& c = GetParam();
+// Whatever the collection writes, or removes of its own files, meanwhile,
+// in the end the copy holds, byte for byte, what the data folder holds:
+// the files written since the copy started too, the working files removed
+// not.
+TEST_P(BackupCopierMeanwhile, CopiesWhatTheFolderHolds) {
+  const MeanwhileCase& c = GetParam();
   BackupCopier copier(Plan());
   ASSERT_TRUE(copier.Begin()) << copier.Error();
-  bool removed = false;
+  size_t applied = 0;
   const std::vector<std::string> steps = CopyAll(copier, [&](int done) {
-    if (removed || done != c.whenDone) return;
-    for (const std::string& name : c.removed) fs::remove(data + "/" + name);
-    removed = true;
+    for (; applied < c.changes.size() && c.changes[applied].whenDone == done; ++applied) {
+      const Change& change = c.changes[applied];
+      if (change.made)
+        WriteDataFile(change.name);
+      else
+        fs::remove(data + "/" + change.name);
+    }
   });
   ASSERT_TRUE(copier.Error().empty()) << copier.Error();
+  EXPECT_EQ(applied, c.changes.size());
   // Every listed file counts as done, the gone ones included, so the
   // progress moves as it did.
-  EXPECT_EQ(steps, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-  EXPECT_EQ(copier.Skipped(), c.removed);
+  EXPECT_EQ(copier.FileCount(), c.files);
+  EXPECT_EQ(steps, Counted(c.files));
+  EXPECT_EQ(copier.Skipped(), c.skipped);
   EXPECT_EQ(test::ReadFileBytes(stamp + "/orvane.ini"), "[settings]\r\n");
-  std::vector<std::string> copied;
-  for (const auto& e : fs::directory_iterator(stamp + "/Obs")) copied.push_back(e.path().filename());
-  std::vector<std::string> expected;
-  for (const std::string& name : kListed)
-    if (std::find(c.removed.begin(), c.removed.end(), name) == c.removed.end()) expected.push_back(name);
-  std::sort(copied.begin(), copied.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(copied, expected);
-  for (const std::string& name : expected) EXPECT_EQ(test::ReadFileBytes(stamp + "/Obs/" + name), bytes[name]) << name;
+  EXPECT_EQ(Names(stamp + "/Obs"), Names(data));
+  for (const std::string& name : Names(data))
+    EXPECT_EQ(test::ReadFileBytes(stamp + "/Obs/" + name), bytes[name]) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BackupCopierGone,
-    ::testing::Values(GoneCase{"an ask-again mark removed before its turn", {"Refetch_0201.txt"}, 1},
-                      GoneCase{"work files removed before their turn", {"tmp.csv", "D060720_0201.csv.orvane-tmp"}, 2},
-                      GoneCase{"the first file removed before the copy", {"D060720_0201.csv"}, 0},
-                      GoneCase{"the last file removed before its turn", {"Y2006_0201.csv"}, 5},
-                      GoneCase{"the first and the last removed", {"D060720_0201.csv", "Y2006_0201.csv"}, 0}),
-    test::NameFrom(&GoneCase::what));
+    Cases, BackupCopierMeanwhile,
+    ::testing::Values(
+        MeanwhileCase{
+            "an ask-again mark removed before its turn", {{1, "Refetch_0201.txt", false}}, {"Refetch_0201.txt"}, 6},
+        MeanwhileCase{"work files removed before their turn",
+                      {{1, "D060720_0201.csv.orvane-tmp", false}, {1, "tmp.csv", false}},
+                      {"D060720_0201.csv.orvane-tmp", "tmp.csv"},
+                      6},
+        // Its name comes before files already copied: a later listing takes it.
+        MeanwhileCase{"a day file made after two files are copied", {{2, "D060721_0201.csv", true}}, {}, 7},
+        MeanwhileCase{"a month file made in the last file's turn", {{5, "M0608_0201.csv", true}}, {}, 7},
+        MeanwhileCase{"a file made while the files made meanwhile are copied",
+                      {{2, "D060721_0201.csv", true}, {6, "D060722_0201.csv", true}},
+                      {},
+                      8}),
+    test::NameFrom(&MeanwhileCase::what));
+
+struct FailCase {
+  const char* what;
+  int whenDone;
+  bool halfCopied;  // once the next file is half copied
+  std::function<void(const std::string& data, const std::string& elsewhere)> change;
+  const char* named;  // the file the failure names; nullptr: the data folder
+};
+
+class BackupCopierFails : public BackupCopierBase, public ::testing::TestWithParam<FailCase> {};
+
+// A data file gone, or the data folder no longer the one the copy started
+// from (moved, removed, or another folder made at its path), would leave a
+// backup without data that was there when it started: it fails, and
+// nothing of it is left.
+TEST_P(BackupCopierFails, WhenDataIsLost) {
+  const FailCase& c = GetParam();
+  BackupCopier copier(Plan());
+  ASSERT_TRUE(copier.Begin()) << copier.Error();
+  int turns = 0;
+  const std::vector<std::string> steps = CopyAll(copier, [&](int done) {
+    if (done == c.whenDone && ++turns == (c.halfCopied ? 2 : 1)) c.change(data, elsewhere);
+  });
+  EXPECT_EQ(steps, Counted(c.whenDone));
+  EXPECT_EQ(copier.Error(), c.named
+                                ? data + "/" + c.named + " を読み込めません。(ファイルまたはフォルダが見つかりません)"
+                                : data + " がコピーの途中で移動または削除されました。");
+  EXPECT_EQ(copier.Next(1000), BackupCopier::Step::kFailed);
+  EXPECT_TRUE(fs::is_empty(dir.file("Save")));
+}
+
+void RemoveFiles(const std::string& data, std::initializer_list<const char*> names) {
+  for (const char* name : names) fs::remove(data + "/" + name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupCopierFails,
+    ::testing::Values(
+        FailCase{"the first file removed before the copy", 0, false,
+                 [](const std::string& data, const std::string&) { RemoveFiles(data, {"D060720_0201.csv"}); },
+                 "D060720_0201.csv"},
+        FailCase{"a month file removed during the copy", 2, false,
+                 [](const std::string& data, const std::string&) { RemoveFiles(data, {"M0607_0201.csv"}); },
+                 "M0607_0201.csv"},
+        FailCase{"the year file removed before its turn", 4, false,
+                 [](const std::string& data, const std::string&) { RemoveFiles(data, {"Y2006_0201.csv"}); },
+                 "Y2006_0201.csv"},
+        FailCase{"the first and the year file removed", 0, false,
+                 [](const std::string& data, const std::string&) {
+                   RemoveFiles(data, {"D060720_0201.csv", "Y2006_0201.csv"});
+                 },
+                 "D060720_0201.csv"},
+        // The collector makes a missing data folder again before it writes.
+        FailCase{"the data folder moved and an empty one made", 3, false,
+                 [](const std::string& data, const std::string& elsewhere) {
+                   fs::rename(data, elsewhere);
+                   fs::create_directory(data);
+                 },
+                 nullptr},
+        FailCase{"the data folder moved and a copy of it put back", 3, false,
+                 [](const std::string& data, const std::string& elsewhere) {
+                   fs::rename(data, elsewhere);
+                   fs::copy(elsewhere, data);
+                 },
+                 nullptr},
+        FailCase{"the data folder removed", 3, false,
+                 [](const std::string& data, const std::string&) { fs::remove_all(data); }, nullptr},
+        // The last file is read from the folder it was opened in.
+        FailCase{"the data folder replaced while the last file is copied", 5, true,
+                 [](const std::string& data, const std::string& elsewhere) {
+                   fs::rename(data, elsewhere);
+                   fs::create_directory(data);
+                 },
+                 nullptr}),
+    test::NameFrom(&FailCase::what));
 
 struct UnreadableCase {
   const char* what;
@@ -133,7 +248,7 @@ TEST_P(BackupCopierUnreadable, StillFailsTheBackup) {
   if (c.rootReads && ::geteuid() == 0) GTEST_SKIP() << "root reads a file without permissions";
   BackupCopier copier(Plan());
   ASSERT_TRUE(copier.Begin()) << copier.Error();
-  fs::remove(data + "/Refetch_0201.txt");
+  fs::remove(data + "/D060720_0201.csv.orvane-tmp");
   c.spoil(data + "/M0607_0201.csv");
   const std::vector<std::string> steps = CopyAll(copier, [](int) {});
   EXPECT_EQ(steps, (std::vector<std::string>{"1", "2"}));
@@ -155,16 +270,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackupCopierUnreadable,
                          test::NameFrom(&UnreadableCase::what));
 
 // The data folder gone as a whole (its drive removed) is no file removed
-// by the collector: the backup fails at the first file it cannot open.
+// by the collector: the backup fails at the next file, naming the folder.
 TEST_F(BackupCopierGoneFolder, FailsTheBackup) {
   BackupCopier copier(Plan());
   ASSERT_TRUE(copier.Begin()) << copier.Error();
   const std::vector<std::string> steps = CopyAll(copier, [this](int done) {
-    if (done == 1 && fs::exists(data)) fs::rename(data, dir.file("Elsewhere"));
+    if (done == 1 && fs::exists(data)) fs::rename(data, elsewhere);
   });
   EXPECT_EQ(steps, (std::vector<std::string>{"1"}));
-  EXPECT_EQ(copier.Error(), data + "/Refetch_0201.txt を読み込めません。(ファイルまたはフォルダが見つかりません)");
+  EXPECT_EQ(copier.Error(), data + " がコピーの途中で移動または削除されました。");
   EXPECT_TRUE(copier.Skipped().empty());
+  EXPECT_TRUE(fs::is_empty(dir.file("Save")));
+}
+
+// No data folder when the copy starts: there is nothing to back up, and
+// nothing is made.
+TEST_F(BackupCopierGoneFolder, NotThereWhenTheCopyStarts) {
+  fs::rename(data, elsewhere);
+  BackupCopier copier(Plan());
+  EXPECT_FALSE(copier.Begin());
+  EXPECT_EQ(copier.Error(), data + " を読み込めません。(ファイルまたはフォルダが見つかりません)");
   EXPECT_TRUE(fs::is_empty(dir.file("Save")));
 }
 

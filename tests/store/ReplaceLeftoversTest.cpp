@@ -1,6 +1,7 @@
 // What a replacement cut short (killed between its write and its rename, or
 // a power cut) leaves beside the data files: gone once the store first
 // touches the folder, while every other file stays, however close its name.
+// The wider set of files the collector makes and removes as it works.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,50 +16,67 @@ namespace {
 struct LeftoverCase {
   const char* name;
   bool leftover;
+  bool working;  // the collector makes it and removes it on its own as it works
 };
 
 const LeftoverCase kNames[] = {
-    {"Y2026_0101.csv.orvane-tmp", true},
-    {"D261211_0102.csv.orvane-tmp", true},
-    {"M2612_0816.csv.orvane-tmp", true},
-    {"D261211_0102.csv.20261212143005.broken.orvane-tmp", true},
-    {"Y2026_0101.csv.20261212143005-12.broken.orvane-tmp", true},
-    {"Refetch_0316.txt.orvane-tmp", true},
+    {"Y2026_0101.csv.orvane-tmp", true, true},
+    {"D261211_0102.csv.orvane-tmp", true, true},
+    {"M2612_0816.csv.orvane-tmp", true, true},
+    {"D261211_0102.csv.20261212143005.broken.orvane-tmp", true, true},
+    {"Y2026_0101.csv.20261212143005-12.broken.orvane-tmp", true, true},
+    {"Refetch_0316.txt.orvane-tmp", true, true},
     // Not the store's: an operator's files, a data file and a kept original.
-    {"Y2026_0101.csv", false},
-    {"D261211_0102.csv.20261212143005.broken", false},
-    {"notes.txt.orvane-tmp", false},
-    {".orvane-tmp", false},
-    {"Y2026_0101.csv.orvane-tmp.bak", false},
-    {"Y2026_0101.csv.orvane-tmp2", false},
-    {"y2026_0101.csv.orvane-tmp", false},
-    {"Y2026_0101.CSV.orvane-tmp", false},
-    {"Y26_0101.csv.orvane-tmp", false},
-    {"Y2026_01011.csv.orvane-tmp", false},
-    {"D2612x1_0102.csv.orvane-tmp", false},
-    {"D261211_0102.csv.broken.orvane-tmp", false},
-    {"D261211_0102.csv.2026121214300.broken.orvane-tmp", false},
-    {"D261211_0102.csv.20261212143005-.broken.orvane-tmp", false},
-    {"D261211_0102.csv.20261212143005-x.broken.orvane-tmp", false},
-    {"tmp.csv.20261212143005.broken.orvane-tmp", false},
+    // Any replacement's temporary file is still one the collector removes.
+    {"Y2026_0101.csv", false, false},
+    {"D261211_0102.csv.20261212143005.broken", false, false},
+    {"notes.txt.orvane-tmp", false, true},
+    {".orvane-tmp", false, false},
+    {"Y2026_0101.csv.orvane-tmp.bak", false, false},
+    {"Y2026_0101.csv.orvane-tmp2", false, false},
+    {"y2026_0101.csv.orvane-tmp", false, true},
+    {"Y2026_0101.CSV.orvane-tmp", false, true},
+    {"Y26_0101.csv.orvane-tmp", false, true},
+    {"Y2026_01011.csv.orvane-tmp", false, true},
+    {"D2612x1_0102.csv.orvane-tmp", false, true},
+    {"D261211_0102.csv.broken.orvane-tmp", false, true},
+    {"D261211_0102.csv.2026121214300.broken.orvane-tmp", false, true},
+    {"D261211_0102.csv.20261212143005-.broken.orvane-tmp", false, true},
+    {"D261211_0102.csv.20261212143005-x.broken.orvane-tmp", false, true},
+    {"tmp.csv.20261212143005.broken.orvane-tmp", false, true},
     // A station's "ask again" mark stays; only its replacement's leftover
-    // goes.
-    {"Refetch_0316.txt", false},
-    {"Refetch_316.txt.orvane-tmp", false},
+    // goes. The collector removes the mark itself once no read needs it.
+    {"Refetch_0316.txt", false, true},
+    {"Refetch_316.txt.orvane-tmp", false, true},
+    {"Refetch_316.txt", false, false},
+    {"Refetch_03161.txt", false, false},
+    {"refetch_0316.txt", false, false},
+    {"Refetch_0316.txt.bak", false, false},
+    {"Refetch_0316.csv", false, false},
     // The work files through which the store rewrites a data file, left
     // empty or partial by a power cut.
-    {"tmp.csv", true},
-    {"tmpm.csv", true},
-    {"tmpd.csv", true},
-    {"TMP.CSV", false},
-    {"tmp.csv.bak", false},
-    {"tmpx.csv", false},
-    {"tmp.csv.orvane-tmp", false},
-    {"old_tmpm.csv", false},
+    {"tmp.csv", true, true},
+    {"tmpm.csv", true, true},
+    {"tmpd.csv", true, true},
+    {"TMP.CSV", false, false},
+    {"tmp.csv.bak", false, false},
+    {"tmpx.csv", false, false},
+    {"tmp.csv.orvane-tmp", false, true},
+    {"old_tmpm.csv", false, false},
+    // Data files: gone, they are data lost.
+    {"D261211_0102.csv", false, false},
+    {"M2612_0816.csv", false, false},
 };
 
 TEST(ReplaceLeftoverNames, OnlyTheStoresOwnTemporaryFiles) {
   for (const LeftoverCase& c : kNames) EXPECT_EQ(IsReplaceLeftoverName(c.name), c.leftover) << c.name;
+}
+
+// What may vanish from the data folder while a backup copies it without
+// anything being lost: every leftover, the marks and any temporary file,
+// but never a data file.
+TEST(CollectorWorkingFileNames, TheFilesThatComeAndGoAsTheCollectorWorks) {
+  for (const LeftoverCase& c : kNames) EXPECT_EQ(IsCollectorWorkingFileName(c.name), c.working) << c.name;
 }
 
 class ReplaceLeftovers : public test::StoreTest {};

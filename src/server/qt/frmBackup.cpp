@@ -54,9 +54,8 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent) {
   step_.setInterval(0);
   connect(&step_, &QTimer::timeout, this, [this] { CopyStep(); });
 
-  // Form_Load: the last destination, and the data files as they are now.
+  // Form_Load: the last destination.
   Text1->setText(QString::fromStdString(Setting.BackupPath));
-  files_ = BackupFileNames(Setting.DataFolder);
   ProgressBar1->hide();
 }
 
@@ -93,7 +92,6 @@ void frmBackup::cmdOK_Click() {
   plan.dataFolder = Setting.DataFolder;
   // The file the program saves, not a file of that name in the working folder.
   plan.settingsFile = SettingsFilePath();
-  plan.files = files_;
   plan.now = platform::NowLocalDate();
   copier_ = std::make_unique<BackupCopier>(plan);
   destination_ = d;
@@ -113,8 +111,10 @@ void frmBackup::CopyStep() {
   if (s == BackupCopier::Step::kFailed) return Failed(copier_->Error());
   if (s == BackupCopier::Step::kFileDone || s == BackupCopier::Step::kFinished) {
     const int index = copier_->FilesDone() - 1;
+    // Files written since the copy started make the count grow.
     const std::string caption = BackupPercentText(index, copier_->FileCount());
     Frame1->setTitle(QString::fromStdString(caption));
+    ProgressBar1->setRange(0, std::max(0, copier_->FileCount() - 1));
     ProgressBar1->setValue(index);
     if (onProgress) onProgress(copier_->FilesDone(), caption);
   }
@@ -124,8 +124,8 @@ void frmBackup::CopyStep() {
   copier_.reset();
   Setting.BackupPath = destination_;
   SaveSettings();
-  // Files the collector removed after the list was taken are not in the
-  // backup: the operator is told which, so as not to look for them there.
+  // Working files the collector removed after the list was taken are not in
+  // the backup: the operator is told which, so as not to look for them there.
   if (!skipped.empty())
     platform::ShowMessage(BackupSkippedText(skipped), "バックアップ", platform::MsgIcon::Information);
   accept();

@@ -4,9 +4,11 @@
 // destination, with the progress in the frame's caption and the bar. The
 // copy runs in small steps between the program's other events, so the
 // collection goes on and the window stays alive; it cannot be closed while
-// it copies. A failed copy stops, removes what it made of the backup, says
-// why and can be closed again. A complete copy that left out files removed
-// since the window opened names them in a box before the window closes.
+// it copies. The data folder is listed when the copy starts, not when the
+// window opens. A failed copy stops, removes what it made of the backup,
+// says why and can be closed again. A complete copy that left out working
+// files the collector removed during the copy names them in a box before
+// the window closes.
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -58,7 +60,6 @@ class frmBackup final : public QDialog {
   // While a copy runs the destination cannot change.
   void LockDestination(bool locked);
 
-  std::vector<std::string> files_;
   std::unique_ptr<BackupCopier> copier_;
   std::string destination_;
   QTimer step_;

@@ -164,8 +164,11 @@ TEST_F(BackupTest, FailuresStopAndLeaveTheWindowClosable) {
   // A data file that cannot be read when its turn comes.
   clock->AdvanceMs(1000);
   frmBackup w;
-  fs::remove(Setting.DataFolder + "/M0607_0101.csv");
-  fs::create_directory(Setting.DataFolder + "/M0607_0101.csv");
+  w.onProgress = [](int done, const std::string&) {
+    if (done != 1) return;
+    fs::remove(Setting.DataFolder + "/M0607_0101.csv");
+    fs::create_directory(Setting.DataFolder + "/M0607_0101.csv");
+  };
   w.Text1->setText(QString::fromStdString(dest));
   w.cmdOK_Click();
   Finish(w);
@@ -187,13 +190,16 @@ TEST_F(BackupTest, FilesRemovedDuringTheCopyAreLeftOutAndNamed) {
   for (const char* n : {"Refetch_0201.txt", "tmp.csv"}) std::ofstream(Setting.DataFolder + "/" + n) << "20060720";
   const std::string dest = dir.file("Save");
   frmBackup w;
-  std::vector<std::string> removed;  // in the order the window listed them
-  for (const std::string& name : BackupFileNames(Setting.DataFolder))
-    if (name == "Refetch_0201.txt" || name == "tmp.csv") removed.push_back(name);
+  // Listed when the copy starts, and gone before their turn (by name, they
+  // come after the first file).
+  const std::vector<std::string> removed = {"Refetch_0201.txt", "tmp.csv"};
   w.show();
-  for (const std::string& name : removed) fs::remove(Setting.DataFolder + "/" + name);
   std::vector<std::string> captions;
-  w.onProgress = [&](int, const std::string& c) { captions.push_back(c); };
+  w.onProgress = [&](int done, const std::string& c) {
+    captions.push_back(c);
+    if (done == 1)
+      for (const std::string& name : removed) fs::remove(Setting.DataFolder + "/" + name);
+  };
   bool openWhenAsked = false;
   boxes.respond = [&](const platform::MessageRequest& box) {
     if (box.title == "バックアップ") openWhenAsked = w.isVisible();
@@ -233,6 +239,38 @@ std::vector<std::string> Tree(const std::string& folder) {
   return paths;
 }
 
+// The data folder is listed when the copy starts, not when the window
+// opens: files the collection writes while the window waits for OK (the
+// first of a new day, and of a new month) are in the backup, and so is a
+// file it writes while the copy runs, the progress counting it.
+TEST_F(BackupTest, FilesWrittenBeforeOKAndDuringTheCopyAreInTheBackup) {
+  const std::string dest = dir.file("Save");
+  frmBackup w;
+  w.show();
+  for (const char* n : {"D060721_0101.csv", "M0608_0101.csv"}) std::ofstream(Setting.DataFolder + "/" + n) << n;
+  std::vector<std::string> progress;  // the caption, and the bar's value of its maximum
+  w.onProgress = [&](int done, const std::string& caption) {
+    progress.push_back(caption + " " + std::to_string(w.ProgressBar1->value()) + "/" +
+                       std::to_string(w.ProgressBar1->maximum()));
+    if (done == 1) std::ofstream(Setting.DataFolder + "/D060721_0102.csv") << "written during the copy";
+  };
+  w.Text1->setText(QString::fromStdString(dest));
+  w.cmdOK_Click();
+  Finish(w);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(Setting.BackupPath, dest);
+  ASSERT_EQ(boxes.boxes.size(), 1u);  // the question only
+  const std::string copy = dest + "/20060720_143005/Obs";
+  EXPECT_EQ(Tree(copy),
+            (std::vector<std::string>{"D060720_0101.csv", "D060720_0102.csv", "D060721_0101.csv", "D060721_0102.csv",
+                                      "M0607_0101.csv", "M0608_0101.csv", "Y2006_0101.csv"}));
+  for (const char* n : {"D060721_0101.csv", "D060721_0102.csv", "M0608_0101.csv"})
+    EXPECT_EQ(test::ReadFileBytes(copy + "/" + n), test::ReadFileBytes(Setting.DataFolder + "/" + n)) << n;
+  // Six files when the copy starts, seven once the last of them is copied.
+  EXPECT_EQ(progress,
+            (std::vector<std::string>{"0% 0/5", "17% 1/5", "33% 2/5", "50% 3/5", "67% 4/5", "71% 5/6", "86% 6/6"}));
+}
+
 // A backup that fails on the way names what it could not copy and removes
 // what it made: no stamped folder is left that looks like a backup, and
 // what was in the destination before stays as it was.
@@ -256,16 +294,19 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
       {"the disk fills up at a data file", 100000, false,
        stamp + "/Obs/D060719_0101.csv に書き込めません。(ファイルの大きさの上限を超えました)"},
       {"a data file cannot be read", 0, true,
-       Setting.DataFolder + "/D060719_0101.csv を読み込めません。(同じ名前のフォルダがあります)"},
+       Setting.DataFolder + "/Y2006_0101.csv を読み込めません。(同じ名前のフォルダがあります)"},
   };
   for (const Case& c : cases) {
     boxes.boxes.clear();
     frmBackup w;
     w.Text1->setText(QString::fromStdString(dest));
-    if (c.folderForFile) {
-      fs::remove(Setting.DataFolder + "/D060719_0101.csv");
-      fs::create_directory(Setting.DataFolder + "/D060719_0101.csv");
-    }
+    // Once the copy has started (a folder there before is no file to copy).
+    if (c.folderForFile)
+      w.onProgress = [](int done, const std::string&) {
+        if (done != 1) return;
+        fs::remove(Setting.DataFolder + "/Y2006_0101.csv");
+        fs::create_directory(Setting.DataFolder + "/Y2006_0101.csv");
+      };
     {
       std::optional<test::ScopedFileSizeLimit> fullDisk;
       if (c.sizeLimit) fullDisk.emplace(c.sizeLimit);
@@ -282,6 +323,31 @@ TEST_F(BackupTest, AFailedBackupLeavesNothingThatLooksLikeABackup) {
     EXPECT_EQ(test::ReadFileBytes(dest + "/20060719_090000/orvane.ini"), "an earlier backup") << c.what;
     EXPECT_TRUE(Setting.BackupPath.empty()) << c.what;
   }
+}
+
+// The collector makes a missing data folder again before it writes: an
+// empty folder at the data folder's path during the copy is not the folder
+// the copy started from, and the files the backup has not copied yet are
+// not gone from it. The backup fails, leaves nothing and is not
+// remembered.
+TEST_F(BackupTest, ADataFolderMadeAgainDuringTheCopyFailsTheBackup) {
+  const std::string dest = dir.file("Save");
+  frmBackup w;
+  w.Text1->setText(QString::fromStdString(dest));
+  w.onProgress = [](int done, const std::string&) {
+    if (done != 1) return;
+    fs::rename(Setting.DataFolder, Setting.DataFolder + " moved");
+    fs::create_directory(Setting.DataFolder);
+  };
+  w.cmdOK_Click();
+  Finish(w);
+  EXPECT_FALSE(w.Copying());
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].text,
+            "バックアップに失敗しました。\r\n" + Setting.DataFolder + " がコピーの途中で移動または削除されました。");
+  EXPECT_TRUE(Tree(dest).empty());
+  EXPECT_TRUE(Setting.BackupPath.empty());
+  EXPECT_TRUE(w.cmdCancel->isEnabled());
 }
 
 // The failure box names the file and why, and its long line is broken
