@@ -7,6 +7,7 @@
 // held the records. A month line whose day records were lost some other
 // way is no removal's, and stays.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,21 @@ std::string MonthLine(const Files& files, int64_t t) {
   const std::string& bytes = files.at(file);
   const size_t at = bytes.find("\"" + PartsToDateText(p) + "\",\"" + PartsToTimeText(p) + "\",");
   return at == std::string::npos ? std::string() : bytes.substr(at, bytes.find("\r\n", at) - at);
+}
+
+// What a power cut leaves of `now` (the store's files as they stand): each
+// file as of its last flush, or as it was `before` the read where it was
+// not flushed since.
+Files WhatAPowerCutLeaves(const Files& now, const std::map<std::string, std::string>& flushed, const Files& before) {
+  Files left;
+  for (const auto& [file, bytes] : now) {
+    if (flushed.count(file)) {
+      left[file] = flushed.at(file);
+    } else if (before.count(file)) {
+      left[file] = before.at(file);
+    }
+  }
+  return left;
 }
 
 enum class Fault { kPowerCut, kMonthFileFails };
@@ -91,15 +107,7 @@ class RemovalCut : public SequenceRestart, public ::testing::WithParamInterface<
         return;
       }
       if (c.fault != Fault::kPowerCut || cut || name.rfind(c.cutBefore, 0) != 0) return;
-      cut.emplace();
-      for (const auto& [file, bytes] : StoreFiles()) {
-        const auto flushed = recorder.Flushed().find(file);
-        if (flushed != recorder.Flushed().end()) {
-          (*cut)[file] = flushed->second;
-        } else if (before.count(file)) {
-          (*cut)[file] = before.at(file);
-        }
-      }
+      cut = WhatAPowerCutLeaves(StoreFiles(), recorder.Flushed(), before);
     });
     clock_->SetUtcSeconds(kReadAt);
     seq_->SelectRead(1, 0, c.hour);
@@ -185,17 +193,13 @@ TEST_F(SequenceRestart, MonthLinesOfADayFileBegunAfreshStay) {
     if (ch == ',') ch = ';';
   test::WriteFileBytes(Folder() + day, damaged);
   Start();
+  const Files read = StoreFiles();
   lacks_ = [](int64_t t) { return t == At(12, 1, 16, 20); };
   std::optional<Files> cut;
   {
     test::ScopedFlushRecorder recorder;
     test::ScopedFlushHook hook([&](const std::string& name) {
-      if (cut || name != kMonth + ".orvane-tmp") return;
-      cut.emplace();
-      for (const auto& [file, bytes] : StoreFiles()) {
-        const auto flushed = recorder.Flushed().find(file);
-        (*cut)[file] = flushed != recorder.Flushed().end() ? flushed->second : file == day ? damaged : before.at(file);
-      }
+      if (!cut && name == kMonth + ".orvane-tmp") cut = WhatAPowerCutLeaves(StoreFiles(), recorder.Flushed(), read);
     });
     clock_->SetUtcSeconds(kReadAt);
     seq_->SelectRead(0, 0, MakeLocalDate(2026, 12, 1, 17, 0));
