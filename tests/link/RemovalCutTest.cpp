@@ -31,18 +31,6 @@ const int64_t kStoredAt = At(12, 3, 12, 5);
 const int64_t kReadAt = At(12, 3, 12, 8);
 const int64_t kNextAt = At(12, 3, 12, 15);
 
-// The month file's line of the hour ending at `t`, without its end; empty
-// when the file lacks it.
-std::string MonthLine(const Files& files, int64_t t) {
-  const double local = UnixTimeToDate(static_cast<int32_t>(t));
-  const std::string file = MonthFileNameOf(local, 1, 1);
-  if (!files.count(file)) return {};
-  const DateTimeParts p = DateToParts(local);
-  const std::string& bytes = files.at(file);
-  const size_t at = bytes.find("\"" + PartsToDateText(p) + "\",\"" + PartsToTimeText(p) + "\",");
-  return at == std::string::npos ? std::string() : bytes.substr(at, bytes.find("\r\n", at) - at);
-}
-
 // What a power cut leaves of `now` (the store's files as they stand): each
 // file as of its last flush, or as it was `before` the read where it was
 // not flushed since.

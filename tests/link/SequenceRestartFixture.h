@@ -75,17 +75,28 @@ inline bool IsStoreFile(const std::string& name) {
   return IsDataFile(name) || (name.rfind("Refetch_", 0) == 0 && name.size() == 16);
 }
 
-// The line of station 1's record stamped `t` in `files` (its day file),
-// with its line end; empty when the file lacks it.
-inline std::string RecordLine(const Files& files, int64_t t) {
-  const double local = UnixTimeToDate(static_cast<int32_t>(t));
-  const std::string file = DayFileNameOf(local, 1, 1);
+// The line stamped `local` of the data file `file` in `files`, with its
+// line end; empty when the file lacks it.
+inline std::string LineAt(const Files& files, const std::string& file, double local) {
   if (!files.count(file)) return {};
   const DateTimeParts p = DateToParts(local);
   const std::string& bytes = files.at(file);
   const size_t at = bytes.find("\"" + PartsToDateText(p) + "\",\"" + PartsToTimeText(p) + "\",");
   const size_t end = at == std::string::npos ? at : bytes.find("\r\n", at);
   return end == std::string::npos ? std::string() : bytes.substr(at, end + 2 - at);
+}
+
+// The line of station 1's record stamped `t` in `files` (its day file).
+inline std::string RecordLine(const Files& files, int64_t t) {
+  const double local = UnixTimeToDate(static_cast<int32_t>(t));
+  return LineAt(files, DayFileNameOf(local, 1, 1), local);
+}
+
+// The line of station 1's hour that ends at `t` in `files` (its month
+// file).
+inline std::string MonthLine(const Files& files, int64_t t) {
+  const double local = UnixTimeToDate(static_cast<int32_t>(t));
+  return LineAt(files, MonthFileNameOf(local, 1, 1), local);
 }
 
 // Station 1 of group 1 on the real store. The first read (at 18:05 of
