@@ -258,7 +258,8 @@ int AskAgainMarks::KeepRemovedHours(const StationFileSetup& station, const std::
   // The disk's mark names them already (a removal before this one in the
   // same hours, whose follow-up it has not dropped yet).
   if (std::includes(s.disk.removedHours.begin(), s.disk.removedHours.end(), hours.begin(), hours.end())) return 0;
-  return Put(s, s.mark, notes);
+  const AskAgainMarkFile next = s.mark;
+  return Put(s, next, notes);
 }
 
 void AskAgainMarks::RemovedHoursFollowed(const StationFileSetup& station, const std::set<MonthHour>& hours) {
