@@ -32,7 +32,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // A created file is only durable once its folder's entry is on the disk too.
-bool SyncFolder(const std::string& folder) {
+bool SyncEntriesOf(const std::string& folder) {
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return true;
   const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
@@ -89,7 +89,7 @@ AppendOutcome AppendBytes(const std::string& path, std::string_view bytes, std::
     out.error = code;
     return out;
   }
-  if (out.created && flush && !SyncFolder(FolderOf(path))) {
+  if (out.created && flush && !SyncEntriesOf(FolderOf(path))) {
     out.error = errno;
     return out;
   }
@@ -175,7 +175,7 @@ std::vector<AppendSyncs::Failure> AppendSyncs::Commit() {
   }
   // The entries of the files created, once per folder.
   for (const std::string& folder : folders) {
-    if (SyncFolder(folder)) continue;
+    if (SyncEntriesOf(folder)) continue;
     const int error = errno;
     for (const Pending& p : files_)
       if (p.created && FolderOf(p.path) == folder && !failed(p.owner)) failures.push_back({p.owner, p.path, error});
@@ -191,7 +191,7 @@ std::optional<AppendSyncs::Failure> AppendSyncs::Flush(int owner, const std::str
     bool ours = false;
     int error = FlushFile(p, ours);
     if (error == 0 && entryToo && ours && p.created && !p.entryFlushed) {
-      if (SyncFolder(FolderOf(p.path)))
+      if (SyncEntriesOf(FolderOf(p.path)))
         p.entryFlushed = true;
       else
         error = errno;

@@ -25,15 +25,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The rename is only durable once the folder's entry is on disk too.
-bool SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // a file system without folder sync
-  ::close(fd);
-  return ok;
-}
-
 bool Fail(int* error, int code) {
   if (error) *error = code;
   return false;
@@ -62,6 +53,7 @@ bool ReplaceFileAtomic(const std::string& path, std::string_view bytes, int* err
     ::unlink(tmp.c_str());
     return Fail(error, code);
   }
+  // The rename is only durable once the folder's entry is on disk too.
   if (!SyncFolder(FolderOf(path))) return Fail(error, errno);
   return true;
 }

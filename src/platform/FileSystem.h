@@ -25,6 +25,16 @@ int RemoveFileOrError(const std::string& path);
 // Gives the file (or folder) `from` the name `to`, replacing a file of that
 // name: 0, or the errno of the failed call.
 int RenameFile(const std::string& from, const std::string& to);
+// Gives the file or folder `from` the name `to` only when nothing is at
+// `to` (a plain rename puts a folder in the place of an empty one): 0, or
+// the errno of the failed call (EEXIST when something is there). On a file
+// system that cannot refuse in the rename itself (a network share), what
+// is at `to` just before is refused.
+int RenameNoReplace(const std::string& from, const std::string& to);
+// Puts a folder's entries (files made, renamed or removed in it) on the
+// disk. False, with errno set, when that fails; a file system that has no
+// such flush counts as done.
+bool SyncFolder(const std::string& folder);
 // The folder part of a path: "." for a bare name, "/" for a name at the root.
 std::string FolderOf(const std::string& path);
 // Why a file could not be written, in the operator's words.

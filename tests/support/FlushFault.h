@@ -52,10 +52,10 @@ class ScopedFlushHook {
   ScopedFlushHook& operator=(const ScopedFlushHook&) = delete;
 };
 
-// While it lives, unlink and rename of the file whose name (the last part
-// of its path) is `fileName` fail with `error`, as for a file that this
-// program may not remove or rename (a file the operator locked, a folder
-// it may not write).
+// While it lives, unlink and rename (renameat2 too) of the file whose name
+// (the last part of its path) is `fileName` fail with `error`, as for a
+// file that this program may not remove or rename (a file the operator
+// locked, a folder it may not write).
 class ScopedRemoveFailure {
  public:
   ScopedRemoveFailure(std::string fileName, int error);
@@ -64,6 +64,17 @@ class ScopedRemoveFailure {
   ScopedRemoveFailure& operator=(const ScopedRemoveFailure&) = delete;
   // The calls that failed so far.
   int Failed() const;
+};
+
+// While it lives, a rename told not to replace what is at its new name
+// (renameat2 with RENAME_NOREPLACE) fails with EINVAL, as on a file system
+// that cannot refuse in the rename itself (a network share).
+class ScopedNoReplaceUnsupported {
+ public:
+  ScopedNoReplaceUnsupported();
+  ~ScopedNoReplaceUnsupported();
+  ScopedNoReplaceUnsupported(const ScopedNoReplaceUnsupported&) = delete;
+  ScopedNoReplaceUnsupported& operator=(const ScopedNoReplaceUnsupported&) = delete;
 };
 
 }  // namespace orvane::test

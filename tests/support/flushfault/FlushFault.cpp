@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -27,6 +28,7 @@ constexpr std::string_view kReplaceSuffix = ".orvane-tmp";
 std::string lockedName;
 int lockedError = 0;
 int lockedFailed = 0;
+bool noReplaceUnsupported = false;
 
 bool Locked(const char* path) {
   if (lockedName.empty() || !path) return false;
@@ -112,6 +114,21 @@ extern "C" int rename(const char* from, const char* to) {
   return real(from, to);
 }
 
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+  if (Locked(from)) {
+    ++lockedFailed;
+    errno = lockedError;
+    return -1;
+  }
+  if (noReplaceUnsupported && (flags & RENAME_NOREPLACE)) {
+    errno = EINVAL;
+    return -1;
+  }
+  static const auto real =
+      reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned int)>(dlsym(RTLD_NEXT, "renameat2"));
+  return real(fromFolder, from, toFolder, to, flags);
+}
+
 namespace orvane::test {
 
 ScopedFlushFailure::ScopedFlushFailure(std::string fileName, int error) {
@@ -148,5 +165,9 @@ ScopedRemoveFailure::ScopedRemoveFailure(std::string fileName, int error) {
 ScopedRemoveFailure::~ScopedRemoveFailure() { lockedName.clear(); }
 
 int ScopedRemoveFailure::Failed() const { return lockedFailed; }
+
+ScopedNoReplaceUnsupported::ScopedNoReplaceUnsupported() { noReplaceUnsupported = true; }
+
+ScopedNoReplaceUnsupported::~ScopedNoReplaceUnsupported() { noReplaceUnsupported = false; }
 
 }  // namespace orvane::test
