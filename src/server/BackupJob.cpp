@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/Helpers.h"
@@ -30,32 +32,6 @@ constexpr const char* kDataFolderGone = "がコピーの途中で移動または
 constexpr int kMaxListings = 100;
 
 std::string Join(const std::string& folder, const std::string& name) { return AddBackslash(folder) + name; }
-
-// The folder as an absolute path without "." or "..", without resolving
-// links, so that two spellings of one folder compare equal.
-std::string Normalised(const std::string& path) {
-  std::string absolute = path;
-  if (absolute.empty() || absolute[0] != kSep) {
-    char cwd[4096];
-    if (::getcwd(cwd, sizeof cwd)) absolute = std::string(cwd) + kSep + absolute;
-  }
-  std::vector<std::string> parts;
-  size_t p = 0;
-  while (p <= absolute.size()) {
-    size_t e = absolute.find(kSep, p);
-    if (e == std::string::npos) e = absolute.size();
-    const std::string part = absolute.substr(p, e - p);
-    if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    p = e + 1;
-  }
-  std::string out;
-  for (const std::string& part : parts) out += kSep + part;
-  return out.empty() ? std::string(1, kSep) : out;
-}
 
 // Writes all `n` bytes; 0, or the errno of the write that failed (a write
 // that takes nothing is a full disk).
@@ -81,6 +57,53 @@ bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa {
   }, sb{};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string ParentOf(const std::string& folder) {
+  const size_t p = folder.rfind(kSep);
+  return p == 0 || p == std::string::npos ? std::string(1, kSep) : folder.substr(0, p);
+}
+
+// Where making every missing folder of `path` leads, as paths without
+// links: a folder that is there is taken where its links lead, a missing
+// one is made where the path says, and ".." goes to the parent of the
+// folder reached so far, as it does once that folder is made.
+struct Way {
+  std::vector<std::string> made;  // the folders that would be made, in order
+  std::string end;                // the folder the path names
+};
+
+Way WayTo(const std::string& path) {
+  std::string at(1, kSep);
+  if (path.empty() || path[0] != kSep) {
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd)) at = cwd;
+  }
+  Way way;
+  size_t p = 0;
+  while (p <= path.size()) {
+    size_t e = path.find(kSep, p);
+    if (e == std::string::npos) e = path.size();
+    const std::string part = path.substr(p, e - p);
+    p = e + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      at = ParentOf(at);
+      continue;
+    }
+    at = at.size() == 1 ? at + part : at + kSep + part;
+    char resolved[PATH_MAX];
+    if (::realpath(at.c_str(), resolved))
+      at = resolved;
+    else
+      way.made.push_back(at);
+  }
+  way.end = at;
+  return way;
+}
+
+bool IsInside(const std::string& folder, const std::string& data) {
+  return folder == data || folder.rfind(AddBackslash(data), 0) == 0;
 }
 
 }  // namespace
@@ -122,15 +145,16 @@ std::vector<std::string> BackupFileNames(const std::string& dataFolder) {
 
 std::optional<BackupRefusal> CheckBackupDestination(const std::string& destination, const std::string& dataFolder) {
   if (destination.empty()) return BackupRefusal::kEmpty;
-  // A destination in the data folder would copy the backup into itself.
-  const std::string data = Normalised(dataFolder);
-  std::string dest = Normalised(destination);
-  if (dest == data || dest.rfind(AddBackslash(data), 0) == 0) return BackupRefusal::kInsideDataFolder;
+  // A destination in the data folder would copy the backup into itself, and
+  // the folders made on the way to it would be strangers there: refused
+  // before any is made, wherever a link or ".." leads.
+  const std::string data = WayTo(dataFolder).end;
+  const Way way = WayTo(destination);
+  if (IsInside(way.end, data) || SameFile(way.end, dataFolder)) return BackupRefusal::kInsideDataFolder;
+  for (const std::string& folder : way.made)
+    if (IsInside(folder, data)) return BackupRefusal::kInsideDataFolder;
   platform::MakeDirectories(destination);
   if (!platform::DirectoryExists(destination)) return BackupRefusal::kCannotCreate;
-  // The same folder reached over a link.
-  for (std::string up = dest; up.size() > 1; up = up.substr(0, std::max<size_t>(1, up.rfind(kSep))))
-    if (SameFile(up, data)) return BackupRefusal::kInsideDataFolder;
   return std::nullopt;
 }
 

@@ -48,8 +48,10 @@ struct BackupPlan {
 // Names of the files a backup of `dataFolder` copies, in name order.
 std::vector<std::string> BackupFileNames(const std::string& dataFolder);
 
-// Why a destination is refused before anything is created; nullopt when it
-// may be used. Messages are shown by the window.
+// Why a destination is refused; nullopt when it may be used, its missing
+// folders made. One that is, or would be made, inside the data folder (a
+// link resolved, ".." taken where it leads) is refused before any folder
+// is made. Messages are shown by the window.
 enum class BackupRefusal { kEmpty, kCannotCreate, kInsideDataFolder };
 std::optional<BackupRefusal> CheckBackupDestination(const std::string& destination, const std::string& dataFolder);
 
