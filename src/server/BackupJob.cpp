@@ -26,6 +26,7 @@ constexpr const char* kCannotCreate = "を作成できません。";
 constexpr const char* kCannotRead = "を読み込めません。";
 constexpr const char* kCannotWrite = "に書き込めません。";
 constexpr const char* kDataFolderGone = "がコピーの途中で移動または削除されました。";
+constexpr const char* kAlreadyThere = " は既にあります。";
 // Files written while the copy runs are copied too, in as many passes as
 // it takes; the bound ends a copy of a folder that never stops gaining
 // files.
@@ -115,6 +116,8 @@ std::string BackupStamp(double localDate) {
   return text;
 }
 
+std::string BackupWorkName(const std::string& stamp) { return stamp + ".incomplete"; }
+
 std::string FolderLastName(const std::string& folder) {
   std::string f = folder;
   if (!f.empty() && f.back() == kSep) f.pop_back();
@@ -169,30 +172,37 @@ BackupCopier::~BackupCopier() {
 bool BackupCopier::Fail(const std::string& what) {
   error_ = what;
   CloseCurrent();
-  if (!RemoveMade()) error_ += "\r\n" + folder_ + " を削除できません。このフォルダは完全なバックアップではありません。";
+  if (!RemoveMade()) error_ += "\r\n" + root_ + " を削除できません。このフォルダは完全なバックアップではありません。";
   return false;
 }
 
 bool BackupCopier::RemoveMade() {
   bool removed = true;
   for (auto m = made_.rbegin(); m != made_.rend(); ++m) {
-    const int r = m->folder ? ::rmdir(m->path.c_str()) : ::unlink(m->path.c_str());
+    const std::string path = Made(m->below);
+    const int r = m->folder ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
     if (r != 0 && errno != ENOENT) removed = false;
   }
   made_.clear();
   return removed;
 }
 
-bool BackupCopier::CreateFolder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0777) != 0) return false;
-  made_.push_back({path, true});
+std::string BackupCopier::Made(const std::string& below) const { return below.empty() ? root_ : Join(root_, below); }
+
+std::string BackupCopier::Named(const std::string& below) const {
+  return below.empty() ? folder_ : Join(folder_, below);
+}
+
+bool BackupCopier::CreateFolder(const std::string& below) {
+  if (::mkdir(Made(below).c_str(), 0777) != 0) return false;
+  made_.push_back({below, true});
   return true;
 }
 
-bool BackupCopier::CreateFile(const std::string& path) {
-  out_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+bool BackupCopier::CreateFile(const std::string& below) {
+  out_ = ::open(Made(below).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (out_ < 0) return false;
-  made_.push_back({path, false});
+  made_.push_back({below, false});
   return true;
 }
 
@@ -205,31 +215,51 @@ bool BackupCopier::Begin() {
   dataDevice_ = st.st_dev;
   dataInode_ = st.st_ino;
   if (!ListDataFolder()) return false;
-  folder_ = Join(plan_.destination, BackupStamp(plan_.now));
-  if (!CreateFolder(folder_))
-    return Fail(errno == EEXIST ? folder_ + " は既にあります。" : Failure(folder_, kCannotCreate, errno));
+  const std::string stamp = BackupStamp(plan_.now);
+  folder_ = Join(plan_.destination, stamp);
+  work_ = root_ = Join(plan_.destination, BackupWorkName(stamp));
+  // Refused now rather than after the whole copy.
+  struct stat there {};
+  if (::lstat(folder_.c_str(), &there) == 0) return Fail(folder_ + kAlreadyThere);
+  if (!CreateFolder("")) return Fail(errno == EEXIST ? work_ + kAlreadyThere : Failure(folder_, kCannotCreate, errno));
   // A data folder at the root has no name of its own.
   const std::string last = FolderLastName(plan_.dataFolder);
-  dataCopy_ = Join(folder_, last.empty() ? "Data" : last);
-  if (!CreateFolder(dataCopy_)) return Fail(Failure(dataCopy_, kCannotCreate, errno));
+  dataCopy_ = last.empty() ? "Data" : last;
+  if (!CreateFolder(dataCopy_)) return Fail(Failure(Named(dataCopy_), kCannotCreate, errno));
   const size_t slash = plan_.settingsFile.rfind(kSep);
   const std::string name = slash == std::string::npos ? plan_.settingsFile : plan_.settingsFile.substr(slash + 1);
-  return CopyWhole(plan_.settingsFile, Join(folder_, name));
+  return CopyWhole(plan_.settingsFile, name);
 }
 
 bool BackupCopier::CopyWhole(const std::string& from, const std::string& to) {
   in_ = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in_ < 0) return Fail(Failure(from, kCannotRead, errno));
-  if (!CreateFile(to)) return Fail(Failure(to, kCannotCreate, errno));
+  if (!CreateFile(to)) return Fail(Failure(Named(to), kCannotCreate, errno));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(in_, buf, sizeof buf);
     if (n < 0) return Fail(Failure(from, kCannotRead, errno));
     if (n == 0) break;
-    if (const int error = WriteAll(out_, buf, static_cast<size_t>(n))) return Fail(Failure(to, kCannotWrite, error));
+    if (const int error = WriteAll(out_, buf, static_cast<size_t>(n)))
+      return Fail(Failure(Named(to), kCannotWrite, error));
   }
-  if (::fsync(out_) != 0) return Fail(Failure(to, kCannotWrite, errno));
+  if (::fsync(out_) != 0) return Fail(Failure(Named(to), kCannotWrite, errno));
   CloseCurrent();
+  return true;
+}
+
+bool BackupCopier::Seal() {
+  // The copies are on the disk; their names must be too before the folder
+  // takes a name that says it is complete.
+  for (const std::string& below : {dataCopy_, std::string()})
+    if (!platform::SyncFolder(Made(below))) return Fail(Failure(Named(below), kCannotWrite, errno));
+  // Never in the place of a folder put there meanwhile, not even an empty
+  // one.
+  if (const int error = platform::RenameNoReplace(work_, folder_))
+    return Fail(error == EEXIST || error == ENOTEMPTY ? folder_ + kAlreadyThere
+                                                      : Failure(folder_, kCannotCreate, error));
+  root_ = folder_;
+  if (!platform::SyncFolder(plan_.destination)) return Fail(Failure(plan_.destination, kCannotWrite, errno));
   return true;
 }
 
@@ -256,7 +286,6 @@ bool BackupCopier::ListDataFolder() {
 BackupCopier::Opened BackupCopier::OpenCurrent() {
   if (!CheckDataFolder()) return Opened::kFailed;
   const std::string& name = files_[static_cast<size_t>(done_)];
-  const std::string to = Join(dataCopy_, name);
   in_ = ::openat(data_, name.c_str(), O_RDONLY | O_CLOEXEC);
   const int error = in_ < 0 ? errno : 0;
   // Removed since the list was taken: the collector's own marks, work and
@@ -267,8 +296,8 @@ BackupCopier::Opened BackupCopier::OpenCurrent() {
     Fail(Failure(Join(plan_.dataFolder, name), kCannotRead, error));
     return Opened::kFailed;
   }
-  if (!CreateFile(to)) {
-    Fail(Failure(to, kCannotCreate, errno));
+  if (!CreateFile(Join(dataCopy_, name))) {
+    Fail(Failure(Named(Join(dataCopy_, name)), kCannotCreate, errno));
     return Opened::kFailed;
   }
   return Opened::kYes;
@@ -285,7 +314,7 @@ BackupCopier::Step BackupCopier::MoreOrFinished() {
   if (done_ < FileCount()) return Step::kFileDone;
   // The last files were read from the folder the copy started from: it
   // must still be the one at the path for the copy to be that folder's.
-  if (!CheckDataFolder()) return Step::kFailed;
+  if (!CheckDataFolder() || !Seal()) return Step::kFailed;
   finished_ = true;
   return Step::kFinished;
 }
@@ -323,13 +352,13 @@ BackupCopier::Step BackupCopier::Next(size_t budget) {
     }
     if (n == 0) {
       if (::fsync(out_) != 0) {
-        Fail(Failure(Join(dataCopy_, name), kCannotWrite, errno));
+        Fail(Failure(Named(Join(dataCopy_, name)), kCannotWrite, errno));
         return Step::kFailed;
       }
       return NextFile();
     }
     if (const int error = WriteAll(out_, buf, static_cast<size_t>(n))) {
-      Fail(Failure(Join(dataCopy_, name), kCannotWrite, error));
+      Fail(Failure(Named(Join(dataCopy_, name)), kCannotWrite, error));
       return Step::kFailed;
     }
     left -= static_cast<size_t>(n);

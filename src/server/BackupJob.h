@@ -15,6 +15,13 @@
 // the data folder moved, removed or replaced by another folder at its path
 // (the collector makes a missing data folder again before it writes) fails
 // the backup.
+//
+// The copy goes into a working folder named by the stamp and
+// ".incomplete", which takes the stamp's name only once every copy and
+// its folders are on the disk. So a folder named by a stamp is always a
+// complete backup, whatever ends the program; a copy cut short by a kill
+// or a power cut leaves its working folder, which no one takes for a
+// backup.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -28,6 +35,9 @@ namespace orvane {
 
 // "20060720_143005" of a local date-time.
 std::string BackupStamp(double localDate);
+// The folder a backup stamped `stamp` is copied into until it is complete:
+// "20060720_143005.incomplete".
+std::string BackupWorkName(const std::string& stamp);
 // The last name part of a folder path, with or without a trailing
 // separator ("/data/Obs/" and "/data/Obs" give "Obs"); "" for the root.
 std::string FolderLastName(const std::string& folder);
@@ -68,17 +78,22 @@ class BackupCopier {
   BackupCopier(const BackupCopier&) = delete;
   BackupCopier& operator=(const BackupCopier&) = delete;
 
-  // Opens and lists the data folder, creates D/stamp (refused when it
-  // already exists) and D/stamp/L, and copies the settings file. False with
-  // Error() set.
+  // Opens and lists the data folder, creates the working folder and its
+  // L (refused when D/stamp, or that working folder, already exists), and
+  // copies the settings file into it. False with Error() set.
   bool Begin();
   // Copies at most `budget` bytes of the current data file: kFileDone when
   // that file is whole or left out (FilesDone() counts it either way),
-  // kFinished when every file is and a new listing of the data folder finds
-  // no name not taken yet, kFailed with Error() set.
+  // kFinished when every file is, a new listing of the data folder finds
+  // no name not taken yet, and the working folder has become D/stamp
+  // (refused when something is there by then); kFailed with Error() set.
   Step Next(size_t budget);
 
+  // D/stamp: the backup once it is complete. The texts of a failure name
+  // the copies by their place in it.
   const std::string& Folder() const { return folder_; }
+  // D/stamp.incomplete: where the copy is made.
+  const std::string& WorkFolder() const { return work_; }
   // The files listed so far: grows when a new listing finds new names.
   int FileCount() const { return static_cast<int>(files_.size()); }
   int FilesDone() const { return done_; }
@@ -88,6 +103,7 @@ class BackupCopier {
   const std::vector<std::string>& Skipped() const { return skipped_; }
 
  private:
+  // Copies `from` whole to `to`, a path below the backup's folder.
   bool CopyWhole(const std::string& from, const std::string& to);
   // Whether the data folder's path still names the folder the copy started
   // from; fails the backup when it does not.
@@ -104,18 +120,25 @@ class BackupCopier {
   Step NextFile();
   // With every listed file done: kFileDone when a new listing brings more.
   Step MoreOrFinished();
-  // A new folder, or a new file opened for writing, of the backup; noted as
-  // made.
-  bool CreateFolder(const std::string& path);
-  bool CreateFile(const std::string& path);
+  // Puts the copies' folders on the disk, gives the working folder the
+  // stamp's name, and puts that name on the disk.
+  bool Seal();
+  // A path below the backup's folder ("" for the folder itself): where it
+  // is now, and where it is named in the texts.
+  std::string Made(const std::string& below) const;
+  std::string Named(const std::string& below) const;
+  // A new folder, or a new file opened for writing, below the backup's
+  // folder; noted as made.
+  bool CreateFolder(const std::string& below);
+  bool CreateFile(const std::string& below);
   void CloseCurrent();
   bool Fail(const std::string& what);
   // Removes what this backup made, the newest first; false when some of
   // it is still there.
   bool RemoveMade();
 
-  struct Made {
-    std::string path;
+  struct Entry {
+    std::string below;  // the path below the backup's folder
     bool folder = false;
   };
 
@@ -128,14 +151,16 @@ class BackupCopier {
   std::vector<std::string> files_;  // in the order they are copied
   std::set<std::string> taken_;     // the names in files_
   int listings_ = 0;
-  std::string folder_;
-  std::string dataCopy_;
+  std::string folder_;    // D/stamp
+  std::string work_;      // D/stamp.incomplete
+  std::string root_;      // where the backup's folder is now: work_, then folder_
+  std::string dataCopy_;  // L
   int done_ = 0;
   int in_ = -1;
   int out_ = -1;
   std::string error_;
   std::vector<std::string> skipped_;
-  std::vector<Made> made_;
+  std::vector<Entry> made_;
   bool finished_ = false;
 };
 

@@ -5,8 +5,10 @@
 // copy runs in small steps between the program's other events, so the
 // collection goes on and the window stays alive; it cannot be closed while
 // it copies. The data folder is listed when the copy starts, not when the
-// window opens. A failed copy stops, removes what it made of the backup,
-// says why and can be closed again. A complete copy that left out working
+// window opens. The copy is named as unfinished until it is complete, so
+// one cut short by the program's end is never taken for a backup. A
+// failed copy stops, removes what it made of the backup, says why and can
+// be closed again. A complete copy that left out working
 // files the collector removed during the copy names them in a box before
 // the window closes.
 #include <QDialog>

@@ -372,10 +372,11 @@ TEST_F(BackupTest, TheFailureBoxNamesTheCauseAndBreaksBetweenPhrases) {
 }
 
 // What the failed backup cannot remove (someone put a file of their own
-// into its folder) is named in the same box; the stranger's file stays.
+// into the folder it copies into) is named in the same box; the
+// stranger's file stays.
 TEST_F(BackupTest, AFailedBackupThatCannotBeRemovedSaysSo) {
   const std::string dest = dir.file("Save");
-  const std::string stamp = dest + "/20060720_143005";
+  const std::string stamp = dest + "/20060720_143005.incomplete";
   frmBackup w;
   w.Text1->setText(QString::fromStdString(dest));
   w.onProgress = [&](int done, const std::string&) {
@@ -394,7 +395,8 @@ TEST_F(BackupTest, AFailedBackupThatCannotBeRemovedSaysSo) {
                       " を削除できません。このフォルダは完全なバックアップではありません。"),
             std::string::npos)
       << text;
-  EXPECT_EQ(Tree(dest), (std::vector<std::string>{"20060720_143005", "20060720_143005/notes.txt"}));
+  EXPECT_EQ(Tree(dest),
+            (std::vector<std::string>{"20060720_143005.incomplete", "20060720_143005.incomplete/notes.txt"}));
 }
 
 // The window going away in the middle of a copy (the program ends) gives
@@ -408,7 +410,9 @@ TEST_F(BackupTest, ABackupGivenUpHalfWayLeavesNothing) {
     w.cmdOK_Click();
     while (w.Copying() && w.Frame1->title() != "25%") QCoreApplication::processEvents();
     ASSERT_TRUE(w.Copying());
-    ASSERT_TRUE(fs::exists(dest + "/20060720_143005/Obs"));
+    // Copied where no one takes it for a backup.
+    ASSERT_TRUE(fs::exists(dest + "/20060720_143005.incomplete/Obs"));
+    ASSERT_FALSE(fs::exists(dest + "/20060720_143005"));
   }
   EXPECT_TRUE(Tree(dest).empty());
   ASSERT_EQ(boxes.boxes.size(), 1u);
