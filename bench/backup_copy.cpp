@@ -31,7 +31,9 @@ std::string FreshFolder() {
   return p ? std::string(p) : std::string();
 }
 
-void WriteFile(const std::string& path, size_t bytes) { std::ofstream(path, std::ios::binary) << std::string(bytes, '0'); }
+void WriteFile(const std::string& path, size_t bytes) {
+  std::ofstream(path, std::ios::binary) << std::string(bytes, '0');
+}
 
 // 16 October to 14 December 2026: three months of one year.
 std::string MakeDataFolder(const std::string& root) {

@@ -154,48 +154,47 @@ const std::vector<std::string> kNotesThere = {kStamp, std::string(kStamp) + "/no
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackupCopierEnds,
-    ::testing::Values(
-        EndCase{.what = "killed while the third file is copied", .killed = true},
-        EndCase{.what = "finished"},
-        // Backups of other moments, and an unfinished one, stay as they are.
-        EndCase{.what = "finished beside earlier backups",
-                .before =
-                    [](const std::string& save) {
-                      fs::create_directories(save + "/20060719_090000");
-                      fs::create_directories(save + "/20060720_120000.incomplete");
-                    },
-                .left = {"20060719_090000", "20060720_120000.incomplete"}},
-        EndCase{.what = "an empty folder at the stamp before the copy",
-                .before = EmptyFolder,
-                .error = kThere.c_str(),
-                .left = kStampThere},
-        EndCase{.what = "a folder at the stamp before the copy",
-                .before = FolderWithAFile,
-                .error = kThere.c_str(),
-                .left = kNotesThere},
-        // Made while the copy runs: the rename may not take its place.
-        EndCase{.what = "an empty folder at the stamp made during the copy",
-                .meanwhile = EmptyFolder,
-                .error = kThere.c_str(),
-                .left = kStampThere},
-        EndCase{.what = "a folder at the stamp made during the copy",
-                .meanwhile = FolderWithAFile,
-                .error = kThere.c_str(),
-                .left = kNotesThere},
-        EndCase{.what = "a file at the stamp made during the copy",
-                .meanwhile = AFile,
-                .error = kThere.c_str(),
-                .left = kStampThere},
-        EndCase{.what = "the rename refused",
-                .fault = EndCase::Fault::kRenameRefused,
-                .error = "20060720_143005 を作成できません。(アクセス権がありません)"},
-        // A network share whose rename cannot refuse by itself.
-        EndCase{.what = "finished on a share", .fault = EndCase::Fault::kNoReplaceUnsupported},
-        EndCase{.what = "an empty folder at the stamp made during the copy on a share",
-                .meanwhile = EmptyFolder,
-                .fault = EndCase::Fault::kNoReplaceUnsupported,
-                .error = kThere.c_str(),
-                .left = kStampThere}),
+    ::testing::Values(EndCase{.what = "killed while the third file is copied", .killed = true},
+                      EndCase{.what = "finished"},
+                      // Backups of other moments, and an unfinished one, stay as they are.
+                      EndCase{.what = "finished beside earlier backups",
+                              .before =
+                                  [](const std::string& save) {
+                                    fs::create_directories(save + "/20060719_090000");
+                                    fs::create_directories(save + "/20060720_120000.incomplete");
+                                  },
+                              .left = {"20060719_090000", "20060720_120000.incomplete"}},
+                      EndCase{.what = "an empty folder at the stamp before the copy",
+                              .before = EmptyFolder,
+                              .error = kThere.c_str(),
+                              .left = kStampThere},
+                      EndCase{.what = "a folder at the stamp before the copy",
+                              .before = FolderWithAFile,
+                              .error = kThere.c_str(),
+                              .left = kNotesThere},
+                      // Made while the copy runs: the rename may not take its place.
+                      EndCase{.what = "an empty folder at the stamp made during the copy",
+                              .meanwhile = EmptyFolder,
+                              .error = kThere.c_str(),
+                              .left = kStampThere},
+                      EndCase{.what = "a folder at the stamp made during the copy",
+                              .meanwhile = FolderWithAFile,
+                              .error = kThere.c_str(),
+                              .left = kNotesThere},
+                      EndCase{.what = "a file at the stamp made during the copy",
+                              .meanwhile = AFile,
+                              .error = kThere.c_str(),
+                              .left = kStampThere},
+                      EndCase{.what = "the rename refused",
+                              .fault = EndCase::Fault::kRenameRefused,
+                              .error = "20060720_143005 を作成できません。(アクセス権がありません)"},
+                      // A network share whose rename cannot refuse by itself.
+                      EndCase{.what = "finished on a share", .fault = EndCase::Fault::kNoReplaceUnsupported},
+                      EndCase{.what = "an empty folder at the stamp made during the copy on a share",
+                              .meanwhile = EmptyFolder,
+                              .fault = EndCase::Fault::kNoReplaceUnsupported,
+                              .error = kThere.c_str(),
+                              .left = kStampThere}),
     test::NameFrom(&EndCase::what));
 
 }  // namespace

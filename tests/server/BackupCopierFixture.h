@@ -30,8 +30,8 @@ inline std::vector<std::string> Tree(const std::string& folder) {
 // The data folder when the copy starts, in the order the copier takes it
 // (by name): data files with the collector's own files between them.
 inline const std::vector<std::string> kListed = {"D060720_0201.csv", "D060720_0201.csv.orvane-tmp",
-                                          "M0607_0201.csv",   "Refetch_0201.txt",
-                                          "Y2006_0201.csv",   "tmp.csv"};
+                                                 "M0607_0201.csv",   "Refetch_0201.txt",
+                                                 "Y2006_0201.csv",   "tmp.csv"};
 
 class BackupCopierBase {
  protected:

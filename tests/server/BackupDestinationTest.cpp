@@ -57,19 +57,19 @@ TEST_P(BackupDestination, InsideTheDataFolderIsRefusedWithoutMakingAnything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackupDestination,
-    ::testing::Values(
-        DestinationCase{"new folders below a link to the data folder", "lnk/newsub/deeper",
-                        BackupRefusal::kInsideDataFolder},
-        DestinationCase{"a link to the data folder", "lnk", BackupRefusal::kInsideDataFolder},
-        DestinationCase{"a link to a folder inside it", "sublnk/deeper", BackupRefusal::kInsideDataFolder},
-        // ".." after a link leaves the folder the link leads to.
-        DestinationCase{"up from a link into it", "sublnk/../newsub", BackupRefusal::kInsideDataFolder},
-        DestinationCase{"up from a new folder into it", "Elsewhere/new/../../Obs/newsub",
-                        BackupRefusal::kInsideDataFolder},
-        DestinationCase{"the data folder itself", "Obs", BackupRefusal::kInsideDataFolder},
-        DestinationCase{"up from a link out of it", "lnk/../Save", std::nullopt},
-        DestinationCase{"a link to another folder", "outlnk/new", std::nullopt},
-        DestinationCase{"a folder beside it", "Obs backup/new", std::nullopt}),
+    ::testing::Values(DestinationCase{"new folders below a link to the data folder", "lnk/newsub/deeper",
+                                      BackupRefusal::kInsideDataFolder},
+                      DestinationCase{"a link to the data folder", "lnk", BackupRefusal::kInsideDataFolder},
+                      DestinationCase{"a link to a folder inside it", "sublnk/deeper",
+                                      BackupRefusal::kInsideDataFolder},
+                      // ".." after a link leaves the folder the link leads to.
+                      DestinationCase{"up from a link into it", "sublnk/../newsub", BackupRefusal::kInsideDataFolder},
+                      DestinationCase{"up from a new folder into it", "Elsewhere/new/../../Obs/newsub",
+                                      BackupRefusal::kInsideDataFolder},
+                      DestinationCase{"the data folder itself", "Obs", BackupRefusal::kInsideDataFolder},
+                      DestinationCase{"up from a link out of it", "lnk/../Save", std::nullopt},
+                      DestinationCase{"a link to another folder", "outlnk/new", std::nullopt},
+                      DestinationCase{"a folder beside it", "Obs backup/new", std::nullopt}),
     test::NameFrom(&DestinationCase::what));
 
 }  // namespace
