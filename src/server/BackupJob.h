@@ -92,8 +92,6 @@ class BackupCopier {
   // D/stamp: the backup once it is complete. The texts of a failure name
   // the copies by their place in it.
   const std::string& Folder() const { return folder_; }
-  // D/stamp.incomplete: where the copy is made.
-  const std::string& WorkFolder() const { return work_; }
   // The files listed so far: grows when a new listing finds new names.
   int FileCount() const { return static_cast<int>(files_.size()); }
   int FilesDone() const { return done_; }

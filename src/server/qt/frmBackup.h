@@ -8,9 +8,9 @@
 // window opens. The copy is named as unfinished until it is complete, so
 // one cut short by the program's end is never taken for a backup. A
 // failed copy stops, removes what it made of the backup, says why and can
-// be closed again. A complete copy that left out working
-// files the collector removed during the copy names them in a box before
-// the window closes.
+// be closed again. A complete copy that left out working files the
+// collector removed during the copy names them in a box before the window
+// closes.
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
