@@ -31,17 +31,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A created file is only durable once its folder's entry is on the disk too.
-bool SyncEntriesOf(const std::string& folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return true;
-  const bool synced = ::fsync(dir) == 0 || errno == EINVAL;
-  const int code = errno;
-  ::close(dir);
-  errno = code;
-  return synced;
-}
-
 }  // namespace
 
 std::optional<FileIdentity> ReadFileIdentity(const std::string& path) {
@@ -89,7 +78,8 @@ AppendOutcome AppendBytes(const std::string& path, std::string_view bytes, std::
     out.error = code;
     return out;
   }
-  if (out.created && flush && !SyncEntriesOf(FolderOf(path))) {
+  // A created file is only durable once its folder's entry is on the disk too.
+  if (out.created && flush && !SyncFolderEntries(FolderOf(path))) {
     out.error = errno;
     return out;
   }
@@ -175,7 +165,7 @@ std::vector<AppendSyncs::Failure> AppendSyncs::Commit() {
   }
   // The entries of the files created, once per folder.
   for (const std::string& folder : folders) {
-    if (SyncEntriesOf(folder)) continue;
+    if (SyncFolderEntries(folder)) continue;
     const int error = errno;
     for (const Pending& p : files_)
       if (p.created && FolderOf(p.path) == folder && !failed(p.owner)) failures.push_back({p.owner, p.path, error});
@@ -191,7 +181,7 @@ std::optional<AppendSyncs::Failure> AppendSyncs::Flush(int owner, const std::str
     bool ours = false;
     int error = FlushFile(p, ours);
     if (error == 0 && entryToo && ours && p.created && !p.entryFlushed) {
-      if (SyncEntriesOf(FolderOf(p.path)))
+      if (SyncFolderEntries(FolderOf(p.path)))
         p.entryFlushed = true;
       else
         error = errno;

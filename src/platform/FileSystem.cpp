@@ -88,14 +88,26 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-bool SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+namespace {
+
+bool SyncOpenedFolder(int fd) {
   const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // a file system without folder sync
   const int code = errno;
   ::close(fd);
   errno = code;
   return ok;
+}
+
+}  // namespace
+
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return fd >= 0 && SyncOpenedFolder(fd);
+}
+
+bool SyncFolderEntries(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return fd < 0 || SyncOpenedFolder(fd);
 }
 
 std::string FolderOf(const std::string& path) {
