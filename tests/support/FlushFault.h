@@ -1,10 +1,12 @@
 #pragma once
 // The flushes of the program's files counted, a disk whose flush of one
-// file fails, and a file that cannot be removed, for the tests of when the store flushes what it appends
-// and of what it does when appended records do not reach the disk. A test
-// program that uses it links orvane_flush_fault, which puts its own
-// fdatasync ahead of the system's; every flush not made to fail goes
-// through unchanged.
+// file or folder fails, a file that cannot be removed, and the moments
+// before each flush and name change, for the tests of when the store and
+// the backup flush what they write and of what they do when it does not
+// reach the disk. A test program that uses it links orvane_flush_fault,
+// which puts its own fdatasync, fsync, unlink, rmdir, rename and renameat2
+// ahead of the system's; every call not made to fail goes through
+// unchanged.
 #include <functional>
 #include <map>
 #include <string>
@@ -75,6 +77,32 @@ class ScopedNoReplaceUnsupported {
   ~ScopedNoReplaceUnsupported();
   ScopedNoReplaceUnsupported(const ScopedNoReplaceUnsupported&) = delete;
   ScopedNoReplaceUnsupported& operator=(const ScopedNoReplaceUnsupported&) = delete;
+};
+
+// While it lives, the first `times` flushes (fsync) of a folder whose name
+// (the last part of its path) is `folderName` fail with `error`, as on a
+// disk that cannot write that folder's entries; every one by default.
+class ScopedFolderFlushFailure {
+ public:
+  ScopedFolderFlushFailure(std::string folderName, int error, int times = -1);
+  ~ScopedFolderFlushFailure();
+  ScopedFolderFlushFailure(const ScopedFolderFlushFailure&) = delete;
+  ScopedFolderFlushFailure& operator=(const ScopedFolderFlushFailure&) = delete;
+  // The flushes that failed so far.
+  int Failed() const;
+};
+
+// While it lives, `before` is called ahead of every call of the program
+// that changes a folder's names or puts them on the disk: "unlink",
+// "rmdir" and "rename" (rename and renameat2: its old path) with the path
+// as given, and "sync" (fsync of a folder) with the folder's path. The
+// moment to see what a power cut or a kill there would leave.
+class ScopedNameHook {
+ public:
+  explicit ScopedNameHook(std::function<void(const std::string& call, const std::string& path)> before);
+  ~ScopedNameHook();
+  ScopedNameHook(const ScopedNameHook&) = delete;
+  ScopedNameHook& operator=(const ScopedNameHook&) = delete;
 };
 
 }  // namespace orvane::test

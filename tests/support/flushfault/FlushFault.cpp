@@ -1,6 +1,7 @@
-// fdatasync in the test program itself: it comes ahead of the C library's,
-// fails as ScopedFlushFailure says, notes what ScopedFlushRecorder keeps,
-// and otherwise passes the call on.
+// fdatasync, fsync and the calls that change a folder's names (unlink,
+// rmdir, rename, renameat2) in the test program itself: they come ahead of
+// the C library's, fail as the scopes of FlushFault.h say, note what
+// ScopedFlushRecorder keeps, call the hooks, and otherwise pass the call on.
 #include "FlushFault.h"
 
 #include <dlfcn.h>
@@ -29,6 +30,15 @@ std::string lockedName;
 int lockedError = 0;
 int lockedFailed = 0;
 bool noReplaceUnsupported = false;
+std::string folderFailingName;
+int folderFailingError = 0;
+int folderFailingLeft = 0;  // -1: every one
+int folderFailed = 0;
+std::function<void(const std::string&, const std::string&)> nameHook;
+
+void BeforeNameChange(const char* call, const char* path) {
+  if (nameHook) nameHook(call, path ? path : "");
+}
 
 bool Locked(const char* path) {
   if (lockedName.empty() || !path) return false;
@@ -89,12 +99,23 @@ extern "C" int fdatasync(int fd) {
 
 extern "C" int fsync(int fd) {
   BeforeFlush(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (nameHook) nameHook("sync", PathOf(fd));
+    if (!folderFailingName.empty() && folderFailingLeft != 0 && NameOf(fd) == folderFailingName) {
+      if (folderFailingLeft > 0) --folderFailingLeft;
+      ++folderFailed;
+      errno = folderFailingError;
+      return -1;
+    }
+  }
   if (recording) Record(fd);
   static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
   return real(fd);
 }
 
 extern "C" int unlink(const char* path) {
+  BeforeNameChange("unlink", path);
   if (Locked(path)) {
     ++lockedFailed;
     errno = lockedError;
@@ -104,7 +125,14 @@ extern "C" int unlink(const char* path) {
   return real(path);
 }
 
+extern "C" int rmdir(const char* path) {
+  BeforeNameChange("rmdir", path);
+  static const auto real = reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_NEXT, "rmdir"));
+  return real(path);
+}
+
 extern "C" int rename(const char* from, const char* to) {
+  BeforeNameChange("rename", from);
   if (Locked(from)) {
     ++lockedFailed;
     errno = lockedError;
@@ -115,6 +143,7 @@ extern "C" int rename(const char* from, const char* to) {
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+  BeforeNameChange("rename", from);
   if (Locked(from)) {
     ++lockedFailed;
     errno = lockedError;
@@ -169,5 +198,22 @@ int ScopedRemoveFailure::Failed() const { return lockedFailed; }
 ScopedNoReplaceUnsupported::ScopedNoReplaceUnsupported() { noReplaceUnsupported = true; }
 
 ScopedNoReplaceUnsupported::~ScopedNoReplaceUnsupported() { noReplaceUnsupported = false; }
+
+ScopedFolderFlushFailure::ScopedFolderFlushFailure(std::string folderName, int error, int times) {
+  folderFailingName = std::move(folderName);
+  folderFailingError = error;
+  folderFailingLeft = times < 0 ? -1 : times;
+  folderFailed = 0;
+}
+
+ScopedFolderFlushFailure::~ScopedFolderFlushFailure() { folderFailingName.clear(); }
+
+int ScopedFolderFlushFailure::Failed() const { return folderFailed; }
+
+ScopedNameHook::ScopedNameHook(std::function<void(const std::string& call, const std::string& path)> before) {
+  nameHook = std::move(before);
+}
+
+ScopedNameHook::~ScopedNameHook() { nameHook = nullptr; }
 
 }  // namespace orvane::test
