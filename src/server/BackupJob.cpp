@@ -54,12 +54,6 @@ std::string Failure(const std::string& path, const char* what, int error) {
   return path + " " + what + "(" + platform::ErrorCause(error) + ")";
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {
-  }, sb{};
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 std::string ParentOf(const std::string& folder) {
   const size_t p = folder.rfind(kSep);
   return p == 0 || p == std::string::npos ? std::string(1, kSep) : folder.substr(0, p);
@@ -105,6 +99,19 @@ Way WayTo(const std::string& path) {
 
 bool IsInside(const std::string& folder, const std::string& data) {
   return folder == data || folder.rfind(AddBackslash(data), 0) == 0;
+}
+
+// Whether the data folder is `folder` or one of the folders above it that
+// are there, told by the disk rather than by the path: a folder mounted at
+// a second path, or a share that takes a name in any case, reaches it
+// under a path that no link resolves to it.
+bool IsInsideOnDisk(std::string folder, const struct stat& data) {
+  for (;;) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && st.st_dev == data.st_dev && st.st_ino == data.st_ino) return true;
+    if (folder.size() <= 1) return false;
+    folder = ParentOf(folder);
+  }
 }
 
 }  // namespace
@@ -153,9 +160,18 @@ std::optional<BackupRefusal> CheckBackupDestination(const std::string& destinati
   // before any is made, wherever a link or ".." leads.
   const std::string data = WayTo(dataFolder).end;
   const Way way = WayTo(destination);
-  if (IsInside(way.end, data) || SameFile(way.end, dataFolder)) return BackupRefusal::kInsideDataFolder;
+  if (IsInside(way.end, data)) return BackupRefusal::kInsideDataFolder;
   for (const std::string& folder : way.made)
     if (IsInside(folder, data)) return BackupRefusal::kInsideDataFolder;
+  // Where the backup goes and where its folders would be made, each with
+  // every folder above it; a path that only passes through the data folder
+  // on its way out of it is no matter.
+  struct stat onDisk {};
+  if (::stat(dataFolder.c_str(), &onDisk) == 0) {
+    if (IsInsideOnDisk(way.end, onDisk)) return BackupRefusal::kInsideDataFolder;
+    for (const std::string& folder : way.made)
+      if (IsInsideOnDisk(folder, onDisk)) return BackupRefusal::kInsideDataFolder;
+  }
   platform::MakeDirectories(destination);
   if (!platform::DirectoryExists(destination)) return BackupRefusal::kCannotCreate;
   return std::nullopt;
@@ -172,8 +188,28 @@ BackupCopier::~BackupCopier() {
 bool BackupCopier::Fail(const std::string& what) {
   error_ = what;
   CloseCurrent();
+  // A complete backup under its stamp is never taken apart there: a cut in
+  // the middle would leave part of one under a name that says it is whole.
+  if (stamped_ && !Unseal()) return false;
   if (!RemoveMade()) error_ += "\r\n" + root_ + " を削除できません。このフォルダは完全なバックアップではありません。";
   return false;
+}
+
+bool BackupCopier::Unseal() {
+  // What stays is whole: said so, and never removed later.
+  const auto keep = [this](const std::string& where, int error) {
+    made_.clear();
+    error_ += "\r\n" + where + " を削除できません。(" + platform::ErrorCause(error) +
+              ")このフォルダにはすべてのファイルがコピーされています。";
+    return false;
+  };
+  if (const int error = platform::RenameNoReplace(folder_, work_)) return keep(folder_, error);
+  root_ = work_;
+  stamped_ = false;
+  // Until the working name is on the disk, a removal in the folder could
+  // reach the disk before it, under the stamp.
+  if (!platform::SyncFolderEntries(plan_.destination)) return keep(work_, errno);
+  return true;
 }
 
 bool BackupCopier::RemoveMade() {
@@ -259,7 +295,10 @@ bool BackupCopier::Seal() {
     return Fail(error == EEXIST || error == ENOTEMPTY ? folder_ + kAlreadyThere
                                                       : Failure(folder_, kCannotCreate, error));
   root_ = folder_;
-  if (!platform::SyncFolder(plan_.destination)) return Fail(Failure(plan_.destination, kCannotWrite, errno));
+  stamped_ = true;
+  // A destination this program may write into but not read (a drop
+  // folder) cannot be flushed by it, and is no reason to fail.
+  if (!platform::SyncFolderEntries(plan_.destination)) return Fail(Failure(plan_.destination, kCannotWrite, errno));
   return true;
 }
 

@@ -60,15 +60,21 @@ std::vector<std::string> BackupFileNames(const std::string& dataFolder);
 
 // Why a destination is refused; nullopt when it may be used, its missing
 // folders made. One that is, or would be made, inside the data folder (a
-// link resolved, ".." taken where it leads) is refused before any folder
-// is made. Messages are shown by the window.
+// link resolved, ".." taken where it leads; the folder it names, those it
+// would make and every folder above them compared with the data folder on
+// the disk, so that a second path of the data folder, such as a bind
+// mount, is seen through) is refused before any folder is made. Messages
+// are shown by the window.
 enum class BackupRefusal { kEmpty, kCannotCreate, kInsideDataFolder };
 std::optional<BackupRefusal> CheckBackupDestination(const std::string& destination, const std::string& dataFolder);
 
 // A backup that fails, or is given up before it is finished (the copier
 // goes first), removes every file and folder it made, and only those, so
 // that nothing is left that looks like a backup; when some of it cannot be
-// removed, Error() says so after the failure.
+// removed, Error() says so after the failure. It is removed only under its
+// working name: one that fails after it took the stamp's name (its flush
+// failed) takes the working name back first, and stays whole, said so in
+// Error(), where that cannot be done safely.
 class BackupCopier {
  public:
   enum class Step { kMore, kFileDone, kFinished, kFailed };
@@ -130,7 +136,13 @@ class BackupCopier {
   bool CreateFolder(const std::string& below);
   bool CreateFile(const std::string& below);
   void CloseCurrent();
+  // Fails the backup with `what` and removes what it made. A complete
+  // backup already under the stamp's name first gets its working name back
+  // (Unseal), and is removed only there.
   bool Fail(const std::string& what);
+  // False, with Error() saying where the complete backup stays, when the
+  // working name cannot be given back or put on the disk.
+  bool Unseal();
   // Removes what this backup made, the newest first; false when some of
   // it is still there.
   bool RemoveMade();
@@ -160,6 +172,7 @@ class BackupCopier {
   std::vector<std::string> skipped_;
   std::vector<Entry> made_;
   bool finished_ = false;
+  bool stamped_ = false;  // the working folder bears the stamp's name
 };
 
 }  // namespace orvane
