@@ -190,7 +190,7 @@ bool BackupCopier::Fail(const std::string& what) {
   CloseCurrent();
   // A complete backup under its stamp is never taken apart there: a cut in
   // the middle would leave part of one under a name that says it is whole.
-  if (stamped_ && !Unseal()) return false;
+  if (Stamped() && !Unseal()) return false;
   if (!RemoveMade()) error_ += "\r\n" + root_ + " を削除できません。このフォルダは完全なバックアップではありません。";
   return false;
 }
@@ -205,7 +205,6 @@ bool BackupCopier::Unseal() {
   };
   if (const int error = platform::RenameNoReplace(folder_, work_)) return keep(folder_, error);
   root_ = work_;
-  stamped_ = false;
   // Until the working name is on the disk, a removal in the folder could
   // reach the disk before it, under the stamp.
   if (!platform::SyncFolderEntries(plan_.destination)) return keep(work_, errno);
@@ -295,7 +294,6 @@ bool BackupCopier::Seal() {
     return Fail(error == EEXIST || error == ENOTEMPTY ? folder_ + kAlreadyThere
                                                       : Failure(folder_, kCannotCreate, error));
   root_ = folder_;
-  stamped_ = true;
   // A destination this program may write into but not read (a drop
   // folder) cannot be flushed by it, and is no reason to fail.
   if (!platform::SyncFolderEntries(plan_.destination)) return Fail(Failure(plan_.destination, kCannotWrite, errno));

@@ -143,6 +143,8 @@ class BackupCopier {
   // False, with Error() saying where the complete backup stays, when the
   // working name cannot be given back or put on the disk.
   bool Unseal();
+  // Whether the backup's folder bears the stamp's name by now.
+  bool Stamped() const { return !folder_.empty() && root_ == folder_; }
   // Removes what this backup made, the newest first; false when some of
   // it is still there.
   bool RemoveMade();
@@ -172,7 +174,6 @@ class BackupCopier {
   std::vector<std::string> skipped_;
   std::vector<Entry> made_;
   bool finished_ = false;
-  bool stamped_ = false;  // the working folder bears the stamp's name
 };
 
 }  // namespace orvane

@@ -75,7 +75,9 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
   return text;
 }
 
-class BackupCopierEnds : public test::BackupCopierBase, public ::testing::TestWithParam<EndCase> {
+// The destination, and what a finished backup holds, for the tests of how
+// a backup ends.
+class BackupCopierEndBase : public test::BackupCopierBase {
  protected:
   const std::string save = dir.file("Save");
 
@@ -90,6 +92,21 @@ class BackupCopierEnds : public test::BackupCopierBase, public ::testing::TestWi
     return tree;
   }
 
+  // Runs `copy` in a process of its own and waits for it: how it ended.
+  static int InChild(const std::function<void()>& copy) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      copy();
+      ::_exit(3);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+    return status;
+  }
+};
+
+class BackupCopierEnds : public BackupCopierEndBase, public ::testing::TestWithParam<EndCase> {
+ protected:
   // What a power cut or a kill now would leave under the stamp's name:
   // part of the backup, rather than nothing of it or all of it.
   bool StampHoldsPart() const {
@@ -117,18 +134,6 @@ class BackupCopierEnds : public test::BackupCopierBase, public ::testing::TestWi
       changed = changed || done == 3;
     });
     return copier.Error().empty() && !steps.empty() && steps.back() == "6";
-  }
-
-  // Runs `copy` in a process of its own and waits for it: how it ended.
-  static int InChild(const std::function<void()>& copy) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      copy();
-      ::_exit(3);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
-    return status;
   }
 
   // Copies in a process of its own, killed in the middle of the third file
@@ -344,25 +349,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The copier killed at each removal of a backup whose destination was not
 // flushed after the rename: never is part of the backup left under the
 // stamp.
-class BackupCopierTakenApart : public test::BackupCopierBase, public ::testing::Test {};
+class BackupCopierTakenApart : public BackupCopierEndBase, public ::testing::Test {};
 
 TEST_F(BackupCopierTakenApart, KilledAtAnyRemovalLeavesOnlyTheWorkingFolder) {
-  const std::string save = dir.file("Save");
-  const std::vector<std::string> all = {kWork,
-                                        std::string(kWork) + "/Obs",
-                                        std::string(kWork) + "/orvane.ini",
-                                        std::string(kWork) + "/Obs/D060720_0201.csv",
-                                        std::string(kWork) + "/Obs/D060720_0201.csv.orvane-tmp",
-                                        std::string(kWork) + "/Obs/M0607_0201.csv",
-                                        std::string(kWork) + "/Obs/Refetch_0201.txt",
-                                        std::string(kWork) + "/Obs/Y2006_0201.csv",
-                                        std::string(kWork) + "/Obs/tmp.csv"};
+  const std::vector<std::string> all = Whole(kWork);
   int k = 1;
   for (;; ++k) {
     SCOPED_TRACE("killed at removal " + std::to_string(k));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const int status = InChild([&] {
       test::ScopedFolderFlushFailure once("Save", EIO, 1);
       int removals = 0;
       test::ScopedNameHook hook([&](const std::string& call, const std::string&) {
@@ -373,9 +367,7 @@ TEST_F(BackupCopierTakenApart, KilledAtAnyRemovalLeavesOnlyTheWorkingFolder) {
       for (int i = 0; i < 10000; ++i)
         if (copier.Next(1000) == BackupCopier::Step::kFailed) ::_exit(0);
       ::_exit(2);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    });
     if (WIFEXITED(status)) {
       // Every removal done: nothing is left.
       EXPECT_EQ(WEXITSTATUS(status), 0);
