@@ -308,8 +308,8 @@ void AskAgainMarks::Committed(const std::function<bool(const StationFileSetup&)>
       if (s.standing && s.newest && *s.standing > *s.newest) s.standing.reset();
     }
     // A read answered whole needs nothing more.
-    std::erase_if(reads_, [key](const auto& entry) {
-      return entry.second.key == key && entry.second.committed >= entry.second.end;
+    std::erase_if(reads_, [station = key](const auto& entry) {
+      return entry.second.key == station && entry.second.committed >= entry.second.end;
     });
     Settle(key, s, notes);
   }

@@ -168,7 +168,8 @@ const Over kReads[] = {
 class ReadAcrossNewest : public AcrossNewest, public ::testing::WithParamInterface<std::tuple<History, Over>> {};
 
 TEST_P(ReadAcrossNewest, StoresEveryRecordItIsSent) {
-  const auto& [history, over] = GetParam();
+  const History& history = std::get<0>(GetParam());
+  const Over& over = std::get<1>(GetParam());
   const int64_t now = over.now(history);
   StartOn(history.interval, history.newest);
   const size_t storedBefore = owner_.stored.size();

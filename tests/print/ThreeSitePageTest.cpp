@@ -199,7 +199,9 @@ TEST_P(ThreeSiteTables, EveryPageNamesTheSitesUnderMergedHeadingsClearOfTheRules
     SCOPED_TRACE("page " + std::to_string(p + 1));
     const std::vector<DrawOp> table = TableOps(pages[p], left, left + width);
     for (const std::string& clash : test::TextClashes(table, 0, 0.1)) ADD_FAILURE() << clash;
-    for (const auto& [heading, first] : c.headings) {
+    for (const std::pair<std::string, int>& h : c.headings) {
+      const std::string& heading = h.first;
+      const int first = h.second;
       std::vector<DrawOp> printed;
       std::copy_if(table.begin(), table.end(), std::back_inserter(printed),
                    [&](const DrawOp& op) { return op.text == heading; });
