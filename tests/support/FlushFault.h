@@ -4,9 +4,9 @@
 // before each flush and name change, for the tests of when the store and
 // the backup flush what they write and of what they do when it does not
 // reach the disk. A test program that uses it links orvane_flush_fault,
-// which puts its own fdatasync, fsync, unlink, rmdir, rename and renameat2
-// ahead of the system's; every call not made to fail goes through
-// unchanged.
+// which puts its own fdatasync, fsync, unlink, rmdir, rename, renameat2,
+// open and openat ahead of the system's; every call not made to fail goes
+// through unchanged.
 #include <functional>
 #include <map>
 #include <string>
@@ -89,6 +89,21 @@ class ScopedFolderFlushFailure {
   ScopedFolderFlushFailure(const ScopedFolderFlushFailure&) = delete;
   ScopedFolderFlushFailure& operator=(const ScopedFolderFlushFailure&) = delete;
   // The flushes that failed so far.
+  int Failed() const;
+};
+
+// While it lives, opening a folder (open or openat with O_DIRECTORY) whose
+// name (the last part of its path) is `folderName` fails with `error`:
+// every time, or only the `kth` such open (1: the first) after the scope
+// began; as for a folder on a failing disk (EIO), a program out of
+// descriptors (EMFILE), or a folder it may not read (EACCES).
+class ScopedFolderOpenFailure {
+ public:
+  ScopedFolderOpenFailure(std::string folderName, int error, int kth = 0);
+  ~ScopedFolderOpenFailure();
+  ScopedFolderOpenFailure(const ScopedFolderOpenFailure&) = delete;
+  ScopedFolderOpenFailure& operator=(const ScopedFolderOpenFailure&) = delete;
+  // The opens that failed so far.
   int Failed() const;
 };
 

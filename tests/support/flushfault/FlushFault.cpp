@@ -1,15 +1,18 @@
-// fdatasync, fsync and the calls that change a folder's names (unlink,
-// rmdir, rename, renameat2) in the test program itself: they come ahead of
-// the C library's, fail as the scopes of FlushFault.h say, note what
-// ScopedFlushRecorder keeps, call the hooks, and otherwise pass the call on.
+// fdatasync, fsync, the calls that change a folder's names (unlink, rmdir,
+// rename, renameat2) and those that open a file (open, openat) in the test
+// program itself: they come ahead of the C library's, fail as the scopes
+// of FlushFault.h say, note what ScopedFlushRecorder keeps, call the
+// hooks, and otherwise pass the call on.
 #include "FlushFault.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -35,16 +38,41 @@ int folderFailingError = 0;
 int folderFailingLeft = 0;  // -1: every one
 int folderFailed = 0;
 std::function<void(const std::string&, const std::string&)> nameHook;
+std::string openFailingName;
+int openFailingError = 0;
+int openFailingKth = 0;  // 0: every one
+int openFolderCalls = 0;
+int openFailed = 0;
 
 void BeforeNameChange(const char* call, const char* path) {
   if (nameHook) nameHook(call, path ? path : "");
 }
 
+// The last part of a path, a trailing separator left aside.
+std::string_view LastName(std::string_view p) {
+  while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
+  const size_t slash = p.rfind('/');
+  return slash == std::string_view::npos ? p : p.substr(slash + 1);
+}
+
 bool Locked(const char* path) {
   if (lockedName.empty() || !path) return false;
-  const std::string_view p(path);
-  const size_t slash = p.rfind('/');
-  return (slash == std::string_view::npos ? p : p.substr(slash + 1)) == lockedName;
+  return LastName(path) == lockedName;
+}
+
+// Whether this open of a folder is one to fail; errno set when it is.
+bool FolderOpenFails(const char* path, int flags) {
+  if (openFailingName.empty() || !path || (flags & O_DIRECTORY) == 0 || LastName(path) != openFailingName) return false;
+  ++openFolderCalls;
+  if (openFailingKth != 0 && openFolderCalls != openFailingKth) return false;
+  ++openFailed;
+  errno = openFailingError;
+  return true;
+}
+
+// The mode argument of an open that creates a file.
+mode_t ModeOf(int flags, va_list args) {
+  return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(args, int)) : 0;
 }
 
 std::string PathOf(int fd) {
@@ -158,6 +186,28 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
   return real(fromFolder, from, toFolder, to, flags);
 }
 
+// The program opens its folders through open and openat (not their 64-bit
+// names, which only code built for large files on 32 bits calls).
+extern "C" int open(const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  if (FolderOpenFails(path, flags)) return -1;
+  static const auto real = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
+  return real(path, flags, mode);
+}
+
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  if (FolderOpenFails(path, flags)) return -1;
+  static const auto real = reinterpret_cast<int (*)(int, const char*, int, ...)>(dlsym(RTLD_NEXT, "openat"));
+  return real(folder, path, flags, mode);
+}
+
 namespace orvane::test {
 
 ScopedFlushFailure::ScopedFlushFailure(std::string fileName, int error) {
@@ -209,6 +259,18 @@ ScopedFolderFlushFailure::ScopedFolderFlushFailure(std::string folderName, int e
 ScopedFolderFlushFailure::~ScopedFolderFlushFailure() { folderFailingName.clear(); }
 
 int ScopedFolderFlushFailure::Failed() const { return folderFailed; }
+
+ScopedFolderOpenFailure::ScopedFolderOpenFailure(std::string folderName, int error, int kth) {
+  openFailingName = std::move(folderName);
+  openFailingError = error;
+  openFailingKth = kth;
+  openFolderCalls = 0;
+  openFailed = 0;
+}
+
+ScopedFolderOpenFailure::~ScopedFolderOpenFailure() { openFailingName.clear(); }
+
+int ScopedFolderOpenFailure::Failed() const { return openFailed; }
 
 ScopedNameHook::ScopedNameHook(std::function<void(const std::string& call, const std::string& path)> before) {
   nameHook = std::move(before);
