@@ -21,6 +21,13 @@ std::string KnownErrorCause(int error) {
     case ETXTBSY: return "ほかのプログラムが使用中です";
     case ENAMETOOLONG: return "名前が長すぎます";
     case EIO: return "ディスクの入出力エラー";
+    case EEXIST: return "同じ名前のファイルまたはフォルダがあります";
+    case ENOTEMPTY: return "フォルダが空ではありません";
+    case EXDEV: return "別のファイルシステムへは移せません";
+    case EMFILE: return "開いているファイルが多すぎます";
+    case ENFILE: return "システム全体で開いているファイルが多すぎます";
+    case ENOMEM: return "メモリ不足";
+    case ELOOP: return "リンクの階層が深すぎます";
     default: return "";
   }
 }

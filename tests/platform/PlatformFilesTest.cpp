@@ -226,8 +226,16 @@ TEST(SystemErrors, CommonCausesInTheProgramsWords) {
       {ENOENT, "ファイルまたはフォルダが見つかりません"},
       {EBUSY, "ほかのプログラムが使用中です"},
       {ETXTBSY, "ほかのプログラムが使用中です"},
-      {EXDEV, nullptr},
-      {ENOMEM, nullptr},
+      // What a backup's folder steps can meet besides.
+      {EEXIST, "同じ名前のファイルまたはフォルダがあります"},
+      {ENOTEMPTY, "フォルダが空ではありません"},
+      {EXDEV, "別のファイルシステムへは移せません"},
+      {EMFILE, "開いているファイルが多すぎます"},
+      {ENFILE, "システム全体で開いているファイルが多すぎます"},
+      {ENOMEM, "メモリ不足"},
+      {ELOOP, "リンクの階層が深すぎます"},
+      {ENOTSUP, nullptr},
+      {EOVERFLOW, nullptr},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ErrorCause(c.error), c.cause ? c.cause : std::strerror(c.error)) << c.error;
