@@ -107,7 +107,11 @@ bool SyncFolder(const std::string& folder) {
 
 bool SyncFolderEntries(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  return fd < 0 || SyncOpenedFolder(fd);
+  if (fd >= 0) return SyncOpenedFolder(fd);
+  // Only a folder this program may not read is past its reach; a folder it
+  // could not open for any other reason (a disk error, no descriptor left,
+  // the folder gone) was not flushed.
+  return errno == EACCES || errno == EPERM;
 }
 
 std::string FolderOf(const std::string& path) {

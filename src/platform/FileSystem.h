@@ -35,9 +35,10 @@ int RenameNoReplace(const std::string& from, const std::string& to);
 // disk. False, with errno set, when that fails; a file system that has no
 // such flush counts as done.
 bool SyncFolder(const std::string& folder);
-// As SyncFolder, but a folder that cannot be opened (one this program may
-// write into but not read, such as a drop folder) counts as done: nothing
-// this program does can flush it, and refusing would refuse the folder.
+// As SyncFolder, but a folder this program may not open for reading (one
+// it may write into but not read, such as a drop folder: EACCES, EPERM)
+// counts as done: nothing this program does can flush it, and refusing
+// would refuse the folder. Any other failure to open it is a failed flush.
 bool SyncFolderEntries(const std::string& folder);
 // The folder part of a path: "." for a bare name, "/" for a name at the root.
 std::string FolderOf(const std::string& path);

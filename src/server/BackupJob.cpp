@@ -206,8 +206,10 @@ bool BackupCopier::Unseal() {
   if (const int error = platform::RenameNoReplace(folder_, work_)) return keep(folder_, error);
   root_ = work_;
   // Until the working name is on the disk, a removal in the folder could
-  // reach the disk before it, under the stamp.
-  if (!platform::SyncFolderEntries(plan_.destination)) return keep(work_, errno);
+  // reach the disk before it, under the stamp. Only a failed flush of D
+  // brings a backup here, never a drop folder (whose flush counts as
+  // done): whatever keeps this one from being made, nothing is removed.
+  if (!platform::SyncFolder(plan_.destination)) return keep(work_, errno);
   return true;
 }
 

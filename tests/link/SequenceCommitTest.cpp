@@ -5,13 +5,17 @@
 // reported from the first of them and asked no more.
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <ostream>
 #include <utility>
 
+#include "CaseNames.h"
 #include "FlushFault.h"
 #include "SequenceFixture.h"
 #include "app/LocalTime.h"
 #include "link/LittleEndian.h"
 #include "link/ReportFileDayFiles.h"
+#include "platform/FileSystem.h"
 
 namespace orvane::seqtest {
 namespace {
@@ -255,6 +259,71 @@ TEST_F(SequenceCommitOnDisk, YearFileFollowsTheDaysEndAtTheCommit) {
   EXPECT_NE(File("Y2006_0101.csv"), "");
   EXPECT_EQ(File("Y2006_0101.csv"), File("Y2006_0102.csv"));
 }
+
+// The data folder's entries (the day and month files the read created)
+// cannot be put on the disk at the commit: its flush fails, or the folder
+// cannot even be opened for it. Either way the files are taken back with
+// their records, said once for each station, and the next read fetches
+// them again.
+struct FolderFault {
+  const char* what;
+  bool atOpen;  // the folder's open fails, not its flush
+};
+
+void PrintTo(const FolderFault& c, std::ostream* os) { *os << c.what; }
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+class DataFolderNotFlushed : public SequenceCommitOnDisk, public ::testing::WithParamInterface<FolderFault> {};
+
+TEST_P(DataFolderNotFlushed, RecordsAreFetchedAgain) {
+  {
+    std::optional<test::ScopedFolderFlushFailure> flush;
+    std::optional<test::ScopedFolderOpenFailure> open;
+    if (GetParam().atOpen) {
+      open.emplace("Data", EIO);
+    } else {
+      flush.emplace("Data", EIO);
+    }
+    seq_->ReadData();  // nothing stored yet: the six hours before now, 36 records each
+    while (seq_->IsExistQueue()) AnswerAll();
+    EXPECT_GT(open ? open->Failed() : flush->Failed(), 0);
+  }
+  ASSERT_EQ(owner_.incomplete.size(), 2u);
+  for (int station : {0, 1}) {
+    EXPECT_EQ(owner_.incomplete[station].station, station);
+    EXPECT_DOUBLE_EQ(owner_.incomplete[station].from, LocalDate(2006, 7, 20, 7, 10));
+    EXPECT_EQ(owner_.incomplete[station].why, IncompleteReason::kWriteError);
+  }
+  EXPECT_TRUE(owner_.stored.empty());
+  for (const std::string name : {"D060720_0101.csv", "D060720_0102.csv", "M0607_0101.csv", "M0607_0102.csv"}) {
+    EXPECT_FALSE(platform::FileExists(dir_.path() + "/Data/" + name)) << name;
+    const std::string said = "[FileError]" + name + "への書き込みができません。(ディスクの入出力エラー)";
+    if (name[0] == 'D') {
+      EXPECT_EQ(Occurrences(Setting.Groups[1].CommLog, said), 1) << said;
+    }
+  }
+
+  seq_->ReadData();
+  while (seq_->IsExistQueue()) AnswerAll();
+  EXPECT_EQ(owner_.stored.size(), 72u) << "both stations' records, fetched again";
+  const std::string day = File("D060720_0101.csv");
+  EXPECT_EQ(Occurrences(day, "\r\n\"06/07/20\","), 36);
+  EXPECT_NE(day.find("\"06/07/20\",\"07:10\""), std::string::npos);
+  EXPECT_NE(day.find("\"06/07/20\",\"13:00\""), std::string::npos);
+  EXPECT_EQ(File("D060720_0102.csv"), day);
+  EXPECT_NE(File("M0607_0101.csv"), "");
+  EXPECT_EQ(File("M0607_0102.csv"), File("M0607_0101.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataFolderNotFlushed,
+                         ::testing::Values(FolderFault{"its flush fails", false},
+                                           FolderFault{"it cannot be opened", true}),
+                         test::NameFrom(&FolderFault::what));
 
 }  // namespace
 }  // namespace orvane::seqtest

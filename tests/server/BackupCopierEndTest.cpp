@@ -54,6 +54,10 @@ struct EndCase {
   bool share = false;
   // How many flushes of D fail with EIO; -1: every one.
   int destinationFlushFails = 0;
+  // Which opening of D (for a flush: 1 the first) fails, and with what; 0:
+  // none.
+  int destinationOpenFails = 0;
+  int destinationOpenError = EIO;
   // D may be written into but not read (mode 333, a drop folder): run in a
   // process of its own without the rights that would read it anyway.
   bool dropFolder = false;
@@ -68,6 +72,13 @@ struct EndCase {
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.what; }
+
+// The first flush of D after the rename fails, and the next one may be
+// tried: the backup takes the working name back and has it put on the
+// disk.
+bool FlushFailsOnce(const EndCase& c) {
+  return c.destinationFlushFails == 1 || (c.destinationOpenFails == 1 && c.destinationOpenError != EACCES);
+}
 
 std::string Replaced(std::string text, const std::string& what, const std::string& by) {
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))
@@ -196,9 +207,11 @@ TEST_P(BackupCopierEnds, NothingButACompleteBackupBearsTheStamp) {
     std::optional<test::ScopedRemoveFailure> locked;
     std::optional<test::ScopedNoReplaceUnsupported> share;
     std::optional<test::ScopedFolderFlushFailure> flushFails;
+    std::optional<test::ScopedFolderOpenFailure> openFails;
     if (c.locked) locked.emplace(c.locked, EACCES);
     if (c.share) share.emplace();
     if (c.destinationFlushFails != 0) flushFails.emplace("Save", EIO, c.destinationFlushFails);
+    if (c.destinationOpenFails != 0) openFails.emplace("Save", c.destinationOpenError, c.destinationOpenFails);
     // A power cut or a kill at any flush or name change finds under the
     // stamp nothing of the backup, or all of it.
     int flushes = 0;
@@ -218,6 +231,18 @@ TEST_P(BackupCopierEnds, NothingButACompleteBackupBearsTheStamp) {
     made = Run(copier, c);
     error = copier.Error();
     EXPECT_TRUE(stampHeldPart.empty()) << stampHeldPart.front();
+    if (FlushFailsOnce(c)) {
+      // The working name given back is on the disk before anything is
+      // removed under it.
+      const auto back = std::find(events.begin(), events.end(), std::string("rename ") + kStamp);
+      ASSERT_NE(back, events.end()) << ::testing::PrintToString(events);
+      const auto removal = std::find_if(back, events.end(), [](const std::string& e) {
+        return e.rfind("unlink ", 0) == 0 || e.rfind("rmdir ", 0) == 0;
+      });
+      if (removal != events.end()) {
+        EXPECT_NE(std::find(back, removal, "sync ."), removal) << ::testing::PrintToString(events);
+      }
+    }
     if (!c.error) {
       EXPECT_EQ(flushes, 1 + static_cast<int>(test::kListed.size()));
       // Once the last copy is flushed, the names of both folders go on the
@@ -235,7 +260,9 @@ TEST_P(BackupCopierEnds, NothingButACompleteBackupBearsTheStamp) {
       ASSERT_LT(renamed, static_cast<long>(after.size())) << ::testing::PrintToString(after);
       EXPECT_LT(at(std::string("sync ") + kWork + "/Obs"), renamed) << ::testing::PrintToString(after);
       EXPECT_LT(at(std::string("sync ") + kWork), renamed) << ::testing::PrintToString(after);
-      EXPECT_EQ(after.back(), "sync .") << ::testing::PrintToString(after);
+      // A destination this program may not read cannot be flushed by it.
+      EXPECT_EQ(after.back(), c.destinationOpenFails != 0 ? "rename " + std::string(kWork) : "sync .")
+          << ::testing::PrintToString(after);
     }
   }
   const char* whole = c.whole ? c.whole : c.error ? nullptr : kStamp;
@@ -339,6 +366,37 @@ INSTANTIATE_TEST_SUITE_P(
                 .destinationFlushFails = -1,
                 .error = "<D> に書き込めません。(ディスクの入出力エラー)\r\n"
                          "<D>/20060720_143005.incomplete を削除できません。(ディスクの入出力エラー)"
+                         "このフォルダにはすべてのファイルがコピーされています。",
+                .whole = kWork},
+        // Not opened for its flush after the rename: a disk error or no
+        // descriptor left is a flush that failed, and only a folder this
+        // program may not read is one it cannot flush.
+        EndCase{.what = "the destination not opened for its flush, the backup removed",
+                .destinationOpenFails = 1,
+                .error = kNotOnDisk},
+        EndCase{.what = "no descriptor left to flush the destination, the backup removed",
+                .destinationOpenFails = 1,
+                .destinationOpenError = EMFILE,
+                .error = "<D> に書き込めません。(開いているファイルが多すぎます)"},
+        EndCase{.what = "the destination may not be read, the backup made",
+                .destinationOpenFails = 1,
+                .destinationOpenError = EACCES},
+        // The working name given back cannot be put on the disk, whatever
+        // the reason: nothing is removed.
+        EndCase{.what = "the destination not flushed, then not opened",
+                .destinationFlushFails = 1,
+                .destinationOpenFails = 2,
+                .destinationOpenError = EMFILE,
+                .error = "<D> に書き込めません。(ディスクの入出力エラー)\r\n"
+                         "<D>/20060720_143005.incomplete を削除できません。(開いているファイルが多すぎます)"
+                         "このフォルダにはすべてのファイルがコピーされています。",
+                .whole = kWork},
+        EndCase{.what = "the destination not flushed, then not opened for want of rights",
+                .destinationFlushFails = 1,
+                .destinationOpenFails = 2,
+                .destinationOpenError = EACCES,
+                .error = "<D> に書き込めません。(ディスクの入出力エラー)\r\n"
+                         "<D>/20060720_143005.incomplete を削除できません。(アクセス権がありません)"
                          "このフォルダにはすべてのファイルがコピーされています。",
                 .whole = kWork},
         // A drop folder: this program cannot flush it, and backs up into
