@@ -123,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         DestinationCase{"the data folder mounted at a second path", "alias/bk", BackupRefusal::kInsideDataFolder, true},
         DestinationCase{"a folder in it under the second path", "alias/sub/bk", BackupRefusal::kInsideDataFolder, true},
         DestinationCase{"the second path itself", "alias", BackupRefusal::kInsideDataFolder, true},
+        // Its end is outside, but a folder would be made on the way in it.
+        DestinationCase{"up from a new folder under the second path", "alias/new/../../Save",
+                        BackupRefusal::kInsideDataFolder, true},
         DestinationCase{"beside the second path", "aliased/bk", std::nullopt, true}),
     test::NameFrom(&DestinationCase::what));
 
