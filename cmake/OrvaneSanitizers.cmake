@@ -20,6 +20,18 @@ if(ORVANE_SANITIZE OR ORVANE_FUZZ)
   add_compile_options(${orvane_sanitizers})
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Clang links its sanitizer runtime into each program by default. There the
+# runtime takes the "real" clock_gettime for its allocator from the first
+# library after the program: libfaketime, which the end-to-end tests
+# preload, and which on its first call looks itself up through the
+# allocator and hangs the program. The shared runtime, loaded after the
+# preloaded library (as GCC's always is), takes the C library's. The fuzz
+# build runs nothing under libfaketime and keeps the linked-in runtime.
+if(ORVANE_SANITIZE AND NOT ORVANE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-runtime-dir
+                  OUTPUT_VARIABLE orvane_sanitizer_runtime_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+  add_link_options(-shared-libasan -Wl,-rpath,${orvane_sanitizer_runtime_dir})
+endif()
 # -O1: the checks are the same, the build a good deal shorter than at -O2,
 # and the tests hardly slower.
 if(ORVANE_SANITIZE)

@@ -2,16 +2,18 @@
 # Sets up and builds (scripts/setup.sh), then runs every test.
 #
 #   scripts/test.sh              the normal build (./build)
-#   scripts/test.sh --sanitize   every test again in ./build-asan, built with
-#                                AddressSanitizer and UndefinedBehaviorSanitizer;
-#                                a finding fails its test
+#   scripts/test.sh --sanitize   every test again in ./build-asan, built by clang
+#                                with AddressSanitizer and UndefinedBehaviorSanitizer,
+#                                the fuzz targets as libFuzzer programs; a finding
+#                                fails its test
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen TZ=Asia/Tokyo
 jobs="$(nproc)"
-# Every warning fails the normal build here, as it does in CI. Not the
-# sanitizer build: with the sanitizers GCC warns of overlaps and
-# uninitialized values inside the standard library that are not there.
+# Every warning fails the normal build (GCC) here, as it does in CI. Not
+# the sanitizer build (clang), whose warnings differ from GCC's: it is
+# there to find faults, and to keep the sources, the tests and the fuzz
+# targets building with clang, as scripts/fuzz.sh needs.
 export ORVANE_WERROR=ON
 # Each build says what it cost (wall, and the processor time of all its
 # compilers), so that a slow run shows where its time went.
@@ -35,12 +37,12 @@ if [ "${1:-}" != "--sanitize" ]; then
 fi
 
 . scripts/packages.sh
-orvane_install_packages "${ORVANE_PACKAGES[@]}"
+orvane_install_packages "${ORVANE_PACKAGES[@]}" "${ORVANE_FUZZ_PACKAGES[@]}"
 # The sanitizer build runs several times slower: every wait of the
 # end-to-end tests (and ctest's time limit for them, set when configuring)
 # grows by this factor.
 export ORVANE_TEST_TIME_FACTOR="${ORVANE_TEST_TIME_FACTOR:-4}"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF -DORVANE_WERROR=OFF
 time cmake --build build-asan -j"$jobs" -- --quiet
 

@@ -300,7 +300,8 @@ std::optional<std::time_t> Harness::LoggedStart() const {
   const std::string log = LaunchLog({started});
   const size_t at = log.find(started);
   if (at == std::string::npos) return std::nullopt;
-  return CalendarSeconds(log.c_str() + log.rfind('\n', at) + 1);  // npos + 1 == 0
+  const size_t newline = log.rfind('\n', at);
+  return CalendarSeconds(log.c_str() + (newline == std::string::npos ? 0 : newline + 1));
 }
 
 bool Harness::MissedTheMark() const {
